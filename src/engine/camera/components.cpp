@@ -1,0 +1,9 @@
+#include "engine/camera/components.h"
+
+#include "engine/scene/registry.h"
+
+namespace zarv {
+
+void RegisterCameras(Registry&) {}
+
+}  // namespace zarv

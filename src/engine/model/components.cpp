@@ -1,0 +1,9 @@
+#include "engine/model/components.h"
+
+#include "engine/scene/registry.h"
+
+namespace zarv {
+
+void RegisterModels(Registry&) {}
+
+}  // namespace zarv

@@ -1,0 +1,9 @@
+#include "game/app/components.h"
+
+#include "engine/scene/registry.h"
+
+namespace zarv {
+
+void RegisterApp(Registry&) {}
+
+}  // namespace zarv

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace zarv {
+
+class Registry;
+
+void RegisterBuildings(Registry& registry);
+
+}  // namespace zarv

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace zarv {
+
+class Registry;
+
+void RegisterEconomy(Registry& registry);
+
+}  // namespace zarv

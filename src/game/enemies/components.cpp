@@ -1,0 +1,9 @@
+#include "game/enemies/components.h"
+
+#include "engine/scene/registry.h"
+
+namespace zarv {
+
+void RegisterEnemies(Registry&) {}
+
+}  // namespace zarv

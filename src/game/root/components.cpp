@@ -1,0 +1,31 @@
+#include "game/root/components.h"
+
+#include "game/app/components.h"
+#include "game/buildings/components.h"
+#include "game/composite/components.h"
+#include "game/economy/components.h"
+#include "game/enemies/components.h"
+#include "game/framework/components.h"
+#include "game/hud/components.h"
+#include "game/mainquest/components.h"
+#include "game/persistence/components.h"
+#include "game/player/components.h"
+#include "game/progression/components.h"
+
+namespace zarv {
+
+void RegisterGame(Registry& registry) {
+    RegisterFramework(registry);
+    RegisterPersistence(registry);
+    RegisterApp(registry);
+    RegisterComposite(registry);
+    RegisterEconomy(registry);
+    RegisterPlayer(registry);
+    RegisterEnemies(registry);
+    RegisterBuildings(registry);
+    RegisterMainQuest(registry);
+    RegisterProgression(registry);
+    RegisterHud(registry);
+}
+
+}  // namespace zarv
