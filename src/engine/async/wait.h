@@ -1,0 +1,108 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/async/cancellation.h"
+#include "engine/async/task.h"
+#include "engine/core/time.h"
+
+// What a task can wait for. A wait that is given a cancelled token throws `Cancelled` at once; a wait whose token
+// is cancelled later throws it when its frame point next comes. Waiters resume in the order in which they began.
+namespace zarv {
+
+/// Where in a frame waiting tasks resume. `FixedUpdate` and `Update` come just before the components' callbacks.
+ZARV_ENUM(FramePoint, FixedUpdate, Update, AfterLateUpdate, EndOfFrame);
+
+/// Waits until a frame point at which `IsOver` says so. Derive from it to make something else awaitable.
+class [[nodiscard]] FrameWait {
+public:
+    FrameWait(FramePoint point, CancellationToken token) : token(std::move(token)), point(point) {}
+    FrameWait(const FrameWait& other) : token(other.token), point(other.point) {}
+    FrameWait& operator=(const FrameWait&) = delete;
+    virtual ~FrameWait() {
+        if (task) Leave();
+    }
+
+    bool await_ready() const { return token.IsCancelled(); }
+    template <class Promise>
+    void await_suspend(std::coroutine_handle<Promise> waiter) {
+        Enter(*waiter.promise().state);
+    }
+    void await_resume() const {
+        if (error) std::rethrow_exception(error);
+        token.ThrowIfCancelled();
+    }
+
+    /// The frame loop calls this at each point.
+    static void ResumeAll(FramePoint point);
+    /// Stops every task that waits for a frame point; shutdown does this.
+    static void AbandonAll();
+
+private:
+    virtual bool IsOver() { return true; }
+
+    void Enter(detail::TaskCore& waiter);
+    void Leave();
+    bool Poll();
+
+    CancellationToken token;
+    std::exception_ptr error;
+    detail::TaskCore* task = nullptr;
+    std::size_t place = 0;
+    FramePoint point;
+};
+
+/// Waits for the next time the frame loop reaches `point`, which may be in this frame.
+inline FrameWait Yield(FramePoint point, CancellationToken token = {}) {
+    return {point, std::move(token)};
+}
+
+/// Waits for the update point of a later frame.
+class [[nodiscard]] DelayFrames : public FrameWait {
+public:
+    explicit DelayFrames(int frames, CancellationToken token = {})
+        : FrameWait(FramePoint::Update, std::move(token)), frame(Time::FrameCount() + frames) {}
+
+private:
+    bool IsOver() override { return Time::FrameCount() >= frame; }
+
+    std::int64_t frame;
+};
+
+inline DelayFrames NextFrame(CancellationToken token = {}) {
+    return DelayFrames(1, std::move(token));
+}
+
+/// Waits for the first update point at which that many seconds have passed on the clock.
+class [[nodiscard]] Delay : public FrameWait {
+public:
+    Delay(double seconds, Clock clock, CancellationToken token = {})
+        : FrameWait(FramePoint::Update, std::move(token)), clock(clock), end(Time::Now(clock) + seconds - kSlack) {}
+
+private:
+    /// Keeps rounding from adding a frame to a delay of a whole number of frames.
+    static constexpr double kSlack = 1e-5;
+
+    bool IsOver() override { return Time::Now(clock) >= end; }
+
+    Clock clock;
+    double end;
+};
+
+/// Waits until the condition holds. It is first tested at the next update point, never in the call.
+class [[nodiscard]] Until : public FrameWait {
+public:
+    explicit Until(std::function<bool()> condition, CancellationToken token = {}, FramePoint point = FramePoint::Update)
+        : FrameWait(point, std::move(token)), condition(std::move(condition)) {}
+
+private:
+    bool IsOver() override { return condition(); }
+
+    std::function<bool()> condition;
+};
+
+inline Until While(std::function<bool()> condition, CancellationToken token = {}) {
+    return Until([condition = std::move(condition)] { return !condition(); }, std::move(token));
+}
+
+}  // namespace zarv

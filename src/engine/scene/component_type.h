@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/type_name.h"
+#include "engine/injection/resolver.h"
+#include "engine/scene/component.h"
+
+namespace zarv {
+
+/// What the engine knows of a component class, all of it worked out from the class itself.
+struct ComponentType {
+    std::string name;
+    int order;
+    /// Whether it overrides the fixed, the plain and the late update; one that does not is never visited.
+    std::array<bool, 3> updates;
+    bool hearsTriggerStay;
+    std::unique_ptr<Component> (*create)();
+    /// Null without a `Construct`.
+    void (*inject)(Component&, Resolver&);
+    int index = NextIndex();
+    /// Instances made in scenes since the process started.
+    mutable int created = 0;
+
+    static int NextIndex();
+};
+
+namespace detail {
+
+template <class Result, class Class, class... Dependencies>
+void CallConstruct(std::type_identity_t<Class>& target, Result (Class::*construct)(Dependencies&...),
+                   Resolver& resolver) {
+    // Braces resolve the dependencies left to right.
+    std::tuple<Dependencies&...> dependencies{resolver.Resolve<std::remove_const_t<Dependencies>>()...};
+    std::apply([&](Dependencies&... each) { (void)(target.*construct)(each...); }, dependencies);
+}
+
+template <class T>
+ComponentType Inspect() {
+    using Inherited = void (Component::*)();
+    ComponentType type{.name = TypeName<T>(),
+                       .order = T::kOrder,
+                       .updates = {!requires {requires std::same_as<decltype(&T::OnFixedUpdate), Inherited>;
+}
+, !requires { requires std::same_as<decltype(&T::OnUpdate), Inherited>; },
+    !requires { requires std::same_as<decltype(&T::OnLateUpdate), Inherited>; }
+}  // namespace detail
+, .hearsTriggerStay = !requires { requires std::same_as<decltype(&T::OnTriggerStay), void (Component::*)(Collider&)>; },
+    .create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); }, .inject = nullptr
+};  // namespace zarv
+if constexpr (requires { &T::Construct; }) {
+    type.inject = [](Component& component, Resolver& resolver) {
+        CallConstruct(static_cast<T&>(component), &T::Construct, resolver);
+    };
+}
+return type;
+}
+
+}  // namespace detail
+
+template <std::derived_from<Component> T>
+const ComponentType& ComponentTypeOf() {
+    static const ComponentType type = detail::Inspect<T>();
+    return type;
+}
+
+}  // namespace zarv
