@@ -11,10 +11,12 @@
 #include "game/persistence/components.h"
 #include "game/player/components.h"
 #include "game/progression/components.h"
+#include "game/vocabulary/components.h"
 
 namespace zarv {
 
 void RegisterGame(Registry& registry) {
+    RegisterVocabulary(registry);
     RegisterFramework(registry);
     RegisterPersistence(registry);
     RegisterApp(registry);
