@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/render/atlas.h"
+
+namespace zarv {
+
+/// A picture by its address: "icons/hud/gear" or "ui/panel" (an SVG or PNG in the content, without its extension), or
+/// "portrait:creatures/crab", which is rendered from that model. It is a small value; nothing is rasterised until
+/// the first time it is drawn. In content it is the address as a string.
+class Sprite {
+public:
+    Sprite() = default;
+    explicit Sprite(std::string address) : address(std::move(address)) {}
+
+    /// Throws when there is no such picture or model; the empty text gives no sprite.
+    static Sprite Parse(std::string_view address);
+    const std::string& ToString() const { return address; }
+
+    const std::string& Address() const { return address; }
+    explicit operator bool() const { return !address.empty(); }
+    bool operator==(const Sprite& other) const { return address == other.address; }
+
+    /// Whether the address names a file in the content.
+    bool Exists() const;
+    /// The width and height that the file declares, in reference pixels. Zero for no sprite.
+    Vec2 Size() const;
+    /// The edges that keep their size when it is sliced, in reference pixels: left, bottom, right, top. An SVG gives
+    /// them on its root element, as data-border="24" or data-border="24 32 24 24".
+    Vec4 Border() const;
+    /// Rasterises on first use, so call it only while a frame is being drawn. No sprite gives plain white.
+    AtlasRegion Region() const;
+    /// The pixels of a file: an SVG at that size, a PNG at its own.
+    Bitmap Rasterize(glm::ivec2 size) const;
+
+    /// Renders a model to a square picture, for as long as it is set. The graphics device sets it while it draws.
+    using PortraitPainter = std::function<Bitmap(std::string_view model, int size)>;
+    static void SetPortraitPainter(PortraitPainter painter);
+
+private:
+    struct Picture;
+    Picture& Resolve() const;
+
+    std::string address;
+    mutable std::shared_ptr<Picture> picture;
+};
+
+}  // namespace zarv
