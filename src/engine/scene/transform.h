@@ -52,6 +52,8 @@ public:
     Transform& Root();
     /// Null makes it a root of its scene. Throws when the new parent is the transform itself or lies below it.
     void SetParent(Transform* newParent, KeepPose keep = KeepPose::World);
+    /// Whether the last change of parent kept the world pose.
+    bool KeptWorldPose() const { return keptWorldPose; }
     /// True for the transform itself too.
     bool IsUnder(const Transform& ancestor) const;
 
@@ -91,6 +93,7 @@ private:
     Pose local;
     mutable Pose world;
     mutable bool stale = true;
+    bool keptWorldPose = false;
     mutable std::uint32_t revision = 0;
     Transform* parent = nullptr;
     std::vector<Transform*> children;

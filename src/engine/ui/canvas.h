@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/render/render_queue.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/rect_transform.h"
+
+namespace zarv {
+
+/// Draws the widgets at and below its object, and lets fingers reach them.
+class Canvas : public Drawable {
+public:
+    static constexpr int kOrder = -950;
+
+    /// The enabled canvases, in the order in which they were enabled.
+    static const std::vector<Canvas*>& All();
+
+    void Describe(Fields& fields) override { fields("order", order); }
+    void OnAssemble() override { GetRect(); }
+    void OnEnable() override;
+    void OnDisable() override;
+
+    RectTransform& GetRect() const { return RectTransform::Of(*this); }
+    /// A higher canvas covers a lower one of its kind.
+    int SortingOrder() const { return order; }
+    void SetSortingOrder(int value) { order = value; }
+
+    virtual bool IsInWorld() const = 0;
+    /// From the canvas's own space to the world, or to screen points.
+    virtual Mat4 Placement(const View& view) const = 0;
+
+protected:
+    /// `startList` is called before the first shape, so a canvas that shows nothing takes no list.
+    void Draw(const View& view, const std::function<QuadList&()>& startList) const;
+
+private:
+    int order = 0;
+};
+
+/// A canvas as large as the screen, in reference units, wherever in the scene its object is; "canvas" in content.
+/// One that lies within another keeps the place that its rectangle gives it, and only sorts by itself.
+class ScreenCanvas final : public Canvas {
+public:
+    /// Keeps every screen canvas on the screen, when that is resized or a canvas's parent moves.
+    static void FitAll();
+
+    void OnEnable() override;
+    void OnParentChanged() override;
+    void Submit(RenderQueue& queue) override;
+
+    /// Pixels to a canvas unit.
+    float ScaleFactor() const;
+    bool IsInWorld() const override { return false; }
+    Mat4 Placement(const View&) const override { return GetTransform().WorldMatrix(); }
+
+private:
+    void Fit();
+
+    bool nested = false;
+    glm::ivec2 fittedScreen;
+    std::uint32_t fittedRevision = 0;
+};
+
+/// A canvas that stands at its object in the world; "worldCanvas" in content. What is on it is laid out in the same
+/// units as a screen, so its descendants' positions mean something only within the canvas.
+class WorldCanvas final : public Canvas {
+public:
+    void Describe(Fields& fields) override;
+    void Submit(RenderQueue& queue) override;
+
+    bool IsInWorld() const override { return true; }
+    Mat4 Placement(const View& view) const override;
+
+private:
+    BoundingSphere Bounds() const;
+
+    /// Canvas units to one unit of the world.
+    float pixelsPerUnit = 60;
+    /// Faces the camera, however the object is turned.
+    bool billboard = true;
+    WorldLayer layer = WorldLayer::Overlay;
+};
+
+}  // namespace zarv

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/color.h"
+#include "engine/ui/canvas.h"
+
+namespace zarv {
+
+/// An object as its canvas shows it, after all that the groups, views, masks and pressed buttons above it do.
+struct Presentation {
+    /// From the object's space to the canvas's.
+    Mat4 toCanvas{1};
+    /// The same, leaving out how far buttons are pressed in: a button does not shrink away from the finger on it.
+    Mat4 toCanvasAtRest{1};
+    Color tint;
+    /// In the canvas's space.
+    std::optional<Rect> clip;
+    bool interactable = true;
+    bool takesTouches = true;
+};
+
+/// Visits the canvas's visible objects in drawing order, leaving out those of canvases within it. Drawing, touches
+/// and the screen query all go by this, so that they cannot disagree.
+void WalkCanvas(const Canvas& canvas, const std::function<void(const Transform&, const Presentation&)>& visit);
+
+/// The upright bounds of a flat rectangle after a transformation.
+Rect BoundsAfter(const Mat4& matrix, const Rect& rect);
+
+}  // namespace zarv
