@@ -15,7 +15,8 @@ struct ComponentType {
     int order;
     /// Whether it overrides the fixed, the plain and the late update; one that does not is never visited.
     std::array<bool, 3> updates;
-    bool hearsTriggerStay;
+    /// Whether it overrides any of the trigger callbacks.
+    bool hearsTriggers;
     std::unique_ptr<Component> (*create)();
     /// Null without a `Construct`.
     void (*inject)(Component&, Resolver&);
@@ -36,25 +37,32 @@ void CallConstruct(std::type_identity_t<Class>& target, Result (Class::*construc
     std::apply([&](Dependencies&... each) { (void)(target.*construct)(each...); }, dependencies);
 }
 
+/// Accepts only the empty callbacks of `Component` itself, and no override of one.
+template <class... Args>
+void IsInherited(void (Component::*)(Args...));
+
 template <class T>
 ComponentType Inspect() {
-    using Inherited = void (Component::*)();
+    constexpr bool inheritsFixedUpdate = requires { IsInherited(&T::OnFixedUpdate); };
+    constexpr bool inheritsUpdate = requires { IsInherited(&T::OnUpdate); };
+    constexpr bool inheritsLateUpdate = requires { IsInherited(&T::OnLateUpdate); };
+    constexpr bool inheritsTriggers = requires {
+        IsInherited(&T::OnTriggerEnter);
+        IsInherited(&T::OnTriggerStay);
+        IsInherited(&T::OnTriggerExit);
+    };
     ComponentType type{.name = TypeName<T>(),
                        .order = T::kOrder,
-                       .updates = {!requires {requires std::same_as<decltype(&T::OnFixedUpdate), Inherited>;
-}
-, !requires { requires std::same_as<decltype(&T::OnUpdate), Inherited>; },
-    !requires { requires std::same_as<decltype(&T::OnLateUpdate), Inherited>; }
-}  // namespace detail
-, .hearsTriggerStay = !requires { requires std::same_as<decltype(&T::OnTriggerStay), void (Component::*)(Collider&)>; },
-    .create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); }, .inject = nullptr
-};  // namespace zarv
-if constexpr (requires { &T::Construct; }) {
-    type.inject = [](Component& component, Resolver& resolver) {
-        CallConstruct(static_cast<T&>(component), &T::Construct, resolver);
-    };
-}
-return type;
+                       .updates = {!inheritsFixedUpdate, !inheritsUpdate, !inheritsLateUpdate},
+                       .hearsTriggers = !inheritsTriggers,
+                       .create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
+                       .inject = nullptr};
+    if constexpr (requires { &T::Construct; }) {
+        type.inject = [](Component& component, Resolver& resolver) {
+            CallConstruct(static_cast<T&>(component), &T::Construct, resolver);
+        };
+    }
+    return type;
 }
 
 }  // namespace detail

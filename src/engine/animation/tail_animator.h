@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/animation/tail_chain.h"
+#include "engine/physics/collider.h"
+
+namespace zarv {
+
+/// Moves a chain of bones like a tentacle: it waves, trails behind its root and reaches for a target with its tip.
+/// The first bone stays where its parent puts it; each further bone is a child of the one before.
+class TailAnimator : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void OnAssemble() override;
+    void Validate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// Moves every enabled tail. The frame loop calls this.
+    static void StepAll();
+
+    void SetWaving(bool on) { waving = on; }
+    /// While reaching, the tip unrolls to the target and then stays on it.
+    void SetReaching(bool on) { reaching = on; }
+    bool IsReaching() const { return reaching; }
+    void SetTarget(Ref<Transform> newTarget);
+    Ref<Transform> Target() const { return target; }
+    /// Coils the end of a reaching tail round its target, at that radius in world units.
+    void SetWrapping(bool on) { wrapping = on; }
+    void SetWrapRadius(float radius) { grip.wrapRadius = radius; }
+
+    /// The joints stay outside these colliders.
+    void AddObstacles(std::span<const Ref<Collider>> colliders);
+    /// Forgets dead obstacles and starts again from the rest pose, as after a change of scale.
+    void Reinitialize();
+
+    const std::vector<Ref<Transform>>& Bones() const { return bones; }
+    Transform& Tip() const { return *bones.back(); }
+
+    TailMotion motion;
+
+private:
+    struct RestPose {
+        Vec3 position;
+        Quat rotation;
+    };
+
+    void RememberRestPose();
+    TailRoot Root() const;
+    void Step(float seconds);
+    void StepReach(const TailRoot& root, float seconds);
+    void AvoidObstacles(float scale);
+    void PoseBones(const TailRoot& root);
+
+    /// From the root to the tip. Content lists them, or gives `boneCount` and `length`: a straight chain along +z is
+    /// then made below this object ("Bone0/Bone1/..."), and a child named "Tip" is hung from its end.
+    std::vector<Ref<Transform>> bones;
+    int boneCount = 0;
+    float length = 1;
+    float wavePhase = 0;
+    /// Radians by which a waving tip rolls up; its sign also picks the side on which the tail bows and coils.
+    float tipCurl = 0;
+    /// How long the tip takes to get to its target.
+    float reachSeconds = 0.28f;
+    float thickness = 0.1f;
+    bool waving = true;
+    std::vector<Ref<Collider>> obstacles;
+
+    TailChain chain;
+    std::vector<RestPose> rest;
+    Ref<Transform> target;
+    TailGrip grip;
+    /// What is left of the way from an earlier target to this one.
+    Vec3 targetLag{0};
+    float reachProgress = 0;
+    bool reaching = false;
+    bool wrapping = false;
+    bool needsSnap = true;
+};
+
+}  // namespace zarv

@@ -1,0 +1,169 @@
+#include "engine/navigation/navigation_agent.h"
+
+#include "engine/navigation/navigation_world.h"
+
+namespace zarv {
+namespace {
+
+/// An outside move up to this long slides along the edges of the ground; a longer one is a jump.
+constexpr float kLongestSlide = 2;
+constexpr float kArrivalDistance = 0.02f;
+constexpr float kSlowestTurningSpeed = 0.05f;
+
+const NavigationMesh& Mesh() {
+    return NavigationWorld::Current().Mesh();
+}
+
+}  // namespace
+
+void NavigationAgent::Describe(Fields& fields) {
+    fields("speed", speed)("acceleration", acceleration)("angularSpeed", angularSpeed);
+    fields("stoppingDistance", stoppingDistance)("baseOffset", baseOffset)("updateRotation", updateRotation);
+}
+
+void NavigationAgent::OnEnable() {
+    NavigationWorld::Current().Add(*this);
+    if (!follower) follower.emplace(Mesh());
+    Land(GetTransform().Position());
+    if (onMesh) PlaceObject();
+}
+
+void NavigationAgent::OnDisable() {
+    NavigationWorld::Current().Remove(*this);
+    ResetPath();
+    velocity = Vec3(0);
+    onMesh = stopped = velocityWasSet = false;
+}
+
+bool NavigationAgent::IsOnMesh() {
+    return IsActiveAndEnabled() && follower && CatchUp();
+}
+
+Vec3 NavigationAgent::Position() {
+    return IsOnMesh() ? follower->Where().position + kUp * baseOffset : GetTransform().Position();
+}
+
+bool NavigationAgent::Warp(Vec3 position) {
+    ResetPath();
+    velocity = Vec3(0);
+    GetTransform().SetPosition(position);
+    if (!IsActiveAndEnabled() || !follower) return false;
+    Land(position);
+    if (onMesh) PlaceObject();
+    return onMesh;
+}
+
+bool NavigationAgent::SetDestination(Vec3 point) {
+    if (!IsOnMesh()) return false;
+    const std::optional<MeshPoint> end = Mesh().Locate(point);
+    if (!end) return false;
+    destination = end->position;
+    follower->Follow(Mesh().FindRoute(follower->Where(), *end));
+    return true;
+}
+
+bool NavigationAgent::SetPath(const NavigationPath& path) {
+    return !path.corners.empty() && SetDestination(path.corners.back());
+}
+
+void NavigationAgent::ResetPath() {
+    destination.reset();
+    if (follower) follower->ForgetRoute();
+}
+
+Vec3 NavigationAgent::Destination() {
+    return destination ? *destination : Position();
+}
+
+bool NavigationAgent::HasPath() {
+    return IsOnMesh() && follower->HasRoute();
+}
+
+float NavigationAgent::RemainingDistance() {
+    return IsOnMesh() ? follower->RemainingDistance() : 0;
+}
+
+void NavigationAgent::SetVelocity(Vec3 newVelocity) {
+    if (!IsActiveAndEnabled()) return;
+    velocity = Flat(newVelocity);
+    velocityWasSet = true;
+}
+
+bool NavigationAgent::CatchUp() {
+    const Vec3 position = GetTransform().Position();
+    if (meshRevision != Mesh().Revision()) {
+        const bool wasOnMesh = onMesh;
+        const bool wasLeftAlone = position == knownPosition;
+        Land(position);
+        // A closing gate pushes the agent aside.
+        if (onMesh && wasLeftAlone && (!wasOnMesh || Flat(follower->Where().position) != Flat(position))) PlaceObject();
+    } else if (position != knownPosition) {
+        if (onMesh && FlatDistance(follower->Where().position, position) <= kLongestSlide) {
+            follower->SlideTo(position);
+            knownPosition = position;
+        } else {
+            Land(position);
+        }
+    }
+    return onMesh;
+}
+
+void NavigationAgent::Land(Vec3 position) {
+    const NavigationMesh& mesh = Mesh();
+    const bool wasUnderWay = follower->HasRoute();
+    const std::optional<MeshPoint> ground = mesh.Locate(position - kUp * baseOffset);
+    meshRevision = mesh.Revision();
+    knownPosition = position;
+    onMesh = ground.has_value();
+    follower->Place(ground.value_or(MeshPoint{position}));
+    if (onMesh && wasUnderWay) SetDestination(*destination);
+}
+
+void NavigationAgent::PlaceObject() {
+    GetTransform().SetPosition(follower->Where().position + kUp * baseOffset);
+    knownPosition = GetTransform().Position();
+}
+
+void NavigationAgent::Advance(float seconds) {
+    const bool driven = std::exchange(velocityWasSet, false);
+    if (!CatchUp()) return;
+    if (!driven && (stopped || !follower->HasRoute())) {
+        velocity = stopped ? Vec3(0) : MoveTowards(velocity, Vec3(0), acceleration * seconds);
+    }
+    const bool followsPath = !driven && !stopped && follower->HasRoute();
+    if (!followsPath && velocity == Vec3(0)) return;
+
+    follower->SlideTo(followsPath ? SteerAlongPath(seconds) : follower->Where().position + velocity * seconds);
+    if (followsPath && follower->RemainingDistance() <= std::max(stoppingDistance, kArrivalDistance)) {
+        follower->ForgetRoute();
+        velocity = Vec3(0);
+    }
+    MoveObject(seconds);
+}
+
+/// Updates the velocity and returns the point to move to.
+Vec3 NavigationAgent::SteerAlongPath(float seconds) {
+    const Vec3 position = follower->Where().position;
+    const Vec3 toCorner = Flat(follower->NextCorner() - position);
+    const float brakingRoom = std::max(0.f, follower->RemainingDistance() - stoppingDistance);
+    const float wantedSpeed = std::min(speed, std::sqrt(2 * acceleration * brakingRoom));
+    velocity = MoveTowards(velocity, Normalized(toCorner) * wantedSpeed, acceleration * seconds);
+
+    const Vec3 step = velocity * seconds;
+    const bool reachesCorner = glm::dot(step, step) >= glm::dot(toCorner, toCorner);
+    return position + (reachesCorner ? toCorner : step);
+}
+
+void NavigationAgent::MoveObject(float seconds) {
+    Transform& transform = GetTransform();
+    if (updateRotation && glm::length(velocity) > kSlowestTurningSpeed) {
+        const Vec3 forward = transform.Forward();
+        const float heading = std::atan2(forward.x, forward.z);
+        const float turn = std::remainder(std::atan2(velocity.x, velocity.z) - heading, 2 * kPi);
+        const float mostTurn = glm::radians(angularSpeed) * seconds;
+        transform.SetRotation(glm::angleAxis(heading + std::clamp(turn, -mostTurn, mostTurn), kUp));
+    }
+    PlaceObject();
+}
+
+}  // namespace zarv

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/navigation/navigation_path.h"
+#include "engine/navigation/route_follower.h"
+#include "engine/scene/object.h"
+
+namespace zarv {
+
+/// Moves its object over the walkable ground, along a path or at a given velocity, after the frame's updates. When
+/// something else moves the object, the agent follows. Agents pass through one another.
+class NavigationAgent : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// False while disabled, and while there is no ground near. The commands then do nothing.
+    bool IsOnMesh();
+    /// Where it stands on the ground, raised by the base offset; off the mesh, where its object is.
+    Vec3 Position();
+    /// Jumps to the ground nearest to the position and drops the path. Returns whether there was any.
+    bool Warp(Vec3 position);
+
+    /// Finds the path at once; it ends as near to the point as the ground allows. False when there is no ground there.
+    bool SetDestination(Vec3 point);
+    bool SetPath(const NavigationPath& path);
+    void ResetPath();
+    /// The last one set, on the ground; the agent's own position before the first and after a reset.
+    Vec3 Destination();
+    /// A path ends on arrival.
+    bool HasPath();
+    /// Along the path; 0 without one.
+    float RemainingDistance();
+
+    /// A stopped agent keeps its path.
+    bool IsStopped() const { return stopped; }
+    void SetStopped(bool stop) { stopped = stop; }
+
+    Vec3 Velocity() const { return velocity; }
+    /// Moves it at that velocity in this frame, whatever its path.
+    void SetVelocity(Vec3 newVelocity);
+
+    float Speed() const { return speed; }
+    void SetSpeed(float newSpeed) { speed = newSpeed; }
+    float StoppingDistance() const { return stoppingDistance; }
+    float BaseOffset() const { return baseOffset; }
+    /// Whether it turns its object toward where it goes.
+    void SetUpdateRotation(bool update) { updateRotation = update; }
+
+private:
+    friend class NavigationWorld;
+
+    void Advance(float seconds);
+    Vec3 SteerAlongPath(float seconds);
+    void MoveObject(float seconds);
+    /// Follows changes of the mesh and of the object's position. Returns whether the agent is on the mesh.
+    bool CatchUp();
+    /// Puts the agent on the ground near that position of its object, and finds its path again.
+    void Land(Vec3 position);
+    void PlaceObject();
+
+    float speed = 3.5f;
+    float acceleration = 12;
+    /// Degrees per second.
+    float angularSpeed = 240;
+    float stoppingDistance = 0;
+    /// The object's height above the ground.
+    float baseOffset = 0;
+    bool updateRotation = true;
+
+    std::optional<RouteFollower> follower;
+    std::optional<Vec3> destination;
+    Vec3 velocity{0};
+    Vec3 knownPosition{0};
+    int meshRevision = 0;
+    bool onMesh = false;
+    bool stopped = false;
+    bool velocityWasSet = false;
+};
+
+}  // namespace zarv

@@ -1,0 +1,145 @@
+#include "engine/navigation/navigation_mesh.h"
+
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+
+#include "engine/core/errors.h"
+#include "engine/navigation/tile_baker.h"
+
+namespace zarv {
+namespace {
+
+// A polygon id has 22 bits for the tile and the polygon together.
+constexpr int kMostTiles = 1 << 12;
+constexpr int kMostPolygonsPerTile = 1 << 10;
+constexpr int kSearchNodes = 4096;
+constexpr int kMostCorners = 128;
+constexpr Vec3 kUnderfootReach(0.01f, 10, 0.01f);
+constexpr Vec3 kNearbyReach(8, 10, 8);
+constexpr Vec3 kCornerReach(0.1f, 1, 0.1f);
+
+int TileIndex(float coordinate) {
+    return static_cast<int>(std::floor(coordinate / kNavigationTileSize));
+}
+
+}  // namespace
+
+NavigationMesh::NavigationMesh()
+    : mesh(std::make_unique<dtNavMesh>()),
+      query(std::make_unique<dtNavMeshQuery>()),
+      filter(std::make_unique<dtQueryFilter>()) {
+    const dtNavMeshParams parameters{
+        {0, 0, 0}, kNavigationTileSize, kNavigationTileSize, kMostTiles, kMostPolygonsPerTile};
+    if (dtStatusFailed(mesh->init(&parameters)) || dtStatusFailed(query->init(mesh.get(), kSearchNodes))) {
+        throw InvalidOperationError("The navigation mesh could not be created");
+    }
+}
+
+NavigationMesh::~NavigationMesh() = default;
+
+NavigationMesh::Tiles NavigationMesh::SortIntoTiles(std::span<const Footprint> footprints, float margin) {
+    const float tileReach = glm::length(Vec2(kNavigationTileSize / 2 + margin));
+    Tiles sorted;
+    for (const Footprint& footprint : footprints) {
+        const Vec2 min = footprint.Min() - margin;
+        const Vec2 max = footprint.Max() + margin;
+        for (int z = TileIndex(min.y); z <= TileIndex(max.y); ++z) {
+            for (int x = TileIndex(min.x); x <= TileIndex(max.x); ++x) {
+                const Vec2 centre = (Vec2(x, z) + 0.5f) * kNavigationTileSize;
+                if (footprint.SignedDistance(centre) <= tileReach) sorted[{x, z}].push_back(footprint);
+            }
+        }
+    }
+    return sorted;
+}
+
+void NavigationMesh::Rebuild(std::span<const Footprint> footprints, float newClearance) {
+    const bool clearanceChanged = std::exchange(clearance, newClearance) != newClearance;
+    const Tiles before = std::exchange(tiles, SortIntoTiles(footprints, TileMargin(clearance)));
+    for (const auto& [key, old] : before) {
+        if (!tiles.contains(key)) ReplaceTile(key, {});
+    }
+    for (const auto& [key, current] : tiles) {
+        const auto old = before.find(key);
+        if (clearanceChanged || old == before.end() || old->second != current) ReplaceTile(key, current);
+    }
+}
+
+void NavigationMesh::ReplaceTile(TileKey key, std::span<const Footprint> footprints) {
+    const auto [x, z] = key;
+    ++revision;
+    if (const dtTileRef old = mesh->getTileRefAt(x, z, 0)) mesh->removeTile(old, nullptr, nullptr);
+    const BakedTile tile = BakeTile(x, z, footprints, clearance);
+    if (tile.data && dtStatusFailed(mesh->addTile(tile.data, tile.size, DT_TILE_FREE_DATA, 0, nullptr))) {
+        dtFree(tile.data);
+        throw InvalidOperationError("The walkable ground is too large for the navigation mesh");
+    }
+}
+
+std::optional<MeshPoint> NavigationMesh::Nearest(Vec3 position, Vec3 reach) const {
+    MeshPoint found;
+    query->findNearestPoly(&position.x, &reach.x, filter.get(), &found.polygon, &found.position.x);
+    // Detour tests the reach against the polygons' bounds only.
+    if (found.polygon == 0 || glm::any(glm::greaterThan(glm::abs(found.position - position), reach))) return {};
+    return found;
+}
+
+std::optional<MeshPoint> NavigationMesh::Locate(Vec3 position) const {
+    const std::optional<MeshPoint> underfoot = Nearest(position, kUnderfootReach);
+    return underfoot ? underfoot : Nearest(position, kNearbyReach);
+}
+
+bool NavigationMesh::FindStraightRoute(MeshPoint from, MeshPoint to, std::vector<PolygonId>& polygons) const {
+    std::array<PolygonId, kLongestRoute> crossed;
+    float hitAt = 0;
+    Vec3 wallNormal;
+    int count = 0;
+    query->raycast(from.polygon, &from.position.x, &to.position.x, filter.get(), &hitAt, &wallNormal.x, crossed.data(),
+                   &count, kLongestRoute);
+    polygons.assign(crossed.begin(), crossed.begin() + count);
+    return count > 0 && (hitAt >= 1 || polygons.back() == to.polygon);
+}
+
+MeshRoute NavigationMesh::FindRoute(MeshPoint from, MeshPoint to) const {
+    MeshRoute route{.end = to.position, .complete = true};
+    if (FindStraightRoute(from, to, route.polygons)) return route;
+
+    route.polygons.assign(kLongestRoute, from.polygon);
+    int count = 0;
+    query->findPath(from.polygon, to.polygon, &from.position.x, &to.position.x, filter.get(), route.polygons.data(),
+                    &count, kLongestRoute);
+    route.polygons.resize(std::max(count, 1));
+    route.complete = route.polygons.back() == to.polygon;
+    if (!route.complete) query->closestPointOnPoly(route.polygons.back(), &to.position.x, &route.end.x, nullptr);
+    return route;
+}
+
+NavigationPath NavigationMesh::FindPath(MeshPoint from, MeshPoint to) const {
+    const MeshRoute route = FindRoute(from, to);
+    NavigationPath path{std::vector<Vec3>(kMostCorners), route.complete ? PathStatus::Complete : PathStatus::Partial};
+    int count = 0;
+    query->findStraightPath(&from.position.x, &route.end.x, route.polygons.data(),
+                            static_cast<int>(route.polygons.size()), &path.corners.front().x, nullptr, nullptr, &count,
+                            kMostCorners);
+    path.corners.resize(count);
+    SkipNeedlessCorners(path.corners);
+    return path;
+}
+
+/// A route over square tiles bends at tile corners in open water; a line of sight shows which bends are real.
+void NavigationMesh::SkipNeedlessCorners(std::vector<Vec3>& corners) const {
+    std::vector<PolygonId> crossed;
+    for (size_t middle = 1; middle + 1 < corners.size();) {
+        const Vec3 heading = corners[middle + 1] - corners[middle - 1];
+        const Vec3 offTheCorner = corners[middle - 1] + heading * (kCornerReach.x / (1 + glm::length(heading)));
+        const auto before = Nearest(offTheCorner, kCornerReach);
+        const auto after = Nearest(corners[middle + 1], kCornerReach);
+        if (before && after && FindStraightRoute(*before, *after, crossed)) {
+            corners.erase(corners.begin() + static_cast<std::ptrdiff_t>(middle));
+        } else {
+            ++middle;
+        }
+    }
+}
+
+}  // namespace zarv

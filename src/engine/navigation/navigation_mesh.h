@@ -1,0 +1,72 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+
+#include "engine/navigation/footprint.h"
+#include "engine/navigation/navigation_path.h"
+
+class dtNavMesh;
+class dtNavMeshQuery;
+class dtQueryFilter;
+
+namespace zarv {
+
+using PolygonId = unsigned int;
+
+struct MeshPoint {
+    Vec3 position;
+    PolygonId polygon = 0;
+};
+
+/// The polygons that lead from one point to another.
+struct MeshRoute {
+    std::vector<PolygonId> polygons;
+    /// The destination, or the nearest that can be reached.
+    Vec3 end;
+    bool complete = false;
+};
+
+/// The walkable ground of the whole world as a grid of Detour tiles. Game code goes through `Navigation`.
+class NavigationMesh {
+public:
+    static constexpr int kLongestRoute = 256;
+
+    NavigationMesh();
+    ~NavigationMesh();
+
+    /// Makes the mesh match the footprints. Only tiles whose footprints changed are baked again.
+    void Rebuild(std::span<const Footprint> footprints, float newClearance);
+    /// Changes whenever a tile does; polygon ids from before may then be stale.
+    int Revision() const { return revision; }
+
+    /// The nearest point of the ground within a box of those half extents.
+    std::optional<MeshPoint> Nearest(Vec3 position, Vec3 reach) const;
+    /// The ground that something at that position stands on or, failing that, is next to.
+    std::optional<MeshPoint> Locate(Vec3 position) const;
+    MeshRoute FindRoute(MeshPoint from, MeshPoint to) const;
+    NavigationPath FindPath(MeshPoint from, MeshPoint to) const;
+
+    dtNavMeshQuery& Query() const { return *query; }
+    const dtQueryFilter& Filter() const { return *filter; }
+
+private:
+    using TileKey = std::pair<int, int>;
+    using Tiles = std::map<TileKey, std::vector<Footprint>>;
+
+    static Tiles SortIntoTiles(std::span<const Footprint> footprints, float margin);
+    void ReplaceTile(TileKey key, std::span<const Footprint> footprints);
+    bool FindStraightRoute(MeshPoint from, MeshPoint to, std::vector<PolygonId>& polygons) const;
+    void SkipNeedlessCorners(std::vector<Vec3>& corners) const;
+
+    std::unique_ptr<dtNavMesh> mesh;
+    std::unique_ptr<dtNavMeshQuery> query;
+    std::unique_ptr<dtQueryFilter> filter;
+    Tiles tiles;
+    float clearance = 0;
+    int revision = 0;
+};
+
+}  // namespace zarv

@@ -1,0 +1,61 @@
+#include "engine/navigation/navigation_world.h"
+
+#include "engine/core/static.h"
+#include "engine/core/time.h"
+#include "engine/navigation/navigation_agent.h"
+#include "engine/navigation/navigation_obstacle.h"
+
+namespace zarv {
+namespace {
+
+Static<NavigationWorld> current;
+
+}  // namespace
+
+NavigationWorld& NavigationWorld::Current() {
+    return *current;
+}
+
+void NavigationWorld::Step() {
+    NavigationWorld& world = Current();
+    world.FollowMovedObstacles();
+    const float seconds = Time::Delta();
+    if (seconds <= 0) return;
+    for (NavigationAgent* agent : world.agents) agent->Advance(seconds);
+}
+
+const NavigationMesh& NavigationWorld::Mesh() {
+    if (std::exchange(meshIsStale, false)) {
+        std::vector<Footprint> footprints = ground;
+        for (const Blocker& blocker : blockers) footprints.push_back(blocker.footprint);
+        mesh.Rebuild(footprints, clearance);
+    }
+    return mesh;
+}
+
+void NavigationWorld::SetGround(std::vector<Footprint> footprints, float newClearance) {
+    ground = std::move(footprints);
+    clearance = newClearance;
+    meshIsStale = true;
+}
+
+void NavigationWorld::Add(NavigationObstacle& obstacle) {
+    blockers.push_back({&obstacle, obstacle.GetFootprint(), obstacle.GetTransform().Revision()});
+    meshIsStale = true;
+}
+
+void NavigationWorld::Remove(NavigationObstacle& obstacle) {
+    std::erase_if(blockers, [&](const Blocker& blocker) { return blocker.obstacle == &obstacle; });
+    meshIsStale = true;
+}
+
+void NavigationWorld::FollowMovedObstacles() {
+    for (Blocker& blocker : blockers) {
+        const std::uint32_t revision = blocker.obstacle->GetTransform().Revision();
+        if (std::exchange(blocker.transformRevision, revision) == revision) continue;
+        const Footprint before = std::exchange(blocker.footprint, blocker.obstacle->GetFootprint());
+        meshIsStale |= before != blocker.footprint;
+    }
+}
+
+}  // namespace zarv

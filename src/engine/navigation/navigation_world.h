@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/navigation/navigation_mesh.h"
+
+namespace zarv {
+
+class NavigationAgent;
+class NavigationObstacle;
+
+/// The one mesh, with the enabled obstacles and agents. Game code goes through `Navigation` and the components.
+class NavigationWorld {
+public:
+    static NavigationWorld& Current();
+    /// Follows moved obstacles and moves the agents. The frame loop calls this.
+    static void Step();
+
+    /// Brought up to date first, when an obstacle has changed.
+    const NavigationMesh& Mesh();
+    void SetGround(std::vector<Footprint> footprints, float newClearance);
+
+    void Add(NavigationObstacle& obstacle);
+    void Remove(NavigationObstacle& obstacle);
+    void Add(NavigationAgent& agent) { agents.push_back(&agent); }
+    void Remove(NavigationAgent& agent) { std::erase(agents, &agent); }
+
+private:
+    struct Blocker {
+        NavigationObstacle* obstacle;
+        Footprint footprint;
+        std::uint32_t transformRevision;
+    };
+
+    void FollowMovedObstacles();
+
+    NavigationMesh mesh;
+    std::vector<Footprint> ground;
+    float clearance = 0;
+    bool meshIsStale = false;
+    std::vector<Blocker> blockers;
+    std::vector<NavigationAgent*> agents;
+};
+
+}  // namespace zarv

@@ -1,0 +1,82 @@
+#include "engine/navigation/route_follower.h"
+
+#include <DetourPathCorridor.h>
+
+namespace zarv {
+namespace {
+
+constexpr int kCornersAhead = 24;
+constexpr float kShortcutRange = 40;
+/// Corners are found anew after this much travel, and all the time this close to one.
+constexpr float kCornerRefreshDistance = 0.75f;
+
+}  // namespace
+
+RouteFollower::RouteFollower(const NavigationMesh& mesh) : mesh(mesh), corridor(std::make_unique<dtPathCorridor>()) {
+    // Merging a slide into the corridor needs room beyond the longest route.
+    corridor->init(2 * NavigationMesh::kLongestRoute);
+}
+
+RouteFollower::~RouteFollower() = default;
+
+void RouteFollower::Place(MeshPoint point) {
+    corridor->reset(point.polygon, &point.position.x);
+    hasRoute = false;
+}
+
+MeshPoint RouteFollower::Where() const {
+    const float* position = corridor->getPos();
+    return {Vec3(position[0], position[1], position[2]), corridor->getFirstPoly()};
+}
+
+void RouteFollower::SlideTo(Vec3 point) {
+    corridor->movePosition(&point.x, &mesh.Query(), &mesh.Filter());
+    if (!hasRoute) {
+        ForgetRoute();
+    } else if (CornerIsStale()) {
+        FindCorners();
+    }
+}
+
+void RouteFollower::Follow(const MeshRoute& route) {
+    corridor->setCorridor(&route.end.x, route.polygons.data(), static_cast<int>(route.polygons.size()));
+    hasRoute = true;
+    FindCorners();
+}
+
+float RouteFollower::RemainingDistance() const {
+    return hasRoute ? glm::distance(Where().position, nextCorner) + distanceBeyondCorner : 0;
+}
+
+bool RouteFollower::CornerIsStale() const {
+    const MeshPoint here = Where();
+    return here.polygon != cornersFoundAt.polygon ||
+           glm::distance(here.position, cornersFoundAt.position) > kCornerRefreshDistance ||
+           (distanceBeyondCorner > 0 && glm::distance(here.position, nextCorner) < kCornerRefreshDistance);
+}
+
+void RouteFollower::FindCorners() {
+    std::array<Vec3, kCornersAhead> corners;
+    std::array<unsigned char, kCornersAhead> flags;
+    std::array<PolygonId, kCornersAhead> polygons;
+    const auto find = [&] {
+        return corridor->findCorners(&corners[0].x, flags.data(), polygons.data(), kCornersAhead, &mesh.Query(),
+                                     &mesh.Filter());
+    };
+    int count = find();
+    if (count > 1) {
+        corridor->optimizePathVisibility(&corners[1].x,
+                                         std::min(kShortcutRange, glm::distance(Where().position, corners[1])),
+                                         &mesh.Query(), &mesh.Filter());
+        count = find();
+    }
+
+    const float* target = corridor->getTarget();
+    const Vec3 end(target[0], target[1], target[2]);
+    cornersFoundAt = Where();
+    nextCorner = count > 0 ? corners[0] : end;
+    distanceBeyondCorner = count > 0 ? glm::distance(corners[count - 1], end) : 0;
+    for (int i = 1; i < count; ++i) distanceBeyondCorner += glm::distance(corners[i - 1], corners[i]);
+}
+
+}  // namespace zarv

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/navigation/navigation_mesh.h"
+
+class dtPathCorridor;
+
+namespace zarv {
+
+/// A point that stays on the mesh, and the route that it is following, if any.
+class RouteFollower {
+public:
+    explicit RouteFollower(const NavigationMesh& mesh);
+    ~RouteFollower();
+
+    /// Jumps there and forgets the route.
+    void Place(MeshPoint point);
+    MeshPoint Where() const;
+    /// Moves as far toward the point as the ground allows, sliding along its edges.
+    void SlideTo(Vec3 point);
+
+    void Follow(const MeshRoute& route);
+    void ForgetRoute() { Place(Where()); }
+    bool HasRoute() const { return hasRoute; }
+    Vec3 NextCorner() const { return nextCorner; }
+    float RemainingDistance() const;
+
+private:
+    void FindCorners();
+    bool CornerIsStale() const;
+
+    const NavigationMesh& mesh;
+    std::unique_ptr<dtPathCorridor> corridor;
+    bool hasRoute = false;
+    Vec3 nextCorner;
+    float distanceBeyondCorner = 0;
+    MeshPoint cornersFoundAt;
+};
+
+}  // namespace zarv

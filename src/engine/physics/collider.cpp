@@ -1,0 +1,78 @@
+#include "engine/physics/collider.h"
+
+#include "engine/physics/collision_world.h"
+
+namespace zarv {
+
+void Collider::OnEnable() {
+    CollisionWorld::Current().Add(*this);
+}
+
+void Collider::OnDisable() {
+    CollisionWorld::Current().Remove(*this);
+}
+
+void Collider::SetCenter(Vec3 newCenter) {
+    center = newCenter;
+    MarkResized();
+}
+
+CollisionShape Collider::Shape() const {
+    const Transform& transform = GetTransform();
+    CollisionShape shape{center == Vec3(0) ? transform.Position() : transform.TransformPoint(center),
+                         transform.Rotation()};
+    Measure(shape, glm::abs(transform.WorldScale()));
+    return shape;
+}
+
+void SphereCollider::Describe(Fields& fields) {
+    Collider::Describe(fields);
+    fields("radius", radius);
+}
+
+void SphereCollider::SetRadius(float newRadius) {
+    radius = newRadius;
+    MarkResized();
+}
+
+void SphereCollider::Measure(CollisionShape& shape, Vec3 scale) const {
+    shape.radius = std::abs(radius) * std::max({scale.x, scale.y, scale.z});
+}
+
+void BoxCollider::Describe(Fields& fields) {
+    Collider::Describe(fields);
+    fields("size", size);
+}
+
+void BoxCollider::SetSize(Vec3 newSize) {
+    size = newSize;
+    MarkResized();
+}
+
+void BoxCollider::Measure(CollisionShape& shape, Vec3 scale) const {
+    shape.halfExtents = glm::abs(size) * scale / 2.f;
+}
+
+void CapsuleCollider::Describe(Fields& fields) {
+    Collider::Describe(fields);
+    fields("radius", radius)("height", height)("axis", axis);
+}
+
+void CapsuleCollider::SetRadius(float newRadius) {
+    radius = newRadius;
+    MarkResized();
+}
+
+void CapsuleCollider::SetHeight(float newHeight) {
+    height = newHeight;
+    MarkResized();
+}
+
+void CapsuleCollider::Measure(CollisionShape& shape, Vec3 scale) const {
+    const int along = static_cast<int>(axis);
+    shape.radius = std::abs(radius) * std::max(scale[(along + 1) % 3], scale[(along + 2) % 3]);
+    shape.halfExtents.y = std::max(0.f, height * scale[along] / 2 - shape.radius);
+    if (axis != Axis::Y) shape.rotation *= AngleAxis(90, axis == Axis::X ? kForward : kRight);
+}
+
+}  // namespace zarv

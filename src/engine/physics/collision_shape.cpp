@@ -1,0 +1,76 @@
+#include "engine/physics/collision_shape.h"
+
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+
+#include "engine/physics/bullet_bridge.h"
+
+namespace zarv {
+namespace {
+
+bool Touches(const CollisionShape& shape, Vec3 ballCenter, float ballRadius) {
+    const Vec3 gap = ballCenter - shape.NearestCorePoint(ballCenter);
+    const float reach = shape.radius + ballRadius;
+    return glm::dot(gap, gap) <= reach * reach;
+}
+
+}  // namespace
+
+WorldBounds CollisionShape::Bounds() const {
+    if (IsSphere()) return {center, Vec3(radius)};
+    const glm::mat3 axes = glm::mat3_cast(rotation);
+    return {center, glm::abs(axes[0]) * halfExtents.x + glm::abs(axes[1]) * halfExtents.y +
+                        glm::abs(axes[2]) * halfExtents.z + radius};
+}
+
+Vec3 CollisionShape::NearestCorePoint(Vec3 point) const {
+    if (IsSphere()) return center;
+    return center + rotation * glm::clamp(glm::conjugate(rotation) * (point - center), -halfExtents, halfExtents);
+}
+
+Vec3 CollisionShape::PushOut(Vec3 ballCenter, float ballRadius) const {
+    constexpr float kInsideCore = 1e-4f;
+    const Vec3 core = NearestCorePoint(ballCenter);
+    const float distance = glm::distance(ballCenter, core);
+    const float reach = radius + ballRadius;
+    if (distance >= reach) return ballCenter;
+    if (distance > kInsideCore) return core + (ballCenter - core) * (reach / distance);
+
+    Vec3 local = glm::conjugate(rotation) * (ballCenter - center);
+    const Vec3 depth = halfExtents - glm::abs(local);
+    const int axis = depth.x < std::min(depth.y, depth.z) ? 0 : depth.y <= depth.z ? 1 : 2;
+    local[axis] = std::copysign(halfExtents[axis] + reach, local[axis]);
+    return center + rotation * local;
+}
+
+bool Overlaps(const CollisionShape& first, const CollisionShape& second) {
+    if (first.IsSphere()) return Touches(second, first.center, first.radius);
+    if (second.IsSphere()) return Touches(first, second.center, second.radius);
+
+    BulletShape firstShape(first);
+    BulletShape secondShape(second);
+    btGjkEpaSolver2::sResults result;
+    // The solver measures between the shapes' cores and fails when those intersect.
+    const bool apart = btGjkEpaSolver2::Distance(firstShape.Get(), ToBullet(first.center, first.rotation),
+                                                 secondShape.Get(), ToBullet(second.center, second.rotation),
+                                                 ToBullet(second.center - first.center), result);
+    return !apart || result.distance <= firstShape.Get()->getMargin() + secondShape.Get()->getMargin();
+}
+
+std::optional<ShapeHit> CastRay(const CollisionShape& shape, Vec3 origin, Vec3 direction, float maxDistance) {
+    constexpr float kSkin = 1e-4f;
+    if (Touches(shape, origin, kSkin)) return {};
+
+    // Bullet's precision is a share of the ray's length, so the ray ends just behind the shape.
+    const float length =
+        std::min(maxDistance, glm::distance(origin, shape.center) + glm::length(shape.halfExtents) + shape.radius);
+    const Vec3 end = origin + direction * length;
+    BulletShape convex(shape);
+    btCollisionObject object;
+    btCollisionWorld::ClosestRayResultCallback hit(ToBullet(origin), ToBullet(end));
+    btCollisionWorld::rayTestSingle(ToBullet(origin, Quat()), ToBullet(end, Quat()), &object, convex.Get(),
+                                    ToBullet(shape.center, shape.rotation), hit);
+    if (!hit.hasHit()) return {};
+    return ShapeHit{hit.m_closestHitFraction * length, FromBullet(hit.m_hitNormalWorld)};
+}
+
+}  // namespace zarv

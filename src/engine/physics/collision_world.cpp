@@ -1,0 +1,100 @@
+#include "engine/physics/collision_world.h"
+
+#include "engine/core/static.h"
+#include "engine/physics/bullet_bridge.h"
+#include "engine/scene/component_type.h"
+
+namespace zarv {
+namespace {
+
+/// A collider may stray this far before its place in the tree changes.
+constexpr float kTreeSlack = 0.75f;
+
+Static<CollisionWorld> current;
+
+btDbvtVolume VolumeOf(WorldBounds bounds) {
+    return btDbvtVolume::FromCE(ToBullet(bounds.center), ToBullet(bounds.extents));
+}
+
+bool HasTriggerCallbacks(const Object& object) {
+    return std::ranges::any_of(object.Components(), [](const auto& each) { return each->Type().hearsTriggers; });
+}
+
+}  // namespace
+
+struct CollisionWorld::Gatherer : btDbvt::ICollide {
+    explicit Gatherer(const std::vector<Entry>& entries) : entries(entries) {}
+
+    using ICollide::Process;
+    void Process(const btDbvtNode* leaf) override {
+        found.push_back(&entries[static_cast<const Collider*>(leaf->data)->placeInWorld]);
+    }
+
+    const std::vector<Entry>& entries;
+    std::vector<const Entry*> found;
+    btNodeStack stack;
+};
+
+CollisionWorld& CollisionWorld::Current() {
+    return *current;
+}
+
+CollisionWorld::CollisionWorld() : tree(std::make_unique<btDbvt>()), gatherer(std::make_unique<Gatherer>(entries)) {}
+
+CollisionWorld::~CollisionWorld() = default;
+
+void CollisionWorld::Add(Collider& collider) {
+    collider.placeInWorld = static_cast<int>(entries.size());
+    Entry& entry = entries.emplace_back(Entry{.collider = &collider, .serial = ++lastSerial});
+    entry.leaf = tree->insert(VolumeOf(collider.Bounds()), &collider);
+    Refresh(entry);
+}
+
+void CollisionWorld::Remove(Collider& collider) {
+    if (collider.placeInWorld < 0) return;
+    Entry& entry = entries[collider.placeInWorld];
+    tree->remove(entry.leaf);
+    entry = entries.back();
+    entry.collider->placeInWorld = collider.placeInWorld;
+    entries.pop_back();
+    collider.placeInWorld = -1;
+}
+
+void CollisionWorld::Sync() {
+    for (Entry& entry : entries) {
+        const Collider& collider = *entry.collider;
+        if (collider.resized || collider.GetTransform().Revision() != entry.transformRevision) Refresh(entry);
+        const Object& object = collider.GetObject();
+        if (object.Components().size() != entry.componentCount) {
+            entry.componentCount = object.Components().size();
+            entry.listens = HasTriggerCallbacks(object);
+        }
+    }
+}
+
+void CollisionWorld::Refresh(Entry& entry) {
+    Collider& collider = *entry.collider;
+    collider.resized = false;
+    entry.transformRevision = collider.GetTransform().Revision();
+    entry.shape = collider.Shape();
+    btDbvtVolume volume = VolumeOf(entry.shape.Bounds());
+    tree->update(entry.leaf, volume, kTreeSlack);
+}
+
+std::uint64_t CollisionWorld::SerialOf(const Collider* collider) const {
+    return collider && collider->placeInWorld >= 0 ? entries[collider->placeInWorld].serial : 0;
+}
+
+const std::vector<const CollisionWorld::Entry*>& CollisionWorld::Near(WorldBounds bounds) {
+    gatherer->found.clear();
+    tree->collideTVNoStackAlloc(tree->m_root, VolumeOf(bounds), gatherer->stack, *gatherer);
+    return gatherer->found;
+}
+
+const std::vector<const CollisionWorld::Entry*>& CollisionWorld::Along(Vec3 from, Vec3 to) {
+    gatherer->found.clear();
+    btDbvt::rayTest(tree->m_root, ToBullet(from), ToBullet(to), *gatherer);
+    return gatherer->found;
+}
+
+}  // namespace zarv

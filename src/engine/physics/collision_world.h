@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/physics/collider.h"
+
+struct btDbvt;
+struct btDbvtNode;
+
+namespace zarv {
+
+/// Every enabled collider, in Bullet's tree of bounding boxes. Game code goes through `Physics`.
+class CollisionWorld {
+public:
+    /// A collider as of the last `Sync`.
+    struct Entry {
+        Collider* collider = nullptr;
+        CollisionShape shape;
+        /// Counts up with every enabling, so it orders colliders and tells one life of a collider from the next.
+        std::uint64_t serial = 0;
+        /// Whether a component on its object has a trigger callback.
+        bool listens = false;
+        std::uint32_t transformRevision = 0;
+        std::size_t componentCount = 0;
+        btDbvtNode* leaf = nullptr;
+    };
+
+    static CollisionWorld& Current();
+
+    CollisionWorld();
+    ~CollisionWorld();
+
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    /// Catches up with the colliders that were moved or resized.
+    void Sync();
+
+    const std::vector<Entry>& Entries() const { return entries; }
+    /// The serial of an enabled collider, otherwise 0.
+    std::uint64_t SerialOf(const Collider* collider) const;
+
+    /// The entries that may reach into the box or lie on the line. The list is good until the next search or change.
+    const std::vector<const Entry*>& Near(WorldBounds bounds);
+    const std::vector<const Entry*>& Along(Vec3 from, Vec3 to);
+
+private:
+    struct Gatherer;
+
+    void Refresh(Entry& entry);
+
+    std::unique_ptr<btDbvt> tree;
+    std::unique_ptr<Gatherer> gatherer;
+    std::vector<Entry> entries;
+    std::uint64_t lastSerial = 0;
+};
+
+}  // namespace zarv
