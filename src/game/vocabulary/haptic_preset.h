@@ -1,11 +1,4 @@
 #pragma once
 
-#include "engine/core/enum.h"
-
-namespace zarv {
-
-/// The vibration patterns.
-ZARV_ENUM(HapticPreset, Selection, Success, Warning, Failure, LightImpact, MediumImpact, HeavyImpact, RigidImpact,
-          SoftImpact, None);
-
-}  // namespace zarv
+// The presets belong to the platform, which lies below the vocabulary and plays them.
+#include "platform/haptics/haptic_preset.h"
