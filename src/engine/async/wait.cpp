@@ -1,0 +1,70 @@
+#include "engine/async/wait.h"
+
+#include <array>
+#include <vector>
+
+namespace zarv {
+namespace {
+
+/// For each frame point, the waits in the order in which they began; null where one has left.
+constinit std::array<std::vector<FrameWait*>, 4> queues;
+
+std::vector<FrameWait*>& QueueOf(FramePoint point) {
+    return queues[static_cast<int>(point)];
+}
+
+}  // namespace
+
+void FrameWait::Enter(detail::TaskCore& waiter) {
+    task = &waiter;
+    place = QueueOf(point).size();
+    QueueOf(point).push_back(this);
+    waiter.Suspend();
+}
+
+void FrameWait::Leave() {
+    QueueOf(point)[place] = nullptr;
+    task = nullptr;
+}
+
+bool FrameWait::Poll() {
+    try {
+        return token.IsCancelled() || IsOver();
+    } catch (...) {
+        error = std::current_exception();
+        return true;
+    }
+}
+
+void FrameWait::ResumeAll(FramePoint point) {
+    if (point == FramePoint::Update) detail::TaskCore::WakeWaitersOfAbandoned();
+
+    std::vector<FrameWait*>& queue = QueueOf(point);
+    const std::size_t waitingBefore = queue.size();
+    for (std::size_t index = 0; index < waitingBefore; ++index) {
+        FrameWait* wait = queue[index];
+        if (!wait || !wait->Poll()) continue;
+        detail::TaskCore* waiter = wait->task;
+        wait->Leave();
+        waiter->Resume();
+    }
+
+    std::size_t kept = 0;
+    for (FrameWait* wait : queue) {
+        if (!wait) continue;
+        wait->place = kept;
+        queue[kept++] = wait;
+    }
+    queue.resize(kept);
+}
+
+void FrameWait::AbandonAll() {
+    for (std::vector<FrameWait*>& queue : queues) {
+        for (std::size_t index = 0; index < queue.size(); ++index) {
+            if (queue[index]) queue[index]->task->Abandon();
+        }
+        queue.clear();
+    }
+}
+
+}  // namespace zarv

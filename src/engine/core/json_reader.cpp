@@ -1,0 +1,243 @@
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/json.h"
+
+namespace zarv {
+namespace {
+
+constexpr std::string_view kAxisNames = "xyzw";
+/// Every double of smaller magnitude converts to a 64-bit integer.
+constexpr double kIntegerLimit = 0x1p63;
+
+const std::string& TextOf(const Json& json) {
+    return json.get_ref<const std::string&>();
+}
+
+[[noreturn]] void ThrowExpected(std::string_view wanted, const Json& json) {
+    constexpr std::size_t kLongestQuote = 40;
+    const std::string found = json.is_structured() ? fmt::format("an {}", json.type_name())
+                                                   : json.dump(-1, ' ', true, Json::error_handler_t::replace);
+    throw FormatError(fmt::format("expected {} but found {}", wanted, found.substr(0, kLongestQuote)));
+}
+
+class Reader {
+public:
+    explicit Reader(const JsonReadOptions& options) : options(options) {}
+
+    /// Reads one value, and gives any error that arises in it the path of that value.
+    void ReadAt(std::string_view step, const Json& json, Field field) {
+        const std::size_t parentLength = path.size();
+        if (!path.empty() && !step.starts_with('[')) path += '.';
+        path += step;
+        try {
+            Read(json, field);
+        } catch (const Located&) {
+            throw;
+        } catch (const std::exception& error) {
+            const Located located(path.empty() ? error.what() : fmt::format("{}: {}", path, error.what()));
+            if (!options.onBadMember || path.empty()) throw Located(located);
+            options.onBadMember(located);
+        }
+        path.resize(parentLength);
+    }
+
+    /// Carries a path already. It leaves the reader as a plain `JsonError`, so that an outer read adds its own.
+    struct Located : JsonError {
+        using JsonError::JsonError;
+    };
+
+private:
+    void Read(const Json& json, Field field) {
+        const FieldType& type = *field.type;
+        switch (type.kind) {
+            case FieldKind::Bool: field.As<bool>() = Boolean(json); break;
+            case FieldKind::Integer: SetWhole(field, Whole(json), json); break;
+            case FieldKind::Enum: SetWhole(field, Enumerator(json, type.enumInfo()), json); break;
+            case FieldKind::Float: field.As<float>() = static_cast<float>(Number(json)); break;
+            case FieldKind::Double: field.As<double>() = Number(json); break;
+            case FieldKind::String: field.As<std::string>() = Text(json); break;
+            case FieldKind::Text: type.parse(field.value, Text(json)); break;
+            case FieldKind::Custom: type.readJson(field.value, json); break;
+            case FieldKind::Vector: ReadVector(json, static_cast<float*>(field.value), type.dimensions); break;
+            case FieldKind::Rotation: ReadRotation(json, field.As<Quat>()); break;
+            case FieldKind::BoolList: ReadBoolList(json, field.As<std::vector<bool>>()); break;
+            case FieldKind::Reference: ReadReference(json, field); break;
+            case FieldKind::Record: ReadRecord(json, field); break;
+            case FieldKind::List: ReadList(json, field); break;
+            case FieldKind::Nullable: ReadNullable(json, field); break;
+            case FieldKind::Map: ReadMap(json, field); break;
+        }
+    }
+
+    bool Boolean(const Json& json) const {
+        if (json.is_boolean()) return json.get<bool>();
+        if (!options.strict) {
+            if (json.is_number()) return json.get<double>() != 0;
+            if (json.is_string() && EqualIgnoringCase(TextOf(json), "true")) return true;
+            if (json.is_string() && EqualIgnoringCase(TextOf(json), "false")) return false;
+        }
+        ThrowExpected("true or false", json);
+    }
+
+    double Number(const Json& json) const {
+        if (json.is_number()) return json.get<double>();
+        if (json.is_string() && !options.strict) {
+            const std::string_view text = TextOf(json);
+            double number = 0;
+            const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
+            if (error == std::errc() && end == text.end()) return number;
+        }
+        ThrowExpected("a number", json);
+    }
+
+    std::int64_t Whole(const Json& json) const {
+        if (json.is_number_unsigned() && !std::in_range<std::int64_t>(json.get<std::uint64_t>())) {
+            ThrowExpected("a number in range", json);
+        }
+        if (json.is_number_integer()) return json.get<std::int64_t>();
+        if (json.is_string() && !options.strict) return detail::ParseIntegerKey(TextOf(json));
+        const double number = Number(json);
+        if (number != std::floor(number) || std::abs(number) >= kIntegerLimit) ThrowExpected("a whole number", json);
+        return static_cast<std::int64_t>(number);
+    }
+
+    static void SetWhole(Field field, std::int64_t number, const Json& json) {
+        if (!field.type->setInteger(field.value, number)) ThrowExpected("a number in range", json);
+    }
+
+    std::int64_t Enumerator(const Json& json, const EnumInfo& info) const {
+        if (json.is_array() && options.strict) {
+            std::int64_t flags = 0;
+            for (const Json& flag : json) flags |= Enumerator(flag, info);
+            return flags;
+        }
+        if (!options.strict) return json.is_string() ? detail::ParseEnumKey(info, TextOf(json)) : Whole(json);
+        const EnumInfo::Member* member =
+            json.is_string() ? info.Find(TextOf(json)) : info.Find(static_cast<int>(Whole(json)));
+        if (!member) ThrowExpected(fmt::format("a member of {}", info.Name()), json);
+        return member->value;
+    }
+
+    std::string Text(const Json& json) const {
+        if (json.is_string()) return TextOf(json);
+        if (json.is_null()) return {};
+        if (json.is_primitive() && !options.strict) return json.dump();
+        ThrowExpected("a text", json);
+    }
+
+    /// A list, an object with x, y and z, or one number for every axis.
+    void ReadVector(const Json& json, float* axes, int dimensions) const {
+        if (!json.is_number() && !json.is_object() && !(json.is_array() && std::ssize(json) == dimensions)) {
+            ThrowExpected(fmt::format("{} numbers", dimensions), json);
+        }
+        for (int axis = 0; axis < dimensions; ++axis) {
+            if (!json.is_object()) {
+                axes[axis] = static_cast<float>(Number(json.is_array() ? json[axis] : json));
+            } else if (const auto member = json.find(std::string(1, kAxisNames[axis])); member != json.end()) {
+                axes[axis] = static_cast<float>(Number(*member));
+            }
+        }
+    }
+
+    void ReadRotation(const Json& json, Quat& rotation) const {
+        std::array<float, 3> degrees{};
+        ReadVector(json, degrees.data(), 3);
+        rotation = FromEuler({degrees[0], degrees[1], degrees[2]});
+    }
+
+    void ReadBoolList(const Json& json, std::vector<bool>& list) const {
+        if (!json.is_array() && !json.is_null()) ThrowExpected("a list", json);
+        std::vector<bool> read;
+        for (const Json& element : json) read.push_back(Boolean(element));
+        list = std::move(read);
+    }
+
+    void ReadReference(const Json& json, Field field) const {
+        field.type->bind(field.value, nullptr);
+        std::string target = Text(json);
+        if (target.empty()) return;
+        if (!options.linker) throw FormatError("an object can be referred to only from a scene or a template");
+        options.linker->OnReference(field, std::move(target), path);
+    }
+
+    void ReadRecord(const Json& json, Field record) {
+        if (!json.is_object()) {
+            if (!record.type->expandShorthand) ThrowExpected("an object", json);
+            Json full = Json::object();
+            record.type->expandShorthand(json, full);
+            if (!full.is_object()) ThrowExpected("an object", json);
+            return ReadRecord(full, record);
+        }
+        const std::vector<NamedField> members = MembersOf(record);
+        for (const auto& [key, value] : json.items()) {
+            if (const NamedField* member = FindMember(members, key)) {
+                ReadAt(key, value, member->field);
+            } else if (options.strict) {
+                throw FormatError(fmt::format("unknown field \"{}\"", key));
+            }
+        }
+        if (record.type->validate && options.linker) {
+            options.linker->OnNeedsValidation(record, path);
+        } else if (record.type->validate && options.strict) {
+            record.type->validate(record.value);
+        }
+    }
+
+    const NamedField* FindMember(const std::vector<NamedField>& members, std::string_view key) const {
+        auto found = std::ranges::find(members, key, &NamedField::name);
+        if (found == members.end() && !options.strict) {
+            found = std::ranges::find_if(members, [&](const NamedField& each) { return EqualIgnoringCase(each.name, key); });
+        }
+        return found == members.end() ? nullptr : &*found;
+    }
+
+    void ReadList(const Json& json, Field list) {
+        if (!json.is_array() && !json.is_null()) ThrowExpected("a list", json);
+        list.type->refill(list.value, json.size());
+        for (std::size_t index = 0; index < json.size(); ++index) {
+            ReadAt(fmt::format("[{}]", index), json[index], list.type->element(list.value, index));
+        }
+    }
+
+    void ReadNullable(const Json& json, Field nullable) {
+        nullable.type->refill(nullable.value, json.is_null() ? 0 : 1);
+        if (!json.is_null()) Read(json, nullable.type->element(nullable.value, 0));
+    }
+
+    void ReadMap(const Json& json, Field map) {
+        if (!json.is_object() && !json.is_null()) ThrowExpected("an object", json);
+        map.type->refill(map.value, 0);
+        for (const auto& [key, value] : json.items()) ReadAt(key, value, map.type->insert(map.value, key));
+    }
+
+    const JsonReadOptions& options;
+    std::string path;
+};
+
+}  // namespace
+
+Json ParseJson(std::string_view text) {
+    try {
+        return Json::parse(text, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true);
+    } catch (const Json::exception& error) {
+        const std::string_view message = error.what();
+        throw JsonError(std::string(message.substr(message.find("] ") + 2)));
+    }
+}
+
+void ReadField(const Json& json, Field field, const JsonReadOptions& options) {
+    try {
+        Reader(options).ReadAt("", json, field);
+    } catch (const Reader::Located& error) {
+        throw JsonError(error.what());
+    }
+}
+
+void ReadFieldText(std::string_view text, Field field, const JsonReadOptions& options) {
+    ReadField(ParseJson(text), field, options);
+}
+
+}  // namespace zarv

@@ -1,0 +1,114 @@
+#include "engine/scene/object.h"
+
+#include "engine/scene/callbacks.h"
+#include "engine/scene/world.h"
+
+namespace zarv {
+namespace {
+
+template <class Predicate>
+Object* FirstActiveObject(Predicate matches) {
+    for (const Transform* transform : FindAllInScenes<Transform>()) {
+        if (matches(transform->GetObject())) return &transform->GetObject();
+    }
+    return nullptr;
+}
+
+void NotifyCreatedComponents(const Object& object, void (Component::*callback)()) {
+    for (std::size_t index = 0; index < object.Components().size(); ++index) {
+        Component& component = *object.Components()[index];
+        if (component.WasCreated()) component.Guard([&] { (component.*callback)(); });
+    }
+}
+
+}  // namespace
+
+Object::Object(std::string name, Scene& scene) : name(std::move(name)), scene(&scene) {
+    hostObject = this;
+    hostTransform = &static_cast<Transform&>(Attach(ComponentTypeOf<Transform>()));
+    hostTransform->hostTransform = hostTransform;
+}
+
+Object& Object::Create(std::string name, Transform* parent) {
+    Object& object = World::Get().NewObject(std::move(name), parent, Scenes::Main());
+    object.SetActive(true);
+    return object;
+}
+
+std::string Object::Path() const {
+    const Transform* parent = GetTransform().Parent();
+    return parent ? parent->GetObject().Path() + '/' + name : name;
+}
+
+void Object::SetActive(bool active) {
+    if (std::exchange(activeSelf, active) == active) return;
+    if (const Transform* parent = GetTransform().Parent()) parent->GetObject().NotifyChildrenChanged();
+    RefreshActivation();
+}
+
+void Object::RefreshActivation() {
+    const Transform* parent = GetTransform().Parent();
+    std::vector<Component*> affected;
+    SpreadActivation(parent ? parent->GetObject().activeInHierarchy : scene->IsLive(), affected);
+    Callbacks::Reconcile(std::move(affected));
+}
+
+void Object::SpreadActivation(bool parentActive, std::vector<Component*>& affected) {
+    const bool active = parentActive && activeSelf && !beingDestroyed;
+    if (std::exchange(activeInHierarchy, active) == active) return;
+    // The transform has no callbacks.
+    for (const std::unique_ptr<Component>& component : Components().subspan(1)) affected.push_back(component.get());
+    for (const Transform* child : GetTransform().Children()) child->GetObject().SpreadActivation(active, affected);
+}
+
+Component& Object::Attach(const ComponentType& type) {
+    Component& component = *components.emplace_back(type.create());
+    component.hostObject = this;
+    component.hostTransform = hostTransform;
+    component.componentType = &type;
+    if (!World::Get().IsTemplateStore(*scene)) ++type.created;
+    return component;
+}
+
+Component& Object::Add(const ComponentType& type) {
+    Component& component = Attach(type);
+    component.Reconcile();
+    return component;
+}
+
+void Object::NotifyChildrenChanged() {
+    NotifyCreatedComponents(*this, &Component::OnChildrenChanged);
+}
+
+void Object::NotifyParentChanged() {
+    for (const Transform* each : FindAllInChildren<Transform>(Search::IncludeInactive)) {
+        NotifyCreatedComponents(each->GetObject(), &Component::OnParentChanged);
+    }
+}
+
+void Object::MoveToScene(Scene& destination) {
+    if (std::exchange(scene, &destination) == &destination) return;
+    for (const Transform* child : GetTransform().Children()) child->GetObject().MoveToScene(destination);
+}
+
+void Destroy(Object& object, float delay) {
+    World::Get().DestroyLater(object, delay);
+}
+
+void Destroy(Component& component) {
+    World::Get().DestroyLater(component);
+}
+
+void KeepAcrossScenes(Object& object) {
+    World::Get().KeepAcrossScenes(object.GetTransform().Root());
+}
+
+Object* FindObjectNamed(std::string_view name) {
+    return FirstActiveObject([&](const Object& object) { return object.Name() == name; });
+}
+
+Object* FindObjectTagged(std::string_view tag) {
+    return FirstActiveObject([&](const Object& object) { return object.Tag() == tag; });
+}
+
+}  // namespace zarv

@@ -1,0 +1,162 @@
+#include "engine/scene/transform.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/scene/bound_call.h"
+#include "engine/scene/scene.h"
+
+namespace zarv {
+namespace {
+
+/// An axis that is scaled to nothing cannot be undone, and gives 0.
+Vec3 Unscale(Vec3 vector, Vec3 scale) {
+    for (int axis = 0; axis < 3; ++axis) vector[axis] = scale[axis] != 0 ? vector[axis] / scale[axis] : 0;
+    return vector;
+}
+
+}  // namespace
+
+void Transform::DescribeOperations(Operations& operations) {
+    operations("SetActive", &GetObject(), &Object::SetActive);
+}
+
+void Transform::SetLocalPosition(Vec3 position) {
+    if (std::exchange(local.position, position) != position) MarkStale();
+}
+
+void Transform::SetLocalRotation(Quat rotation) {
+    if (std::exchange(local.rotation, rotation) != rotation) MarkStale();
+}
+
+void Transform::SetLocalScale(Vec3 scale) {
+    if (std::exchange(local.scale, scale) != scale) MarkStale();
+}
+
+void Transform::SetLocalPose(Vec3 position, Quat rotation) {
+    SetLocalPosition(position);
+    SetLocalRotation(rotation);
+}
+
+void Transform::SetPosition(Vec3 position) {
+    SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
+}
+
+void Transform::SetRotation(Quat rotation) {
+    SetLocalRotation(glm::normalize(parent ? glm::conjugate(parent->Rotation()) * rotation : rotation));
+}
+
+void Transform::SetPose(Vec3 position, Quat rotation) {
+    SetPosition(position);
+    SetRotation(rotation);
+}
+
+void Transform::LookAt(Vec3 point, Vec3 up) {
+    const Vec3 direction = Normalized(point - Position());
+    if (direction != Vec3(0)) SetRotation(LookRotation(direction, up));
+}
+
+Vec3 Transform::TransformPoint(Vec3 localPoint) const {
+    const Pose& pose = WorldPose();
+    return pose.position + pose.rotation * (pose.scale * localPoint);
+}
+
+Vec3 Transform::InverseTransformPoint(Vec3 worldPoint) const {
+    const Pose& pose = WorldPose();
+    return Unscale(glm::conjugate(pose.rotation) * (worldPoint - pose.position), pose.scale);
+}
+
+Mat4 Transform::WorldMatrix() const {
+    const Pose& pose = WorldPose();
+    Mat4 matrix = glm::mat4_cast(pose.rotation);
+    for (int axis = 0; axis < 3; ++axis) matrix[axis] *= pose.scale[axis];
+    matrix[3] = Vec4(pose.position, 1);
+    return matrix;
+}
+
+void Transform::RefreshWorldPose() const {
+    world = local;
+    if (parent) {
+        world.position = parent->TransformPoint(local.position);
+        world.rotation = parent->world.rotation * local.rotation;
+        world.scale *= parent->world.scale;
+    }
+    stale = false;
+    ++revision;
+}
+
+void Transform::MarkStale() {
+    // Below a stale transform everything is stale already.
+    if (std::exchange(stale, true)) return;
+    for (Transform* child : children) child->MarkStale();
+}
+
+Transform& Transform::Root() {
+    return parent ? parent->Root() : *this;
+}
+
+bool Transform::IsUnder(const Transform& ancestor) const {
+    return this == &ancestor || (parent && parent->IsUnder(ancestor));
+}
+
+std::vector<Transform*>& Transform::Siblings() const {
+    return parent ? parent->children : GetObject().GetScene().roots;
+}
+
+void Transform::SetParent(Transform* newParent, KeepPose keep) {
+    if (newParent == parent) return;
+    if (newParent && newParent->IsUnder(*this)) {
+        throw InvalidOperationError(fmt::format("{} cannot be put under itself", GetObject().Path()));
+    }
+
+    const Pose before = WorldPose();
+    std::erase(Siblings(), this);
+    Transform* const oldParent = std::exchange(parent, newParent);
+    if (parent) GetObject().MoveToScene(parent->GetObject().GetScene());
+    Siblings().push_back(this);
+    MarkStale();
+    if (keep == KeepPose::World) {
+        SetPose(before.position, before.rotation);
+        SetLocalScale(parent ? Unscale(before.scale, parent->WorldScale()) : before.scale);
+    }
+
+    if (oldParent) oldParent->GetObject().NotifyChildrenChanged();
+    if (newParent) newParent->GetObject().NotifyChildrenChanged();
+    GetObject().NotifyParentChanged();
+    GetObject().RefreshActivation();
+}
+
+Transform* Transform::FindChild(std::string_view path) const {
+    const auto slash = path.find('/');
+    for (Transform* child : children) {
+        if (child->GetObject().Name() != path.substr(0, slash)) continue;
+        if (slash == std::string_view::npos) return child;
+        if (Transform* found = child->FindChild(path.substr(slash + 1))) return found;
+    }
+    return nullptr;
+}
+
+Transform* Transform::FindDescendant(std::string_view name) const {
+    for (Transform* child : children) {
+        if (child->GetObject().Name() == name) return child;
+        if (Transform* found = child->FindDescendant(name)) return found;
+    }
+    return nullptr;
+}
+
+int Transform::SiblingIndex() const {
+    return static_cast<int>(std::ranges::find(Siblings(), this) - Siblings().begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    std::vector<Transform*>& siblings = Siblings();
+    std::erase(siblings, this);
+    siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
+    if (parent) parent->GetObject().NotifyChildrenChanged();
+}
+
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(std::numeric_limits<int>::max());
+}
+
+}  // namespace zarv
