@@ -13,6 +13,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 # No fused multiply-add: the same seed and touches must give the same game.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off -pthread
                     "SHELL:-Xclang -fno-pch-timestamp")
+# libstdc++ 12 builds stable_sort on a function that it marks as deprecated, and Clang 19 warns of it.
+add_compile_options(-U__DEPRECATED)
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_ENABLE_EXPERIMENTAL)
 add_link_options(-fuse-ld=mold -pthread LINKER:--as-needed)
 

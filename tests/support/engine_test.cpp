@@ -25,7 +25,8 @@ void EngineTest::Restart() {
     const DateTime now = DateTime::Now();
     if (app) app->TryQuit();
     app.reset();
-    app.emplace(Application::Settings{registry, {contentFolder.Path(), Application::ShippedContentFolder()}, dataFolder.Path()});
+    app.emplace(Application::Settings{
+        registry, {contentFolder.Path(), Application::ShippedContentFolder()}, dataFolder.Path()});
     WallClock::UseVirtual(now);
     Random::Seed(1);
 }

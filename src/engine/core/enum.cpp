@@ -45,7 +45,8 @@ const EnumInfo::Member* EnumInfo::Find(int value) const {
 const EnumInfo::Member* EnumInfo::Find(std::string_view memberName, LetterCase letterCase) const {
     auto found = std::ranges::find(members, memberName, &Member::name);
     if (found == members.end() && letterCase == LetterCase::Ignore) {
-        found = std::ranges::find_if(members, [&](const Member& each) { return EqualIgnoringCase(each.name, memberName); });
+        found =
+            std::ranges::find_if(members, [&](const Member& each) { return EqualIgnoringCase(each.name, memberName); });
     }
     return found == members.end() ? nullptr : &*found;
 }

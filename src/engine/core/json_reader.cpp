@@ -189,7 +189,8 @@ private:
     const NamedField* FindMember(const std::vector<NamedField>& members, std::string_view key) const {
         auto found = std::ranges::find(members, key, &NamedField::name);
         if (found == members.end() && !options.strict) {
-            found = std::ranges::find_if(members, [&](const NamedField& each) { return EqualIgnoringCase(each.name, key); });
+            found = std::ranges::find_if(members,
+                                         [&](const NamedField& each) { return EqualIgnoringCase(each.name, key); });
         }
         return found == members.end() ? nullptr : &*found;
     }

@@ -66,8 +66,8 @@ void Content::Read(std::string_view folder, std::string_view address, Field reco
     }
 }
 
-std::shared_ptr<void> Content::LoadShared(std::string_view folder, std::string_view address,
-                                          const std::type_info& type, NewRecord (*make)()) {
+std::shared_ptr<void> Content::LoadShared(std::string_view folder, std::string_view address, const std::type_info& type,
+                                          NewRecord (*make)()) {
     const auto [entry, isNew] = sharedRecords->try_emplace({fmt::format("{}/{}", folder, address), type});
     if (!isNew) return entry->second;
 

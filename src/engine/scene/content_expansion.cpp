@@ -69,7 +69,8 @@ Json ApplyArguments(Json file, const Json& arguments) {
     if (!file.is_object()) throw FormatError("a content file holds one JSON object");
     Json parameters = Take(file, "params");
     Json passedOn = Json::object();
-    for (const auto& [name, value] : arguments.items()) (parameters.contains(name) ? parameters : passedOn)[name] = value;
+    for (const auto& [name, value] : arguments.items())
+        (parameters.contains(name) ? parameters : passedOn)[name] = value;
     if (!parameters.is_null()) file = Substitute(file, parameters);
     for (const auto& [name, value] : passedOn.items()) {
         if (!file.contains("extends")) throw FormatError(fmt::format("unknown parameter \"{}\"", name));

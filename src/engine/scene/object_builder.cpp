@@ -30,7 +30,8 @@ struct ObjectHeader {
 };
 
 Transform* NamedAmong(std::span<Transform* const> candidates, std::string_view name) {
-    const auto found = std::ranges::find(candidates, name, [](Transform* each) { return std::string_view(each->GetObject().Name()); });
+    const auto found =
+        std::ranges::find(candidates, name, [](Transform* each) { return std::string_view(each->GetObject().Name()); });
     return found == candidates.end() ? nullptr : *found;
 }
 
@@ -130,7 +131,9 @@ private:
         Transform* found = Follow(from.GetTransform(), target.substr(0, colon));
         if (!found) throw FormatError(fmt::format("there is no object at \"{}\"", target));
 
-        const auto bind = [&](Tracked* candidate) { return link.reference.type->bind(link.reference.value, candidate); };
+        const auto bind = [&](Tracked* candidate) {
+            return link.reference.type->bind(link.reference.value, candidate);
+        };
         if (key.empty() && bind(&found->GetObject())) return;
         for (const std::unique_ptr<Component>& candidate : found->GetObject().Components()) {
             if ((key.empty() || KeyOf(*candidate) == key) && bind(candidate.get())) return;
