@@ -1,0 +1,99 @@
+#include "engine/particles/particle.h"
+
+#include "engine/camera/view.h"
+#include "engine/core/random.h"
+#include "engine/render/quad_list.h"
+
+namespace zarv {
+namespace {
+
+/// In radians a second.
+constexpr float kWobbleRate = 5;
+/// A streak's length over its width.
+constexpr float kStreakStretch = 3;
+
+struct Launch {
+    Vec3 offset;
+    Vec3 direction;
+};
+
+Vec3 LevelDirection(float radians) {
+    return {std::cos(radians), 0, std::sin(radians)};
+}
+
+/// Spheres, discs and rings stay level however the effect is turned; only a cone is aimed.
+Launch ChooseLaunch(const ParticleEmitter& emitter, Quat rotation, RandomStream& random) {
+    if (emitter.shape == EmitterShape::Sphere) {
+        const Vec3 direction = random.OnUnitSphere();
+        return {direction * (emitter.radius * std::cbrt(random.Value())), direction};
+    }
+    if (emitter.shape == EmitterShape::Cone) {
+        const Vec2 spread = random.InsideUnitCircle();
+        const Vec3 direction = Normalized(Vec3(spread * std::tan(glm::radians(emitter.angle)), 1));
+        return {rotation * Vec3(spread * emitter.radius, 0), rotation * direction};
+    }
+    const Vec3 direction = LevelDirection(random.Range(0.f, 2 * kPi));
+    const float share = emitter.shape == EmitterShape::Disc ? std::sqrt(random.Value()) : 1;
+    return {direction * (emitter.radius * share), direction};
+}
+
+float EaseOut(float share) {
+    return 1 - (1 - share) * (1 - share) * (1 - share);
+}
+
+}  // namespace
+
+Particle::Particle(const ParticleEmitter& emitter, const EffectPose& pose, double birth, RandomStream& random)
+    : birth(birth), origin(pose.position), scale(pose.scale) {
+    const Launch launch = ChooseLaunch(emitter, pose.rotation, random);
+    lifetime = random.Range(emitter.lifetime.x, emitter.lifetime.y);
+    offset = launch.offset;
+    velocity = launch.direction * random.Range(emitter.speed.x, emitter.speed.y);
+    size = random.Range(emitter.size.x, emitter.size.y);
+    phase = random.Range(0.f, 2 * kPi);
+    spin = glm::radians(random.Range(-emitter.spin, emitter.spin));
+}
+
+void Particle::Draw(const ParticleEmitter& emitter, double now, Color tint, const View& view, QuadList& quads) const {
+    const auto age = static_cast<float>(now - birth);
+    const float life = age / lifetime;
+    // What grows does so early, like a blast; what shrinks does so late, like an ember.
+    const float growth = Lerp(1.f, emitter.endSize, emitter.endSize > 1 ? EaseOut(life) : life * life);
+    const float halfSize = size * scale * growth / 2;
+    const auto [across, along] = AxesAt(emitter, age, view);
+    const Vec3 right = across * halfSize;
+    const Vec3 up = along * halfSize;
+    const Vec3 center = PositionAt(emitter, age);
+
+    QuadStyle style;
+    style.color = Lerp(emitter.color, emitter.endColor.value_or(emitter.color), life) * tint;
+    style.color.a *= Clamp01(life / emitter.fadeIn) * Clamp01((1 - life) / emitter.fadeOut);
+    style.additive = emitter.additive;
+    quads.AddQuad({center - right - up, center - right + up, center + right + up, center + right - up},
+                  emitter.sprite.Region(), style);
+}
+
+Vec3 Particle::PositionAt(const ParticleEmitter& emitter, float age) const {
+    Vec3 flight = offset + velocity * emitter.Travel(age);
+    flight.y += (emitter.lift - emitter.gravity * age / 2) * age;
+    if (emitter.wobble != 0) flight += LevelDirection(phase + kWobbleRate * age) * emitter.wobble;
+    if (emitter.orbit != 0) flight = AngleAxis(emitter.orbit * age, kUp) * flight;
+    return origin + flight * scale;
+}
+
+std::pair<Vec3, Vec3> Particle::AxesAt(const ParticleEmitter& emitter, float age, const View& view) const {
+    if (emitter.facing == ParticleFacing::Motion) {
+        const Vec3 across = Normalized(glm::cross(velocity, view.Forward()));
+        return {across, glm::cross(view.Forward(), across) * kStreakStretch};
+    }
+    const bool flat = emitter.facing == ParticleFacing::Flat;
+    const Vec3 right = flat ? kRight : view.Right();
+    const Vec3 up = flat ? kForward : view.Up();
+    if (emitter.spin == 0) return {right, up};
+
+    const float cosine = std::cos(phase + spin * age);
+    const float sine = std::sin(phase + spin * age);
+    return {right * cosine + up * sine, up * cosine - right * sine};
+}
+
+}  // namespace zarv

@@ -1,0 +1,127 @@
+#include "engine/animation/animator.h"
+
+#include "engine/core/time.h"
+#include "support/engine_test.h"
+
+namespace zarv {
+namespace {
+
+class AnimatorTest : public EngineTest {
+protected:
+    Object& puppet = Spawn(R"({
+        "name": "Puppet",
+        "children": [{ "name": "Arm", "position": [10, 0, 0] }],
+        "components": { "Animator": { "controller": { "layers": [
+            { "states": [
+                { "name": "Idle", "clip": { "length": 1, "loop": true } },
+                { "name": "Walk", "trigger": "Go", "clip": { "length": 2, "loop": true, "tracks": [
+                    { "path": "Arm", "linear": true, "position": [[0, 0, 0, 0], [2, 2, 0, 0]] }] } },
+                { "name": "Raise", "next": "Idle", "clip": { "length": 1, "tracks": [
+                    { "path": "Arm", "position": [[0, 0, 4, 0]] }] } }] },
+            { "states": [
+                { "name": "Still", "clip": { "length": 1 } },
+                { "name": "Reach", "clip": { "length": 1, "tracks": [
+                    { "path": "Arm", "position": [[0, 0, 0, 3]] }] } }] }] } } } })");
+    Animator& animator = puppet.Require<Animator>();
+    Transform& arm = *puppet.GetTransform().FindChild("Arm");
+};
+
+TEST_F(AnimatorTest, LoopsAboutTheRestPoseAtItsSpeedOnScaledTime) {
+    animator.Play("Walk");
+    animator.SetSpeed(4);
+    Time::SetScale(0.5f);
+    Frames(90);
+    EXPECT_NEAR(animator.CurrentState().normalizedTime, 1.5, 0.01);
+    EXPECT_NEAR(arm.LocalPosition().x, 11, 0.02);
+}
+
+TEST_F(AnimatorTest, ACrossFadeLastsItsShareOfTheTargetAndKeepsTheOldStateCurrent) {
+    animator.Play("Raise");
+    animator.CrossFade("Walk", 0.25f);
+    Frames(15);
+    EXPECT_TRUE(animator.IsInTransition());
+    EXPECT_TRUE(animator.CurrentState().IsName("Raise"));
+    EXPECT_NEAR(arm.LocalPosition().y, 2, 0.02);
+
+    Frames(16);
+    EXPECT_FALSE(animator.IsInTransition());
+    EXPECT_TRUE(animator.CurrentState().IsName("Walk"));
+}
+
+TEST_F(AnimatorTest, AFadeThatCutsAnotherShortDoesNotJump) {
+    animator.CrossFade("Raise", 1);
+    Frames(30);
+    animator.CrossFade("Idle", 1);
+    Frames(1);
+    EXPECT_NEAR(arm.LocalPosition().y, 2, 0.1);
+}
+
+TEST_F(AnimatorTest, AStatesEndIsSeenBeforeTheNextFollowsEvenInSlowFrames) {
+    animator.SetSpeed(20);
+    animator.SetTrigger("Raise");
+    EXPECT_TRUE(RunUntil(
+        [&] { return animator.CurrentState().IsName("Raise") && animator.CurrentState().normalizedTime >= 0.99f; }));
+    Frames(2);
+    EXPECT_TRUE(animator.CurrentState().IsName("Idle"));
+    EXPECT_EQ(arm.LocalPosition(), Vec3(10, 0, 0));
+}
+
+TEST_F(AnimatorTest, ATriggerDoesNotRestartItsLoopAndUnknownNamesAreIgnored) {
+    animator.SetTrigger("Go");
+    Frames(60);
+    animator.SetTrigger("Go");
+    animator.SetTrigger("Fly");
+    animator.Play("Fly");
+    animator.Play("Reach", 0);
+    EXPECT_FALSE(animator.IsInTransition(Animator::kAnyLayer));
+    EXPECT_TRUE(animator.CurrentState().IsName("Walk"));
+    EXPECT_NEAR(animator.CurrentState().normalizedTime, 0.5, 0.01);
+    EXPECT_FALSE(animator.HasState("Reach", 0));
+    EXPECT_TRUE(animator.HasState("Reach"));
+}
+
+TEST_F(AnimatorTest, LayersAddUpAndSwitchingOffStartsOverWithoutDrift) {
+    animator.Play("Raise");
+    animator.Play("Reach");
+    Frames(1);
+    EXPECT_EQ(arm.LocalPosition(), Vec3(10, 4, 3));
+
+    puppet.SetActive(false);
+    puppet.SetActive(true);
+    Frames(1);
+    EXPECT_EQ(arm.LocalPosition(), Vec3(10, 0, 0));
+}
+
+TEST_F(AnimatorTest, BrokenControllersAreRefused) {
+    for (const std::string state : {
+             R"({ "name": "A" })",
+             R"({ "name": "A", "next": "B", "clip": {} })",
+             R"({ "name": "A", "clip": { "length": 0 } })",
+             R"({ "name": "A", "clip": { "tracks": [{ "path": "Leg" }] } })",
+             R"({ "name": "A", "clip": { "tracks": [{ "scale": [[1, 1, 1, 1], [0, 1, 1, 1]] }] } })",
+         }) {
+        const std::string json =
+            R"({ "components": { "Animator": { "controller": { "layers": [{ "states": [)" + state + "] }] } } } }";
+        EXPECT_THROW(Spawn(json), ContentError) << state;
+    }
+}
+
+using IdleMotionTest = EngineTest;
+
+TEST_F(IdleMotionTest, BobsAboutItsPlaceAndLeavesItsRotationToOthers) {
+    Transform& prop = Spawn(R"({ "position": [3, 5, 1], "components": { "IdleMotion": { "bob": 0.5, "period": 1 } } })")
+                          .GetTransform();
+    Frames(1);
+    prop.SetLocalEulerAngles({0, 90, 0});
+    std::set<float> heights;
+    for (int frame = 0; frame < 180; ++frame) {
+        Frames(1);
+        heights.insert(prop.Position().y);
+    }
+    EXPECT_NEAR(*heights.begin(), 4.5, 0.01);
+    EXPECT_NEAR(*heights.rbegin(), 5.5, 0.01);
+    EXPECT_NEAR(prop.EulerAngles().y, 90, 0.01);
+}
+
+}  // namespace
+}  // namespace zarv
