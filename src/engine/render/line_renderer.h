@@ -22,7 +22,7 @@ public:
     void SetWidth(float value) { width = value; }
 
 private:
-    std::vector<Vec3> positions{2};
+    std::vector<Vec3> positions{Vec3(0), Vec3(0)};
     bool useWorldSpace = true;
     float width = 0.5f;
     /// The length of one repeat of the texture.

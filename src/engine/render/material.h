@@ -12,7 +12,7 @@ namespace zarv {
 /// How a surface is shaded. It is a value: each renderer has its own, and content spells one out or
 /// names a file of content/materials/. Meshes whose materials differ still share a draw call.
 struct Material {
-    /// Added to a mesh's or sprite's colour, for a flash.
+    /// Added to a mesh's colour, for a flash.
     static constexpr std::string_view kEmission = "_Emission";
     /// 0 to 1: how much of a sprite is drawn, from the left.
     static constexpr std::string_view kFill = "_Fill";

@@ -32,7 +32,7 @@ public:
     Vec4 Border() const;
     /// Rasterises on first use, so call it only while a frame is being drawn. No sprite gives plain white.
     AtlasRegion Region() const;
-    /// The pixels of a file: an SVG at that size, a PNG at its own.
+    /// An SVG or a portrait at that size, a PNG at its own.
     Bitmap Rasterize(glm::ivec2 size) const;
 
     /// Renders a model to a square picture, for as long as it is set. The graphics device sets it while it draws.

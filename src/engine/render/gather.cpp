@@ -1,0 +1,21 @@
+#include "engine/render/gather.h"
+
+#include "engine/camera/camera.h"
+#include "engine/core/time.h"
+#include "engine/input/screen.h"
+#include "engine/render/renderer.h"
+
+namespace zarv {
+
+void GatherFrame(RenderQueue& queue) {
+    /// Far above everything, looking at the horizon.
+    constexpr View kViewOfNothing{.position = {0, 10000, 0}};
+    const Camera* camera = Camera::Main();
+    queue.Begin(camera ? camera->GetView() : kViewOfNothing, Screen::Size());
+    queue.atmosphere = Atmosphere::Current();
+    queue.time = Time::Now();
+    Drawable::SubmitAll(queue, camera ? camera->CullingMask() : LayerMask::All());
+    queue.End();
+}
+
+}  // namespace zarv

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <deque>
+#include <span>
+
+#include "engine/render/frame_stats.h"
+#include "engine/render/gl/objects.h"
+#include "engine/render/quad_list.h"
+
+namespace zarv::gl {
+
+/// Draws quad lists, a call for each change of atlas page, and keeps the atlas's pages on the device.
+class QuadPass {
+public:
+    struct Placement {
+        Mat4 toClip{1};
+        bool depthTested = false;
+        /// Draws the shapes this much nearer to `eye` without moving them on screen, so that dunes do not cut them.
+        float lift = 0;
+        Vec3 eye;
+    };
+
+    QuadPass();
+
+    void Draw(std::span<const QuadList* const> lists, const Placement& placement, FrameStats& stats);
+
+private:
+    void UploadAtlas();
+    GLuint Page(int index);
+
+    Program program;
+    VertexArray layout;
+    Buffer vertexBuffer;
+    Buffer indexBuffer;
+    std::weak_ptr<Atlas> uploadedAtlas;
+    std::size_t uploadedEntries = 0;
+    std::deque<Texture> pages;
+    std::vector<QuadList::PackedVertex> vertices;
+    std::vector<std::uint32_t> indices;
+};
+
+}  // namespace zarv::gl
