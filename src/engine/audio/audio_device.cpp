@@ -95,6 +95,7 @@ void AudioDevice::SetVolume(const AudioChannel& channel, float volume) {
 }
 
 void AudioDevice::SetPaused(bool value) {
+    if (paused == value) return;
     paused = value;
     if (paused) {
         Mix_Pause(kEveryChannel);

@@ -69,11 +69,13 @@ void WindowHost::Run(Application& application) {
         if (Application::IsPaused() && !quit) SDL_WaitEventTimeout(nullptr, kMinimisedWaitMilliseconds);
         for (SDL_Event event; SDL_PollEvent(&event);) quit |= Handle(event, application);
         if (quit && application.TryQuit()) return;
+        if (audio) audio->SetPaused(Application::IsPaused());
         if (Application::IsPaused()) continue;
 
         Screen::SetSize(window.DrawableSize());
         const Instant now = steady_clock::now();
         application.Step(Seconds(now - std::exchange(lastFrame, now)).count());
+        if (motor) motor->Update();
         Present();
         Pace();
     }

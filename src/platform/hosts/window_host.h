@@ -3,7 +3,9 @@
 #include <chrono>
 #include <optional>
 
+#include "engine/audio/audio_device.h"
 #include "engine/render/graphics_device.h"
+#include "platform/haptics/rumble_motor.h"
 #include "platform/hosts/gl_window.h"
 
 union SDL_Event;
@@ -38,6 +40,9 @@ private:
 
     GlWindow window;
     GraphicsDevice device;
+    /// Null on a machine that lacks them.
+    std::unique_ptr<AudioDevice> audio = AudioDevice::Open();
+    std::unique_ptr<RumbleMotor> motor = RumbleMotor::Open();
     std::optional<bool> verticalSync;
     Instant frameDue;
 };

@@ -61,7 +61,7 @@ TEST_F(SynthesizerTest, NoShippedSoundClipsOrClicks) {
         EXPECT_LE(std::max(BendAt(waveform, -1), BendAt(waveform, 0)), 1.5f * nearby);
         for (const SoundVoice& voice : clip->voices) {
             const auto steps = std::lround(clip->loopBeats / voice.step);
-            if (voice.gain > 0.1f) EXPECT_EQ(steps % voice.ReadNotes().steps, 0) << "a line is cut off by the seam";
+            EXPECT_EQ(steps % voice.ReadNotes().steps, 0) << "a line is cut off by the seam";
         }
     }
     EXPECT_GT(loops, 0);
