@@ -174,7 +174,7 @@ private:
         const std::vector<NamedField> members = MembersOf(record);
         for (const auto& [key, value] : json.items()) {
             if (const NamedField* member = FindMember(members, key)) {
-                ReadAt(key, value, member->field);
+                if (!KeepsValue(*member, value)) ReadAt(key, value, member->field);
             } else if (options.strict) {
                 throw FormatError(fmt::format("unknown field \"{}\"", key));
             }
@@ -184,6 +184,11 @@ private:
         } else if (record.type->validate && options.strict) {
             record.type->validate(record.value);
         }
+    }
+
+    /// A member that is left out rather than written as null takes a null as if it had been left out.
+    bool KeepsValue(const NamedField& member, const Json& json) const {
+        return !options.strict && json.is_null() && (member.options.omitNull || member.options.omitDefault);
     }
 
     const NamedField* FindMember(const std::vector<NamedField>& members, std::string_view key) const {
