@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
-#include <stdexcept>
 
 #include <fmt/format.h>
 
+#include "engine/core/errors.h"
 #include "engine/core/strings.h"
 #include "engine/core/time_pattern.h"
 
@@ -95,7 +95,7 @@ bool ReadPiece(detail::TimeReader& reader, detail::PatternPiece piece, DateParts
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second) {
     if (!DateParts{year, month, day, hour, minute, second}.IsValid()) {
-        throw std::out_of_range(
+        throw OutOfRangeError(
             fmt::format("{}-{:02}-{:02} {:02}:{:02}:{:02} is not a date", year, month, day, hour, minute, second));
     }
     ticks = TicksAt(chrono::year(year) / month / day) + TimeSpan(hour, minute, second).Ticks();
@@ -114,7 +114,7 @@ DateTime DateTime::MaxValue() {
 }
 
 DateTime DateTime::FromTicks(std::int64_t ticks) {
-    if (ticks < 0 || ticks > kMaxTicks) throw std::out_of_range("The date lies outside the years 1 to 9999");
+    if (ticks < 0 || ticks > kMaxTicks) throw OutOfRangeError("The date lies outside the years 1 to 9999");
     DateTime date;
     date.ticks = ticks;
     return date;
@@ -202,7 +202,7 @@ std::optional<DateTime> DateTime::TryParseExact(std::string_view text, std::stri
 
 DateTime DateTime::Parse(std::string_view text) {
     if (const auto date = TryParse(text)) return *date;
-    throw std::invalid_argument(fmt::format("'{}' is not a date", text));
+    throw FormatError(fmt::format("'{}' is not a date", text));
 }
 
 void WallClock::UseVirtual(DateTime now) {

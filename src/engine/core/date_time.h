@@ -11,7 +11,7 @@
 namespace zarv {
 
 /// A calendar date and time of day, in ticks of 100 ns from 1 January of year 1. It carries no time zone: dates are
-/// local unless they come from UtcNow or ToUniversalTime. Leaving the years 1 to 9999 throws std::out_of_range.
+/// local unless they come from UtcNow or ToUniversalTime. Leaving the years 1 to 9999 throws OutOfRangeError.
 class DateTime {
 public:
     /// The game's one date form, whatever the device's locale.
@@ -67,7 +67,7 @@ public:
     static std::optional<DateTime> TryParse(std::string_view text);
     /// Reads only text that follows the pattern to the character.
     static std::optional<DateTime> TryParseExact(std::string_view text, std::string_view pattern);
-    /// As TryParse, but throws std::invalid_argument.
+    /// As TryParse, but throws FormatError.
     static DateTime Parse(std::string_view text);
 
     constexpr auto operator<=>(const DateTime&) const = default;

@@ -3,16 +3,16 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "engine/core/errors.h"
 
 namespace zarv {
 
 /// A file operation failed; the message names the step, the file and the system's reason.
-class FileError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
+struct FileError : Error {
+    using Error::Error;
 };
 
 namespace files {

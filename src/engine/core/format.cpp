@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 #include <fmt/format.h>
 
+#include "engine/core/errors.h"
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
 
@@ -24,7 +24,7 @@ struct Layout {
 };
 
 [[noreturn]] void RejectFormat(std::string_view format) {
-    throw std::invalid_argument(fmt::format("'{}' is not a format for this number", format));
+    throw FormatError(fmt::format("'{}' is not a format for this number", format));
 }
 
 int Precision(std::string_view format, int fallback) {
@@ -80,7 +80,7 @@ std::string FillPlaceholder(std::string_view placeholder, std::span<const detail
     const std::string_view format = placeholder.substr(std::min(number.size() + 1, placeholder.size()));
     const auto index = ParseInt(number);
     if (!index || *index < 0 || *index >= std::ssize(arguments)) {
-        throw std::invalid_argument(fmt::format("There is no argument for the placeholder {{{}}}", placeholder));
+        throw FormatError(fmt::format("There is no argument for the placeholder {{{}}}", placeholder));
     }
     const auto write = [format]<class T>(const T& value) -> std::string {
         if constexpr (std::same_as<T, std::string>) {
@@ -123,7 +123,7 @@ std::string detail::FormatArguments(std::string_view pattern, std::span<const Fo
         } else {
             const std::size_t close = pattern.find('}', i);
             if (close == i || close == std::string_view::npos) {
-                throw std::invalid_argument(fmt::format("'{}' has an unmatched brace", pattern));
+                throw FormatError(fmt::format("'{}' has an unmatched brace", pattern));
             }
             text += FillPlaceholder(pattern.substr(i + 1, close - i - 1), arguments);
             i = close;

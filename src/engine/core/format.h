@@ -9,13 +9,15 @@
 #include <type_traits>
 #include <variant>
 
+#include "engine/core/enum.h"
+
 namespace zarv {
 
 /// Writes a number with a decimal point and, where asked for, commas between thousands. Formats:
 ///   ""      the shortest text that reads back the same     "F2"    two decimals
 ///   "D2"    an integer of at least two digits              "N0"    grouped, no decimals
 ///   "X2"    hexadecimal of at least two digits             "0.0#"  0 is a digit, # a digit unless it is a spare zero
-/// Throws std::invalid_argument on any other.
+/// Throws FormatError on any other.
 std::string FormatNumber(std::int64_t value, std::string_view format = {});
 std::string FormatNumber(double value, std::string_view format = {});
 std::string FormatNumber(float value, std::string_view format = {});
@@ -40,10 +42,12 @@ FormatArgument ToFormatArgument(const T& value) {
         return value;
     } else if constexpr (std::is_constructible_v<std::string, const T&>) {
         return std::string(value);
-    } else if constexpr (requires { value.ToString(); }) {
-        return std::string(value.ToString());
+    } else if constexpr (NamedEnum<T>) {
+        return EnumName(value);
+    } else if constexpr (std::is_enum_v<T>) {
+        return static_cast<std::int64_t>(value);
     } else {
-        return std::string(ToString(value));
+        return std::string(value.ToString());
     }
 }
 
@@ -52,7 +56,7 @@ std::string FormatArguments(std::string_view pattern, std::span<const FormatArgu
 }  // namespace detail
 
 /// Fills "{0}" and "{1:D2}" from numbers, texts, enumerations and anything with ToString. Doubled braces are literal.
-/// Throws std::invalid_argument on a malformed pattern or a missing argument.
+/// Throws FormatError on a malformed pattern or a missing argument.
 template <class... Arguments>
 std::string Format(std::string_view pattern, const Arguments&... arguments) {
     const std::array<detail::FormatArgument, sizeof...(Arguments)> values{detail::ToFormatArgument(arguments)...};

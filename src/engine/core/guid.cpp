@@ -1,10 +1,10 @@
 #include "engine/core/guid.h"
 
 #include <charconv>
-#include <stdexcept>
 
 #include <fmt/format.h>
 
+#include "engine/core/errors.h"
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
 
@@ -34,7 +34,7 @@ std::optional<Guid> Guid::TryParse(std::string_view text) {
 
 Guid Guid::Parse(std::string_view text) {
     if (const auto guid = TryParse(text)) return *guid;
-    throw std::invalid_argument(fmt::format("'{}' is not a GUID", text));
+    throw FormatError(fmt::format("'{}' is not a GUID", text));
 }
 
 std::string Guid::ToString() const {

@@ -16,7 +16,7 @@ public:
 
     /// Reads 32 hexadecimal digits, with or without the four hyphens.
     static std::optional<Guid> TryParse(std::string_view text);
-    /// As TryParse, but throws std::invalid_argument.
+    /// As TryParse, but throws FormatError.
     static Guid Parse(std::string_view text);
 
     /// Lower case, in groups of 8-4-4-4-12.

@@ -1,10 +1,10 @@
 #include "engine/core/time_span.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include <fmt/format.h>
 
+#include "engine/core/errors.h"
 #include "engine/core/numbers.h"
 #include "engine/core/time_pattern.h"
 
@@ -79,7 +79,7 @@ TimeSpan TimeSpan::Parse(std::string_view text) {
     }
     valid = valid && reader.Take(':') && reader.TakeNumber(minutes, 2, 2) && reader.Take(':') &&
             reader.TakeNumber(seconds, 2, 2) && (!reader.Take('.') || reader.TakeFraction(fraction)) && reader.AtEnd();
-    if (!valid) throw std::invalid_argument(fmt::format("'{}' is not a time span", text));
+    if (!valid) throw FormatError(fmt::format("'{}' is not a time span", text));
     const TimeSpan span = TimeSpan(days, hours, minutes, seconds) + FromTicks(fraction);
     return negative ? -span : span;
 }

@@ -54,7 +54,7 @@ public:
     std::string ToString() const;
     /// Writes the unsigned parts for runs of d, h, m, s and f; a backslash quotes the next character.
     std::string ToString(std::string_view pattern) const;
-    /// Reads what ToString() writes. Throws std::invalid_argument on anything else.
+    /// Reads what ToString() writes. Throws FormatError on anything else.
     static TimeSpan Parse(std::string_view text);
 
     constexpr auto operator<=>(const TimeSpan&) const = default;

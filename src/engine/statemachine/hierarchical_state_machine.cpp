@@ -1,13 +1,13 @@
 #include "engine/statemachine/hierarchical_state_machine.h"
 
-#include <stdexcept>
-
 #include <fmt/format.h>
+
+#include "engine/core/errors.h"
 
 namespace zarv {
 
 void HierarchicalStateMachine::AddState(std::string_view name, std::unique_ptr<MachineState> state) {
-    if (Find(name)) throw std::invalid_argument(fmt::format("The state machine already has a state '{}'", name));
+    if (Find(name)) throw ArgumentError(fmt::format("The state machine already has a state '{}'", name));
     if (startState.empty()) startState = name;
     states.push_back({std::string(name), std::move(state)});
 }
@@ -32,7 +32,7 @@ void HierarchicalStateMachine::AddTriggerTransitionFromAny(std::string_view trig
 
 void HierarchicalStateMachine::RequestStateChange(std::string_view name) {
     const auto target = Find(name);
-    if (!target) throw std::invalid_argument(fmt::format("The state machine has no state '{}'", name));
+    if (!target) throw ArgumentError(fmt::format("The state machine has no state '{}'", name));
     if (exiting) {
         requestedOnExit = target;
         return;

@@ -16,7 +16,7 @@ namespace zarv {
 /// Changes are immediate: the old state exits and the new one enters before the call returns, also when the call comes
 /// from an entry or logic step. A change asked for by an exit step follows the change under way. Transitions from any
 /// state are tried before the active state's own, and never lead into the state that is already active.
-/// Naming a state that was not added throws std::invalid_argument and changes nothing.
+/// Naming a state that was not added throws ArgumentError and changes nothing.
 class HierarchicalStateMachine : public MachineState {
 public:
     using Condition = std::function<bool()>;

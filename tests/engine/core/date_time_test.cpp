@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/errors.h"
+
 namespace zarv {
 namespace {
 
@@ -14,9 +16,9 @@ TEST(DateTimeTest, CountsTicksFromYearOneAndStaysInsideTheCalendar) {
     EXPECT_EQ(DateTime::MaxValue().ToString("yy/M/d h:mm:ss.fff"), "99/12/31 11:59:59.999");
     EXPECT_EQ(DateTime(2024, 2, 28, 23).AddHours(1), DateTime(2024, 2, 29));
     EXPECT_EQ(DateTime(2027, 3, 1).DayOfWeek(), 1);
-    EXPECT_THROW(DateTime(2023, 2, 29), std::out_of_range);
-    EXPECT_THROW(DateTime().AddSeconds(-1), std::out_of_range);
-    EXPECT_THROW(DateTime::MaxValue().AddDays(1e300), std::out_of_range);
+    EXPECT_THROW(DateTime(2023, 2, 29), OutOfRangeError);
+    EXPECT_THROW(DateTime().AddSeconds(-1), OutOfRangeError);
+    EXPECT_THROW(DateTime::MaxValue().AddDays(1e300), OutOfRangeError);
 }
 
 TEST(DateTimeTest, ParsesItsFormsAndNothingElse) {
@@ -58,7 +60,7 @@ TEST(DateTimeTest, SpansReadBackWhatTheyWrite) {
     EXPECT_EQ(span.ToString(), "-3.04:05:06.0000007");
     EXPECT_EQ(TimeSpan::Parse(span.ToString()), span);
     EXPECT_EQ(span.ToString(R"(d\d h\h)"), "3d 4h");
-    EXPECT_THROW(TimeSpan::Parse("4:5"), std::invalid_argument);
+    EXPECT_THROW(TimeSpan::Parse("4:5"), FormatError);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "engine/core/numbers.h"
 
+#include "engine/core/errors.h"
+
 namespace zarv {
 namespace {
 
@@ -21,7 +23,7 @@ TEST(FormatTest, WritesNumbersInTheOneCulture) {
 
 TEST(FormatTest, RefusesBrokenPatterns) {
     for (const char* pattern : {"{1}", "{-1}", "{0", "0}", "{}", "{0:Q}", "{0:D2}", "{0:F100}"}) {
-        EXPECT_THROW(Format(pattern, 1.5), std::invalid_argument) << pattern;
+        EXPECT_THROW(Format(pattern, 1.5), FormatError) << pattern;
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/errors.h"
+
 namespace zarv {
 namespace {
 
@@ -33,7 +35,7 @@ TEST_F(HierarchicalStateMachineTest, TriggersMoveOnlyAlongTheirTransitions) {
     EXPECT_FALSE(machine.Trigger("home")) << "already there";
     EXPECT_TRUE(machine.Trigger("go"));
     EXPECT_FALSE(machine.Trigger("go"));
-    EXPECT_THROW(machine.RequestStateChange("C"), std::invalid_argument);
+    EXPECT_THROW(machine.RequestStateChange("C"), ArgumentError);
     EXPECT_TRUE(machine.Trigger("home"));
     EXPECT_EQ(trace, "+A-A+B-B+A");
 }
