@@ -1,0 +1,151 @@
+#include "engine/async/completion_source.h"
+#include "engine/async/wait.h"
+#include "engine/async/when.h"
+#include "support/engine_test.h"
+
+namespace zarv {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Tasks = EngineTest;
+
+struct Worker : Tracked {
+    explicit Worker(std::string& trace) : trace(trace) {}
+
+    Task<int> Answer(int value, double seconds, Clock clock = Clock::Scaled, CancellationToken token = {}) {
+        co_await Delay(seconds, clock, token);
+        trace += std::to_string(value);
+        co_return value;
+    }
+
+    Task<> Fail() {
+        co_await NextFrame();
+        throw Error("sunk");
+    }
+
+    Task<> Follow(Task<int> other) {
+        try {
+            co_await other;
+        } catch (const Cancelled&) {
+            trace += "cancelled";
+        }
+    }
+
+    Task<> DestroySelf(std::unique_ptr<Worker>* holder, std::string* notes) {
+        co_await NextFrame();
+        const std::string local = "still running";
+        holder->reset();
+        *notes += local;
+        co_await NextFrame();
+        *notes += " and resumed";
+    }
+
+    Task<> CancelSelf() {
+        CancellationSource source;
+        const CancellationRegistration registration = source.Token().Register([this] { trace += "callback "; });
+        co_await NextFrame(source.Token());
+        source.Cancel();
+        trace += "ran on";
+        co_await NextFrame(source.Token());
+        trace += " too far";
+    }
+
+    std::string& trace;
+};
+
+TEST_F(Tasks, OneThatDestroysItsOwnerRunsToItsNextWaitAndNoFurther) {
+    std::string trace;
+    auto worker = std::make_unique<Worker>(trace);
+    const Task<> task = worker->DestroySelf(&worker, &trace);
+    Frames(3);
+    EXPECT_EQ(trace, "still running");
+    EXPECT_EQ(task.Status(), TaskStatus::Cancelled);
+    EXPECT_EQ(detail::TaskCore::LiveCount(), 0);
+}
+
+TEST_F(Tasks, OneThatCancelsItselfRunsOnAndUnwindsSilently) {
+    std::string trace;
+    Worker worker(trace);
+    worker.CancelSelf().Forget();
+    Frames(3);
+    EXPECT_EQ(trace, "callback ran on");
+}
+
+TEST_F(Tasks, AwaitingOneThatLostItsOwnerThrowsCancelled) {
+    std::string trace;
+    auto doomed = std::make_unique<Worker>(trace);
+    Worker follower(trace);
+    follower.Follow(doomed->Answer(1, 1)).Forget();
+    doomed.reset();
+    EXPECT_EQ(trace, "");
+    Seconds(2);
+    EXPECT_EQ(trace, "cancelled");
+}
+
+TEST_F(Tasks, DelaysFollowTheirClockAndResumeInOrder) {
+    std::string trace;
+    Worker worker(trace);
+    Time::SetScale(0);
+    worker.Answer(1, 1, Clock::Scaled).Forget();
+    worker.Answer(2, 1, Clock::Unscaled).Forget();
+    worker.Answer(3, 1, Clock::Real).Forget();
+    worker.Answer(4, 0.5, Clock::Real).Forget();
+    app->Step(5);
+    EXPECT_EQ(trace, "34");
+    Seconds(1);
+    EXPECT_EQ(trace, "342");
+    Time::SetScale(2);
+    Frames(30);
+    EXPECT_EQ(trace, "3421");
+}
+
+TEST_F(Tasks, AConditionIsFirstTestedAtTheNextUpdate) {
+    const Task<> task = AsTask(Until([] { return true; }));
+    EXPECT_FALSE(task.IsDone());
+    Frames();
+    EXPECT_TRUE(task.IsDone());
+}
+
+TEST_F(Tasks, AnErrorIsLoggedOnlyWhenNobodyTakesIt) {
+    std::string trace;
+    Worker worker(trace);
+    worker.Fail().Forget();
+    {
+        const Task<> all = WhenAll(worker.Answer(1, 9), worker.Fail());
+        Frames(2);
+        EXPECT_THROW(all.Result(), Error);
+    }
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Worker: sunk")));
+}
+
+TEST_F(Tasks, FirstOfStopsItsOwnerlessLosers) {
+    std::string trace;
+    Worker worker(trace);
+    int polls = 0;
+    const CompletionSource<int> signal;
+    const Task<int> first = WhenAny(Until([&] { return ++polls < 0; }), signal.GetTask(), worker.Answer(7, 1));
+    Frames(2);
+    EXPECT_TRUE(signal.SetResult(5));
+    EXPECT_FALSE(signal.Cancel());
+    EXPECT_EQ(first.Result(), 1);
+    Seconds(1);
+    EXPECT_EQ(polls, 2);
+    EXPECT_EQ(trace, "7");
+}
+
+TEST_F(Tasks, ALinkedSourceCancelsWithATimedParent) {
+    std::string trace;
+    Worker worker(trace);
+    CancellationSource parent;
+    parent.CancelAfter(0.5f, Clock::Scaled);
+    const CancellationSource child = CancellationSource::Linked({{}, parent.Token()});
+    const Task<int> task = worker.Answer(1, 1, Clock::Scaled, child.Token());
+    Seconds(0.4);
+    EXPECT_FALSE(task.IsDone());
+    Seconds(0.2);
+    EXPECT_EQ(task.Status(), TaskStatus::Cancelled);
+}
+
+}  // namespace
+}  // namespace zarv

@@ -1,0 +1,66 @@
+#include "engine/core/json.h"
+
+#include <gmock/gmock.h>
+
+namespace zarv {
+namespace {
+
+ZARV_ENUM(Tide, Low = -1, Slack, High = 1 << 2, Spring, Any = High | 2);
+
+struct Log {
+    void Describe(Fields& fields) {
+        fields("tide", tide)("depth", depth)("stamp", stamp)("name", name)("marks", marks);
+        fields("next", next)("note", note, {.omitNull = true})("count", count, {.omitDefault = true});
+    }
+
+    Tide tide = Tide::Spring;
+    float depth = 0.1f;
+    std::int64_t stamp = 133'000'000'000'000'001;
+    std::string name = "reef";
+    std::map<Tide, int> marks;
+    std::shared_ptr<Log> next;
+    std::optional<std::string> note;
+    int count = 0;
+};
+
+TEST(Enum, ReadsNamesAndValuesFromItsDeclaration) {
+    EXPECT_EQ(fmt::format("{} {} {} {}", Tide::Slack, Tide::Spring, Tide::Any, Tide(9)), "Slack Spring Any 9");
+    EXPECT_EQ(ParseEnum<Tide>("low", LetterCase::Ignore), Tide::Low);
+    EXPECT_EQ(ParseEnum<Tide>("low"), std::nullopt);
+}
+
+TEST(Json, WritesMembersInOrderWithExactNumbersAndCutsLoops) {
+    const auto log = std::make_shared<Log>();
+    log->marks[Tide::High] = 2;
+    log->next = log;
+    EXPECT_EQ(ToJson(*log, {.enumsAsNumbers = true}),
+              R"({"tide":5,"depth":0.1,"stamp":133000000000000001,"name":"reef","marks":{"High":2},"next":null})");
+    log->next.reset();
+}
+
+TEST(Json, FillsAnExistingRecordLeniently) {
+    Log log;
+    FillFromJson(R"({"TIDE": "high", "count": "7", "stranger": 1, "next": {"stamp": 9007199254740993}})", log);
+    EXPECT_EQ(log.tide, Tide::High);
+    EXPECT_EQ(log.count, 7);
+    EXPECT_EQ(log.name, "reef");
+    EXPECT_EQ(log.next->stamp, 9007199254740993);
+
+    const Log copy = DeepCopy(log);
+    EXPECT_NE(copy.next, log.next);
+    EXPECT_EQ(ToJson(copy), ToJson(log));
+}
+
+TEST(Json, AnErrorNamesTheMember) {
+    for (const auto& [text, message] : std::vector<std::pair<std::string, std::string>>{
+             {R"({"next": {"count": 3000000000}})", "next.count: expected a number in range"},
+             {R"({"count": 1.5})", "count: expected a whole number"},
+             {R"({"tide": "Neap"})", "tide: \"Neap\" is not a member of Tide"},
+             {R"({"depth": null})", "depth: expected a number"},
+             {R"({"depth": )", "parse error"}}) {
+        EXPECT_THAT([&] { FromJson<Log>(text); }, testing::ThrowsMessage<JsonError>(testing::HasSubstr(message)));
+    }
+}
+
+}  // namespace
+}  // namespace zarv

@@ -1,0 +1,109 @@
+#include "engine/scene/asset.h"
+#include "engine/scene/bound_call.h"
+#include "engine/scene/template.h"
+#include "support/engine_test.h"
+
+namespace zarv {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+
+struct Tuning {
+    void Describe(Fields& fields) { fields("speed", speed)("size", size); }
+
+    float speed = 1;
+    float size = 1;
+};
+
+struct Oyster : Component {
+    void Describe(Fields& fields) override {
+        fields("lid", lid)("pearls", pearls)("tuning", tuning)("young", young)("onOpen", onOpen)("clock", clock);
+    }
+    void DescribeOperations(Operations& operations) override { operations("Grow", this, &Oyster::Grow); }
+    void Grow(int count) { pearls += count; }
+
+    Ref<Transform> lid;
+    int pearls = 0;
+    Asset<Tuning> tuning;
+    Template young;
+    BoundCalls onOpen;
+    Clock clock = Clock::Scaled;
+};
+
+class ContentTest : public EngineTest {
+protected:
+    ContentTest() {
+        Register<Oyster>();
+        WriteContent("config/slow.json", R"({"speed": 0.5, "size": 3})");
+        WriteContent("config/small.json", R"({"extends": "slow", "size": 0.25})");
+        WriteContent("templates/oyster.json", R"json({ // a comment
+            "params": {"pearls": 1, "kind": "slow"},
+            "components": {"Oyster": {"lid": "@Lid", "pearls": "$pearls", "tuning": "${kind}",
+                                      "onOpen": [".:Oyster.Grow(2)", "Body/Lid:Transform.SetActive(false)"]}},
+            "children": [{"name": "Body", "children": [{"name": "Lid", "position": [0, 1, 0]}]}]})json");
+    }
+};
+
+TEST_F(ContentTest, TemplatesExtendAndOverride) {
+    WriteContent("templates/rich.json", R"({"extends": "oyster", "with": {"pearls": 5},
+        "children": [{"name": "Body/Lid", "scale": 2}, {"name": "Weed"}, {"name": "Weed"}]})");
+    const Object& object = Spawn(R"({"extends": "rich", "with": {"kind": "small"}})");
+    const Oyster& oyster = object.Require<Oyster>();
+    EXPECT_EQ(oyster.pearls, 5);
+    EXPECT_EQ(oyster.tuning->speed, 0.5f);
+    EXPECT_EQ(oyster.tuning->size, 0.25f);
+    EXPECT_EQ(oyster.lid->LocalPosition(), Vec3(0, 1, 0));
+    EXPECT_EQ(oyster.lid->LocalScale(), Vec3(2));
+    EXPECT_EQ(object.GetTransform().ChildCount(), 3);
+    EXPECT_EQ(Spawn(R"({"extends": "rich", "components": {"Oyster": null}})").Find<Oyster>(), nullptr);
+}
+
+TEST_F(ContentTest, ACopysReferencesAndCallsPointIntoTheCopyAndAssetsAreShared) {
+    const Oyster& first = Template("oyster").Instantiate().Require<Oyster>();
+    const Oyster& second = Instantiate(first.GetObject()).Require<Oyster>();
+    second.onOpen.Invoke();
+    EXPECT_EQ(first.pearls, 1);
+    EXPECT_EQ(second.pearls, 3);
+    EXPECT_TRUE(first.lid->GetObject().ActiveSelf());
+    EXPECT_FALSE(second.lid->GetObject().ActiveSelf());
+    EXPECT_EQ(first.tuning.Get(), second.tuning.Get());
+}
+
+TEST_F(ContentTest, ABrokenFileGivesAnErrorThatNamesFileAndPath) {
+    const auto inShell = [](const std::string& components) {
+        return R"({"name": "Bed", "children": [{"name": "Shell", "components": )" + components + "}]}";
+    };
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {R"({"name": )", "line 1"},
+        {"[]", "one JSON object"},
+        {R"({"children": [7]})", "expected an object"},
+        {R"({"name": "Bed", "colour": 1})", "Bed: unknown field \"colour\""},
+        {R"({"extends": "SELF"})", "extends or contains itself"},
+        {R"({"children": [{"extends": "SELF"}]})", "extends or contains itself"},
+        {R"({"extends": "../project"})", "no content file"},
+        {R"({"extends": "oyster", "with": {"perls": 2}})", "unknown parameter \"perls\""},
+        {R"({"extends": "oyster", "children": [{"name": "Body/Hinge"}]})", "no child \"Body/Hinge\""},
+        {inShell(R"({"Oister": {}})"), "Bed/Shell: unknown component \"Oister\""},
+        {inShell(R"({"Oyster": {"perls": 1}})"), "Bed/Shell:Oyster: unknown field \"perls\""},
+        {inShell(R"({"Oyster": {"clock": "Sand"}})"), "Bed/Shell:Oyster: clock: expected a member of Clock"},
+        {inShell(R"({"Oyster": {"lid": "../Lid"}})"), "Bed/Shell:Oyster: lid: there is no object at \"../Lid\""},
+        {inShell(R"({"Oyster": {"tuning": "fast"}})"), "Bed/Shell:Oyster: tuning: config/fast.json"},
+        {inShell(R"({"Oyster": {"young": "spat"}})"), "young: there is no template \"spat\""},
+        {inShell(R"({"Oyster": {"onOpen": ".:Oyster.Shrink"}})"), "no operation \"Shrink\""},
+        {inShell(R"({"Oyster": {"onOpen": ".:Oyster.Grow"}})"), "Grow takes an argument"},
+    };
+    Template("oyster").Prototype();
+    const int objectsBefore = Tracked::LiveCount();
+    for (int index = 0; auto [text, message] : cases) {
+        const std::string address = fmt::format("broken{}", index++);
+        if (const auto self = text.find("SELF"); self != std::string::npos) text.replace(self, 4, address);
+        WriteContent("templates/" + address + ".json", text);
+        EXPECT_THAT([&] { Template(address).Instantiate(); },
+                    testing::ThrowsMessage<ContentError>(AllOf(HasSubstr(address + ".json"), HasSubstr(message))));
+    }
+    EXPECT_EQ(Tracked::LiveCount(), objectsBefore);
+}
+
+}  // namespace
+}  // namespace zarv

@@ -1,0 +1,166 @@
+#include "engine/scene/scene.h"
+
+#include "engine/async/wait.h"
+#include "engine/core/static.h"
+#include "support/engine_test.h"
+
+namespace zarv {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct Noisy {
+    virtual ~Noisy() = default;
+};
+
+struct Probe : Component, Noisy {
+    static inline Static<std::string> trace;
+    static std::string TakeTrace() { return std::exchange(*trace, ""); }
+
+    void Note(std::string_view callback) const { *trace += fmt::format("{}.{} ", GetObject().Name(), callback); }
+    void OnCreate() override { Note("create"); }
+    void OnEnable() override { Note("enable"); }
+    void OnStart() override { Note("start"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+    void OnPause(bool) override { Note("pause"); }
+};
+
+struct EarlyProbe : Probe {
+    static constexpr int kOrder = -1;
+};
+
+struct Ticking : Probe {
+    void OnFixedUpdate() override { Note("fixed"); }
+    void OnUpdate() override { Note("update"); }
+    void OnLateUpdate() override { Note("late"); }
+};
+
+struct Faulty : Component {
+    void OnUpdate() override { throw Error("leak in the hull"); }
+};
+
+struct Sleeper : Component {
+    Task<> Sleep(bool* woke) {
+        co_await Delay(0.1, Clock::Scaled);
+        *woke = true;
+    }
+};
+
+class SceneTest : public EngineTest {
+protected:
+    SceneTest() { Register<Probe, EarlyProbe, Ticking, Faulty>(); }
+};
+
+TEST_F(SceneTest, CallbacksComeInOrderAndAnErrorStopsOnlyItsOwn) {
+    Object& fish = Spawn(R"({"name": "a", "components": {"Faulty": {}, "Ticking": {}}})");
+    const Ref<Object> handle = fish;
+    app->Step(0.03);
+    EXPECT_EQ(Probe::TakeTrace(), "a.create a.enable a.start a.fixed a.update a.late ");
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("a:Faulty: leak in the hull"));
+
+    fish.Require<Faulty>().SetEnabled(false);
+    Destroy(fish);
+    EXPECT_TRUE(handle);
+    app->Step(0.001);
+    EXPECT_EQ(Probe::TakeTrace(), "a.update a.late a.disable a.destroy ");
+    EXPECT_FALSE(handle);
+}
+
+TEST_F(SceneTest, ActivityIsInheritedAndSearchesRespectIt) {
+    Object& root = Spawn(R"({"name": "r", "active": false, "children": [
+        {"name": "a", "components": {"Probe": {}}, "children": [
+            {"name": "off", "active": false, "components": {"Probe": {}}}]},
+        {"name": "b", "components": {"EarlyProbe": {}}}]})");
+    EXPECT_EQ(FindInScenes<Noisy>(), nullptr);
+    root.SetActive(true);
+    EXPECT_EQ(Probe::TakeTrace(), "b.create b.enable a.create a.enable ");
+    EXPECT_EQ(root.FindAllInChildren<Noisy>().size(), 2u);
+    EXPECT_EQ(root.FindAllInChildren<Noisy>(Search::IncludeInactive).size(), 3u);
+    EXPECT_EQ(FindInScenes<Noisy>(), static_cast<Noisy*>(root.FindInChildren<Probe>()));
+
+    app->SetPaused(true);
+    root.GetTransform().FindChild("b")->SetParent(root.GetTransform().FindChild("a/off"));
+    EXPECT_EQ(Probe::TakeTrace(), "b.pause a.pause b.disable ");
+}
+
+TEST_F(SceneTest, ReparentingKeepsTheWorldOrTheLocalPose) {
+    Transform& boat = Spawn(R"({"position": [10, 0, 0], "rotation": [0, 90, 0], "scale": 2})").GetTransform();
+    Transform& crab = Spawn(R"({"position": [0, 0, 1]})").GetTransform();
+    crab.SetParent(&boat, KeepPose::Local);
+    EXPECT_LT(glm::distance(crab.Position(), Vec3(12, 0, 0)), 1e-4f);
+    boat.SetPosition({20, 0, 0});
+    crab.SetParent(nullptr, KeepPose::World);
+    EXPECT_LT(glm::distance(crab.LocalPosition(), Vec3(22, 0, 0)), 1e-4f);
+    EXPECT_NEAR(crab.EulerAngles().y, 90, 1e-3f);
+    EXPECT_EQ(crab.LocalScale(), Vec3(2));
+    EXPECT_THROW(boat.SetParent(&boat), InvalidOperationError);
+}
+
+TEST_F(SceneTest, ATaskOutlastsItsOwnersDeactivationButNotItsDestruction) {
+    bool inactiveWoke = false;
+    bool destroyedWoke = false;
+    Object& inactive = Object::Create("inactive");
+    Object& destroyed = Object::Create("destroyed");
+    inactive.Add<Sleeper>().Sleep(&inactiveWoke).Forget();
+    destroyed.Add<Sleeper>().Sleep(&destroyedWoke).Forget();
+    inactive.SetActive(false);
+    Destroy(destroyed, 0.05f);
+    Seconds(1);
+    EXPECT_TRUE(inactiveWoke);
+    EXPECT_FALSE(destroyedWoke);
+}
+
+TEST_F(SceneTest, ASingleLoadReplacesAllButWhatOutlivesScenes) {
+    WriteContent("scenes/reef.json", R"({"objects": [{"name": "reef", "components": {"Probe": {}}}]})");
+    WriteContent("scenes/cave.json", R"({"objects": [{"name": "cave"}]})");
+    WriteContent("scenes/broken.json", R"({"objects": [{"name": "half"}, {"components": {"Nope": {}}}]})");
+    const Ref<Object> old = Spawn(R"({"name": "old", "components": {"Probe": {}}})");
+    const Ref<Object> kept = Object::Create("kept");
+    KeepAcrossScenes(*kept);
+    Frames();
+    Probe::TakeTrace();
+
+    Scenes::Load("broken");
+    Frames(3);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("scenes/broken.json")));
+    EXPECT_TRUE(old);
+
+    Scenes::Load("reef");
+    const SceneLoad cave = Scenes::Load("cave", LoadMode::Additive);
+    EXPECT_LT(cave.Progress(), 1);
+    ASSERT_TRUE(RunUntil([&] { return cave.IsDone(); }));
+    EXPECT_EQ(cave.Progress(), 1);
+    EXPECT_EQ(Probe::TakeTrace(), "old.disable old.destroy reef.create reef.enable reef.start ");
+    EXPECT_TRUE(kept && FindObjectNamed("cave"));
+    EXPECT_EQ(Scenes::Main().Name(), "reef");
+}
+
+TEST_F(SceneTest, AQuitHookCanRefuseWhileItsOwnerLives) {
+    Object& guard = Object::Create("guard");
+    Application::AddQuitHook(&guard, [] { return false; });
+    EXPECT_FALSE(app->TryQuit());
+    Destroy(guard);
+    Frames();
+    EXPECT_TRUE(app->TryQuit());
+}
+
+TEST_F(SceneTest, ASecondStartIsFreshAndLeaksAreReported) {
+    static Event<> event;
+    event.Add(nullptr, [] {});
+    Spawn(R"({"components": {"Probe": {}}})");
+    Frames();
+    Restart();
+    EXPECT_TRUE(event.Empty());
+    EXPECT_EQ(*Probe::trace, "");
+    EXPECT_EQ(Time::FrameCount(), 0);
+    EXPECT_THAT(log.TakeWarnings(), ElementsAre());
+
+    const Tracked straggler;
+    Restart();
+    EXPECT_THAT(log.TakeWarnings(), ElementsAre(HasSubstr("1 objects")));
+}
+
+}  // namespace
+}  // namespace zarv
