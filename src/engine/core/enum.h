@@ -120,7 +120,8 @@ bool EqualIgnoringCase(std::string_view left, std::string_view right);
 
 template <zarv::NamedEnum E>
 struct fmt::formatter<E> : fmt::formatter<std::string_view> {
-    auto format(E value, fmt::format_context& context) const {
+    template <class Context>
+    auto format(E value, Context& context) const {
         return fmt::formatter<std::string_view>::format(zarv::EnumName(value), context);
     }
 };

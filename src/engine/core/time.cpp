@@ -12,7 +12,8 @@ struct Clocks {
     std::array<double, 3> now{};
     std::array<float, 3> delta{};
     std::int64_t frames = 0;
-    std::int64_t fixedSteps = 0;
+    double simulatedUntil = 0;
+    float fixedStep = Time::kFixedStep;
     float scale = 1;
     bool inFixedStep = false;
 };
@@ -22,7 +23,7 @@ Static<Clocks> clocks;
 }  // namespace
 
 float Time::Delta(Clock clock) {
-    return clocks->inFixedStep ? kFixedStep : clocks->delta[static_cast<int>(clock)];
+    return clocks->inFixedStep ? clocks->fixedStep : clocks->delta[static_cast<int>(clock)];
 }
 
 double Time::Now(Clock clock) {
@@ -41,6 +42,15 @@ void Time::SetScale(float scale) {
     clocks->scale = std::max(0.f, scale);
 }
 
+float Time::FixedStep() {
+    return clocks->fixedStep;
+}
+
+void Time::SetFixedStep(float seconds) {
+    constexpr float kShortestStep = 0.0001f;
+    clocks->fixedStep = std::max(kShortestStep, seconds);
+}
+
 void Time::BeginFrame(double realSeconds) {
     const double unscaled = std::min<double>(realSeconds, kLongestFrame);
     const std::array<double, 3> passed{unscaled * clocks->scale, unscaled, realSeconds};
@@ -52,8 +62,8 @@ void Time::BeginFrame(double realSeconds) {
 }
 
 bool Time::NextFixedStep() {
-    clocks->inFixedStep = static_cast<double>(clocks->fixedSteps + 1) * kFixedStep <= Now();
-    if (clocks->inFixedStep) ++clocks->fixedSteps;
+    clocks->inFixedStep = clocks->simulatedUntil + clocks->fixedStep <= Now();
+    if (clocks->inFixedStep) clocks->simulatedUntil += clocks->fixedStep;
     return clocks->inFixedStep;
 }
 

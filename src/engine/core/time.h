@@ -25,6 +25,9 @@ public:
 
     static float Scale();
     static void SetScale(float scale);
+    /// The scaled length of a physics step: `kFixedStep` unless slow motion has shortened it.
+    static float FixedStep();
+    static void SetFixedStep(float seconds);
 
 private:
     friend class Application;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/fields.h"
+#include "engine/core/time.h"
 #include "engine/scene/scene_entity.h"
 
 namespace zarv {

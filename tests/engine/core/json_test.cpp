@@ -7,7 +7,7 @@ namespace {
 
 ZARV_ENUM(Tide, Low = -1, Slack, High = 1 << 2, Spring, Any = High | 2);
 
-struct Log {
+struct Dive {
     void Describe(Fields& fields) {
         fields("tide", tide)("depth", depth)("stamp", stamp)("name", name)("marks", marks);
         fields("next", next)("note", note, {.omitNull = true})("count", count, {.omitDefault = true});
@@ -18,7 +18,7 @@ struct Log {
     std::int64_t stamp = 133'000'000'000'000'001;
     std::string name = "reef";
     std::map<Tide, int> marks;
-    std::shared_ptr<Log> next;
+    std::shared_ptr<Dive> next;
     std::optional<std::string> note;
     int count = 0;
 };
@@ -30,25 +30,25 @@ TEST(Enum, ReadsNamesAndValuesFromItsDeclaration) {
 }
 
 TEST(Json, WritesMembersInOrderWithExactNumbersAndCutsLoops) {
-    const auto log = std::make_shared<Log>();
-    log->marks[Tide::High] = 2;
-    log->next = log;
-    EXPECT_EQ(ToJson(*log, {.enumsAsNumbers = true}),
+    const auto dive = std::make_shared<Dive>();
+    dive->marks[Tide::High] = 2;
+    dive->next = dive;
+    EXPECT_EQ(ToJson(*dive, {.enumsAsNumbers = true}),
               R"({"tide":5,"depth":0.1,"stamp":133000000000000001,"name":"reef","marks":{"High":2},"next":null})");
-    log->next.reset();
+    dive->next.reset();
 }
 
 TEST(Json, FillsAnExistingRecordLeniently) {
-    Log log;
-    FillFromJson(R"({"TIDE": "high", "count": "7", "stranger": 1, "next": {"stamp": 9007199254740993}})", log);
-    EXPECT_EQ(log.tide, Tide::High);
-    EXPECT_EQ(log.count, 7);
-    EXPECT_EQ(log.name, "reef");
-    EXPECT_EQ(log.next->stamp, 9007199254740993);
+    Dive dive;
+    FillFromJson(R"({"TIDE": "high", "count": "7", "stranger": 1, "next": {"stamp": 9007199254740993}})", dive);
+    EXPECT_EQ(dive.tide, Tide::High);
+    EXPECT_EQ(dive.count, 7);
+    EXPECT_EQ(dive.name, "reef");
+    EXPECT_EQ(dive.next->stamp, 9007199254740993);
 
-    const Log copy = DeepCopy(log);
-    EXPECT_NE(copy.next, log.next);
-    EXPECT_EQ(ToJson(copy), ToJson(log));
+    const Dive copy = DeepCopy(dive);
+    EXPECT_NE(copy.next, dive.next);
+    EXPECT_EQ(ToJson(copy), ToJson(dive));
 }
 
 TEST(Json, AnErrorNamesTheMember) {
@@ -58,7 +58,7 @@ TEST(Json, AnErrorNamesTheMember) {
              {R"({"tide": "Neap"})", "tide: \"Neap\" is not a member of Tide"},
              {R"({"depth": null})", "depth: expected a number"},
              {R"({"depth": )", "parse error"}}) {
-        EXPECT_THAT([&] { FromJson<Log>(text); }, testing::ThrowsMessage<JsonError>(testing::HasSubstr(message)));
+        EXPECT_THAT([&] { FromJson<Dive>(text); }, testing::ThrowsMessage<JsonError>(testing::HasSubstr(message)));
     }
 }
 
