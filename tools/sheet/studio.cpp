@@ -11,6 +11,7 @@
 #include "engine/render/portrait.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
+#include "engine/ui/canvas.h"
 
 namespace zarv {
 namespace {
@@ -62,12 +63,7 @@ public:
 
 /// Whether the root is a piece of interface that needs a canvas to be put on.
 bool NeedsCanvas(const Object& root) {
-    const auto has = [&](std::string_view name) {
-        const ComponentType* type = Application::GetRegistry().FindType(name);
-        return std::ranges::any_of(root.Components(),
-                                   [&](const auto& component) { return &component->Type() == type; });
-    };
-    return has("RectTransform") && !has("Canvas");
+    return root.Find<RectTransform>() && !root.Find<Canvas>();
 }
 
 }  // namespace
@@ -104,7 +100,7 @@ Bitmap Studio::ScreenOf(const std::string& address) {
     Transform* parent = &root;
     if (NeedsCanvas(Template::Parse(address).Prototype())) {
         Object& canvas = Object::Create("Canvas", &root);
-        for (const char* name : {"RectTransform", "Canvas"}) canvas.Add(*Application::GetRegistry().FindType(name));
+        canvas.Add<ScreenCanvas>();
         parent = &canvas.GetTransform();
     }
     Place(address, *parent);

@@ -115,7 +115,8 @@ void Transform::SetParent(Transform* newParent, KeepPose keep) {
     if (parent) GetObject().MoveToScene(parent->GetObject().GetScene());
     Siblings().push_back(this);
     MarkStale();
-    if (keep == KeepPose::World) {
+    keptWorldPose = keep == KeepPose::World;
+    if (keptWorldPose) {
         SetPose(before.position, before.rotation);
         SetLocalScale(parent ? Unscale(before.scale, parent->WorldScale()) : before.scale);
     }

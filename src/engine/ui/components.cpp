@@ -1,9 +1,43 @@
 #include "engine/ui/components.h"
 
 #include "engine/scene/registry.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/scrollbar.h"
+#include "engine/ui/shine.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text_sprites.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/ui_view.h"
 
 namespace zarv {
 
-void RegisterUi(Registry&) {}
+void RegisterUi(Registry& registry) {
+    registry.Add<ScreenCanvas, WorldCanvas, RectTransform, CanvasGroup, Mask, UiView>()
+        .Add<Image, Text, Shine>()
+        .Add<Button, Toggle, Slider, ScrollView, Scrollbar>()
+        .Add<HorizontalLayout, VerticalLayout, GridLayout, LayoutElement>();
+
+    registry.AddShorthand<ScreenCanvas>("canvas", "order")
+        .AddShorthand<WorldCanvas>("worldCanvas", "order")
+        .AddShorthand<RectTransform>("rect", "size")
+        .AddShorthand<UiView>("view", "animation")
+        .AddShorthand<Image>("image", "sprite")
+        .AddShorthand<Text>("text", "text")
+        .AddShorthand<Button>("button", "onClick")
+        .AddShorthand<HorizontalLayout>("row", "spacing")
+        .AddShorthand<VerticalLayout>("column", "spacing")
+        .AddShorthand<GridLayout>("grid", "cellSize")
+        .AddShorthand<LayoutElement>("grow", "grow");
+
+    registry.AddSystem(Phase::Layout, &ScreenCanvas::FitAll)
+        .AddSystem(Phase::Layout, &Widget::AnimateAll)
+        .AddSystem(Phase::Layout, &Widget::FlushLayout)
+        .AddContentFolder("text", &TextSprites::Check);
+}
 
 }  // namespace zarv

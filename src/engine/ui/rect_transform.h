@@ -13,7 +13,8 @@ namespace zarv {
 /// pivot, so moving the one moves the other. On a screen canvas, world positions are screen points.
 ///
 /// In content, `"rect": {"anchor": "top-left", "at": [20, -20], "size": [300, 80]}`. The pivot follows the anchor
-/// unless it is given. With a size and no anchor it is centred; with neither it fills its parent, less any "margin".
+/// unless it is given. Along an axis on which it stretches, "margin" counts and the size does not. Without an anchor,
+/// one with a size and no margin is centred, and any other fills its parent.
 class RectTransform final : public Component {
 public:
     static constexpr int kOrder = -900;

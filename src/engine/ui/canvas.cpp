@@ -1,0 +1,130 @@
+#include "engine/ui/canvas.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/static.h"
+#include "engine/input/screen.h"
+#include "engine/ui/canvas_walk.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/touch_router.h"
+
+namespace zarv {
+namespace {
+
+/// Canvases of one sorting order are drawn in the order in which they were enabled.
+constexpr int kRanksPerOrder = 4096;
+/// How far beyond its rectangle a world canvas may draw, in canvas units.
+constexpr float kWorldOverhang = 400;
+constexpr float kLeastParentScale = 1e-4f;
+
+Static<std::vector<Canvas*>> enabledCanvases;
+
+}  // namespace
+
+const std::vector<Canvas*>& Canvas::All() {
+    return *enabledCanvases;
+}
+
+void Canvas::OnEnable() {
+    Drawable::OnEnable();
+    enabledCanvases->push_back(this);
+    TouchRouter::Install();
+}
+
+void Canvas::OnDisable() {
+    Drawable::OnDisable();
+    std::erase(*enabledCanvases, this);
+}
+
+void Canvas::Draw(const View& view, const std::function<QuadList&()>& startList) const {
+    const Mat4 placement = Placement(view);
+    QuadList* quads = nullptr;
+    WalkCanvas(*this, [&](const Transform& node, const Presentation& presentation) {
+        for (Graphic* graphic : std::initializer_list<Graphic*>{node.Find<Image>(), node.Find<Text>()}) {
+            if (!graphic || !graphic->Enabled()) continue;
+            if (!quads) quads = &startList();
+            const std::optional<Rect>& clip = presentation.clip;
+            quads->SetTransform(placement);
+            quads->SetClip(clip ? std::optional(QuadRect{clip->min, clip->max}) : std::nullopt);
+            quads->SetTransform(placement * presentation.toCanvas);
+            graphic->Guard([&] { graphic->Draw(*quads, presentation.tint); });
+        }
+    });
+}
+
+void ScreenCanvas::FitAll() {
+    for (std::size_t i = 0; i < All().size(); ++i) {
+        if (All()[i]->IsInWorld()) continue;
+        auto& canvas = static_cast<ScreenCanvas&>(*All()[i]);
+        if (canvas.nested) continue;
+        if (canvas.fittedScreen != Screen::Size() || canvas.fittedRevision != canvas.GetTransform().Revision()) {
+            canvas.Fit();
+        }
+    }
+}
+
+void ScreenCanvas::OnEnable() {
+    Canvas::OnEnable();
+    Fit();
+}
+
+void ScreenCanvas::OnParentChanged() {
+    if (IsActiveAndEnabled()) Fit();
+}
+
+void ScreenCanvas::Submit(RenderQueue& queue) {
+    Draw(queue.GetView(), [&]() -> QuadList& {
+        const auto rank = static_cast<int>(std::ranges::find(All(), this) - All().begin());
+        return queue.ScreenQuads(SortingOrder() * kRanksPerOrder + rank);
+    });
+}
+
+float ScreenCanvas::ScaleFactor() const {
+    return Screen::Scale();
+}
+
+void ScreenCanvas::Fit() {
+    Transform& transform = GetTransform();
+    const Transform* parent = transform.Parent();
+    const Canvas* outer = parent ? parent->FindInParents<Canvas>() : nullptr;
+    nested = outer && !outer->IsInWorld();
+    if (nested) return;
+
+    fittedScreen = Screen::Size();
+    GetRect().SetAnchors(Vec2(0.5f), Vec2(0.5f));
+    GetRect().SetSizeDelta(Vec2(fittedScreen) / ScaleFactor());
+    const Vec3 parentScale = parent ? parent->WorldScale() : Vec3(1);
+    if (glm::all(glm::greaterThan(glm::abs(parentScale), Vec3(kLeastParentScale)))) {
+        transform.SetLocalScale(ScaleFactor() / parentScale);
+        transform.SetPose({Vec2(fittedScreen) * GetRect().Pivot(), 0}, kNoRotation);
+    }
+    fittedRevision = transform.Revision();
+}
+
+void WorldCanvas::Describe(Fields& fields) {
+    Canvas::Describe(fields);
+    fields("pixelsPerUnit", pixelsPerUnit)("billboard", billboard)("layer", layer);
+}
+
+void WorldCanvas::Submit(RenderQueue& queue) {
+    if (!queue.IsVisible(Bounds())) return;
+    Draw(queue.GetView(),
+         [&]() -> QuadList& { return queue.WorldQuads(layer, SortingOrder(), GetTransform().Position()); });
+}
+
+Mat4 WorldCanvas::Placement(const View& view) const {
+    const Transform& transform = GetTransform();
+    const Quat rotation = billboard ? view.rotation : transform.Rotation();
+    Mat4 placement = glm::scale(glm::mat4_cast(rotation), transform.WorldScale() / pixelsPerUnit);
+    placement[3] = Vec4(transform.Position(), 1);
+    return placement;
+}
+
+BoundingSphere WorldCanvas::Bounds() const {
+    const float reach = glm::length(GetRect().Size()) + kWorldOverhang;
+    return {GetTransform().Position(), reach / pixelsPerUnit * std::abs(GetTransform().WorldScale().x)};
+}
+
+}  // namespace zarv

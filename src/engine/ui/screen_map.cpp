@@ -1,0 +1,107 @@
+#include "engine/ui/screen_map.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "engine/camera/camera.h"
+#include "engine/input/screen.h"
+#include "engine/ui/canvas_walk.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+namespace zarv {
+namespace {
+
+Rect Enclosing(const Rect& rect, Vec2 point) {
+    return {glm::min(rect.min, point), glm::max(rect.max, point)};
+}
+
+/// The bounds on the screen of a rectangle; empty when part of it is behind the camera.
+Rect Project(const Rect& rect, const Mat4& matrix, const View* worldView) {
+    if (!worldView) return BoundsAfter(matrix, rect);
+    std::optional<Rect> bounds;
+    for (const Vec2& share : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+        const Vec3 seen = worldView->WorldToViewport(matrix * Vec4(rect.At(share), 0, 1));
+        if (seen.z <= 0) return {};
+        const Vec2 point = Vec2(seen) * Vec2(Screen::Size());
+        bounds = Enclosing(bounds.value_or(Rect{point, point}), point);
+    }
+    return *bounds;
+}
+
+/// Its rectangle; for a text without one, the room that the text takes.
+Rect ExtentOf(const Transform& node, const Text* text) {
+    const Rect rect = RectTransform::Of(node).LocalRect();
+    if (!rect.Empty() || !text) return rect;
+    const Vec2 half = MeasureText(ParseRichText(text->GetText(), text->FontSize()), INFINITY, 1) / 2.f;
+    return {rect.Center() - half, rect.Center() + half};
+}
+
+std::vector<const Canvas*> CanvasesBackToFront(const View& view) {
+    std::vector<const Canvas*> canvases(Canvas::All().begin(), Canvas::All().end());
+    std::ranges::stable_sort(canvases, {}, [&](const Canvas* canvas) {
+        const float depth = canvas->IsInWorld() ? view.Depth(canvas->GetTransform().Position()) : 0;
+        return std::tuple(!canvas->IsInWorld(), canvas->SortingOrder(), -depth);
+    });
+    return canvases;
+}
+
+bool Shows(const Graphic* graphic) {
+    return graphic && graphic->Enabled() && graphic->Alpha() > 0;
+}
+
+bool Blocks(const Graphic* graphic) {
+    return graphic && graphic->Enabled() && graphic->BlocksTouches();
+}
+
+}  // namespace
+
+ScreenMap::ScreenMap() {
+    ScreenCanvas::FitAll();
+    Widget::FlushLayout();
+    const Camera* camera = Camera::Main();
+    const View view = camera ? camera->GetView() : View{};
+    const Rect screen{{}, Screen::Size()};
+    for (const Canvas* canvas : CanvasesBackToFront(view)) {
+        if (canvas->IsInWorld() && !(camera && camera->CullingMask().Contains(canvas->GetObject().Layer()))) continue;
+        const View* worldView = canvas->IsInWorld() ? &view : nullptr;
+        const Mat4 placement = canvas->Placement(view);
+        WalkCanvas(*canvas, [&](const Transform& node, const Presentation& presentation) {
+            const auto* image = node.Find<Image>();
+            const auto* text = node.Find<Text>();
+            const auto* control = node.Find<Control>();
+            const bool blocks = (control && control->Enabled()) || Blocks(image) || Blocks(text);
+            if (!blocks && !Shows(image) && !(Shows(text) && !text->GetText().empty())) return;
+
+            Rect extent = BoundsAfter(presentation.toCanvasAtRest, ExtentOf(node, text));
+            if (presentation.clip) extent = extent.Intersection(*presentation.clip);
+            if (extent.Empty()) return;
+            const Rect bounds = Project(extent, placement, worldView).Intersection(screen);
+            if (bounds.Empty()) return;
+            areas.push_back({&node, bounds, blocks && presentation.takesTouches, presentation.interactable});
+        });
+    }
+}
+
+const ScreenMap::Area* ScreenMap::AreaAt(Vec2 screenPoint) const {
+    for (const Area& area : std::views::reverse(areas)) {
+        if (area.blocksTouches && area.bounds.Contains(screenPoint)) return &area;
+    }
+    return nullptr;
+}
+
+Control* ScreenMap::ControlAt(Vec2 screenPoint) const {
+    const Area* area = AreaAt(screenPoint);
+    Control* control = area && area->interactable ? NearestControl(area->node) : nullptr;
+    return control && control->Interactable() ? control : nullptr;
+}
+
+Control* NearestControl(const Transform* node) {
+    for (; node; node = node->Parent()) {
+        auto* control = node->Find<Control>();
+        if (control && control->Enabled()) return control;
+    }
+    return nullptr;
+}
+
+}  // namespace zarv

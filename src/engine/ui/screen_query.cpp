@@ -1,0 +1,32 @@
+#include "engine/ui/screen_query.h"
+
+#include "engine/input/screen.h"
+#include "engine/ui/screen_map.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
+
+namespace zarv {
+
+std::vector<ScreenItem> QueryScreen() {
+    const ScreenMap map;
+    std::vector<ScreenItem> items;
+    for (const ScreenMap::Area& area : map.Areas()) {
+        const Transform& node = *area.node;
+        const auto* text = node.Find<Text>();
+        const auto* control = node.Find<Control>();
+        items.push_back({
+            .object = node.GetObject(),
+            .path = node.GetObject().Path(),
+            .text = text && text->Enabled() ? text->PlainText() : "",
+            .pressable = control && !node.Find<ScrollView>() && map.ControlAt(area.bounds.Center()) == control,
+            .pixels = {Screen::Flip(area.bounds.At({0, 1})), Screen::Flip(area.bounds.At({1, 0}))},
+        });
+    }
+    return items;
+}
+
+bool IsOverUi(Vec2 screenPoint) {
+    return ScreenMap().AreaAt(screenPoint) != nullptr;
+}
+
+}  // namespace zarv
