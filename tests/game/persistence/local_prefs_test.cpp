@@ -1,0 +1,185 @@
+#include <cstdlib>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/files.h"
+#include "engine/core/json.h"
+#include "game/persistence/persistence_test.h"
+#include "game/vocabulary/game_state.h"
+#include "game/vocabulary/level_data.h"
+
+namespace zarv {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using LocalPrefsTest = PersistenceTest;
+
+TEST_F(LocalPrefsTest, AFirstStartWritesAPlainFileAndTheNextSaveEncryptsIt) {
+    EXPECT_EQ(LocalPrefs::KeysCount<int>(), 0);
+    EXPECT_EQ(
+        dataFolder.Read(kPlainPrefs),
+        R"({"enableEncryption":true,"autoSaveOnQuit":true,"bools":{"keys":[],"values":[]},)"
+        R"("ints":{"keys":[],"values":[]},"floats":{"keys":[],"values":[]},"vector2":{"keys":[],"values":[]},)"
+        R"("vector3":{"keys":[],"values":[]},"vector4":{"keys":[],"values":[]},"strings":{"keys":[],"values":[]}})");
+
+    EXPECT_EQ(LocalPrefs::GetInt("depth", 5), 5);
+    LocalPrefs::SetVector3("place", {1, 2.5f, -3});
+    LocalPrefs::SetFloat("broken", std::numeric_limits<float>::quiet_NaN());
+    Restart();
+
+    EXPECT_FALSE(Exists(kPlainPrefs));
+    EXPECT_THAT(dataFolder.Read(kEncryptedPrefs), testing::Not(HasSubstr("depth")));
+    EXPECT_EQ(LocalPrefs::GetInt("depth", 9), 5);
+    EXPECT_EQ(LocalPrefs::GetVector3("place"), Vec3(1, 2.5f, -3));
+    EXPECT_TRUE(std::isnan(LocalPrefs::GetFloat("broken")));
+}
+
+TEST_F(LocalPrefsTest, TheEncryptedFileOpensWithOpenSslAndThePrivateKeysFile) {
+    namespace fs = std::filesystem;
+    LocalPrefs::SetVector2("place", {1, 2});
+    LocalPrefs::Save(LocalPrefs::defaultFileName);
+    EXPECT_EQ(fs::status(dataFolder.Path() / "keys.json").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+
+    const Json keys = ParseJson(dataFolder.Read("keys.json"));
+    const auto hex = [&](const char* name) {
+        return fmt::format("{:02x}", fmt::join(keys[name].get<std::string>(), ""));
+    };
+    const std::string command = fmt::format("cd '{}' && openssl enc -d -aes-256-cbc -K {} -iv {} -in {} -out opened",
+                                            dataFolder.Path().string(), hex("key"), hex("iv"), kEncryptedPrefs);
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_THAT(dataFolder.Read("opened"), HasSubstr(R"("vector2":{"keys":["place"],"values":[{"x":1.0,"y":2.0}]})"));
+}
+
+TEST_F(LocalPrefsTest, TheEnvironmentOverridesTheKeysAndAWrongKeyLosesNoFile) {
+    setenv("ZARVELUNE_ENCRYPTION_KEY", std::string(32, 'k').c_str(), 1);
+    setenv("ZARVELUNE_ENCRYPTION_IV", std::string(16, '7').c_str(), 1);
+    LocalPrefs::SetInt("depth", 5);
+    Restart();
+    EXPECT_EQ(LocalPrefs::GetInt("depth"), 5);
+    Restart();
+    unsetenv("ZARVELUNE_ENCRYPTION_KEY");
+    unsetenv("ZARVELUNE_ENCRYPTION_IV");
+    EXPECT_FALSE(Exists("keys.json"));
+
+    const std::string bytes = dataFolder.Read(kEncryptedPrefs);
+    EXPECT_FALSE(LocalPrefs::HasKey("depth"));
+    EXPECT_EQ(dataFolder.Read(std::string(kEncryptedPrefs) + ".unreadable"), bytes);
+}
+
+TEST_F(LocalPrefsTest, AnUnreadablePlainFileIsKeptAndTheEncryptedOneServes) {
+    for (const std::string damage :
+         {"", R"({"ints":{"keys":["a")", "[1]", R"({"ints":7})", "\x9f\x01\xfe noise",
+          R"({"ints":{"keys":["a","b"],"values":[1]}})", R"({"ints":{"keys":["a","a"],"values":[1,2]}})"}) {
+        SCOPED_TRACE(damage);
+        ClearDataFolder();
+        LocalPrefs::SetInt("depth", 5);
+        Restart();
+        dataFolder.Write(kPlainPrefs, damage);
+        int loadErrors = 0;
+        LocalPrefs::onLoadError.Add(nullptr, [&] { ++loadErrors; });
+
+        EXPECT_EQ(LocalPrefs::GetInt("depth"), 5);
+        EXPECT_FALSE(LocalPrefs::HasKey("a"));
+        EXPECT_EQ(loadErrors, 1);
+        EXPECT_THAT(log.TakeWarnings(), Contains(HasSubstr("unreadable")));
+        EXPECT_TRUE(Exists("PlayerData.xg.unreadable"));
+        EXPECT_EQ(dataFolder.Read("PlayerData.xg.unreadable"), damage);
+        Restart();
+    }
+}
+
+TEST_F(LocalPrefsTest, ThePlainNameWinsWhicheverFormItHolds) {
+    LocalPrefs::SetInt("depth", 1);
+    Restart();
+    const std::string cipherText = dataFolder.Read(kEncryptedPrefs);
+    dataFolder.Write(kPlainPrefs, R"({"ints":{"keys":["depth"],"values":[2]}})");
+    EXPECT_EQ(LocalPrefs::GetInt("depth"), 2);
+    EXPECT_FALSE(Exists(kEncryptedPrefs));
+
+    Restart();
+    dataFolder.Write(kPlainPrefs, cipherText);
+    bool wasDecrypted = false;
+    LocalPrefs::onLoadFinish.Add(nullptr, [&] { wasDecrypted = true; });
+    EXPECT_EQ(LocalPrefs::GetInt("depth"), 1);
+    EXPECT_TRUE(wasDecrypted);
+}
+
+TEST_F(LocalPrefsTest, KeysMoveAndGoAcrossTables) {
+    LocalPrefs::SetInt("old", 1);
+    LocalPrefs::SetInt("taken", 2);
+    LocalPrefs::SetString("old", "text");
+    LocalPrefs::ChangeKey("old", "taken");
+    EXPECT_FALSE(LocalPrefs::HasKey("old"));
+    EXPECT_EQ(LocalPrefs::GetInt("taken"), 1);
+    EXPECT_EQ(LocalPrefs::Table<int>().ChangeKey("absent", "other"), "absent");
+
+    EXPECT_FALSE(LocalPrefs::RemoveKeysByValue(2));
+    EXPECT_TRUE(LocalPrefs::RemoveKey("taken"));
+    EXPECT_FALSE(LocalPrefs::HasKey("taken"));
+}
+
+TEST_F(LocalPrefsTest, TheRepositoryStoresEachKindOfValueInItsOwnWay) {
+    Start();
+    IRepository& repository = Data<IRepository>();
+    repository.Set("wide", 0.1);
+    repository.Set("long", std::int64_t{16777217});
+    repository.Set("state", " running ");
+    repository.Set("texts", std::vector<std::string>{"a", "", "b,c"});
+    repository.Insert("states", GameState::Fail);
+    repository.Insert("states", GameState::Final);
+    repository.Set("none", static_cast<const char*>(nullptr));
+    repository.Set("none", "real");
+    repository.Get("level", std::make_shared<LevelData>())->level = 4;
+    repository.Set("fresh", std::make_shared<LevelData>());
+    EXPECT_FALSE(repository.Exists("fresh"));
+    SaveAndStart();
+
+    IRepository& loaded = Data<IRepository>();
+    EXPECT_EQ(loaded.Get("wide", 0.0), double{0.1f});
+    EXPECT_EQ(loaded.Get("long", std::int64_t{0}), 16777216);
+    EXPECT_EQ(loaded.Get("state", GameState::Fail), GameState::Running);
+    EXPECT_EQ(loaded.Get("missing", GameState::Fail), GameState::WaitingToStart);
+    EXPECT_THAT(loaded.Get("texts", std::vector<std::string>()), ElementsAre("a", "b", "c"));
+    EXPECT_EQ(LocalPrefs::GetString("states"), "Fail,Final");
+    EXPECT_EQ(LocalPrefs::GetString("none"), "real");
+    EXPECT_EQ(LocalPrefs::GetString("level"), R"({"level":4,"minExp":0.0,"currentExp":0.0})");
+    EXPECT_EQ(loaded.Get("level", std::make_shared<LevelData>())->level, 4);
+    EXPECT_TRUE(loaded.Exists("fresh"));
+}
+
+struct Unwritable {
+    void ReadJson(const Json&) {}
+    void WriteJson(Json&) const { throw JsonError("refused"); }
+};
+
+TEST_F(LocalPrefsTest, ABadRecordCostsOnlyItself) {
+    Start();
+    IRepository& repository = Data<IRepository>();
+    LocalPrefs::SetString("level", "{not json");
+    EXPECT_EQ(repository.Get("level", std::make_shared<LevelData>(3))->level, 3);
+    EXPECT_THAT(log.TakeWarnings(), Contains(HasSubstr("level")));
+
+    repository.Set("awkward", std::make_shared<Unwritable>());
+    SaveAndStart();
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("awkward")));
+    EXPECT_EQ(Data<IRepository>().Get("level", std::make_shared<LevelData>())->level, 3);
+}
+
+TEST_F(LocalPrefsTest, OnlyTheImmediateMethodWritesAtEverySet) {
+    Start();
+    int writes = 0;
+    LocalPrefs::onSaveFinish.Add(nullptr, [&] { ++writes; });
+    Data<IRepository>().Set("depth", 1);
+    EXPECT_EQ(writes, 0);
+    GlobalProjectProperties::SetSaveMethod(SaveMethod::Immediate);
+    Data<IRepository>().Set("depth", 2);
+    EXPECT_EQ(writes, 1);
+    LocalPrefs::onSaveFinish.Clear();
+}
+
+}  // namespace
+
+}  // namespace zarv
