@@ -74,7 +74,7 @@ Vec3 DirectionAt(const std::vector<Vec4>& path, std::size_t index) {
 Vec3 BendNormal(const std::vector<Vec4>& path) {
     constexpr float kLeastBend = 0.05f;
     const Vec3 direction = DirectionAt(path, 0);
-    for (const Vec3 other : {DirectionAt(path, path.size() / 2), Vec3(1, 0, 0)}) {
+    for (const Vec3& other : {DirectionAt(path, path.size() / 2), Vec3(1, 0, 0)}) {
         const Vec3 normal = glm::cross(direction, other);
         if (glm::length(normal) > kLeastBend) return glm::normalize(normal);
     }
