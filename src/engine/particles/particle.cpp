@@ -1,7 +1,6 @@
 #include "engine/particles/particle.h"
 
 #include "engine/camera/view.h"
-#include "engine/core/random.h"
 #include "engine/render/quad_list.h"
 
 namespace zarv {
@@ -11,6 +10,9 @@ namespace {
 constexpr float kWobbleRate = 5;
 /// A streak's length over its width.
 constexpr float kStreakStretch = 3;
+constexpr float kGoldenAngle = 2.39996f;
+/// The floor is near, so a sphere throws little downward.
+constexpr float kSteepestDive = -0.3f;
 
 struct Launch {
     Vec3 offset;
@@ -22,18 +24,19 @@ Vec3 LevelDirection(float radians) {
 }
 
 /// Spheres, discs and rings stay level however the effect is turned; only a cone is aimed.
-Launch ChooseLaunch(const ParticleEmitter& emitter, Quat rotation, RandomStream& random) {
-    if (emitter.shape == EmitterShape::Sphere) {
-        const Vec3 direction = random.OnUnitSphere();
-        return {direction * (emitter.radius * std::cbrt(random.Value())), direction};
-    }
+Launch ChooseLaunch(const ParticleEmitter& emitter, Quat rotation, ParticleChance& chance) {
+    RandomStream& random = chance.random;
     if (emitter.shape == EmitterShape::Cone) {
         const Vec2 spread = random.InsideUnitCircle();
         const Vec3 direction = Normalized(Vec3(spread * std::tan(glm::radians(emitter.angle)), 1));
         return {rotation * Vec3(spread * emitter.radius, 0), rotation * direction};
     }
-    const Vec3 direction = LevelDirection(random.Range(0.f, 2 * kPi));
-    const float share = emitter.shape == EmitterShape::Disc ? std::sqrt(random.Value()) : 1;
+    Vec3 direction = chance.NextHeading();
+    if (emitter.shape == EmitterShape::Sphere) {
+        const float rise = random.Range(kSteepestDive, 1.f);
+        direction = direction * std::sqrt(1 - rise * rise) + kUp * rise;
+    }
+    const float share = emitter.shape == EmitterShape::Ring ? 1 : std::sqrt(random.Value());
     return {direction * (emitter.radius * share), direction};
 }
 
@@ -43,9 +46,15 @@ float EaseOut(float share) {
 
 }  // namespace
 
-Particle::Particle(const ParticleEmitter& emitter, const EffectPose& pose, double birth, RandomStream& random)
+Vec3 ParticleChance::NextHeading() {
+    heading = std::fmod(heading + kGoldenAngle, 2 * kPi);
+    return LevelDirection(heading);
+}
+
+Particle::Particle(const ParticleEmitter& emitter, const EffectPose& pose, double birth, ParticleChance& chance)
     : birth(birth), origin(pose.position), scale(pose.scale) {
-    const Launch launch = ChooseLaunch(emitter, pose.rotation, random);
+    const Launch launch = ChooseLaunch(emitter, pose.rotation, chance);
+    RandomStream& random = chance.random;
     lifetime = random.Range(emitter.lifetime.x, emitter.lifetime.y);
     offset = launch.offset;
     velocity = launch.direction * random.Range(emitter.speed.x, emitter.speed.y);
@@ -59,11 +68,17 @@ void Particle::Draw(const ParticleEmitter& emitter, double now, Color tint, cons
     const float life = age / lifetime;
     // What grows does so early, like a blast; what shrinks does so late, like an ember.
     const float growth = Lerp(1.f, emitter.endSize, emitter.endSize > 1 ? EaseOut(life) : life * life);
-    const float halfSize = size * scale * growth / 2;
+    float halfSize = size * scale * growth / 2;
+    Vec3 center = PositionAt(emitter, age);
+    if (emitter.facing != ParticleFacing::Flat) {
+        // Brought nearer and made smaller to match, it looks the same but is not cut off by the floor.
+        const float nearness = 1 - std::min(halfSize / glm::distance(center, view.position), 0.5f);
+        center = Lerp(view.position, center, nearness);
+        halfSize *= nearness;
+    }
     const auto [across, along] = AxesAt(emitter, age, view);
     const Vec3 right = across * halfSize;
     const Vec3 up = along * halfSize;
-    const Vec3 center = PositionAt(emitter, age);
 
     QuadStyle style;
     style.color = Lerp(emitter.color, emitter.endColor.value_or(emitter.color), life) * tint;

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/core/random.h"
 #include "engine/particles/particle_emitter.h"
 
 namespace zarv {
 
 class QuadList;
-class RandomStream;
 struct View;
 
 /// Where an effect stands, and how large it is.
@@ -15,10 +15,20 @@ struct EffectPose {
     float scale = 1;
 };
 
+/// The chance in effects, kept apart from the game's so that what is drawn never changes what happens.
+struct ParticleChance {
+    RandomStream random;
+    /// Each particle heads a golden angle on from the last, which spreads even a small burst all the way round.
+    float heading = 0;
+
+    /// A level unit vector.
+    Vec3 NextHeading();
+};
+
 /// All of a particle is settled at its birth: what it looks like later is a function of its age, and is never stepped.
 class Particle {
 public:
-    Particle(const ParticleEmitter& emitter, const EffectPose& pose, double birth, RandomStream& random);
+    Particle(const ParticleEmitter& emitter, const EffectPose& pose, double birth, ParticleChance& chance);
 
     bool IsOverAt(double now) const { return now >= birth + lifetime; }
     /// Carries the particle along with an effect that has moved.

@@ -1,6 +1,5 @@
 #include "engine/particles/particle_system.h"
 
-#include "engine/core/random.h"
 #include "engine/core/static.h"
 #include "engine/core/time.h"
 #include "engine/render/render_queue.h"
@@ -15,8 +14,7 @@ constexpr float kLongestStep = 8;
 /// Effects go over the markings and sprites of the scene.
 constexpr int kSortingOrder = 10;
 
-/// Apart from the game's source, so that what is drawn never changes what happens.
-Static<RandomStream> effectRandom;
+Static<ParticleChance> chance;
 
 }  // namespace
 
@@ -121,7 +119,7 @@ void ParticleSystem::EmitOverTime(const ParticleEmitter& emitter, Flow& flow, co
 
     if (from < opening) {
         for (int count = 0; count < emitter.burst; ++count) {
-            flow.particles.emplace_back(emitter, pose, opening, *effectRandom);
+            flow.particles.emplace_back(emitter, pose, opening, *chance);
         }
     }
     if (emitter.rate <= 0) return;
@@ -129,7 +127,7 @@ void ParticleSystem::EmitOverTime(const ParticleEmitter& emitter, Flow& flow, co
         return time < opening ? 0 : static_cast<std::int64_t>((time - opening) * emitter.rate) + 1;
     };
     for (std::int64_t birth = birthsBy(from); birth < birthsBy(until); ++birth) {
-        flow.particles.emplace_back(emitter, pose, opening + static_cast<double>(birth) / emitter.rate, *effectRandom);
+        flow.particles.emplace_back(emitter, pose, opening + static_cast<double>(birth) / emitter.rate, *chance);
     }
 }
 
@@ -143,7 +141,7 @@ void ParticleSystem::EmitAlongPath(const ParticleEmitter& emitter, Flow& flow, c
         const float shareBack = (flow.owed - 1) / earned;
         EffectPose passed = pose;
         passed.position = Lerp(pose.position, lastPosition, shareBack);
-        flow.particles.emplace_back(emitter, passed, std::lerp(now, emittedUntil, shareBack), *effectRandom);
+        flow.particles.emplace_back(emitter, passed, std::lerp(now, emittedUntil, shareBack), *chance);
     }
 }
 
