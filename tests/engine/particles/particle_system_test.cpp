@@ -33,7 +33,8 @@ protected:
 };
 
 TEST_F(ParticleSystemTest, ABurstHappensOnceAtTheScaleGivenAfterPlayAndAgainWhenReenabled) {
-    ParticleSystem& effect = Effect(R"("duration": 0.1, "emitters": [{ "burst": 5, "shape": "Ring", "radius": 1 }])");
+    ParticleSystem& effect = Effect(R"("duration": 0.1,
+        "emitters": [{ "burst": 5, "shape": "Ring", "radius": 1, "facing": "Flat" }])");
     effect.GetTransform().SetLocalScale(Vec3(3));
     for (int frame = 0; frame < 3; ++frame) {
         Frames(1);
@@ -81,7 +82,7 @@ TEST_F(ParticleSystemTest, StopReachesChildrenAndLetsParticlesLiveOut) {
 }
 
 TEST_F(ParticleSystemTest, ATrailIsLaidEvenlyAlongASwimButNotAlongAJump) {
-    Transform& swimmer = Effect(R"("loop": true, "emitters": [{ "perDistance": 1 }])").GetTransform();
+    Transform& swimmer = Effect(R"("loop": true, "emitters": [{ "perDistance": 1, "facing": "Flat" }])").GetTransform();
     const auto moveTo = [&](float z) {
         swimmer.SetPosition({0, 0, z});
         Frames(1);
