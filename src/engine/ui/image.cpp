@@ -21,6 +21,14 @@ float NaturalBorderScale(const Sprite& sprite, const Rect& rect) {
     return 1;
 }
 
+/// A nearly empty bar is a growing dot, not a sliver that pokes out of its track.
+Rect WithRoundEnds(const Rect& filled, const Sprite& sprite) {
+    const Vec4 border = sprite.Border();
+    const Vec2 ends(border.x + border.z, sprite.Size().y);
+    const bool isTooShort = border.y + border.w == 0 && filled.Width() * ends.y < filled.Height() * ends.x;
+    return isTooShort ? FitInside(filled, ends) : filled;
+}
+
 }  // namespace
 
 void Image::Describe(Fields& fields) {
@@ -47,11 +55,12 @@ void Image::Draw(QuadList& quads, Color tint) {
         return quads.AddSector({rect.min, rect.max}, shown.Region(), start, start + sweep, style);
     }
     const Rect share = FilledShare();
-    const QuadRect filled{rect.At(share.min), rect.At(share.max)};
+    const Rect filled{rect.At(share.min), rect.At(share.max)};
     if (sliced) {
-        quads.AddSliced(filled, shown, borderScale * NaturalBorderScale(shown, rect), style);
+        const Rect shape = fillAmount < 1 ? WithRoundEnds(filled, shown) : filled;
+        quads.AddSliced({shape.min, shape.max}, shown, borderScale * NaturalBorderScale(shown, shape), style);
     } else {
-        quads.AddRect(filled, shown.Region().Part(share.min, share.max), style);
+        quads.AddRect({filled.min, filled.max}, shown.Region().Part(share.min, share.max), style);
     }
 }
 

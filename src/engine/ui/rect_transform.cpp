@@ -26,11 +26,11 @@ void RectTransform::Describe(Fields& fields) {
 
 void RectTransform::OnAssemble() {
     if (!anchors && sizeDelta != Vec2(0) && margin.Total() == Vec2(0)) anchors = Anchors{};
-    sizeDelta *= Vec2(glm::equal(AnchorMin(), AnchorMax()));
+    const Vec2 stretched(glm::notEqual(AnchorMin(), AnchorMax()));
     if (!pivot) pivot = GetAnchors().Center();
-    const Vec2 marginShift = Vec2(margin.left, margin.bottom) - margin.Total() * Pivot();
+    const Vec2 marginShift = (Vec2(margin.left, margin.bottom) - margin.Total() * Pivot()) * stretched;
     GetTransform().SetLocalPosition(GetTransform().LocalPosition() + Vec3(at + marginShift, 0));
-    sizeDelta -= margin.Total();
+    sizeDelta = glm::mix(sizeDelta, -margin.Total(), stretched);
     at = {};
     margin = {};
 }

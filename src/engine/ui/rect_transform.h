@@ -13,7 +13,7 @@ namespace zarv {
 /// pivot, so moving the one moves the other. On a screen canvas, world positions are screen points.
 ///
 /// In content, `"rect": {"anchor": "top-left", "at": [20, -20], "size": [300, 80]}`. The pivot follows the anchor
-/// unless it is given. Along an axis on which it stretches, "margin" counts and the size does not. Without an anchor,
+/// unless it is given. Along an axis on which it stretches, "margin" counts in place of the size. Without an anchor,
 /// one with a size and no margin is centred, and any other fills its parent.
 class RectTransform final : public Component {
 public:

@@ -10,8 +10,8 @@ namespace zarv {
 namespace {
 
 // In ems.
-constexpr float kWeight = 0.014f;
-constexpr float kBoldWeight = 0.032f;
+constexpr float kWeight = 0.018f;
+constexpr float kBoldWeight = 0.034f;
 /// As a share of the outline's width: the outline sits low, like a button's lip.
 constexpr float kOutlineDrop = 0.3f;
 constexpr float kLeastScale = 0.05f;

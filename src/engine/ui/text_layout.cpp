@@ -7,7 +7,7 @@ namespace {
 
 // In ems.
 constexpr float kTracking = 0.02f;
-constexpr float kPictureSize = 1.2f;
+constexpr float kPictureSize = 1.3f;
 constexpr float kPictureGap = 0.06f;
 /// A text may stand in a room this much lower than its lines, since they are partly air.
 constexpr float kLineAir = 0.2f;

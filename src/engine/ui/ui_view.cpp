@@ -50,13 +50,17 @@ Mat4 UiView::Motion() const {
 }
 
 void UiView::Turn(bool toShown, bool instantly) {
+    if (toShown && !GetObject().ActiveSelf()) {
+        shown = false;
+        remaining = 0;
+        GetObject().SetActive(true);
+    }
     const bool changesCourse = shown != toShown;
     if (changesCourse) {
         shown = toShown;
         remaining = 1 - remaining;
     }
     const bool underWay = changesCourse || IsAnimating();
-    if (toShown) GetObject().SetActive(true);
     if (changesCourse) (toShown ? OnShowStarted : OnHideStarted).Invoke();
     const bool turnedBackMeanwhile = shown != toShown;
     if (!underWay || turnedBackMeanwhile) return;

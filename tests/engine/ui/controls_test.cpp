@@ -125,6 +125,18 @@ TEST_F(UiControlsTest, AViewTakesNoTapsOnceHidingAndAnimatesWhileTimeStandsStill
     EXPECT_TRUE(view.GetObject().ActiveSelf());
 }
 
+TEST_F(UiControlsTest, AViewThatDeactivatesIsSwitchedOnOnlyWhileItShows) {
+    ShowScreen(R"({"name": "View", "active": false, "view": {"deactivate": true}})");
+    UiView& view = The<UiView>("View");
+    view.Show();
+    EXPECT_TRUE(view.IsAnimating());
+    Seconds(0.5);
+    view.Hide();
+    EXPECT_TRUE(view.GetObject().ActiveSelf());
+    Seconds(0.5);
+    EXPECT_FALSE(view.GetObject().ActiveSelf());
+}
+
 TEST_F(UiControlsTest, AWorldButtonIsPressedWhereItIsSeenUnlessAScreenCoversIt) {
     Object::Create("Camera").Add<Camera>().GetTransform().SetPose({0, 20, -10}, FromEuler({60, 0, 0}));
     Spawn(R"({"name": "Sign", "position": [3, 0, 2], "worldCanvas": {}, "rect": [200, 100], "button": {}})");
