@@ -33,9 +33,10 @@ std::shared_ptr<T> CreateWithDependencies(Resolver& resolver, std::index_sequenc
         std::shared_ptr<T> instance(new T{AnyDependency<T, Parameter>{resolver}...});
         if constexpr (requires { &T::Construct; }) CallConstruct(*instance, &T::Construct, resolver);
         return instance;
-    } else {
-        static_assert(kCount < kMaxConstructorDependencies, "A service's constructor takes references, and only those");
+    } else if constexpr (kCount < kMaxConstructorDependencies) {
         return CreateWithDependencies<T>(resolver, std::make_index_sequence<kCount + 1>());
+    } else {
+        static_assert(sizeof(T) == 0, "A service needs a public constructor that takes only references");
     }
 }
 

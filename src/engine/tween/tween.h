@@ -44,7 +44,8 @@ Tween Shaped(const Tracked* target, float seconds, std::function<Shape()> begin)
 /// A callback that can be killed like any tween.
 Tween DelayedCall(const Tracked* owner, float seconds, Action callback);
 
-/// These act on every tween with that target or owner. A transform's tweens have the transform as their target.
+/// These act on every tween with that target or owner. A transform's tweens have the transform as their target; the
+/// parts of a sequence are reached only through the sequence's owner.
 void Kill(const Tracked* target, bool complete = false);
 void Complete(const Tracked* target);
 void Rewind(const Tracked* target);
