@@ -74,6 +74,10 @@ Scene& Scenes::Main() {
     return World::Get().MainScene();
 }
 
+void Scenes::SetMain(Scene& scene) {
+    World::Get().SetMainScene(scene);
+}
+
 Scene* Scenes::Find(std::string_view name) {
     for (Scene* scene : Loaded()) {
         if (scene->Name() == name) return scene;

@@ -55,8 +55,9 @@ public:
     /// Ends at the end of the frame, when the scene is gone.
     static Task<> Unload(std::string name);
 
-    /// The scene of the last single load, where new objects without a parent go.
+    /// Where new objects without a parent go: the scene of the last single load, unless another is set.
     static Scene& Main();
+    static void SetMain(Scene& scene);
     static Scene* Find(std::string_view name);
     /// The loaded scenes, the one of objects that outlive scenes last.
     static std::vector<Scene*> Loaded();

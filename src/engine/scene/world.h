@@ -31,6 +31,7 @@ public:
     void Empty(Scene& scene);
 
     Scene& MainScene() { return *mainScene; }
+    void SetMainScene(Scene& scene) { mainScene = &scene; }
     Scene& TemplateStore() { return templateStore; }
     bool IsTemplateStore(const Scene& scene) const { return &scene == &templateStore; }
     std::vector<Scene*> LoadedScenes();

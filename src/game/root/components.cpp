@@ -1,5 +1,6 @@
 #include "game/root/components.h"
 
+#include "engine/scene/registry.h"
 #include "game/app/components.h"
 #include "game/buildings/components.h"
 #include "game/composite/components.h"
@@ -11,6 +12,7 @@
 #include "game/persistence/components.h"
 #include "game/player/components.h"
 #include "game/progression/components.h"
+#include "game/root/game_lifetime_scope.h"
 #include "game/vocabulary/components.h"
 
 namespace zarv {
@@ -28,6 +30,7 @@ void RegisterGame(Registry& registry) {
     RegisterMainQuest(registry);
     RegisterProgression(registry);
     RegisterHud(registry);
+    registry.Add<GameLifetimeScope>();
 }
 
 }  // namespace zarv

@@ -1,0 +1,66 @@
+#include "game/app/ads/r_ad_manager.h"
+
+#include "engine/async/wait.h"
+#include "platform/publisher/publisher_services.h"
+
+namespace zarv {
+
+namespace {
+
+constexpr double kPollSeconds = 1;
+
+IAdWrapper* Wrapper() {
+    return IAdWrapper::instance->Get();
+}
+
+}  // namespace
+
+void RAdManager::OnCreate() {
+    if (!Wrapper()) return;
+    Wrapper()->Init();
+    Wrapper()->rewardedAdResultCallback =
+        WhileAlive(this, [this](VNRewardedAdResult result) { OnRewardedResult(result); });
+}
+
+bool RAdManager::ShowRewarded(const Tracked* owner, Action prize, RewardedName placement) {
+    if (!CheckIsRewardedAvailable()) return false;
+    *prizeAction = owner && prize ? Action(WhileAlive(owner, std::move(prize))) : std::move(prize);
+    Wrapper()->ShowRewardedVideo(RewardedCategory::Other, RewardedSource::Shop, EnumName(placement));
+    return true;
+}
+
+bool RAdManager::CheckIsRewardedAvailable() {
+    return Wrapper() && Wrapper()->IsRewardedVideoAvailable();
+}
+
+void RAdManager::ShowInterstitial() {
+    if (Wrapper() && Wrapper()->ShouldShowInterstitial() && CheckIsInterstitialAvailable()) {
+        Wrapper()->ShowInterstitial(InterstitialSource::InLevel);
+    }
+}
+
+bool RAdManager::CheckIsInterstitialAvailable() {
+    return PublisherServices::Config().GetBool("plarvok_interstitial_enabled", true) && Wrapper() &&
+           Wrapper()->IsInterstitialReady();
+}
+
+Task<> RAdManager::AwaitRewardedVideo() {
+    *isHasRewarded = false;
+    while (!CheckIsRewardedAvailable() || !Wrapper()->IsMediationInitialized())
+        co_await Delay(kPollSeconds, Clock::Scaled);
+    OnRewardedShowable.Invoke(true);
+    *isHasRewarded = true;
+}
+
+void RAdManager::OnRewardedResult(VNRewardedAdResult result) {
+    if (result == VNRewardedAdResult::Finished) {
+        const Action prize = std::exchange(*prizeAction, nullptr);
+        OnRwSeen.Invoke();
+        if (prize) prize();
+    }
+    if (CheckIsRewardedAvailable()) return;
+    Run(AwaitRewardedVideo());
+    OnRewardedShowable.Invoke(false);
+}
+
+}  // namespace zarv

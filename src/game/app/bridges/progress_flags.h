@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/static.h"
+
+namespace zarv {
+
+/// What the features below the tutorial need to know of it. Only the tutorial manager writes it.
+struct TutorialFlag {
+    /// True from the start of an unfinished tutorial until its gate opens.
+    static inline Static<bool> isTutorial;
+};
+
+/// Only the linear quest manager writes it.
+struct LinearQuestFlag {
+    static inline Static<bool> didTakeReward;
+};
+
+}  // namespace zarv

@@ -1,0 +1,112 @@
+#include "game/app/queue/pop_up_queue_system.h"
+
+#include <algorithm>
+
+#include "engine/async/wait.h"
+#include "engine/core/static.h"
+#include "game/app/analytics/r_analytics.h"
+#include "game/app/startup/r_scene_loader.h"
+
+namespace zarv {
+
+namespace {
+
+constexpr double kPauseSeconds = 0.25;
+
+struct Queue : Tracked {
+    /// The pop-ups not yet closed, without those that were destroyed.
+    std::vector<Ref<IQueuable>>& Waiting() {
+        std::erase(queuableList, nullptr);
+        return queuableList;
+    }
+
+    bool HoldsCurrent() { return currentTask && std::ranges::count(queuableList, currentTask) > 0; }
+
+    Task<> ShowCurrentAfterPause() {
+        co_await Delay(kPauseSeconds, Clock::Real);
+        if (!HoldsCurrent()) co_return;
+        const std::string panelName = currentTask->PanelName();
+        ++queueCount;
+        currentTask->ShowView();
+        RAnalytics::Economy::IAPPopUpShown(panelName, "app_open");
+    }
+
+    void Finish() {
+        queueCount = 0;
+        PopUpQueueSystem::OnDidPopUpQueueFinished.Invoke();
+    }
+
+    std::vector<Ref<IQueuable>> queuableList;
+    Ref<IQueuable> currentTask;
+    Task<> pendingShow;
+    int queueCount = 0;
+};
+
+Static<Queue> queue;
+
+}  // namespace
+
+void IQueuable::Close() {
+    // A copy, since the queue's hide task clears itself.
+    if (const Action task = hideTask) {
+        task();
+    } else {
+        HideView();
+    }
+}
+
+Task<> PopUpQueueSystem::StartAfterLoading() {
+    const Ref<RSceneLoader> loader = FindInScenes<RSceneLoader>();
+    if (!loader) co_return;
+    queue->queueCount = 0;
+    co_await Until([loader] { return loader->IsSceneLoaded(); });
+    co_await Delay(kPauseSeconds, Clock::Real);
+    StartQueue();
+}
+
+void PopUpQueueSystem::AddToQueue(Ref<IQueuable> popUp) {
+    queue->Waiting().push_back(popUp);
+}
+
+void PopUpQueueSystem::RemoveFromQueue(Ref<IQueuable> popUp) {
+    auto& waiting = queue->Waiting();
+    if (const auto found = std::ranges::find(waiting, popUp); found != waiting.end()) waiting.erase(found);
+}
+
+void PopUpQueueSystem::StartQueue() {
+    if (queue->Waiting().empty() || queue->HoldsCurrent()) return;
+    if (queue->queueCount >= kMaxQueueCount) {
+        CancelQueue();
+        return;
+    }
+    queue->currentTask = queue->Waiting().front();
+    queue->currentTask->hideTask = &HideCurrentTask;
+    queue->pendingShow.Abandon();
+    queue->pendingShow = queue->ShowCurrentAfterPause();
+}
+
+void PopUpQueueSystem::CancelQueue() {
+    for (const Ref<IQueuable>& popUp : std::exchange(queue->Waiting(), {})) popUp->hideTask = nullptr;
+    queue->currentTask = nullptr;
+    queue->Finish();
+}
+
+void PopUpQueueSystem::HideCurrentTask() {
+    const Ref<IQueuable> closed = std::exchange(queue->currentTask, nullptr);
+    if (!closed) return;
+    closed->hideTask = nullptr;
+    RemoveFromQueue(closed);
+    closed->HideView();
+    StartQueue();
+    if (queue->Waiting().empty()) queue->Finish();
+}
+
+Ref<IQueuable> PopUpQueueSystem::GetLastPopUp() {
+    return queue->Waiting().empty() ? nullptr : queue->Waiting().back();
+}
+
+int PopUpQueueSystem::QueueCount() {
+    return queue->queueCount;
+}
+
+}  // namespace zarv

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/event.h"
+#include "game/framework/r_behaviour.h"
+
+namespace zarv {
+
+/// A pop-up that waits for its turn.
+class IQueuable {
+public:
+    /// What the pop-up calls when the player closes it, by way of `Close`.
+    Action hideTask;
+
+    virtual std::string PanelName() const = 0;
+    virtual void ShowView() = 0;
+    virtual void HideView() = 0;
+
+    /// Runs the hide task, or without one just hides.
+    void Close();
+
+protected:
+    virtual ~IQueuable() = default;
+};
+
+/// Shows waiting pop-ups one after another, two in a row at most, starting once the loading screen has gone.
+class PopUpQueueSystem : public RBehaviour {
+public:
+    static constexpr int kMaxQueueCount = 2;
+
+    /// The queue was emptied or cancelled.
+    static inline Event<> OnDidPopUpQueueFinished;
+
+    void OnStart() override { Run(StartAfterLoading()); }
+
+    static void AddToQueue(Ref<IQueuable> popUp);
+    static void RemoveFromQueue(Ref<IQueuable> popUp);
+    /// Shows the next pop-up after a short wait, unless one is open or about to open.
+    static void StartQueue();
+    /// Drops every pop-up; one that is open stays so until it is closed.
+    static void CancelQueue();
+    static void HideCurrentTask();
+    static Ref<IQueuable> GetLastPopUp();
+    /// The pop-ups shown in this run of the queue.
+    static int QueueCount();
+
+private:
+    Task<> StartAfterLoading();
+};
+
+}  // namespace zarv

@@ -1,0 +1,132 @@
+#include "game/app/services/ticker.h"
+
+#include <map>
+
+#include "engine/async/wait.h"
+#include "engine/core/static.h"
+
+namespace zarv {
+
+namespace {
+
+struct Tick {
+    Handle owner;
+    Action onTick;
+    Action onComplete;
+    float interval = 0;
+    std::optional<float> totalTime;
+    bool isPaused = false;
+    Task<> loop;
+};
+
+/// The table of running timers. A handler may stop any timer, so a loop looks its record up anew after every call.
+class TickerInternal : public Tracked {
+public:
+    Guid ScheduleTick(Tick tick, bool tickOnStart) {
+        const Guid id = Guid::NewGuid();
+        Store(id, std::move(tick));
+        Task<> loop = Loop(id, tickOnStart);
+        if (Tick* running = GetTick(id)) running->loop = std::move(loop);
+        return id;
+    }
+
+    void StopTick(Guid id, bool triggerOnComplete) {
+        Table::node_type record = ticks.extract(id);
+        if (!record) return;
+        const Tick stopped = std::exchange(record.mapped(), {});
+        pool.push_back(std::move(record));
+        stopped.loop.Abandon();
+        if (triggerOnComplete && stopped.onComplete && !stopped.owner.Expired()) stopped.onComplete();
+    }
+
+    void ClearTicks(bool triggerOnComplete) {
+        std::vector<Guid> ids;
+        for (const auto& [id, tick] : ticks) ids.push_back(id);
+        for (const Guid id : ids) StopTick(id, triggerOnComplete);
+    }
+
+    /// Null once the timer is stopped or its owner is gone.
+    Tick* GetTick(Guid id) {
+        const auto found = ticks.find(id);
+        return found == ticks.end() || found->second.owner.Expired() ? nullptr : &found->second;
+    }
+
+private:
+    using Table = std::map<Guid, Tick>;
+
+    void Store(Guid id, Tick tick) {
+        if (pool.empty()) {
+            ticks.emplace(id, std::move(tick));
+            return;
+        }
+        pool.back().key() = id;
+        pool.back().mapped() = std::move(tick);
+        ticks.insert(std::move(pool.back()));
+        pool.pop_back();
+    }
+
+    /// Calls a copy, since the handler may stop its own timer.
+    void Fire(Guid id) {
+        const Tick* tick = GetTick(id);
+        if (!tick) return;
+        const Action onTick = tick->onTick;
+        onTick();
+    }
+
+    bool HasRunItsCourse(Guid id, float elapsedTime) {
+        const Tick* tick = GetTick(id);
+        return tick && tick->totalTime && elapsedTime >= *tick->totalTime;
+    }
+
+    Task<> Loop(Guid id, bool tickOnStart) {
+        if (tickOnStart) Fire(id);
+        float elapsedTime = 0;
+        while (const Tick* tick = GetTick(id)) {
+            if (tick->isPaused) {
+                co_await NextFrame();
+                continue;
+            }
+            elapsedTime += tick->interval;
+            co_await Delay(tick->interval, Clock::Scaled);
+            Fire(id);
+            if (HasRunItsCourse(id, elapsedTime)) break;
+        }
+        if (const auto ended = ticks.find(id); ended != ticks.end()) ended->second.loop = {};
+        StopTick(id, true);
+    }
+
+    Table ticks;
+    /// Records of stopped timers, for the next ones to use.
+    std::vector<Table::node_type> pool;
+};
+
+Static<TickerInternal> timers;
+
+}  // namespace
+
+Guid Ticker::Schedule(float interval, Action onTick, TickOptions options) {
+    return timers->ScheduleTick({.owner = options.owner ? options.owner->GetHandle() : Handle{},
+                                 .onTick = std::move(onTick),
+                                 .onComplete = std::move(options.onComplete),
+                                 .interval = interval,
+                                 .totalTime = options.totalTime},
+                                options.tickOnStart);
+}
+
+void Ticker::Stop(Guid id) {
+    timers->StopTick(id, false);
+}
+
+void Ticker::Pause(Guid id) {
+    if (Tick* tick = timers->GetTick(id)) tick->isPaused = true;
+}
+
+void Ticker::Resume(Guid id) {
+    if (Tick* tick = timers->GetTick(id)) tick->isPaused = false;
+}
+
+void Ticker::Clear(bool triggerOnComplete) {
+    timers->ClearTicks(triggerOnComplete);
+}
+
+}  // namespace zarv

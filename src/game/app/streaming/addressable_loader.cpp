@@ -1,0 +1,67 @@
+#include "game/app/streaming/addressable_loader.h"
+
+#include <algorithm>
+
+#include "game/app/streaming/addressable_system.h"
+#include "game/app/streaming/r_memory_loader.h"
+#include "game/app/streaming/r_pool.h"
+
+namespace zarv {
+
+void AddressableLoader::OnStart() {
+    for (IHaveReference* reference : FindAllInChildren<IHaveReference>(Search::IncludeInactive))
+        RegisterReference(reference);
+    const auto found = FindAllInChildren<IAddressableSpawnable>();
+    spawnables.assign(found.begin(), found.end());
+    if (!loadOnlyManually) AddressableSystem::Instance()->RegisterLoader(this);
+}
+
+void AddressableLoader::OnDestroy() {
+    if (!AddressableSystem::IsShuttingDown()) AddressableSystem::Instance()->UnregisterLoader(this);
+}
+
+void AddressableLoader::RegisterReference(Ref<IHaveReference> reference) {
+    if (std::ranges::count(references, reference) == 0) references.push_back(reference);
+}
+
+void AddressableLoader::LoadAssets(bool isManual, Action onLoaded) {
+    if ((loadOnlyManually && !isManual) || state != AssetLoadingState::None) return;
+    manualLoad = isManual;
+    std::erase(references, nullptr);
+    for (const Ref<IHaveReference>& reference : references) {
+        const auto onMade = WhileAlive(this, [this, reference](Object* copy) { OnCopyMade(reference, copy); });
+        for (int index = 0; index < reference->Count(); ++index) {
+            ++copiesToCome;
+            RMemoryLoader::InstantiateAsset(reference->Reference(), onMade, Position(), kNoRotation, GetTransform());
+        }
+    }
+    if (copiesToCome == 0) return;
+    state = AssetLoadingState::Loading;
+    onAllLoaded = std::move(onLoaded);
+}
+
+void AddressableLoader::OnCopyMade(Ref<IHaveReference> reference, Object* copy) {
+    if (copy && !reference) {
+        Destroy(*copy);
+    } else if (copy) {
+        if (reference->NeedsPooling()) RPool::AddToPool(reference->PoolId(), *copy, false);
+        copies.push_back({copy, reference->Reference(), reference->PoolId()});
+    }
+    if (--copiesToCome > 0) return;
+    state = AssetLoadingState::Loaded;
+    if (const Action onLoaded = std::exchange(onAllLoaded, nullptr)) onLoaded();
+}
+
+void AddressableLoader::UnloadAssets(bool isManual, Action onUnloaded) {
+    if (isManual != loadOnlyManually || isManual != ManualLoad() || state != AssetLoadingState::Loaded) return;
+    state = AssetLoadingState::Unloading;
+    for (const Copy& copy : std::exchange(copies, {})) {
+        if (!copy.object) continue;
+        RPool::RemoveFromPool(copy.poolId, *copy.object, false);
+        RMemoryLoader::ReleaseAsset(copy.reference, *copy.object);
+    }
+    state = AssetLoadingState::None;
+    if (onUnloaded) onUnloaded();
+}
+
+}  // namespace zarv

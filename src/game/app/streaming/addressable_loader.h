@@ -1,0 +1,55 @@
+#pragma once
+
+#include "game/app/streaming/addressable_roles.h"
+
+namespace zarv {
+
+/// Holds the copies that the references at and below its object ask for, under itself, while the streaming system or
+/// a feature wants them.
+class AddressableLoader : public Component, public IAddressableLoader {
+public:
+    void Describe(Fields& fields) override {
+        fields("loadOnlyManually", loadOnlyManually)("delay", delay)("offset", offset);
+    }
+    void OnStart() override;
+    void OnDestroy() override;
+
+    const std::vector<Ref<IAddressableSpawnable>>& Spawnables() const override { return spawnables; }
+    AssetLoadingState LoadingState() const override { return state; }
+    bool ManualLoad() const override { return manualLoad || loadOnlyManually; }
+    Vec3 Position() const override { return Flat(GetTransform().Position()); }
+    float Offset() const override { return offset; }
+    float UnloadDelay() const override { return delay; }
+    bool GetIfOnlyManual() const override { return loadOnlyManually; }
+    std::string GetSceneObjectName() const override { return GetObject().Name(); }
+
+    void LoadAssets(bool isManual, Action onLoaded = {}) override;
+    /// Only a manual-only loader is unloaded by hand; any other only automatically, and only after an automatic load.
+    void UnloadAssets(bool isManual, Action onUnloaded = {}) override;
+    void SetManual(bool isManual) override { manualLoad = isManual; }
+    void SetOffset(float value) override { offset = value; }
+    void RegisterReference(Ref<IHaveReference> reference) override;
+
+private:
+    struct Copy {
+        Ref<Object> object;
+        Template reference;
+        Guid poolId;
+    };
+
+    void OnCopyMade(Ref<IHaveReference> reference, Object* copy);
+
+    bool loadOnlyManually = false;
+    float delay = 60;
+    float offset = 0;
+
+    std::vector<Ref<IHaveReference>> references;
+    std::vector<Ref<IAddressableSpawnable>> spawnables;
+    std::vector<Copy> copies;
+    AssetLoadingState state = AssetLoadingState::None;
+    bool manualLoad = false;
+    int copiesToCome = 0;
+    Action onAllLoaded;
+};
+
+}  // namespace zarv

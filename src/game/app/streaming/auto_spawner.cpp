@@ -1,0 +1,47 @@
+#include "game/app/streaming/auto_spawner.h"
+
+#include "engine/core/log.h"
+#include "game/app/services/ticker.h"
+
+namespace zarv {
+
+void AutoSpawner::StartAutoSpawn() {
+    tickerId = Ticker::Schedule(checkSpawnInterval, this, &AutoSpawner::CheckSpawnables);
+}
+
+void AutoSpawner::StopAutoSpawn() {
+    Ticker::Stop(tickerId);
+}
+
+void AutoSpawner::PauseAutoSpawn() {
+    Ticker::Pause(tickerId);
+}
+
+void AutoSpawner::ResumeAutoSpawn() {
+    Ticker::Resume(tickerId);
+}
+
+void AutoSpawner::CheckSpawnables() {
+    // By index: content that is switched on may take loaders off the list.
+    for (std::size_t index = 0; index < loaderRefs.size(); ++index) {
+        const Ref<IAddressableLoader> loader = loaderRefs[index];
+        if (!loader) continue;
+        for (const Ref<IAddressableSpawnable>& spawnable : loader->Spawnables()) {
+            if (spawnable) Check(*loader, *spawnable);
+        }
+    }
+}
+
+void AutoSpawner::Check(const IAddressableLoader& loader, IAddressableSpawnable& spawnable) const {
+    const DistanceSpawningType verdict = checker.CheckDistance(loader).spawningType;
+    const bool isSpawned = spawnable.State() == SpawnableState::Spawned;
+    try {
+        if (!isSpawned && verdict == DistanceSpawningType::Spawnable) spawnable.Activate();
+        if (isSpawned && verdict == DistanceSpawningType::Despawnable) spawnable.Deactivate();
+    } catch (...) {
+        // One broken area must not end the streaming of the whole world.
+        Log::CurrentException(loader.GetSceneObjectName());
+    }
+}
+
+}  // namespace zarv

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/app/services/geometry_records.h"
+#include "game/app/streaming/addressable_roles.h"
+
+namespace zarv {
+
+/// Follows how much ground the camera can see at its widest.
+class CamTracker : public Tracked {
+public:
+    CamTracker();
+
+    /// Zero until the camera has first reported its zoom.
+    const WidthHeight& ViewSize() const { return widthHeight; }
+    void CheckRadius(float maxY, float maxFov);
+
+private:
+    WidthHeight widthHeight;
+};
+
+ZARV_ENUM(DistanceSpawningType, Spawnable, Despawnable, None);
+ZARV_ENUM(DistanceLoadingType, Loadable, Unloadable, None);
+
+struct DistanceType {
+    DistanceSpawningType spawningType = DistanceSpawningType::None;
+    DistanceLoadingType loadingType = DistanceLoadingType::None;
+};
+
+/// Sorts loaders into nested rectangles around the point that the camera looks at. Content is switched on inside the
+/// inner one, and is loaded inside the outer one.
+class DistanceChecker {
+public:
+    /// Asks for nothing while there is no camera.
+    DistanceType CheckDistance(const IAddressableLoader& loader) const;
+
+private:
+    CamTracker camTracker;
+};
+
+}  // namespace zarv

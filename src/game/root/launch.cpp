@@ -1,0 +1,25 @@
+#include "game/root/launch.h"
+
+#include "engine/scene/content.h"
+#include "engine/scene/scene.h"
+#include "game/app/startup/scene_index.h"
+#include "platform/publisher/publisher_services.h"
+
+namespace zarv {
+
+namespace {
+
+constexpr std::string_view kShippedRemoteConfig = "remote-config.json";
+
+}  // namespace
+
+void LaunchGame(const LaunchOptions& options) {
+    const auto config = std::make_shared<LocalRemoteConfig>();
+    config->Merge(Content::ReadText(kShippedRemoteConfig), kShippedRemoteConfig);
+    if (options.remoteConfig) config->MergeFile(*options.remoteConfig);
+    PublisherServices::Install(config);
+    PublisherServices::Install(std::make_shared<LocalPublisherTime>());
+    Scenes::Load(SceneIndex::kSplash);
+}
+
+}  // namespace zarv

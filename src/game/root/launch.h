@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+namespace zarv {
+
+struct LaunchOptions {
+    /// A flat JSON object whose values are laid over content/remote-config.json.
+    std::optional<std::filesystem::path> remoteConfig;
+};
+
+/// Installs the local platform services and starts loading the first scene. Call it once the application exists.
+/// Throws `FileError` when the remote configuration file that was asked for cannot be read.
+void LaunchGame(const LaunchOptions& options = {});
+
+}  // namespace zarv

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+
+#include "engine/core/field_type.h"
+#include "platform/publisher/event_params.h"
+
+namespace zarv {
+
+/// Takes what the game reports. Reporting never fails toward the caller.
+class AnalyticsService {
+public:
+    /// The level of an event that is tied to none.
+    static constexpr int kNoLevel = -1;
+
+    virtual ~AnalyticsService() = default;
+
+    virtual void SendEvent(std::string_view name, int level, const EventParams& params) = 0;
+    virtual void SendTransaction(std::string_view currency, int level, std::int64_t amount, std::int64_t total,
+                                 std::string_view source) = 0;
+    virtual void LevelStarted(int level, std::string_view levelId) = 0;
+    virtual void LevelCompleted(int level, std::string_view levelId) = 0;
+};
+
+/// Writes a JSON line for each report and sends it nowhere. A file that has outgrown its limit becomes NAME.1.
+class LocalAnalyticsService final : public AnalyticsService {
+public:
+    static constexpr std::uintmax_t kDefaultMaxBytes = 4 << 20;
+
+    explicit LocalAnalyticsService(std::filesystem::path file, std::uintmax_t maxBytes = kDefaultMaxBytes);
+
+    void SendEvent(std::string_view name, int level, const EventParams& params) override;
+    void SendTransaction(std::string_view currency, int level, std::int64_t amount, std::int64_t total,
+                         std::string_view source) override;
+    void LevelStarted(int level, std::string_view levelId) override;
+    void LevelCompleted(int level, std::string_view levelId) override;
+
+private:
+    void WriteLine(const Json& record);
+
+    std::filesystem::path file;
+    std::uintmax_t maxBytes;
+    std::uintmax_t bytes = 0;
+    /// Keeps a full disk to one warning.
+    bool failing = false;
+};
+
+}  // namespace zarv

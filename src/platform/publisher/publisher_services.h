@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/publisher/analytics_service.h"
+#include "platform/publisher/publisher_log.h"
+#include "platform/publisher/publisher_time.h"
+#include "platform/publisher/remote_config.h"
+
+namespace zarv {
+
+/// The publisher's services for this run. Where none is installed, the local one is made on first use: it writes to
+/// the data folder, and as remote configuration it has no values.
+class PublisherServices {
+public:
+    static RemoteConfig& Config();
+    static AnalyticsService& Analytics();
+    static PublisherLog& Diagnostics();
+    static PublisherTime& Times();
+
+    static void Install(std::shared_ptr<RemoteConfig> service);
+    static void Install(std::shared_ptr<AnalyticsService> service);
+    static void Install(std::shared_ptr<PublisherLog> service);
+    static void Install(std::shared_ptr<PublisherTime> service);
+};
+
+}  // namespace zarv
