@@ -6,6 +6,7 @@
 #include "engine/core/files.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "platform/publisher/publisher_services.h"
 
 namespace zarv {
 namespace {
@@ -15,7 +16,7 @@ constexpr const char* kSaveIntervalKey = "storage_save_interval_seconds";
 constexpr int kDefaultSaveSeconds = 30;
 
 int SaveIntervalSeconds() {
-    const int seconds = (void(kSaveIntervalKey), kDefaultSaveSeconds);
+    const int seconds = PublisherServices::Config().GetInt(kSaveIntervalKey, kDefaultSaveSeconds);
     return seconds > 0 ? seconds : kDefaultSaveSeconds;
 }
 

@@ -7,9 +7,11 @@
 #include "game/persistence/persistence_test.h"
 #include "game/persistence/repositories/r_data_currency.h"
 #include "game/persistence/repositories/r_data_experience.h"
+#include "game/persistence/repositories/r_data_iap.h"
 #include "game/persistence/repositories/r_data_player.h"
 #include "game/persistence/repositories/r_data_quest.h"
 #include "game/persistence/repositories/r_data_upgrade.h"
+#include "platform/publisher/publisher_services.h"
 
 namespace zarv {
 namespace {
@@ -101,7 +103,8 @@ TEST_F(StorageTest, PlayedModelsAreReadAndWrittenBackUnchanged) {
 TEST_F(StorageTest, NullsUnknownKeysAndMissingMembersAreNoDamage) {
     StartFrom(Finished(R"("Market":null,"Later":1,"CP":{"Details":[{}]},"currency":{"main":{"PEARL":7,"Bomb":null}},)"
                        R"("Boss":{"Upgrades":[{"type":1,"data":{"upgrades":null}}]},)"
-                       R"("Player":{"Level":null,"Pos":null,"Upgrades":null},"Quest":{"Quests":[{"name":"Abyss"}]})"));
+                       R"("Player":{"Level":null,"Pos":null,"Upgrades":null,"IAP":{"SpecOffers":null}},)"
+                       R"("Quest":{"Quests":[{"name":"Abyss"}]})"));
     EXPECT_THAT(log.TakeWarnings(), IsEmpty());
     EXPECT_EQ(Pearls(), 7);
     EXPECT_NE(Storage().MarketDataModel, nullptr);
@@ -110,6 +113,7 @@ TEST_F(StorageTest, NullsUnknownKeysAndMissingMembersAreNoDamage) {
     EXPECT_EQ(Storage().ControlPanelDataModel->Details->at(0).panelName, Enums::ControlPanel::Engine);
     EXPECT_EQ(Data<RDataExperience>().GetLevel()->level, 0);
     EXPECT_EQ(Data<RDataPlayer>().GetPlayerLastPosition(), Vec3(0));
+    EXPECT_FALSE(Data<RDataIAP>().GetSpecialOfferPurchased(ShopSpecialOfferType::Subscription));
     EXPECT_EQ(Data<RDataQuest>().GetQuest("Abyss")->questDetailData->state, QuestState::Null);
 }
 
@@ -138,6 +142,26 @@ TEST_F(StorageTest, TheServiceSavesByItselfButOnlyChanges) {
     const files::WriteFault noWrites(files::WriteStep::Open, EACCES);
     Seconds(30);
     EXPECT_THAT(log.TakeInfos(), Contains(HasSubstr("No changes to save!")));
+}
+
+TEST_F(StorageTest, RemoteConfigurationSetsTheSaveInterval) {
+    const auto config = std::make_shared<LocalRemoteConfig>();
+    config->Merge(R"({"storage_save_interval_seconds": 2})", "the test");
+    PublisherServices::Install(config);
+    Start();
+    SetPearls(12);
+    Seconds(2.5);
+    EXPECT_THAT(dataFolder.Read("storage.json"), HasSubstr("Pearl"));
+}
+
+TEST_F(StorageTest, NamedFilesStayInsideTheDataFolder) {
+    StorageService& service = StorageService::Get();
+    EXPECT_EQ(service.ReadLong("first-open", -1), -1);
+    service.WriteText("first-open", "1700000000000");
+    EXPECT_EQ(service.ReadLong("first-open", -1), 1700000000000);
+    service.DeleteFile("first-open");
+    EXPECT_FALSE(service.FileExists("first-open"));
+    EXPECT_THROW(service.WriteText("../outside", "text"), ArgumentError);
 }
 
 TEST_F(StorageTest, ASaveThatFailsAtAnyStepLeavesTheOldStateOrTheNew) {
