@@ -13,6 +13,8 @@ namespace {
 
 constexpr int kWidestSheet = 1900;
 constexpr int kGap = 4;
+constexpr int kCaptionHeight = 24;
+constexpr Bitmap::Pixel kPaper{16, 24, 40, 255};
 
 struct Request {
     std::string kind;
@@ -49,19 +51,31 @@ std::vector<Bitmap> Photograph(Studio& studio, const Request& request, const std
     return {studio.Scenes(request.names)};
 }
 
-/// Each subject's pictures stay side by side.
-Bitmap Arrange(const std::vector<std::vector<Bitmap>>& subjects, int columns) {
-    const Bitmap& first = subjects.front().front();
-    const glm::ivec2 cell(first.width * std::ssize(subjects.front()) + kGap, first.height + kGap);
-    const int count = static_cast<int>(subjects.size());
+/// A subject's pictures side by side, over its name.
+Bitmap Card(Studio& studio, const std::vector<Bitmap>& pictures, const std::string& name) {
+    const glm::ivec2 each(pictures.front().width, pictures.front().height);
+    Bitmap card(each.x * static_cast<int>(pictures.size()), each.y + kCaptionHeight);
+    for (int i = 0; i < std::ssize(pictures); ++i) card.Paste(pictures[i], i * each.x, 0);
+    card.Paste(studio.Caption(name, {card.width, kCaptionHeight}), 0, each.y);
+    return card;
+}
+
+Bitmap Arrange(const std::vector<Bitmap>& cards, int columns) {
+    const glm::ivec2 cell(cards.front().width + kGap, cards.front().height + kGap);
+    const int count = static_cast<int>(cards.size());
     columns = std::clamp(columns > 0 ? columns : kWidestSheet / cell.x, 1, count);
-    Bitmap sheet(columns * cell.x - kGap, (count + columns - 1) / columns * cell.y - kGap, {16, 24, 40, 255});
-    for (int i = 0; i < count; ++i) {
-        int x = i % columns * cell.x;
-        for (const Bitmap& picture : subjects[i])
-            sheet.Paste(picture, std::exchange(x, x + picture.width), i / columns * cell.y);
-    }
+    Bitmap sheet(columns * cell.x - kGap, (count + columns - 1) / columns * cell.y - kGap, kPaper);
+    for (int i = 0; i < count; ++i) sheet.Paste(cards[i], i % columns * cell.x, i / columns * cell.y);
     return sheet;
+}
+
+/// Photographs one subject and prints what it costs to draw.
+Bitmap Survey(Studio& studio, const Request& request, const std::string& address) {
+    const std::vector<Bitmap> pictures = Photograph(studio, request, address);
+    fmt::print("{}: {} triangles, {} draw calls\n", address, studio.Stats().triangles, studio.Stats().drawCalls);
+    if (request.timedFrames > 0)
+        fmt::print("    {:.1f} ms a frame\n", studio.MillisecondsPerFrame(request.timedFrames));
+    return request.kind == "scene" ? pictures.front() : Card(studio, pictures, address.substr(address.rfind('/') + 1));
 }
 
 void MakeSheet(Request request) {
@@ -74,22 +88,17 @@ void MakeSheet(Request request) {
     Studio studio(application, request.studio);
 
     const std::string folder = request.kind == "models" ? "models/" : request.kind == "icons" ? "" : "templates/";
-    std::vector<std::vector<Bitmap>> subjects;
-    for (const std::string& address :
-         request.kind == "scene" ? std::vector{request.names[0]} : Expand(request.names, folder)) {
+    const bool together = request.kind == "scene";
+    std::vector<Bitmap> cards;
+    for (const std::string& address : together ? std::vector{request.names.front()} : Expand(request.names, folder)) {
         try {
-            subjects.push_back(Photograph(studio, request, address));
+            cards.push_back(Survey(studio, request, address));
         } catch (...) {
             Log::CurrentException(address);
-            continue;
         }
-        fmt::print("{:3} {}: {} triangles, {} draw calls\n", subjects.size(), address, studio.Stats().triangles,
-                   studio.Stats().drawCalls);
-        if (request.timedFrames > 0)
-            fmt::print("    {:.1f} ms a frame\n", studio.MillisecondsPerFrame(request.timedFrames));
     }
-    if (subjects.empty()) throw ContentError("there is nothing to draw");
-    Arrange(subjects, request.columns).SavePng(request.file);
+    if (cards.empty()) throw ContentError("there is nothing to draw");
+    Arrange(cards, request.columns).SavePng(request.file);
 }
 
 }  // namespace
@@ -102,7 +111,7 @@ int main(int argumentCount, char** arguments) {
     std::array at{studio.target.x, studio.target.z};
     std::array offset{studio.offset.x, studio.offset.y, studio.offset.z};
 
-    CLI::App options("Draws content to one picture, left to right in the order that it prints.");
+    CLI::App options("Draws content to one picture, so that it can be judged by eye.");
     options.add_option("kind", request.kind, "objects are templates seen close; screens are templates at true scale")
         ->required()
         ->check(CLI::IsMember({"models", "icons", "objects", "screens", "scene"}));

@@ -3,15 +3,15 @@
 #include <chrono>
 
 #include "engine/input/screen.h"
-#if __has_include("engine/model/recipe.h")
 #include "engine/model/model.h"
-#endif
 #include "engine/render/gather.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/portrait.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_view.h"
 
 namespace zarv {
 namespace {
@@ -46,15 +46,16 @@ void AddFloor(Transform& stage) {
     renderer.GetMaterial().ripples = 0.6f;
 }
 
-/// Fills the screen with a sprite on the theme's blue.
+/// Fills the screen with the theme's blue, and a sprite if there is one.
 class IconCard : public Drawable {
 public:
     void Submit(RenderQueue& queue) override {
         constexpr float kShare = 0.45f;
         const Vec2 screen(queue.ScreenSize());
-        const Vec2 half = sprite.Size() / std::max(sprite.Size().x, sprite.Size().y) * screen * kShare;
         QuadList& quads = queue.ScreenQuads();
         quads.AddRect({{0, 0}, screen}, {}, {.color = kIconBackground});
+        if (!sprite) return;
+        const Vec2 half = sprite.Size() / std::max(sprite.Size().x, sprite.Size().y) * screen * kShare;
         quads.AddRect({screen / 2.0f - half, screen / 2.0f + half}, sprite.Region(), {});
     }
 
@@ -74,11 +75,7 @@ Studio::Studio(Application& application, StudioOptions options)
 }
 
 std::vector<Bitmap> Studio::Model(const std::string& address) {
-#if __has_include("engine/model/recipe.h")
     zarv::Model::AddTo(Object::Create("Model", &EmptyStage()), address);
-#else
-    (void)address;
-#endif
     return FromBothSides();
 }
 
@@ -124,6 +121,23 @@ Bitmap Studio::Scenes(const std::vector<std::string>& names) {
     return Shoot();
 }
 
+Bitmap Studio::Caption(const std::string& words, glm::ivec2 size) {
+    constexpr float kLetterShare = 0.65f;
+    const FrameStats subject = stats;
+    Screen::SetSize(size);
+    Transform& root = EmptyStage();
+    root.GetObject().Add<IconCard>();
+    Object& canvas = Object::Create("Caption", &root);
+    canvas.Add<ScreenCanvas>();
+    Text& text = Object::Create("Text", &canvas.GetTransform()).Add<Text>();
+    text.SetText(words);
+    text.SetFontSize(static_cast<float>(size.y) * kLetterShare / Screen::Scale());
+    application.Step(0);
+    const Bitmap picture = Shoot();
+    stats = subject;
+    return picture;
+}
+
 double Studio::MillisecondsPerFrame(int frames) {
     std::vector<double> times;
     for (int i = 0; i < frames; ++i) {
@@ -146,9 +160,14 @@ Transform& Studio::EmptyStage() {
 void Studio::Place(const std::string& address, Transform& parent) {
     Object& object = Template::Parse(address).Instantiate(&parent);
     object.SetActive(true);
+    if (UiView* view = object.Find<UiView>()) view->ShowInstantly();
     for (const auto& [paths, active] : {std::pair(&options.show, true), std::pair(&options.hide, false)}) {
         for (const std::string& path : *paths) {
-            if (Transform* child = object.GetTransform().FindChild(path)) child->GetObject().SetActive(active);
+            Transform* child = object.GetTransform().FindChild(path);
+            if (!child) child = object.GetTransform().FindDescendant(path);
+            if (!child) continue;
+            child->GetObject().SetActive(active);
+            if (UiView* view = child->Find<UiView>()) view->SetShown(active);
         }
     }
 }

@@ -21,7 +21,7 @@ struct StudioOptions {
     Vec3 offset{0, 17, -9};
     float fieldOfView = 65;
     bool fog = true;
-    /// Paths, below a template's root, of objects to switch on and off.
+    /// Paths or names, below a template's root, of objects and views to switch on and off.
     std::vector<std::string> show;
     std::vector<std::string> hide;
 };
@@ -38,6 +38,7 @@ public:
     /// A template at the screen's size, through the game's camera: a screen, or a piece of the world at its true scale.
     Bitmap ScreenOf(const std::string& address);
     Bitmap Scenes(const std::vector<std::string>& names);
+    Bitmap Caption(const std::string& words, glm::ivec2 size);
 
     /// The triangles and draw calls of the last subject.
     FrameStats Stats() const { return stats; }

@@ -33,7 +33,13 @@ enum Channel : std::uint32_t { kDunes, kMeanders, kWiggles, kRippleFields, kMott
 
 }  // namespace
 
+SeaFloor::SeaFloor() {
+    constexpr float kFineRipples = 0.7f;
+    GetMaterial().ripples = kFineRipples;
+}
+
 void SeaFloor::Describe(Fields& fields) {
+    fields("ripples", GetMaterial().ripples);
     fields("size", size)("color", sand)("pathColor", pathColor)("seed", seed)("tints", tints)("paths", paths);
 }
 

@@ -12,6 +12,8 @@ namespace zarv {
 /// the ground stays within `kRelief` of the object's height, so everything can stand at that one height.
 class SeaFloor : public Renderer {
 public:
+    SeaFloor();
+
     static constexpr float kRelief = 0.2f;
 
     /// A patch of another colour that melts into the sand around it.

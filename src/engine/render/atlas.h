@@ -12,6 +12,9 @@ namespace zarv {
 struct AtlasRegion {
     /// What plain white reads as: it is on every page, so it never ends a batch.
     static constexpr int kAnyPage = -1;
+    /// No page, but a soft disc of radius 1 about (0, 0) that a much cheaper shader works out. It does end a batch, so
+    /// it is for what covers many pixels: shadows, and the veil behind a pop-up.
+    static constexpr int kComputedDisc = -2;
 
     int page = kAnyPage;
     Vec2 bottomLeft;

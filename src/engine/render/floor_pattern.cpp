@@ -9,7 +9,7 @@
 namespace zarv {
 namespace {
 
-constexpr int kCellsAcross = 5;
+constexpr int kCellsAcross = 6;
 /// In cells: how softly the net's corners are rounded, and how far a thread's glow reaches.
 constexpr float kCornerSoftness = 11;
 constexpr float kThreadWidth = 0.2f;

@@ -25,7 +25,7 @@ struct Material {
     Color recolor{1, 1, 1, 0};
     /// 0 to 1: how much the whole mesh shines by itself.
     float glow = 0;
-    /// 0 to 1: how strongly wind-rows of sand show on what faces up. For the sea floor.
+    /// 0 to 1: how strongly fine ripples of sand show on what faces up. It marks the sea floor, which has no rim.
     float ripples = 0;
     bool additive = false;
     /// What a line or trail repeats along its length.

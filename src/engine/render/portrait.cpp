@@ -4,9 +4,7 @@
 
 #include <limits>
 
-#if __has_include("engine/model/recipe.h")
 #include "engine/model/recipe.h"
-#endif
 
 namespace zarv {
 namespace {
@@ -41,11 +39,7 @@ View FrameClosely(std::span<const Vec3> points, Quat direction, float fieldOfVie
 }
 
 void GatherPortrait(RenderQueue& queue, std::string_view model, int size) {
-#if __has_include("engine/model/recipe.h")
     const std::shared_ptr<const Mesh> mesh = Recipe::Load(model).WholeMesh();
-#else
-    const std::shared_ptr<const Mesh> mesh;
-#endif
     if (!mesh) throw ContentError(fmt::format("the model \"{}\" has no shapes to portray", model));
     std::vector<Vec3> points;
     for (const Vertex& vertex : mesh->vertices) points.push_back(vertex.position);

@@ -17,6 +17,8 @@ constexpr float kLowestEdge = 0.02f;
 constexpr float kShineHalfWidth = 0.14f;
 constexpr float kNoShine = 2;
 constexpr float kMostTiles = 4096;
+/// In pixels: a plain quad this large is worth a draw call of its own.
+constexpr float kLargeDiagonal = 600;
 constexpr QuadRect kWholePicture{{0, 0}, {1, 1}};
 
 struct Point {
@@ -197,16 +199,19 @@ void QuadList::Add(std::span<const QuadCorner> corners, const QuadRect* shineAre
         vertices.push_back({point.position, point.uv, PackUnit(point.color), outline, shading});
     }
     for (std::uint32_t i = 2; i < polygon.count; ++i) indices.insert(indices.end(), {first, first + i - 1, first + i});
-    AppendRun(runs, {region.page, 3 * (polygon.count - 2)});
+    const bool large = glm::distance(polygon.points[0].position, polygon.points[2].position) > kLargeDiagonal;
+    const bool plain = region.page == AtlasRegion::kAnyPage && style.grey == 0 && style.shine == 0;
+    AppendRun(runs, {large && plain ? AtlasRegion::kComputedDisc : region.page, 3 * (polygon.count - 2)});
 }
 
 void QuadList::AppendRun(std::vector<Run>& runs, Run run) {
     const auto fitsAnywhere = [](const Run& candidate) { return candidate.page == AtlasRegion::kAnyPage; };
-    if (runs.empty() || !(runs.back().page == run.page || fitsAnywhere(run) || fitsAnywhere(runs.back()))) {
+    const auto fitsIn = [&](const Run& guest, const Run& host) { return fitsAnywhere(guest) && host.page >= 0; };
+    if (runs.empty() || !(runs.back().page == run.page || fitsIn(run, runs.back()) || fitsIn(runs.back(), run))) {
         runs.push_back(run);
         return;
     }
-    runs.back().page = std::max(runs.back().page, run.page);
+    if (fitsAnywhere(runs.back())) runs.back().page = run.page;
     runs.back().indexCount += run.indexCount;
 }
 

@@ -8,14 +8,15 @@ namespace zarv {
 namespace {
 
 /// A shadow's soft rim reaches this far past the body that casts it.
-constexpr float kShadowSpread = 1.3f;
+constexpr float kShadowSpread = 1.15f;
 /// However slim a fish, its shadow is at least this wide for its length.
 constexpr float kNarrowestShadow = 0.3f;
 /// How much wider a shadow is, and how much fainter, for each unit of height over the floor.
 constexpr float kShadowBlurPerUnit = 0.06f;
 constexpr float kShadowFadePerUnit = 0.07f;
 /// Shadows take the deep water's colour, darkened by this.
-constexpr float kShadowShade = 0.42f;
+constexpr float kShadowShade = 0.62f;
+constexpr AtlasRegion kShadowDisc{AtlasRegion::kComputedDisc, {-1, -1}, {1, 1}};
 
 RenderQueue::Instance InstanceOf(const MeshDraw& draw, const Material& material) {
     const Mat4 rows = glm::transpose(draw.localToWorld);
@@ -89,14 +90,14 @@ void RenderQueue::AddShadow(Vec3 position, Vec3 across, Vec3 along, float darkne
 }
 
 void RenderQueue::End() {
-    constexpr float kDarkest = 0.55f;
-    QuadList& quads = WorldQuads(WorldLayer::Ground, std::numeric_limits<int>::max(), view.position);
+    constexpr float kDarkest = 0.62f;
+    QuadList& quads = WorldQuads(WorldLayer::Ground, std::numeric_limits<int>::min(), view.position);
     const Vec4 shade = Channels(atmosphere.deepColor) * kShadowShade;
     for (const auto& [center, across, along, darkness] : shadowCasters) {
-        const float fog = glm::smoothstep(atmosphere.fogStart, atmosphere.fogEnd, glm::distance(center, view.position));
+        const float fog = atmosphere.FogAt(center, view.position);
         quads.AddQuad(
             {center - across - along, center - across + along, center + across + along, center + across - along},
-            Atlas::Shared()->SoftDisc(), {.color = {shade.r, shade.g, shade.b, kDarkest * darkness * (1 - fog)}});
+            kShadowDisc, {.color = {shade.r, shade.g, shade.b, kDarkest * std::sqrt(darkness) * (1 - fog)}});
     }
 }
 

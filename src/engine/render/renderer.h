@@ -27,7 +27,7 @@ private:
     std::size_t slot = kNotListed;
 };
 
-/// A drawable with a material of its own.
+/// A drawable with a material of its own. In content, "color" is short for the material's.
 class Renderer : public Drawable {
 public:
     void Describe(Fields& fields) override;

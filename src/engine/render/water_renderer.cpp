@@ -45,6 +45,18 @@ void SubmitMotes(RenderQueue& queue) {
 
 }  // namespace
 
+void WaterRenderer::Describe(Fields& fields) {
+    Renderer::Describe(fields);
+    fields("fogColor", fogColor)("fogStart", fogStart)("fogEnd", fogEnd);
+}
+
+void WaterRenderer::OnCreate() {
+    Atmosphere& water = Atmosphere::Current();
+    water.fogColor = fogColor.value_or(water.fogColor);
+    water.fogStart = fogStart.value_or(water.fogStart);
+    water.fogEnd = fogEnd.value_or(water.fogEnd);
+}
+
 void WaterRenderer::Submit(RenderQueue& queue) {
     const Material& material = GetMaterial();
     Atmosphere& water = queue.atmosphere;

@@ -14,7 +14,15 @@ public:
     static constexpr std::string_view kCausticsTexture = "_CausticsTex";
     static constexpr std::string_view kCausticsBrightness = "_CausticsBrightness";
 
+    void Describe(Fields& fields) override;
+    void OnCreate() override;
     void Submit(RenderQueue& queue) override;
+
+private:
+    /// The fog that the scene starts with, where it differs from the default.
+    std::optional<Color> fogColor;
+    std::optional<float> fogStart;
+    std::optional<float> fogEnd;
 };
 
 }  // namespace zarv

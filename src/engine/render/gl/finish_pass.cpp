@@ -22,54 +22,71 @@ uniform float drift;
 uniform float shaftStrength;
 uniform vec3 shaftColor;
 uniform vec3 deepColor;
+uniform vec3 fogColor;
 uniform vec4 vignette;
 
-out vec2 uv;
-out vec4 veil;  // colour added, and how much of the world is kept
+out vec3 kept;
+out vec3 added;
 
 const float kTurn = 6.2831853;
 
-vec4 cover(vec4 under, vec3 color, float amount) { return mix(under, vec4(color, 0.0), amount); }
+void cover(vec3 color, float amount) {
+    kept *= 1.0 - amount;
+    added = mix(added, color, amount);
+}
 
 void main() {
     int across = int(grid.x) + 1;
-    uv = vec2(gl_VertexID % across, gl_VertexID / across) / grid;
+    vec2 uv = vec2(gl_VertexID % across, gl_VertexID / across) / grid;
     gl_Position = vec4(uv * 2.0 - 1.0, 0.0, 1.0);
 
     // The shafts fan out from a sun beyond the top left corner.
     float ray = ((uv.x - 0.5) * aspect + 0.75) / (2.5 - uv.y) * 2.0 + drift;
     float shafts = sin(ray * 23.0 + kTurn * loop * 7.0) + 0.8 * sin(ray * 37.0 - kTurn * loop * 11.0)
                  + 0.7 * sin(ray * 11.0 + kTurn * loop * 3.0);
-    shafts = (smoothstep(0.0, 2.0, shafts) + 0.15) * smoothstep(0.1, 1.15, uv.y);
+    shafts = smoothstep(0.0, 1.8, shafts) * smoothstep(0.15, 1.1, uv.y);
 
-    float edge = length((uv - vec2(0.5, 0.56)) * 2.0);
-    veil = cover(vec4(0.0, 0.0, 0.0, 1.0), deepColor, 0.34 * smoothstep(0.55, 1.6, edge));
-    veil = cover(veil, shaftColor, shafts * shaftStrength);
+    // Toward the edges the water mostly filters, which keeps shapes crisp where plain fog would turn them milky.
+    float edge = length((uv - vec2(0.5, 0.47)) * vec2(1.7, 2.0));
+    float depth = smoothstep(0.25, 1.6, edge);
+    vec3 water = mix(fogColor, deepColor, depth * 0.7);
+    kept = mix(vec3(1.0), water * 0.55 / max(max(water.r, water.g), max(water.b, 0.01)), depth * 0.66);
+    added = water * depth * 0.34;
+    cover(shaftColor, shafts * shaftStrength);
     float closing = length((uv - 0.5) * 2.0) + vignette.a * 0.7;
-    veil = cover(veil, vignette.rgb, smoothstep(0.95, 1.9, closing) * min(vignette.a * 2.0, 0.9));
+    cover(vignette.rgb, smoothstep(0.95, 1.9, closing) * min(vignette.a * 2.0, 0.9));
 }
 )";
 
-/// Four reads at the pixel's corners tell which way an edge runs; two more blend along it.
+/// Where a pixel differs sharply from its neighbours on one axis, it is blended with those on the other, along the
+/// edge. Unfiltered reads at fixed offsets are a third of the price of filtered ones on a software rasteriser, and
+/// multisampling there costs more than all the rest of the frame.
 constexpr std::string_view kFragmentShader = R"(
-in vec2 uv;
-in vec4 veil;
+in vec3 kept;
+in vec3 added;
 
 uniform sampler2D world;
-uniform vec2 pixel;
+uniform vec2 lastPixel;
 
 out vec4 result;
 
-float brightness(vec2 corner) { return dot(texture(world, uv + corner * pixel).rgb, vec3(0.3, 0.55, 0.15)); }
+float difference(vec3 a, vec3 b) { return dot(abs(a - b), vec3(0.35, 0.45, 0.2)); }
 
 void main() {
-    float rising = brightness(vec2(0.5, 0.5)) - brightness(vec2(-0.5, -0.5));
-    float falling = brightness(vec2(0.5, -0.5)) - brightness(vec2(-0.5, 0.5));
-    vec2 along = vec2(falling - rising, falling + rising);
-    vec2 size = abs(along);
-    along = along / (max(size.x, size.y) * 0.55 + min(size.x, size.y) * 1.2 + 0.03) * 0.55 * pixel;
-    vec3 color = 0.5 * (texture(world, uv + along).rgb + texture(world, uv - along).rgb);
-    result = vec4(color * veil.a + veil.rgb, 1.0);
+    ivec2 here = ivec2(gl_FragCoord.xy);
+    ivec2 low = max(here - 1, 0);
+    ivec2 high = min(here + 1, ivec2(lastPixel));
+    vec3 middle = texelFetch(world, here, 0).rgb;
+    vec3 left = texelFetch(world, ivec2(low.x, here.y), 0).rgb;
+    vec3 right = texelFetch(world, ivec2(high.x, here.y), 0).rgb;
+    vec3 below = texelFetch(world, ivec2(here.x, low.y), 0).rgb;
+    vec3 above = texelFetch(world, ivec2(here.x, high.y), 0).rgb;
+
+    vec2 change = vec2(difference(left, right), difference(below, above));
+    vec2 weight = change.yx * 0.33 / (max(change.x, change.y) + 0.8 * min(change.x, change.y) + 0.02);
+    vec3 color = middle + (left + right - 2.0 * middle) * weight.x + (below + above - 2.0 * middle) * weight.y;
+    color = color * kept + added;
+    result = vec4(mix(vec3(dot(color, vec3(0.27, 0.5, 0.17))), color, 1.2), 1.0);  // richer and a little brighter
 }
 )";
 
@@ -90,7 +107,7 @@ FinishPass::FinishPass() : program(kVertexShader, kFragmentShader) {
 }
 
 void FinishPass::Draw(const RenderQueue& queue, const Target& world, FrameStats& stats) {
-    constexpr float kShaftStrength = 0.2f;
+    constexpr float kShaftStrength = 0.27f;
     /// The shafts slide a little as the camera travels, so that they seem to stand in the water.
     constexpr Vec3 kDriftPerUnit{0.012f, 0, 0.004f};
     const Atmosphere& water = queue.atmosphere;
@@ -101,9 +118,10 @@ void FinishPass::Draw(const RenderQueue& queue, const Target& world, FrameStats&
     program.Set("drift", glm::dot(queue.GetView().position, kDriftPerUnit));
     program.Set("shaftStrength", kShaftStrength * std::min(water.causticsBrightness, 1.0f));
     program.Set("shaftColor", Vec3(Channels(water.horizonColor)));
+    program.Set("fogColor", Vec3(Channels(water.fogColor)));
     program.Set("deepColor", Vec3(Channels(water.deepColor)));
     program.Set("vignette", Channels(queue.vignette));
-    program.Set("pixel", 1.0f / Vec2(world.Size()));
+    program.Set("lastPixel", Vec2(world.Size() - 1));
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glBindTexture(GL_TEXTURE_2D, world.Color());

@@ -15,9 +15,8 @@ using Pass = RenderQueue::Pass;
 constexpr GLuint kFirstInstanceAttribute = 4;
 constexpr GLuint kInstanceAttributes = sizeof(RenderQueue::Instance) / sizeof(Vec4);
 /// Shade is this much plain daylight and this much the colour of the deep.
-constexpr float kShadeDaylight = 0.46f;
-constexpr float kShadeDepth = 0.32f;
-constexpr float kThinnestFog = 0.01f;
+constexpr float kShadeDaylight = 0.58f;
+constexpr float kShadeDepth = 0.27f;
 
 struct PackedVertex {
     Vec3 position;
@@ -120,7 +119,8 @@ void MeshPass::SetLight(const RenderQueue& queue) const {
     program.Set("eye", queue.GetView().position);
     program.Set("toSun", -glm::normalize(water.sunDirection));
     program.Set("fogColor", Vec3(Channels(water.fogColor)));
-    program.Set("fogRange", Vec2(water.fogStart, std::max(water.fogEnd, water.fogStart + kThinnestFog)));
+    program.Set("fogRange", water.FogRange(queue.GetView().position));
+    program.Set("floorHeight", water.floorHeight);
     program.Set("causticsBrightness", water.causticsBrightness);
     program.Set("patternScale", 1 / CausticsPass::kTileUnits);
     program.Set("sunColor", sunColor);

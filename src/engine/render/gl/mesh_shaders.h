@@ -23,6 +23,7 @@ uniform vec3 eye;
 uniform vec3 toSun;
 uniform vec3 fogColor;
 uniform vec2 fogRange;
+uniform float floorHeight;
 uniform float causticsBrightness;
 uniform float patternScale;
 uniform vec4 motionKind;   // which of swim, flap, sway and pulse
@@ -66,7 +67,9 @@ void main() {
 
     float glow = max(traits.x, emission.a);
     float fog = clamp((eyeDistance - fogRange.x) / (fogRange.y - fogRange.x), 0.0, 1.0);
-    fog *= mix(fog, 1.0, 0.35) * (1.0 - 0.6 * glow);
+    // What rises from the floor is clearer than it, and so stands out; in the far distance all is lost alike.
+    float clarity = max(0.8 * clamp((world.y - floorHeight) * 0.9, 0.0, 1.0), 0.2);
+    fog *= mix(1.0, fog, clarity) * (1.0 - 0.6 * glow * (1.0 - fog * fog));
     float alpha = mix(1.0, color.a, step(tint.a * motion.z, 0.999)) * tint.a;
     float lit = (1.0 - fog) * (1.0 - glow) * alpha;
     float upward = clamp(facing.y * 1.4 - 0.2, 0.0, 1.0);
@@ -74,7 +77,8 @@ void main() {
     surface = vec4(paint * lit, alpha * motion.z);
     haze = vec4(((paint * glow + emission.rgb) * (1.0 - fog) + fogColor * fog * motion.z) * alpha,
                 lit * (1.0 - min(motion.w * 8.0, 1.0)));
-    light = vec4(dot(facing, toSun), 1.0 - abs(towardEye), causticsBrightness * upward * lit, motion.w * upward);
+    // Some light comes from the eye, so that the faces the player sees are never dull.
+    light = vec4(mix(dot(facing, toSun), abs(towardEye), 0.25), 1.0 - abs(towardEye), causticsBrightness * upward * lit, motion.w * upward);
     floorPoint = (world.xz - toSun.xz * world.y) * patternScale;
 }
 )";
@@ -94,12 +98,12 @@ out vec4 result;
 
 void main() {
     vec2 pattern = texture(floorPattern, floorPoint).rg;
-    float sun = light.x + (pattern.g - 0.5) * light.w;
-    float bands = 0.42 * clamp(sun * 5.0, 0.0, 1.0) + 0.28 * clamp(sun * 5.0 - 2.4, 0.0, 1.0) + 0.34 * sun;
+    float sun = light.x;
+    float bands = 0.42 * clamp(sun * 5.0, 0.0, 1.0) + 0.3 * clamp(sun * 5.0 - 2.3, 0.0, 1.0) + 0.34 * sun;
     float rim = clamp(light.y * 3.2 - 1.75, 0.0, 1.0) * haze.a;
     float caustic = pattern.r * light.z;
-    vec3 lighting = mix(shadeColor, sunColor, max(bands, 0.0)) + caustic * 0.1;
-    result = vec4(surface.rgb * lighting + rimColor * (rim * 0.2 + caustic * 0.13) + haze.rgb, surface.a);
+    vec3 lighting = mix(shadeColor, sunColor, max(bands, 0.0)) + caustic * 0.05 + (pattern.g - 0.5) * light.w * 0.2;
+    result = vec4(surface.rgb * lighting + rimColor * (rim * 0.22 + caustic * 0.17) + haze.rgb, surface.a);
 }
 )";
 

@@ -60,7 +60,6 @@ public:
 
     glm::ivec2 Size() const { return size; }
     GLuint Color() const { return color; }
-    GLuint Name() const { return framebuffer; }
     /// Directs drawing here, over its whole size.
     void Bind() const;
     Bitmap Read() const;

@@ -41,13 +41,27 @@ out vec4 result;
 
 void main() {
     vec4 texel = texture(page, place.xy, -0.3);
-    float sharpness = inversesqrt(max(dot(vec2(dFdx(texel.a), dFdy(texel.a)), vec2(dFdx(texel.a), dFdy(texel.a))), 1e-6));
+    vec2 slope = vec2(dFdx(texel.a), dFdy(texel.a));
+    float sharpness = inversesqrt(max(dot(slope, slope), 1e-6));
     vec2 cover = clamp((texel.a - style.xy) * sharpness * 0.9 + 0.5, 0.0, 1.0) * min(texel.a * 40.0, 1.0);
     vec4 paint = vec4(fill.rgb, 1.0);
     vec4 color = style.x > 0.0 ? mix(outline * cover.y, paint, cover.x) : texel * paint;
     color.rgb = mix(color.rgb, vec3(dot(color.rgb, vec3(0.3, 0.59, 0.11))), style.z);
     color.rgb += (color.a - color.rgb) * clamp(1.2 - 1.2 * abs(place.z), 0.0, 0.7);
     result = vec4(color.rgb, color.a * style.w) * fill.a;
+}
+)";
+
+constexpr std::string_view kDiscFragmentShader = R"(
+in vec3 place;
+in vec4 fill;
+flat in vec4 style;
+
+out vec4 result;
+
+void main() {
+    float inside = clamp((1.0 - dot(place.xy, place.xy)) * 1.25, 0.0, 1.0);
+    result = vec4(fill.rgb, style.w) * (fill.a * inside * inside * (3.0 - 2.0 * inside));
 }
 )";
 
@@ -61,7 +75,7 @@ void UploadWithReductions(Bitmap bitmap, glm::ivec2 corner) {
 
 }  // namespace
 
-QuadPass::QuadPass() : program(kVertexShader, kFragmentShader) {
+QuadPass::QuadPass() : textured(kVertexShader, kFragmentShader), disc(kVertexShader, kDiscFragmentShader) {
     using Vertex = QuadList::PackedVertex;
     glBindVertexArray(layout);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
@@ -91,16 +105,19 @@ void QuadPass::Draw(std::span<const QuadList* const> lists, const Placement& pla
     glBufferData(GL_ARRAY_BUFFER, std::span(vertices).size_bytes(), vertices.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STREAM_DRAW);
 
-    program.Use();
-    program.Set("toClip", placement.toClip);
-    program.Set("eye", placement.eye);
-    program.Set("lift", placement.lift);
+    for (const Program* program : {&textured, &disc}) {
+        program->Use();
+        program->Set("toClip", placement.toClip);
+        program->Set("eye", placement.eye);
+        program->Set("lift", placement.lift);
+    }
     placement.depthTested ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
 
     std::size_t drawn = 0;
     for (const QuadList::Run& run : runs) {
+        (run.page == AtlasRegion::kComputedDisc ? disc : textured).Use();
         glBindTexture(GL_TEXTURE_2D, Page(std::max(run.page, 0)));
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(drawn * sizeof(std::uint32_t)));

@@ -28,7 +28,8 @@ private:
     void UploadAtlas();
     GLuint Page(int index);
 
-    Program program;
+    Program textured;
+    Program disc;
     VertexArray layout;
     Buffer vertexBuffer;
     Buffer indexBuffer;
