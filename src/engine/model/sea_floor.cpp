@@ -9,27 +9,16 @@
 namespace zarv {
 namespace {
 
-// The rows of the grid are bent to run along the ripples, so three rows are enough to draw each one crisply.
-constexpr int kColumns = 14;
-constexpr int kRows = 36;
-constexpr int kRowsPerRipple = 3;
+constexpr int kCells = 12;
 constexpr float kChunkSize = 18;
 
-/// How a ripple's lee side, crest and long slope tilt the light and shade the sand.
-constexpr float kRippleTilt[kRowsPerRipple] = {-0.22f, 0.02f, 0.12f};
-constexpr float kRippleShade[kRowsPerRipple] = {-0.075f, 0.04f, 0.01f};
+constexpr float kDuneSize = 8;
+constexpr float kDuneSteepness = 1.5f;
+constexpr float kMottleSize = 3.7f;
+constexpr float kPathCover = 0.7f;
+constexpr Color kHollowShade{0.93f, 0.88f, 0.8f, 1};
 
-constexpr float kDuneSize = 11;
-constexpr float kDuneSteepness = 1.3f;
-constexpr float kMeanderSize = 7;
-constexpr float kMeander = 1.5f;
-constexpr float kWiggleSize = 2.4f;
-constexpr float kWiggle = 0.3f;
-constexpr float kRippleFieldSize = 6;
-constexpr float kMottleSize = 4.5f;
-constexpr Color kHollowShade{0.9f, 0.87f, 0.82f, 1};
-
-enum Channel : std::uint32_t { kDunes, kMeanders, kWiggles, kRippleFields, kMottles, kChannelCount };
+enum Channel : std::uint32_t { kDunes, kMottles, kChannelCount };
 
 }  // namespace
 
@@ -46,7 +35,7 @@ void SeaFloor::Describe(Fields& fields) {
 void SeaFloor::Submit(RenderQueue& queue) {
     const Mat4 toWorld = GetTransform().WorldMatrix();
     const glm::ivec2 reach(glm::ceil(size / (2 * kChunkSize)));
-    const float chunkRadius = glm::length(Vec2(kChunkSize / 2)) + kMeander + kWiggle;
+    const float chunkRadius = glm::length(Vec2(kChunkSize / 2)) + kRelief;
     for (int row = -reach.y; row < reach.y; ++row) {
         for (int column = -reach.x; column < reach.x; ++column) {
             const Vec3 middle = Vec3(column + 0.5f, 0, row + 0.5f) * kChunkSize;
@@ -60,12 +49,12 @@ void SeaFloor::Submit(RenderQueue& queue) {
 
 Mesh SeaFloor::BuildChunk(glm::ivec2 chunk) const {
     Mesh mesh;
-    for (int row = 0; row <= kRows; ++row) {
-        for (int column = 0; column <= kColumns; ++column) {
-            mesh.vertices.push_back(VertexAt(chunk.x * kColumns + column, chunk.y * kRows + row));
-            if (row == kRows || column == kColumns) continue;
+    for (int row = 0; row <= kCells; ++row) {
+        for (int column = 0; column <= kCells; ++column) {
+            mesh.vertices.push_back(VertexAt(chunk.x * kCells + column, chunk.y * kCells + row));
+            if (row == kCells || column == kCells) continue;
             const auto near = static_cast<std::uint32_t>(mesh.vertices.size() - 1);
-            const std::uint32_t far = near + kColumns + 1;
+            const std::uint32_t far = near + kCells + 1;
             mesh.indices.insert(mesh.indices.end(), {near, far, far + 1, near, far + 1, near + 1});
         }
     }
@@ -74,22 +63,17 @@ Mesh SeaFloor::BuildChunk(glm::ivec2 chunk) const {
 }
 
 Vertex SeaFloor::VertexAt(int column, int row) const {
-    Vec2 point = Vec2(column, row) * kChunkSize / Vec2(kColumns, kRows);
-    point.y += Hills(point, kMeanderSize, kMeanders) * kMeander + Hills(point, kWiggleSize, kWiggles) * kWiggle;
+    const Vec2 point = Vec2(column, row) * kChunkSize / Vec2(kCells);
 
     const auto dune = [&](Vec2 offset) { return Hills(point + offset, kDuneSize, kDunes); };
     const float height = dune({0, 0});
     const Vec2 slope = Vec2(dune({1, 0}) - dune({-1, 0}), dune({0, 1}) - dune({0, -1})) * (kDuneSteepness / 2);
 
-    const float trodden = Trodden(point);
-    const float rippling = glm::smoothstep(-0.7f, 0.4f, Hills(point, kRippleFieldSize, kRippleFields)) * (1 - trodden);
-    const int phase = (row % kRowsPerRipple + kRowsPerRipple) % kRowsPerRipple;
-
     const float hollow = Clamp01(0.35f - height * 0.6f + Hills(point, kMottleSize, kMottles) * 0.3f);
     const Color ground = GroundColor(point) * Lerp(kWhite, kHollowShade, hollow);
-    const Color color = Lerp(ground, pathColor, trodden * 0.7f) * (1 + kRippleShade[phase] * rippling);
+    const Color color = Lerp(ground, pathColor, Trodden(point) * kPathCover);
     return {.position = {point.x, (height - 1) * kRelief / 2, point.y},
-            .normal = glm::normalize(Vec3(-slope.x, 1, -slope.y + kRippleTilt[phase] * rippling)),
+            .normal = glm::normalize(Vec3(-slope.x, 1, -slope.y)),
             .color = color.WithAlpha(1)};
 }
 

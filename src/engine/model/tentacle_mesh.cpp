@@ -13,10 +13,10 @@
 namespace zarv {
 namespace {
 
-constexpr int kRings = 26;
+constexpr int kRings = 22;
 constexpr int kSides = 7;
 constexpr int kSuckerSides = 6;
-constexpr int kFirstSuckerRing = 4;
+constexpr int kFirstSuckerRing = 5;
 constexpr float kLongestReach = 40;
 
 /// A cross-section's place and axes.
@@ -119,8 +119,8 @@ const Mesh& TentacleMesh::Skin() {
     Surface surface = solids::Loft(sections, {kSides});
     surface.ForEachCorner([&](Corner& corner) { corner.color = ToVector(Lerp(skinColor, tipColor, corner.along)); });
 
-    constexpr float kSuckerShare = 0.56f;
-    constexpr float kStaggerDegrees = 34;
+    constexpr float kSuckerShare = 0.44f;
+    constexpr float kStaggerDegrees = 24;
     for (int ring = kFirstSuckerRing; ring < kRings - 1; ++ring) {
         const float radius = RadiusAt(ring);
         const float lean = glm::radians(ring % 2 == 0 ? kStaggerDegrees : -kStaggerDegrees);
@@ -136,7 +136,7 @@ const Mesh& TentacleMesh::Skin() {
 }
 
 float TentacleMesh::RadiusAt(float ring) const {
-    constexpr float kTaper = 0.85f;
+    constexpr float kTaper = 1.05f;
     return std::lerp(rootRadius, tipRadius, std::pow(Clamp01(ring / (kRings - 1)), kTaper));
 }
 

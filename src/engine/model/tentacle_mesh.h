@@ -23,10 +23,10 @@ private:
     float RadiusAt(float ring) const;
 
     /// At scale 1; the object's width scales them.
-    float rootRadius = 0.3f;
-    float tipRadius = 0.06f;
-    Color skinColor = Color::Hex(0xB32BDB);
-    Color tipColor = Color::Hex(0xFF4FC3);
+    float rootRadius = 0.34f;
+    float tipRadius = 0.07f;
+    Color skinColor = Color::Hex(0xAC24DA);
+    Color tipColor = Color::Hex(0xF23CC8);
     Color suckerColor = Color::Hex(0xFFE3F4);
     std::shared_ptr<const Mesh> skin;
 };
