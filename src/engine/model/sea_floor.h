@@ -8,7 +8,7 @@
 
 namespace zarv {
 
-/// Rippled sand centred on its object, meshed a chunk at a time as it comes into view. Its dunes are mostly shading:
+/// Sand centred on its object, meshed a chunk at a time as it comes into view. Its dunes are mostly shading:
 /// the ground stays within `kRelief` of the object's height, so everything can stand at that one height.
 class SeaFloor : public Renderer {
 public:

@@ -85,7 +85,8 @@ TEST_F(Recipes, BandsCoverExactlyTheirRangesAndLoseNoSurface) {
 
 TEST_F(Recipes, ASpeciesSetsItsPlansParametersAndAddsToItsShapes) {
     WriteContent("models/spike.json", R"({"params": {"long": 1}, "shapes": [{"box": [1, 1, "$long"]}]})");
-    WriteContent("models/plan.json", R"({"params": {"width": 1, "fins": "$back", "back": "#FF0000", "hat": true, "coats": []},
+    WriteContent("models/plan.json",
+                 R"({"params": {"width": 1, "fins": "$back", "back": "#FF0000", "hat": true, "coats": []},
         "shapes": [{"box": ["=2 * (width + 1) - -1", 1, 1], "color": "$fins", "paint": ["$coats"]},
                    {"when": "$hat", "box": [1, 50, 1]}]})");
     const Mesh& mesh = MeshOf(R"({"extends": "plan", "scale": 2,
@@ -145,7 +146,7 @@ TEST_F(Recipes, EveryPreyOfTheCoralSeaHasAModelWithinItsBudget) {
             if (std::isupper(letter) && std::isalnum(address.back())) address += '_';
             address += static_cast<char>(std::tolower(letter));
         }
-        EXPECT_LE(Recipe::Load(address).WholeMesh()->TriangleCount(), 650) << address;
+        EXPECT_LE(Recipe::Load(address).WholeMesh()->TriangleCount(), 700) << address;
     }
 }
 

@@ -29,7 +29,8 @@ TEST_F(Scenery, ARegionIsFilledBySeedAndAPathOnlyTakesAwayWhatStoodOnIt) {
     EXPECT_NE(Positions(layer.Place(RandomStream(2), {})), everything);
 
     const Strip clearings[] = {{{{10, -5}, {10, 70}}, 4}, {{{40, 10}}, 10}};
-    std::erase_if(everything, [](Vec2 point) { return std::abs(point.x - 10) < 2 || glm::distance(point, {40, 10}) < 5; });
+    std::erase_if(everything,
+                  [](Vec2 point) { return std::abs(point.x - 10) < 2 || glm::distance(point, {40, 10}) < 5; });
     EXPECT_EQ(Positions(layer.Place(RandomStream(1), clearings)), everything);
 }
 
@@ -79,7 +80,8 @@ TEST_F(Scenery, ATentaclesSkinFollowsItsBonesHoweverTheyLie) {
 
 TEST_F(Scenery, ABusyReefIsDrawnWithinTheBudgetAndLeavesTheGamesLuckAlone) {
     const auto project = std::filesystem::canonical(Application::ShippedContentFolder()).parent_path();
-    std::filesystem::copy(project / "tests/fixtures/reef", contentFolder.Path(), std::filesystem::copy_options::recursive);
+    std::filesystem::copy(project / "tests/fixtures/reef", contentFolder.Path(),
+                          std::filesystem::copy_options::recursive);
     Screen::SetSize({540, 960});
     const SceneLoad load = Scenes::Load("reef");
     ASSERT_TRUE(RunUntil([&] { return load.IsDone(); }));
