@@ -74,7 +74,7 @@ void TentacleMesh::Submit(RenderQueue& queue) {
                    .material = &GetMaterial(),
                    .deformed = std::move(posed)});
 
-    constexpr float kShadowDarkness = 0.16f;
+    constexpr float kShadowDarkness = 0.1f;
     const float width = GetTransform().WorldScale().x;
     for (std::size_t index = 1; index < joints.size(); ++index) {
         const Vec3 leg = Flat(joints[index] - joints[index - 1]);

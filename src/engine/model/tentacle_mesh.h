@@ -25,8 +25,8 @@ private:
     /// At scale 1; the object's width scales them.
     float rootRadius = 0.34f;
     float tipRadius = 0.07f;
-    Color skinColor = Color::Hex(0xAC24DA);
-    Color tipColor = Color::Hex(0xF23CC8);
+    Color skinColor = Color::Hex(0xA022D0);
+    Color tipColor = Color::Hex(0xE038BE);
     Color suckerColor = Color::Hex(0xFFE3F4);
     std::shared_ptr<const Mesh> skin;
 };

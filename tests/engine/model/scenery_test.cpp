@@ -82,16 +82,19 @@ TEST_F(Scenery, ABusyReefIsDrawnWithinTheBudgetAndLeavesTheGamesLuckAlone) {
     const auto project = std::filesystem::canonical(Application::ShippedContentFolder()).parent_path();
     std::filesystem::copy(project / "tests/fixtures/reef", contentFolder.Path(),
                           std::filesystem::copy_options::recursive);
-    Screen::SetSize({540, 960});
     const SceneLoad load = Scenes::Load("reef");
     ASSERT_TRUE(RunUntil([&] { return load.IsDone(); }));
-    Frames();
 
     const RandomStream luck = Random::State();
-    const FrameStats frame = OffscreenRenderer().Draw();
-    EXPECT_GT(frame.triangles, 25'000);
-    EXPECT_LE(frame.triangles, 60'000);
-    EXPECT_LE(frame.drawCalls, 150);
+    OffscreenRenderer renderer;
+    for (const glm::ivec2& size : {glm::ivec2(540, 960), glm::ivec2(1280, 720)}) {
+        Screen::SetSize(size);
+        Frames();
+        const FrameStats frame = renderer.Draw();
+        EXPECT_GT(frame.triangles, 25'000);
+        EXPECT_LE(frame.triangles, 60'000);
+        EXPECT_LE(frame.drawCalls, 150);
+    }
     EXPECT_EQ(Random::State(), luck);
 }
 
