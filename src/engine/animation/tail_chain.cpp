@@ -168,8 +168,10 @@ void TailChain::Drift(const TailRoot& root, const TailMotion& motion, bool wavin
 
 void TailChain::Reach(const TailRoot& root, const TailMotion& motion, const TailGrip& grip, float progress) {
     const float reach = length * root.scale;
-    const ReachCurve curve(root.position, root.rotation * joints[1].restDirection, reach,
-                           reach * (1 + motion.maxStretching), grip, std::copysign(1.f, curl), phase);
+    // It leaves the root level, whichever way that is tilted, and so passes under a body and not through it.
+    const Vec3 heading = Normalized(Flat(root.rotation * joints[1].restDirection));
+    const ReachCurve curve(root.position, heading, reach, reach * (1 + motion.maxStretching), grip,
+                           std::copysign(1.f, curl), phase);
     for (size_t i = 1; i < joints.size(); ++i) {
         const Joint& joint = joints[i];
         const float unrolled = glm::smoothstep(0.f, 1.f, progress * (1 + kUnrollLag) - joint.along * kUnrollLag);

@@ -1,0 +1,109 @@
+#include "engine/animation/tail_animator.h"
+
+#include "support/engine_test.h"
+
+namespace zarv {
+namespace {
+
+class Toucher : public Component {
+public:
+    void OnTriggerEnter(Collider&) override { touched = true; }
+    bool touched = false;
+};
+
+class TailAnimatorTest : public EngineTest {
+protected:
+    TailAnimatorTest()
+        : tail(Spawn(R"({
+              "components": {"TailAnimator": {"boneCount": 14, "length": 4, "motion": {"maxStretching": 0.25}}},
+              "children": [{"name": "Tip", "components": {"SphereCollider": {"radius": 0.1, "isTrigger": true}}}]})")
+                   .Require<TailAnimator>()),
+          prey(Object::Create("Prey").GetTransform()) {}
+
+    float Length() const {
+        float length = 0;
+        for (std::size_t i = 1; i < tail.Bones().size(); ++i) {
+            length += glm::distance(tail.Bones()[i - 1]->Position(), tail.Bones()[i]->Position());
+        }
+        return length;
+    }
+
+    void ReachFor(Vec3 position) {
+        prey.SetPosition(position);
+        tail.SetTarget(prey);
+        tail.SetReaching(true);
+    }
+
+    TailAnimator& tail;
+    Transform& prey;
+};
+
+TEST_F(TailAnimatorTest, TheTipTouchesAFastFishInAnyDirection) {
+    prey.GetObject().Add<SphereCollider>().SetRadius(0.2f);
+    Toucher& tip = tail.Tip().FindChild("Tip")->GetObject().Add<Toucher>();
+    for (const float startAngle : {0.f, 90.f, 180.f}) {
+        tail.SetReaching(false);
+        prey.SetPosition({50, 0, 0});
+        Seconds(1);
+        tip.touched = false;
+        for (int frame = 0; frame < 24; ++frame) {
+            ReachFor(AngleAxis(startAngle + 3.f * static_cast<float>(frame), kUp) * Vec3(0, 0.5f, 3));
+            Frames();
+        }
+        EXPECT_TRUE(tip.touched) << startAngle;
+    }
+}
+
+TEST_F(TailAnimatorTest, ItStretchesOnlySoFarAndShrinksBack) {
+    tail.GetTransform().SetLocalScale(Vec3(0.5f));
+    ReachFor({10, 0, 0});
+    Seconds(1);
+    EXPECT_NEAR(tail.Tip().Position().x, 2.5f, 0.01f);
+
+    Destroy(prey.GetObject());
+    Seconds(2);
+    EXPECT_NEAR(Length(), 2, 0.01f);
+    EXPECT_GT(tail.Tip().Position().z, 1);
+}
+
+TEST_F(TailAnimatorTest, ItWavesAtRestTrailsWhenDraggedAndFollowsATeleport) {
+    float widest = 0;
+    for (int frame = 0; frame < 180; ++frame) {
+        Frames();
+        widest = std::max(widest, std::abs(tail.Tip().Position().x));
+    }
+    EXPECT_GT(widest, 0.3f);
+
+    tail.SetWaving(false);
+    Transform& root = tail.GetTransform();
+    for (int frame = 0; frame < 120; ++frame) {
+        root.SetPosition(root.Position() + kRight * 0.1f);
+        Frames();
+    }
+    EXPECT_LT(tail.Tip().Position().x, root.Position().x - 1.5f);
+    EXPECT_NEAR(Length(), 4, 0.01f);
+
+    root.SetPosition({300, 0, 0});
+    Frames();
+    EXPECT_LT(glm::distance(tail.Tip().Position(), Vec3(300, 0, 4)), 0.1f);
+}
+
+TEST_F(TailAnimatorTest, ItCoilsRoundWhatItHoldsAndKeepsOutOfObstacles) {
+    ReachFor({0, 0, 3});
+    tail.SetWrapping(true);
+    Seconds(1);
+    const auto someBone = [&](auto test) {
+        return std::ranges::any_of(tail.Bones(), [&](const Ref<Transform>& bone) { return test(bone->Position()); });
+    };
+    EXPECT_TRUE(someBone([](Vec3 at) { return at.z > 3.2f; }));
+    EXPECT_TRUE(someBone([](Vec3 at) { return at.z > 2.7f && at.x < -0.2f; }));
+
+    const Ref<Collider> rock[] = {
+        Spawn(R"({"components": {"SphereCollider": {"center": [0, 0.3, 1.5], "radius": 0.7}}})").Find<Collider>()};
+    tail.AddObstacles(rock);
+    Frames();
+    EXPECT_FALSE(someBone([](Vec3 at) { return glm::distance(at, Vec3(0, 0.3f, 1.5f)) < 0.7f; }));
+}
+
+}  // namespace
+}  // namespace zarv

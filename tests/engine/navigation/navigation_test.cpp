@@ -1,0 +1,141 @@
+#include "engine/navigation/navigation.h"
+
+#include "engine/core/errors.h"
+#include "engine/core/random.h"
+#include "engine/navigation/navigation_agent.h"
+#include "engine/navigation/navigation_obstacle.h"
+#include "engine/navigation/navigation_surface.h"
+#include "support/engine_test.h"
+
+namespace zarv {
+namespace {
+
+constexpr Vec3 kWest(-12, 0, 0);
+constexpr Vec3 kEast(60, 0, 5);
+
+/// Two lagoons joined by a channel with a gate in it; the western one has a rock in its middle.
+class NavigationTest : public EngineTest {
+protected:
+    NavigationTest() {
+        Spawn(R"({"components": {"NavigationGround": {
+            "areas": [{"disc": [0, 0], "radius": 20}, {"corridor": [[0, 0], [60, 0]], "width": 6},
+                      {"box": [60, 0], "size": [20, 30]}, {"polygon": [[0, 100], [20, 100], [20, 120]]}],
+            "cutOuts": [{"disc": [0, 0], "radius": 5}]}}})");
+        gate = Spawn(R"({"components": {"NavigationObstacle": {"center": [35, 0], "size": [1, 10]}}})")
+                   .Find<NavigationObstacle>();
+        gate->SetEnabled(false);
+        Object::Create("Surface").Add<NavigationSurface>().Build();
+    }
+
+    NavigationAgent& AgentAt(Vec3 position, const std::string& settings = R"({"speed": 10})") {
+        NavigationAgent& agent =
+            Spawn(R"({"components": {"NavigationAgent": )" + settings + "}}").Require<NavigationAgent>();
+        agent.Warp(position);
+        return agent;
+    }
+
+    bool Arrives(NavigationAgent& agent) {
+        return RunUntil([&] { return agent.RemainingDistance() == 0; }, 30);
+    }
+
+    Ref<NavigationObstacle> gate;
+};
+
+TEST_F(NavigationTest, SamplingFindsTheGroundOnlyWithinTheDistance) {
+    const std::pair<Vec3, bool> cases[] = {{{10, 0.05f, 0}, true}, {{10, 0.2f, 0}, false}, {{0, 0, 0}, false},
+                                           {{35, 0, 2}, true},     {{35, 0, 3}, false},    {{69, 0, 14}, true},
+                                           {{15, 0, 105}, true},   {{5, 0, 115}, false},   {{-16, 0, 0}, true}};
+    for (const auto& [point, expected] : cases) {
+        EXPECT_EQ(Navigation::SamplePosition(point, 0.1f).has_value(), expected) << point.x << " " << point.z;
+    }
+    EXPECT_NEAR(Navigation::SamplePosition({-21, 0, 0}, 3).value().x, -19.5f, 0.4f);
+}
+
+TEST_F(NavigationTest, PathsGoRoundCutOutsAndStopAtAClosedGate) {
+    const NavigationPath open = Navigation::CalculatePath(kWest, kEast);
+    EXPECT_EQ(open.status, PathStatus::Complete);
+    EXPECT_GT(open.Length(), glm::distance(kWest, kEast) + 0.5f);
+    EXPECT_LT(open.Length(), 78);
+    EXPECT_EQ(Navigation::CalculatePath({-15, 0, 9}, {14, 0, 12}).corners.size(), 2u);
+
+    gate->SetEnabled(true);
+    const NavigationPath shut = Navigation::CalculatePath(kWest, kEast);
+    EXPECT_EQ(shut.status, PathStatus::Partial);
+    EXPECT_NEAR(shut.corners.back().x, 34, 0.5f);
+
+    gate->SetEnabled(false);
+    EXPECT_EQ(Navigation::CalculatePath(kWest, kEast).status, PathStatus::Complete);
+    EXPECT_EQ(Navigation::CalculatePath(kWest, {500, 0, 0}).status, PathStatus::Invalid);
+}
+
+TEST_F(NavigationTest, AnAgentSwimsItsPathAndCanBeStoppedOnTheWay) {
+    NavigationAgent& agent = AgentAt(kWest, R"({"speed": 10, "baseOffset": -0.5})");
+    ASSERT_TRUE(agent.SetDestination(kEast));
+    EXPECT_NEAR(agent.RemainingDistance(), 75, 3);
+
+    Seconds(3);
+    agent.SetStopped(true);
+    const Vec3 pause = agent.GetTransform().Position();
+    Seconds(1);
+    EXPECT_EQ(agent.GetTransform().Position(), pause);
+    EXPECT_GT(agent.GetTransform().Forward().x, 0.9f);
+
+    agent.SetStopped(false);
+    ASSERT_TRUE(Arrives(agent));
+    EXPECT_LT(glm::distance(agent.GetTransform().Position(), kEast - kUp * 0.5f), 0.05f);
+}
+
+TEST_F(NavigationTest, AGateThatClosesOnTheWayStopsTheAgent) {
+    NavigationAgent& agent = AgentAt(kWest);
+    agent.SetDestination(kEast);
+    Seconds(1);
+    gate->SetEnabled(true);
+    ASSERT_TRUE(Arrives(agent));
+    EXPECT_NEAR(agent.Position().x, 34, 0.5f);
+}
+
+TEST_F(NavigationTest, AgentsOfAnyTemperamentReachRandomDestinations) {
+    for (const char* settings : {R"({"speed": 6, "acceleration": 6})", R"({"speed": 350, "acceleration": 400})"}) {
+        NavigationAgent& agent = AgentAt(kWest, settings);
+        for (int leg = 0; leg < 25; ++leg) {
+            const Vec3 goal =
+                *Navigation::SamplePosition({Random::Range(-20.f, 70.f), 0, Random::Range(-15.f, 15.f)}, 30);
+            ASSERT_TRUE(agent.SetDestination(goal));
+            ASSERT_TRUE(Arrives(agent)) << settings << " leg " << leg;
+            EXPECT_LT(glm::distance(agent.Position(), goal), 0.05f);
+        }
+    }
+}
+
+TEST_F(NavigationTest, AVelocitySlidesAlongTheEdge) {
+    NavigationAgent& agent = AgentAt({25, 0, 0});
+    for (int frame = 0; frame < 120; ++frame) {
+        agent.SetVelocity({5, 0, 5});
+        Frames();
+    }
+    EXPECT_NEAR(agent.Position().x, 35, 0.3f);
+    EXPECT_NEAR(agent.Position().z, 2.5f, 0.3f);
+}
+
+TEST_F(NavigationTest, AnAgentFollowsItsObjectAndWaitsForGround) {
+    NavigationAgent& agent = AgentAt(kWest);
+    agent.GetTransform().SetPosition(kWest + kForward);
+    EXPECT_LT(glm::distance(agent.Position(), kWest + kForward), 0.01f);
+    agent.GetTransform().SetPosition(kEast);
+    EXPECT_LT(glm::distance(agent.Position(), kEast), 0.01f);
+
+    agent.GetTransform().SetPosition({500, 0, 0});
+    EXPECT_FALSE(agent.IsOnMesh());
+    EXPECT_FALSE(agent.SetDestination(kWest));
+    Spawn(R"({"components": {"NavigationGround": {"areas": [{"disc": [500, 0], "radius": 5}]}}})");
+    FindInScenes<NavigationSurface>()->Build();
+    EXPECT_TRUE(agent.IsOnMesh());
+}
+
+TEST_F(NavigationTest, AShapeWithoutItsSizeIsRefused) {
+    EXPECT_THROW(Spawn(R"({"components": {"NavigationGround": {"areas": [{"corridor": [[0, 0], [1, 0]]}]}}})"),
+                 ContentError);
+}
+
+}  // namespace
+}  // namespace zarv

@@ -1,0 +1,164 @@
+#include "engine/physics/physics.h"
+
+#include "engine/physics/rigid_body.h"
+#include "support/engine_test.h"
+
+namespace zarv {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class ContactLog : public Component {
+public:
+    void OnTriggerEnter(Collider& other) override { lines.push_back("enter " + other.GetObject().Name()); }
+    void OnTriggerStay(Collider&) override { ++stays; }
+    void OnTriggerExit(Collider& other) override { lines.push_back("exit " + other.GetObject().Name()); }
+
+    std::vector<std::string> lines;
+    int stays = 0;
+};
+
+class Swallower : public Component {
+public:
+    void OnTriggerEnter(Collider& other) override {
+        ++swallowed;
+        other.GetObject().SetActive(false);
+        if (swallowed == capacity) GetObject().SetActive(false);
+    }
+
+    int capacity = 2;
+    int swallowed = 0;
+};
+
+class PhysicsTest : public EngineTest {
+protected:
+    SphereCollider& Ball(const std::string& name, Vec3 position, float radius, bool isTrigger = false) {
+        Object& object = Object::Create(name);
+        object.GetTransform().SetPosition(position);
+        return object.Add<SphereCollider>([&](SphereCollider& ball) {
+            ball.SetRadius(radius);
+            ball.SetIsTrigger(isTrigger);
+        });
+    }
+
+    std::vector<std::string> Heard(ContactLog& contacts) {
+        Frames(3);
+        return std::exchange(contacts.lines, {});
+    }
+};
+
+TEST_F(PhysicsTest, TriggersNoticeMovingResizingAndEnabling) {
+    SphereCollider& sensor = Ball("Sensor", {0, 0, 0}, 1, true);
+    SphereCollider& fish = Ball("Fish", {5, 0, 0}, 1);
+    Transform& shoal = Object::Create("Shoal").GetTransform();
+    fish.GetTransform().SetParent(&shoal);
+    ContactLog& sensorLog = sensor.GetObject().Add<ContactLog>();
+    ContactLog& fishLog = fish.GetObject().Add<ContactLog>();
+    EXPECT_THAT(Heard(sensorLog), IsEmpty());
+
+    shoal.SetPosition({-3.5f, 0, 0});
+    EXPECT_THAT(Heard(sensorLog), ElementsAre("enter Fish"));
+    EXPECT_THAT(fishLog.lines, ElementsAre("enter Sensor"));
+    EXPECT_GT(sensorLog.stays, 0);
+
+    sensor.SetRadius(0.25f);
+    EXPECT_THAT(Heard(sensorLog), ElementsAre("exit Fish"));
+    sensor.GetTransform().SetLocalScale(Vec3(4));
+    EXPECT_THAT(Heard(sensorLog), ElementsAre("enter Fish"));
+
+    fish.SetEnabled(false);
+    fish.SetEnabled(true);
+    EXPECT_THAT(Heard(sensorLog), ElementsAre("enter Fish"));
+
+    Destroy(fish.GetObject());
+    EXPECT_THAT(Heard(sensorLog), IsEmpty());
+}
+
+TEST_F(PhysicsTest, SolidsAloneMakeNoContactAndAJumpExitsBeforeItEnters) {
+    Ball("Harbour", {20, 0, 0}, 2, true);
+    Ball("Arena", {0, 0, 0}, 2, true);
+    Ball("Rock", {0, 0, 0}, 2);
+    SphereCollider& swimmer = Ball("Swimmer", {0, 0, 0}, 1);
+    ContactLog& contacts = swimmer.GetObject().Add<ContactLog>();
+    EXPECT_THAT(Heard(contacts), ElementsAre("enter Arena"));
+    swimmer.GetTransform().SetPosition({20, 0, 0});
+    EXPECT_THAT(Heard(contacts), ElementsAre("exit Arena", "enter Harbour"));
+}
+
+TEST_F(PhysicsTest, ACallbackMaySwitchCollidersOff) {
+    Swallower& mouth = Ball("Mouth", {0, 0, 0}, 5, true).GetObject().Add<Swallower>();
+    for (int i = 0; i < 4; ++i) Ball("Fish", {i, 0, 0}, 0.2f);
+    Frames(3);
+    EXPECT_EQ(mouth.swallowed, mouth.capacity);
+}
+
+TEST_F(PhysicsTest, OverlapsFillTheBufferNearestFirstFromTheAskedLayers) {
+    for (const int x : {4, 1, 9, 3, 2}) Ball(std::to_string(x), {x, 0, 0}, 0.5f).GetObject().SetLayer(x == 2 ? 0 : 1);
+    std::array<Ref<Collider>, 2> found;
+    ASSERT_EQ(Physics::OverlapSphere({0, 0, 0}, 5, found, LayerMask{1 << 1}), 2);
+    EXPECT_EQ(found[0]->GetObject().Name(), "1");
+    EXPECT_EQ(found[1]->GetObject().Name(), "3");
+
+    const Vec3 plank(0.2f, 0.2f, 2);
+    EXPECT_EQ(Physics::OverlapBox({7, 0, 0}, plank, kNoRotation, found), 0);
+    EXPECT_EQ(Physics::OverlapBox({7, 0, 0}, plank, AngleAxis(90, kUp), found), 1);
+}
+
+TEST_F(PhysicsTest, ShapesOverlapByTheirTrueFormAndNotTheirBounds) {
+    const CollisionShape diamond{{0, 0, 0}, AngleAxis(45, kUp), {1, 1, 1}};
+    const auto box = [](Vec3 at) { return CollisionShape{at, kNoRotation, Vec3(0.5f)}; };
+    const auto ball = [](Vec3 at) { return CollisionShape{.center = at, .radius = 0.5f}; };
+    const auto pill = [](Vec3 at) { return CollisionShape{at, AngleAxis(90, kForward), {0, 2, 0}, 0.5f}; };
+    const std::pair<CollisionShape, bool> cases[] = {
+        {ball({1.8f, 0, 0}), true}, {ball({1.2f, 0, 1.2f}), false}, {box({0, 0, 0}), true},
+        {box({1.8f, 0, 0}), true},  {box({1.3f, 0, 1.3f}), false},  {pill({3.8f, 0, 0}), true},
+        {pill({4, 0, 0}), false},   {pill({0, 1.4f, 0}), true},     {pill({0, 1.6f, 0}), false}};
+    for (const auto& [shape, expected] : cases) {
+        EXPECT_EQ(Overlaps(diamond, shape), expected) << shape.center.x << " " << shape.center.y;
+        EXPECT_EQ(Overlaps(shape, diamond), expected) << shape.center.x << " " << shape.center.y;
+    }
+}
+
+TEST_F(PhysicsTest, ARayHitsTheFirstColliderThatItEnters) {
+    Ball("Around", {0, 10, 0}, 1);
+    Ball("Buried", {0, -5, 0}, 1);
+    Spawn(R"({"name": "Floor", "components": {"BoxCollider": {"size": [50, 2, 50]}}})");
+    const std::optional<RaycastHit> hit = Physics::Raycast({0, 10, 0}, -kUp);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider->GetObject().Name(), "Floor");
+    EXPECT_NEAR(hit->distance, 9, 0.05f);
+    EXPECT_NEAR(hit->normal.y, 1, 0.01f);
+    EXPECT_FALSE(Physics::Raycast({0, 10, 0}, -kUp, 8));
+}
+
+TEST_F(PhysicsTest, DebrisFliesOnceReleasedAndComesToRestOnTheFloor) {
+    Spawn(R"({"components": {"BoxCollider": {"center": [0, -3, 0], "size": [80, 2, 80]}}})");
+    RigidBody& sign =
+        Spawn(R"({"components": {"BoxCollider": {}, "RigidBody": {"isKinematic": true}}})").Require<RigidBody>();
+    sign.AddImpulse({9, 9, 9});
+    Seconds(0.5);
+    EXPECT_EQ(sign.GetTransform().Position(), Vec3(0));
+
+    sign.SetIsKinematic(false);
+    sign.AddImpulse({-5, 5, 0});
+    sign.AddTorqueImpulse({0, 1, 0});
+    Seconds(0.3);
+    EXPECT_GT(sign.GetTransform().Position().y, 0.8f);
+    EXPECT_GT(Angle(sign.GetTransform().Rotation(), kNoRotation), 30);
+    Seconds(6);
+    EXPECT_LT(sign.GetTransform().Position().x, -4);
+    EXPECT_NEAR(sign.GetTransform().Position().y, -1.5f, 0.1f);
+}
+
+TEST_F(PhysicsTest, AConstantForcePushesAlongTheBodysOwnAxes) {
+    Object& bone = Spawn(R"({"components": {"RigidBody": {"useGravity": false, "mass": 2},
+                                           "ConstantForce": {"relativeForce": [0, 0, 4]}}})");
+    bone.GetTransform().SetEulerAngles({0, 90, 0});
+    Seconds(1);
+    EXPECT_NEAR(bone.Require<RigidBody>().Velocity().x, 2, 0.1f);
+    EXPECT_NEAR(bone.GetTransform().Position().x, 1, 0.1f);
+}
+
+}  // namespace
+}  // namespace zarv
