@@ -126,6 +126,7 @@ int main(int argumentCount, char** arguments) {
     options.add_option("--at", at, "Where the camera looks, as x,z")->delimiter(',');
     options.add_option("--offset", offset, "The camera's place from there, as x,y,z")->delimiter(',');
     options.add_option("--fov", studio.fieldOfView, "The camera's vertical field of view");
+    options.add_option("--yaw", studio.yaw, "The three-quarter view's heading: 30 for the front of a building");
     options.add_option("--fog", studio.fog, "False clears the water, for a map from high up");
     options.add_option("--show", studio.show, "Children of a template to switch on")->delimiter(',');
     options.add_option("--hide", studio.hide, "Children of a template to switch off")->delimiter(',');

@@ -17,7 +17,7 @@ namespace zarv {
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
-constexpr Vec3 kThreeQuarterAngles{25, 220, 0};
+constexpr float kThreeQuarterPitch = 25;
 constexpr float kCloseFieldOfView = 30;
 /// Framed for a subject that has no mesh.
 constexpr float kDefaultReach = 3;
@@ -195,6 +195,7 @@ std::vector<Vec3> Studio::PointsOnStage() {
     Aim({.position = kUp * kOverview,
          .rotation = LookRotation(-kUp, kForward),
          .lens = {.farClipPlane = 2 * kOverview}});
+    // Drawn first, so that any portraits exist by the time the frame is gathered without a graphics device.
     renderer.Draw();
     RenderQueue queue;
     GatherFrame(queue);
@@ -227,7 +228,7 @@ std::vector<Bitmap> Studio::FromBothSides() {
     AddFloor(stage->GetTransform());
 
     std::vector<Bitmap> pictures;
-    for (const Quat& direction : {GameView().rotation, FromEuler(kThreeQuarterAngles)}) {
+    for (const Quat& direction : {GameView().rotation, FromEuler({kThreeQuarterPitch, options.yaw, 0})}) {
         View view = FrameClosely(points, direction, kCloseFieldOfView);
         // As much haze as at the game camera's distance.
         const float nearer = glm::length(options.offset) - glm::length(view.position);

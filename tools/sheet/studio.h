@@ -21,6 +21,8 @@ struct StudioOptions {
     Vec3 offset{0, 17, -9};
     float fieldOfView = 65;
     bool fog = true;
+    /// Where the three-quarter view looks: 220 at the face of a creature, 30 at the front of a building.
+    float yaw = 220;
     /// Paths or names, below a template's root, of objects and views to switch on and off.
     std::vector<std::string> show;
     std::vector<std::string> hide;

@@ -52,6 +52,11 @@ void RenderQueue::Begin(const View& newView, glm::ivec2 newScreenSize) {
     vignette = {0, 0, 0, 0};
 }
 
+bool RenderQueue::IsVisible(const BoundingSphere& bounds) const {
+    return frustum.Touches(bounds.center, bounds.radius) &&
+           glm::distance(bounds.center, view.position) - bounds.radius < atmosphere.FogRange(view.position).y;
+}
+
 void RenderQueue::AddMesh(MeshDraw draw) {
     static const Material kPlain;
     const Material& material = draw.material ? *draw.material : kPlain;

@@ -68,7 +68,8 @@ public:
 
     const View& GetView() const { return view; }
     glm::ivec2 ScreenSize() const { return screenSize; }
-    bool IsVisible(const BoundingSphere& bounds) const { return frustum.Touches(bounds.center, bounds.radius); }
+    /// Within the view, and not wholly lost in the fog.
+    bool IsVisible(const BoundingSphere& bounds) const;
 
     /// Dropped when out of sight. Copies of one mesh become one draw call.
     void AddMesh(MeshDraw draw);

@@ -20,6 +20,14 @@ bool FellBackOnNoDisplay() {
     return (driver == "offscreen" || driver == "dummy" || driver == "evdev") && (!asked || driver != asked);
 }
 
+/// Wayland's library prints a complaint of its own when it is tried on a machine that has no desktop session.
+void SkipAbsentWayland() {
+    if (std::string_view(SDL_GetPlatform()) != "Linux" || SDL_getenv("XDG_RUNTIME_DIR") ||
+        SDL_getenv("WAYLAND_DISPLAY"))
+        return;
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,KMSDRM,offscreen", SDL_HINT_DEFAULT);
+}
+
 glm::ivec2 FittedToDesktop(glm::ivec2 size) {
     SDL_Rect desktop;
     if (SDL_GetDisplayUsableBounds(0, &desktop) != 0 || (size.x <= desktop.w && size.y <= desktop.h)) return size;
@@ -30,6 +38,7 @@ glm::ivec2 FittedToDesktop(glm::ivec2 size) {
 }  // namespace
 
 GlWindow::Video::Video(Kind kind) {
+    if (kind == Kind::OnScreen) SkipAbsentWayland();
     if (kind == Kind::OffScreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // Only a host that reads SDL's events may let it turn an interrupt into one.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, kind == Kind::OffScreen ? "1" : "0");

@@ -54,7 +54,7 @@ void main() {
     added = water * depth * 0.34;
     cover(shaftColor, shafts * shaftStrength);
     float closing = length((uv - 0.5) * 2.0) + vignette.a * 0.7;
-    cover(vignette.rgb, smoothstep(0.95, 1.9, closing) * min(vignette.a * 2.0, 0.9));
+    cover(vignette.rgb, smoothstep(1.05, 1.95, closing) * min(vignette.a * 1.5, 0.9));
 }
 )";
 
