@@ -218,7 +218,9 @@ std::vector<Bitmap> Studio::FromBothSides() {
     RunFor(options.seconds);
     std::vector<Vec3> points = PointsOnStage();
     const FrameStats subject = stats;
-    if (points.empty()) points = {Vec3(-kDefaultReach, 0, -kDefaultReach), Vec3(kDefaultReach)};
+    if (points.empty())
+        points = {Vec3(-kDefaultReach), Vec3(kDefaultReach), Vec3(1, 0, -1) * kDefaultReach,
+                  Vec3(-1, 0, 1) * kDefaultReach};
 
     // What stands has its foot near its origin; what swims hangs over the floor.
     constexpr float kSunkenFoot = -0.12f;
