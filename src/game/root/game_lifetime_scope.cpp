@@ -14,6 +14,7 @@
 #include "game/app/state/ui_system.h"
 #include "game/app/widgets/collection_updater.h"
 #include "game/app/zones/zone_manager.h"
+#include "game/enemies/pooling/pool_factory.h"
 #include "game/persistence/prefs/local_prefs_repository.h"
 #include "game/persistence/storage/r_data_inject_handler.h"
 
@@ -39,6 +40,7 @@ void RegisterServices(ContainerBuilder& builder) {
 void RegisterSceneComponents(ContainerBuilder& builder) {
     builder.RegisterComponent<LevelSystem>().As<ILevelSystem>();
 
+    builder.RegisterComponent<PoolFactory>();
     builder.RegisterComponent<RInputHandlerSystem>().As<IRInputHandlerSystem>();
     builder.RegisterComponent<GameSystem>().As<IGameSystem>();
     builder.RegisterComponent<UISystem>();
