@@ -10,7 +10,7 @@ namespace {
 
 constexpr float kShortestDespawnDelay = 0.0001f;
 
-Static<Resolver*> objectResolver;
+Static<Ref<Resolver>> objectResolver;
 Static<Asset<PoolsScriptable>> poolScriptable;
 
 Template TemplateOf(PoolEnum poolName) {

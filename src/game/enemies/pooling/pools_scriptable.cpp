@@ -7,7 +7,7 @@
 namespace zarv {
 
 Template PoolsScriptable::GetPoolItem(PoolEnum pool) const {
-    const auto item = std::ranges::find(poolItems, ToString(pool), &PoolItem::enumName);
+    const auto item = std::ranges::find(poolItems, EnumName(pool), &PoolItem::enumName);
     return item == poolItems.end() ? Template() : item->source;
 }
 
