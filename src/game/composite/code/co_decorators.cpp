@@ -1,0 +1,43 @@
+#include "game/composite/code/co_decorators.h"
+
+namespace zarv::inline Kesra::inline COComposite {
+
+CODecoObject::CODecoObject(CONode node) : target(std::move(node)) {
+    if (!target) throw ArgumentNullError("target");
+}
+
+Task<COResult> CODecoObject::RunTargetMapping(CancellationToken token, COResult onSuccess, COResult onFailure) {
+    const COResult result = co_await target->Run(std::move(token));
+    co_return result == COResult::Succeed ? onSuccess : result == COResult::Failed ? onFailure : result;
+}
+
+std::shared_ptr<CORepeater> CORepeater::SetRepeatCount(int count) {
+    repeatCount = count;
+    ResetRepeatCount();
+    return std::static_pointer_cast<CORepeater>(shared_from_this());
+}
+
+std::shared_ptr<CORepeater> CORepeater::SetStopInFailure(bool stop) {
+    stopInFailure = stop;
+    return std::static_pointer_cast<CORepeater>(shared_from_this());
+}
+
+void CORepeater::ResetRepeatCount() {
+    remaining = repeatCount;
+    completed = 0;
+}
+
+Task<COResult> CORepeater::OnRunning(CancellationToken token) {
+    const RunMark run{*this};
+    ResetRepeatCount();
+    while (remaining > 0 || remaining == kForever) {
+        co_await Yield(loopTiming, token);
+        if (remaining > 0) --remaining;
+        const COResult result = co_await Target()->Run(token);
+        ++completed;
+        if ((result == COResult::Failed && stopInFailure) || run.WasCancelled()) co_return COResult::Failed;
+    }
+    co_return COResult::Succeed;
+}
+
+}  // namespace zarv::inline Kesra::inline COComposite

@@ -1,0 +1,87 @@
+#include "game/composite/code/co_flow_leaves.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/core/math.h"
+#include "engine/core/random.h"
+#include "engine/core/type_name.h"
+
+namespace zarv::inline Kesra::inline COComposite {
+namespace {
+
+constexpr float kQuickestDrift = 0.01f;
+
+template <class Callback>
+Callback Required(Callback callback, const char* name) {
+    if (!callback) throw ArgumentNullError(name);
+    return callback;
+}
+
+}  // namespace
+
+COAction::COAction(Callback callback) : action(Required(std::move(callback), "action")) {}
+
+COAction::COAction(Action callback)
+    : action([plain = Required(std::move(callback), "action")](const CancellationToken&) { plain(); }) {}
+
+Task<COResult> COAction::OnRunning(CancellationToken token) {
+    action(std::move(token));
+    return Completed(COResult::Succeed);
+}
+
+COActionAsync::COActionAsync(Callback callback) : action(Required(std::move(callback), "action")) {}
+
+Task<COResult> COActionAsync::OnRunning(CancellationToken token) {
+    co_await action(std::move(token));
+    co_return COResult::Succeed;
+}
+
+COIf::COIf(std::function<bool()> test) : condition(Required(std::move(test), "condition")) {}
+
+Task<COResult> COIf::OnRunning(CancellationToken) {
+    return Completed(condition() ? COResult::Succeed : COResult::Failed);
+}
+
+COWaitUntil::COWaitUntil(std::function<bool()> test) : condition(Required(std::move(test), "condition")) {}
+
+Task<COResult> COWaitUntil::OnRunning(CancellationToken token) {
+    co_await Until([this] { return condition(); }, std::move(token));
+    co_return COResult::Succeed;
+}
+
+Task<COResult> COWaitSeconds::OnRunning(CancellationToken token) {
+    co_await Delay(waitSeconds, Clock::Scaled, std::move(token));
+    co_return COResult::Succeed;
+}
+
+Task<COResult> COYield::OnRunning(CancellationToken token) {
+    co_await Yield(point, std::move(token));
+    co_return COResult::Succeed;
+}
+
+COFloatLerpRandom::COFloatLerpRandom(float min, float max, float lerpSpeed, std::function<void(float)> onChanged,
+                                     float nextRandomTime)
+    : min(min), max(max), lerpSpeed(std::clamp(lerpSpeed, kQuickestDrift, 1.f)), onChanged(std::move(onChanged)),
+      nextRandomTime(nextRandomTime) {}
+
+void COFloatLerpRandom::Perform() {
+    if (nextDrawAt < Time::Now()) {
+        target = Random::Range(min, max);
+        nextDrawAt = Time::Now() + nextRandomTime;
+    }
+    current = Lerp(current, target, Time::Delta() / lerpSpeed);
+    if (onChanged) onChanged(current);
+}
+
+void COLog::Perform() {
+    Log::Write(LogLevel::Info, logMessage);
+}
+
+CODebug::CODebug(COObject* target, std::string message) {
+    if (!target) return;
+    if (message.empty()) message = TypeName(typeid(*target));
+    target->OnResultChanged.Add(this, [message](COResult result) { Log::Info("{} result changed to {}", message, result); });
+}
+
+}  // namespace zarv::inline Kesra::inline COComposite

@@ -1,0 +1,63 @@
+#include "game/composite/code/co_object.h"
+
+#include "engine/core/type_name.h"
+#include "game/composite/code/co_decorators.h"
+
+namespace zarv::inline Kesra::inline COComposite {
+
+COAlreadyRunningException::COAlreadyRunningException(const COObject& node)
+    : InvalidOperationError(fmt::format("{} was already running!", FullTypeName(typeid(node)))), compositeObject(node) {}
+
+Task<COResult> COObject::Run(CancellationToken token) {
+    if (state == COResult::Running) throw COAlreadyRunningException(*this);
+    cancelled = false;
+    const int run = ++runCount;
+    if (token != lastToken) {
+        lastToken = token;
+        registration = token.Register([this] { OnCompositeTerminated(); });
+    }
+    SetState(COResult::Running);
+
+    // A cancelled run unwinds a frame later, when a pooled owner may already have started the next one.
+    const auto isLatestRun = [&] { return run == runCount; };
+    try {
+        const COResult result = co_await OnRunning(std::move(token));
+        co_return isLatestRun() ? SetState(result) : result;
+    } catch (const zarv::Cancelled&) {
+        if (isLatestRun() && state == COResult::Running) SetState(COResult::Cancelled);
+        throw;
+    } catch (...) {
+        if (isLatestRun() && state == COResult::Running) SetState(COResult::Failed);
+        throw;
+    }
+}
+
+void COObject::OnCompositeTerminated() {
+    if (state != COResult::Running) return;
+    cancelled = true;
+    SetState(COResult::Cancelled);
+}
+
+COResult COObject::SetState(COResult newState) {
+    state = newState;
+    OnResultChanged.Invoke(newState);
+    return state;
+}
+
+std::shared_ptr<CORepeater> COObject::Repeat(FramePoint loopTiming, int repeatCount, bool stopInFailure) {
+    return std::make_shared<CORepeater>(shared_from_this(), loopTiming)->SetRepeatCount(repeatCount)->SetStopInFailure(stopInFailure);
+}
+
+CONode COObject::InvertResult() {
+    return std::make_shared<COInverter>(shared_from_this());
+}
+
+CONode COObject::ReturnSuccess() {
+    return std::make_shared<COReturnSuccess>(shared_from_this());
+}
+
+CONode COObject::ReturnFailure() {
+    return std::make_shared<COReturnFailure>(shared_from_this());
+}
+
+}  // namespace zarv::inline Kesra::inline COComposite

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/async/cancellation.h"
+#include "engine/async/wait.h"
+#include "engine/core/enum.h"
+
+namespace zarv::inline Kesra::inline COComposite {
+
+ZARV_ENUM(COResult, Idle, Running, Succeed, Failed, Cancelled);
+
+class COObject;
+class CORepeater;
+using CONode = std::shared_ptr<COObject>;
+
+struct COAlreadyRunningException : InvalidOperationError {
+    explicit COAlreadyRunningException(const COObject& node);
+
+    Ref<const COObject> compositeObject;
+};
+
+/// A node of a behaviour tree that is built in code. Whoever runs a tree keeps it: a run ends with its nodes.
+class COObject : public Tracked, public std::enable_shared_from_this<COObject> {
+public:
+    Event<COResult> OnResultChanged;
+
+    /// A node whose work is done at once gives a finished task. Fails with `COAlreadyRunningException` in mid-run.
+    Task<COResult> Run(CancellationToken token = {});
+    COResult CurrentState() const { return state; }
+
+    // Each of these gives a new decorator around this node.
+    std::shared_ptr<CORepeater> Repeat(FramePoint loopTiming = FramePoint::Update, int repeatCount = -1,
+                                       bool stopInFailure = false);
+    CONode InvertResult();
+    CONode ReturnSuccess();
+    CONode ReturnFailure();
+
+protected:
+    /// Tells one run whether it was cut off, even when the node has since been started again.
+    struct RunMark {
+        const COObject& node;
+        int run = node.runCount;
+
+        bool WasCancelled() const { return node.cancelled || run != node.runCount; }
+    };
+
+    virtual Task<COResult> OnRunning(CancellationToken token) = 0;
+    virtual void OnCompositeTerminated();
+    /// Returns the state held after the listeners have heard of it.
+    COResult SetState(COResult newState);
+
+private:
+    COResult state = COResult::Idle;
+    bool cancelled = false;
+    int runCount = 0;
+    /// Kept between runs, so that a tree which runs every frame on one token registers once.
+    CancellationToken lastToken;
+    CancellationRegistration registration;
+};
+
+}  // namespace zarv::inline Kesra::inline COComposite

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "game/composite/child_list.h"
+#include "game/composite/code/co_flow_leaves.h"
+
+namespace zarv::inline Kesra::inline COComposite {
+
+class COParallel;
+
+/// A node with children. Without any it succeeds; a missing child is skipped.
+class COTaskObject : public COObject, public ChildList<CONode> {
+public:
+    void Add(CONode node) { AddComposite(std::move(node)); }
+    void Remove(const CONode& node) { RemoveComposite(node); }
+
+    /// Appends a parallel node and returns that, so that the chain goes on filling it.
+    std::shared_ptr<COParallel> AppendParallel();
+
+protected:
+    /// Runs the children in turn until one gives `decisive`; gives `otherwise` when none does.
+    Task<COResult> RunInTurn(CancellationToken token, COResult decisive, COResult otherwise);
+    /// Appends a node that logs the states of the last child.
+    void AddDebug(std::string message);
+};
+
+/// The chained calls that write a tree. Each appends one child and returns the task as its own type:
+///
+///     tree = COSequence::Create()->AppendIf([this] { return IsPreyNear(); })->Append<COPlaySFX>(SFXType::eat)->Repeat();
+template <class Self>
+class COBuilder : public COTaskObject {
+public:
+    using Chain = std::shared_ptr<Self>;
+
+    static Chain Create() { return std::make_shared<Self>(); }
+
+    Chain Append(CONode node) {
+        Add(std::move(node));
+        return Chained();
+    }
+    template <class Leaf, class... Args>
+    Chain Append(Args&&... args) {
+        return Append(std::make_shared<Leaf>(std::forward<Args>(args)...));
+    }
+
+    Chain AppendAction(COAction::Callback action) { return Append<COAction>(std::move(action)); }
+    Chain AppendAction(Action action) { return Append<COAction>(std::move(action)); }
+    Chain AppendActionAsync(COActionAsync::Callback action) { return Append<COActionAsync>(std::move(action)); }
+    Chain AppendIf(std::function<bool()> condition) { return Append<COIf>(std::move(condition)); }
+    Chain AppendWaitUntil(std::function<bool()> condition) { return Append<COWaitUntil>(std::move(condition)); }
+    Chain AppendDelay(int milliseconds) { return Append<CODelay>(milliseconds); }
+    Chain AppendWaitSeconds(float seconds) { return Append<COWaitSeconds>(seconds); }
+    Chain AppendYield(FramePoint point = FramePoint::Update) { return Append<COYield>(point); }
+    Chain AppendDebug(std::string message = {}) {
+        AddDebug(std::move(message));
+        return Chained();
+    }
+
+private:
+    Chain Chained() { return std::static_pointer_cast<Self>(shared_from_this()); }
+};
+
+/// Fails at the first child that fails.
+class COSequence : public COBuilder<COSequence> {
+    Task<COResult> OnRunning(CancellationToken token) override {
+        return RunInTurn(std::move(token), COResult::Failed, COResult::Succeed);
+    }
+};
+
+/// Succeeds at the first child that succeeds.
+class COSelector : public COBuilder<COSelector> {
+    Task<COResult> OnRunning(CancellationToken token) override {
+        return RunInTurn(std::move(token), COResult::Succeed, COResult::Failed);
+    }
+};
+
+/// Starts every child, then awaits them in order. It fails when it comes to one that failed, and cancels nothing.
+class COParallel : public COBuilder<COParallel> {
+    Task<COResult> OnRunning(CancellationToken token) override;
+
+    std::vector<Task<COResult>> pending;
+};
+
+}  // namespace zarv::inline Kesra::inline COComposite

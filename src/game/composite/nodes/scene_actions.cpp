@@ -1,0 +1,47 @@
+#include "game/composite/nodes/scene_actions.h"
+
+#include "game/composite/node_effects.h"
+
+namespace zarv::inline Kesra::inline Engine::inline Composite::Actions {
+
+void SelectedObjectsAction::Describe(Fields& fields) {
+    InstantAction::Describe(fields);
+    fields("targets", targets);
+}
+
+void SelectedObjectsAction::SetAllActive(bool active) const {
+    for (const Ref<Object>& target : targets) target->SetActive(active);
+}
+
+void ChangeObjectsParent::Describe(Fields& fields) {
+    TargetAction::Describe(fields);
+    fields("newParent", newParent);
+}
+
+void ChangePosition::Describe(Fields& fields) {
+    TargetAction::Describe(fields);
+    fields("localPosition", localPosition)("relative", relative);
+    fields("positionType", positionType)("positionTransform", positionTransform)("position", position);
+}
+
+void ChangePosition::Perform() {
+    const Vec3 place = positionType == PositionTypes::Transform ? positionTransform->Position() : position;
+    PlaceAt(*target, place, localPosition, relative);
+}
+
+void ChangeRotation::Describe(Fields& fields) {
+    TargetAction::Describe(fields);
+    fields("localRotation", localRotation)("rotation", rotation);
+}
+
+void ChangeRotation::Perform() {
+    TurnTo(*target, rotation, localRotation, /*relative=*/false);
+}
+
+void ExecuteSceneEvent::Describe(Fields& fields) {
+    InstantAction::Describe(fields);
+    fields("calls", calls);
+}
+
+
+}  // namespace zarv::inline Kesra::inline Engine::inline Composite::Actions

@@ -1,0 +1,93 @@
+#include "game/composite/code/co_decorators.h"
+#include "game/composite/code/co_scene_leaves.h"
+#include "game/composite/code/co_tasks.h"
+#include "support/engine_test.h"
+
+namespace zarv {
+namespace {
+
+using testing::ElementsAre;
+
+class CodeTree : public EngineTest {
+protected:
+    CONode Mark(char mark, bool succeeds = true) {
+        return std::make_shared<COIf>([=, this] {
+            trace += mark;
+            return succeeds;
+        });
+    }
+
+    std::string trace;
+};
+
+TEST_F(CodeTree, InstantTreesFinishInOneStep) {
+    const std::vector<std::tuple<CONode, COResult, std::string>> cases{
+        {COSelector::Create(), COResult::Succeed, ""},
+        {COSequence::Create()->Append(Mark('a'))->Append(nullptr)->Append(Mark('b', false))->Append(Mark('c')), COResult::Failed, "ab"},
+        {COSelector::Create()->Append(Mark('a', false))->Append(Mark('b'))->Append(Mark('c')), COResult::Succeed, "ab"},
+        {COParallel::Create()->Append(Mark('a', false))->Append(Mark('b')), COResult::Failed, "ab"},
+        {Mark('a')->InvertResult(), COResult::Failed, "a"},
+        {Mark('a', false)->ReturnSuccess(), COResult::Succeed, "a"},
+        {Mark('a')->Repeat(FramePoint::Update, 0), COResult::Succeed, ""}};
+    for (const auto& [tree, result, marks] : cases) {
+        EXPECT_EQ(tree->Run().Result(), result) << marks;
+        EXPECT_EQ(std::exchange(trace, ""), marks);
+    }
+}
+
+TEST_F(CodeTree, ARepeaterRunsOnceAFrameAndAParallelSeesFailuresInOrder) {
+    const CONode tree = COParallel::Create()->Append(Mark('r')->Repeat(FramePoint::Update, 3))->Append(Mark('f', false));
+    const Task<COResult> run = tree->Run();
+    Frames(2);
+    EXPECT_EQ(trace, "frr");
+    EXPECT_THROW(tree->Run().Result(), COAlreadyRunningException);
+    Frames();
+    EXPECT_EQ(run.Result(), COResult::Failed);
+}
+
+TEST_F(CodeTree, ARunCancelledInMidWaitDoesNotDisturbTheNext) {
+    const CONode tree = COSequence::Create()->AppendWaitSeconds(1)->Append(Mark('a'));
+    std::vector<COResult> states;
+    tree->OnResultChanged.Add(nullptr, [&](COResult state) { states.push_back(state); });
+    CancellationSource source;
+    const Task<COResult> first = tree->Run(source.Token());
+    Seconds(0.5);
+    const Task<COResult> second = tree->Run(source.Renew());
+    Seconds(1.1);
+
+    EXPECT_EQ(first.Status(), TaskStatus::Cancelled);
+    EXPECT_EQ(second.Result(), COResult::Succeed);
+    EXPECT_EQ(trace, "a");
+    EXPECT_THAT(states, ElementsAre(COResult::Running, COResult::Cancelled, COResult::Running, COResult::Succeed));
+}
+
+TEST_F(CodeTree, NeitherAnErrorNorACancelledTokenLeavesANodeRunning) {
+    Object& crab = Object::Create("Crab");
+    const CONode tree = COSequence::Create()->AppendYield()->Append<COSetPosition>(&crab.GetTransform(), kUp);
+    CancellationSource cancelled;
+    cancelled.Cancel();
+    tree->Run(cancelled.Token()).Forget();
+    EXPECT_EQ(tree->CurrentState(), COResult::Cancelled);
+
+    Destroy(crab);
+    Frames();
+    const Task<COResult> run = tree->Run();
+    Frames();
+    EXPECT_THROW(run.Result(), DeadReferenceError);
+    EXPECT_EQ(tree->CurrentState(), COResult::Failed);
+}
+
+TEST_F(CodeTree, ATreeDroppedInMidRunStopsAndLeavesItsTokenAlone) {
+    CancellationSource source;
+    CONode tree = COSequence::Create()->AppendDelay(100)->Append(Mark('a'))->Repeat();
+    tree->Run(source.Token()).Forget();
+    Frames(2);
+    tree.reset();
+    source.Cancel();
+    Seconds(1);
+    EXPECT_EQ(trace, "");
+    EXPECT_EQ(detail::TaskCore::LiveCount(), 0);
+}
+
+}  // namespace
+}  // namespace zarv

@@ -1,0 +1,102 @@
+#include "engine/camera/virtual_camera.h"
+#include "engine/core/engine_prefs.h"
+#include "game/composite/scene/runners.h"
+#include "support/engine_test.h"
+
+namespace zarv {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class SceneTree : public EngineTest {
+protected:
+    /// A runner over the node, beside a door and a camera for the node to act on.
+    CompositeRunnerObject& Tree(const std::string& node) {
+        const Object& stage = Spawn(R"({"name": "Stage", "children": [
+            {"name": "Door", "components": {"Animator": {"controller": {"layers": [
+                {"states": [{"name": "Idle", "clip": {"length": 1, "loop": true}}]},
+                {"states": [{"name": "Shut", "clip": {"length": 1}}, {"name": "Swing", "clip": {"length": 0.5}}]}]}}}},
+            {"name": "Camera", "active": false, "components": {"VirtualCamera": {}}},
+            {"name": "Runner", "RunnerManual": {}, "children": [)" + node + "]}]}");
+        return *stage.FindInChildren<CompositeRunnerObject>();
+    }
+
+    std::string Said() { return fmt::format("{}", fmt::join(log.TakeInfos(), "")); }
+};
+
+TEST_F(SceneTree, EachKindOfNodeFollowsItsRule) {
+    const std::string fail = R"({"Inverter": {}, "children": [{"Log": "f"}]})";
+    const std::string later = R"({"Sequence": {}, "children": [{"WaitForSeconds": 0.5}, {"Log": "w"}]})";
+    const auto over = [](const std::string& node, const std::string& children) {
+        return fmt::format(R"({{{}, "children": [{}]}})", node, children);
+    };
+    const std::vector<std::tuple<std::string, CompositeResult, std::string>> cases{
+        {over(R"("Sequence": {})", later + "," + fail + R"(, {"Log": "x"})"), CompositeResult::Failed, "wf"},
+        {over(R"("Sequence": {})", R"({"Log": "x", "active": false}, {"Log": "a"})"), CompositeResult::Succeed, "a"},
+        {over(R"("SequenceSelector": {})", fail + R"(, {"Log": "a"}, {"Log": "x"})"), CompositeResult::Succeed, "fa"},
+        {over(R"("SequenceSelector": {})", ""), CompositeResult::Succeed, ""},
+        {over(R"("RandomSequence": {})", R"({"Log": "a"}, {"Log": "a"})"), CompositeResult::Succeed, "a"},
+        {over(R"("Parallel": {})", later + R"(, {"Log": "a"})"), CompositeResult::Succeed, "aw"},
+        {over(R"("Parallel": {})", later + "," + fail), CompositeResult::Failed, "f"},
+        {over(R"("ParallelSelector": {})", fail + "," + later), CompositeResult::Succeed, "fw"},
+        {over(R"("Repeater": 2)", fail), CompositeResult::Succeed, "ff"},
+        {over(R"("Sequence": {})", R"({"TerminateRunner": "@Runner"}, {"Log": "x"})"), CompositeResult::Cancelled, ""},
+        {R"({"PlayAnimation": {"animator": "@Door", "stateName": "Nope", "failIfNotFound": true}})", CompositeResult::Failed, ""},
+        {R"({"CrossFade": {"animator": "@Door", "stateName": "Swing", "layerIndex": 1, "waitComplete": true}})", CompositeResult::Succeed, ""}};
+    for (const auto& [node, result, said] : cases) {
+        const Task<CompositeResult> run = Tree(node).StartRunning();
+        Seconds(1);
+        EXPECT_EQ(run.Result(), result) << node;
+        EXPECT_EQ(Said(), said) << node;
+    }
+}
+
+TEST_F(SceneTree, StoppingInMidWaitPutsTheCameraBackAndStopsTheTween) {
+    CompositeRunnerObject& runner = Tree(R"({"Parallel": {}, "children": [
+        {"PlayCamera": {"camera": "@Camera", "target": "@Door", "duration": 5}},
+        {"TMove": {"target": "@Door", "position": [0, 10, 0], "duration": 1, "waitTillComplete": true}}]})");
+    const Transform& stage = runner.GetTransform().Root();
+    const auto& camera = stage.FindChild("Camera")->Require<VirtualCamera>();
+    runner.StartFromContext();
+    Seconds(0.5);
+    EXPECT_TRUE(camera.IsActiveAndEnabled());
+    EXPECT_THROW(runner.StartRunning().Result(), CompositeAlreadyRunningException);
+
+    runner.StopRunning();
+    Seconds(1);
+    EXPECT_EQ(runner.CurrentState(), CompositeResult::Cancelled);
+    EXPECT_FALSE(camera.IsActiveAndEnabled() || camera.Follow());
+    EXPECT_NEAR(stage.FindChild("Door")->Position().y, 5, 0.2f);
+}
+
+TEST_F(SceneTree, AnErrorFailsTheRunAndTheTreeCanRunAgain) {
+    CompositeRunnerObject& runner = Tree(R"({"Sequence": {}, "children": [{"Log": "a"}, {"ActivateObject": {}}]})");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        runner.StartFromContext();
+        EXPECT_EQ(runner.CurrentState(), CompositeResult::Failed);
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("empty reference")));
+    }
+    EXPECT_EQ(Said(), "aa");
+}
+
+TEST_F(SceneTree, ATreeMayDestroyItselfInMidRun) {
+    Tree(R"({"Parallel": {}, "children": [{"DestroyObject": "@Stage"},
+        {"Sequence": {}, "children": [{"WaitForSeconds": 0.2}, {"Log": "x"}]}]})").StartFromContext();
+    Seconds(1);
+    EXPECT_EQ(Said(), "");
+    EXPECT_EQ(detail::TaskCore::LiveCount(), 0);
+}
+
+TEST_F(SceneTree, ARunOnceNodeRemembersAcrossStarts) {
+    const std::string node = R"({"OnlyOnce": {}, "components": {"CompositeUniqueId": {"shortHash": "0a1b2c3d-4e5f"}},
+                                 "children": [{"Log": "a"}]})";
+    Tree(node).StartFromContext();
+    EXPECT_EQ(EnginePrefs::GetInt("1_OO___0a1b2c3d-4e5f", 0), 2);
+    Restart();
+    EXPECT_EQ(Tree(node).StartRunning().Result(), CompositeResult::Succeed);
+    EXPECT_EQ(Said(), "a");
+}
+
+}  // namespace
+}  // namespace zarv
