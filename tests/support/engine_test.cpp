@@ -2,17 +2,14 @@
 
 #include <cmath>
 
-#include "engine/components.h"
 #include "engine/core/date_time.h"
 #include "engine/core/random.h"
 #include "engine/scene/template.h"
-#include "game/root/components.h"
+#include "game/root/game_registry.h"
 
 namespace zarv {
 
-EngineTest::EngineTest() {
-    RegisterEngine(registry);
-    RegisterGame(registry);
+EngineTest::EngineTest() : registry(GameRegistry()) {
     WallClock::UseVirtual(DateTime::Parse("2027-03-01 10:00:00"));
     Restart();
 }

@@ -3,6 +3,7 @@
 #include "game/composite/composite_skipper.h"
 #include "game/composite/nodes/animation_actions.h"
 #include "game/composite/nodes/camera_actions.h"
+#include "game/composite/nodes/composite_zone_changer.h"
 #include "game/composite/nodes/feedback_actions.h"
 #include "game/composite/nodes/report_actions.h"
 #include "game/composite/nodes/scene_actions.h"
@@ -22,12 +23,13 @@ void RegisterComposite(Registry& registry) {
     RegisterNodes<RunnerManual, RunnerAtAwake, RunnerAtStart, RunnerAtEnable, RunnerAtDisable>(registry);
     RegisterNodes<QueueableRunnerManual>(registry, "priority");
     RegisterNodes<StartRunner, TerminateRunner, WaitRunner>(registry, "runner");
-    RegisterNodes<Tasks::Sequence, Tasks::SequenceSelector, Tasks::RandomSequence, Tasks::Parallel, Tasks::ParallelSelector>(registry);
+    RegisterNodes<Tasks::Sequence, Tasks::SequenceSelector, Tasks::RandomSequence, Tasks::Parallel,
+                  Tasks::ParallelSelector>(registry);
     RegisterNodes<Inverter, ReturnSuccess, ReturnFailure, OnlyOnce>(registry);
     RegisterNodes<Repeater>(registry, "repeatCount");
 
-    RegisterNodes<ActivateObject, DeactivateObject, DestroyObject, ActivateCollider, DeactivateCollider, DeactivateObjectsMesh,
-                  ChangeObjectsParent, ChangePosition, ChangeRotation>(registry, "target");
+    RegisterNodes<ActivateObject, DeactivateObject, DestroyObject, ActivateCollider, DeactivateCollider,
+                  DeactivateObjectsMesh, ChangeObjectsParent, ChangePosition, ChangeRotation>(registry, "target");
     RegisterNodes<ActivateSelectedObjects, DeactivateSelectedObjects>(registry, "targets");
     RegisterNodes<ExecuteSceneEvent>(registry, "calls");
     RegisterNodes<WaitForSeconds>(registry, "waitSeconds");
@@ -40,6 +42,7 @@ void RegisterComposite(Registry& registry) {
     RegisterNodes<Vibrate>(registry, "presetType");
     RegisterNodes<ParticlePlay>(registry, "particle");
     RegisterNodes<ShakeCamera>(registry, "shakeType");
+    RegisterNodes<CompositeZoneChanger>(registry, "zoneTypes");
     RegisterNodes<TimeMotion, PauseEditor>(registry);
     RegisterNodes<Actions::Log>(registry, "logMessage");
     RegisterNodes<SendVantorEvent>(registry, "customEventString");

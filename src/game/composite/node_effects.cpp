@@ -33,10 +33,12 @@ Task<bool> PlayCue(AnimationCue cue, CancellationToken token) {
 
     if (cue.waitComplete) {
         // A state that hands over to the next one may never be seen at its very end.
-        co_await Until([&] {
-            const AnimatorStateInfo state = cue.animator->CurrentState(std::max(cue.layerIndex, 0));
-            return !state.IsName(cue.stateName) || state.normalizedTime >= kPlayedThrough;
-        }, token);
+        co_await Until(
+            [&] {
+                const AnimatorStateInfo state = cue.animator->CurrentState(std::max(cue.layerIndex, 0));
+                return !state.IsName(cue.stateName) || state.normalizedTime >= kPlayedThrough;
+            },
+            token);
     }
     co_return true;
 }

@@ -23,7 +23,8 @@ protected:
 TEST_F(CodeTree, InstantTreesFinishInOneStep) {
     const std::vector<std::tuple<CONode, COResult, std::string>> cases{
         {COSelector::Create(), COResult::Succeed, ""},
-        {COSequence::Create()->Append(Mark('a'))->Append(nullptr)->Append(Mark('b', false))->Append(Mark('c')), COResult::Failed, "ab"},
+        {COSequence::Create()->Append(Mark('a'))->Append(nullptr)->Append(Mark('b', false))->Append(Mark('c')),
+         COResult::Failed, "ab"},
         {COSelector::Create()->Append(Mark('a', false))->Append(Mark('b'))->Append(Mark('c')), COResult::Succeed, "ab"},
         {COParallel::Create()->Append(Mark('a', false))->Append(Mark('b')), COResult::Failed, "ab"},
         {Mark('a')->InvertResult(), COResult::Failed, "a"},
@@ -36,7 +37,8 @@ TEST_F(CodeTree, InstantTreesFinishInOneStep) {
 }
 
 TEST_F(CodeTree, ARepeaterRunsOnceAFrameAndAParallelSeesFailuresInOrder) {
-    const CONode tree = COParallel::Create()->Append(Mark('r')->Repeat(FramePoint::Update, 3))->Append(Mark('f', false));
+    const CONode tree =
+        COParallel::Create()->Append(Mark('r')->Repeat(FramePoint::Update, 3))->Append(Mark('f', false));
     const Task<COResult> run = tree->Run();
     Frames(2);
     EXPECT_EQ(trace, "frr");

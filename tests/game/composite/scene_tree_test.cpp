@@ -18,7 +18,8 @@ protected:
                 {"states": [{"name": "Idle", "clip": {"length": 1, "loop": true}}]},
                 {"states": [{"name": "Shut", "clip": {"length": 1}}, {"name": "Swing", "clip": {"length": 0.5}}]}]}}}},
             {"name": "Camera", "active": false, "components": {"VirtualCamera": {}}},
-            {"name": "Runner", "RunnerManual": {}, "children": [)" + node + "]}]}");
+            {"name": "Runner", "RunnerManual": {}, "children": [)" +
+                                    node + "]}]}");
         return *stage.FindInChildren<CompositeRunnerObject>();
     }
 
@@ -42,8 +43,10 @@ TEST_F(SceneTree, EachKindOfNodeFollowsItsRule) {
         {over(R"("ParallelSelector": {})", fail + "," + later), CompositeResult::Succeed, "fw"},
         {over(R"("Repeater": 2)", fail), CompositeResult::Succeed, "ff"},
         {over(R"("Sequence": {})", R"({"TerminateRunner": "@Runner"}, {"Log": "x"})"), CompositeResult::Cancelled, ""},
-        {R"({"PlayAnimation": {"animator": "@Door", "stateName": "Nope", "failIfNotFound": true}})", CompositeResult::Failed, ""},
-        {R"({"CrossFade": {"animator": "@Door", "stateName": "Swing", "layerIndex": 1, "waitComplete": true}})", CompositeResult::Succeed, ""}};
+        {R"({"PlayAnimation": {"animator": "@Door", "stateName": "Nope", "failIfNotFound": true}})",
+         CompositeResult::Failed, ""},
+        {R"({"CrossFade": {"animator": "@Door", "stateName": "Swing", "layerIndex": 1, "waitComplete": true}})",
+         CompositeResult::Succeed, ""}};
     for (const auto& [node, result, said] : cases) {
         const Task<CompositeResult> run = Tree(node).StartRunning();
         Seconds(1);
@@ -82,7 +85,8 @@ TEST_F(SceneTree, AnErrorFailsTheRunAndTheTreeCanRunAgain) {
 
 TEST_F(SceneTree, ATreeMayDestroyItselfInMidRun) {
     Tree(R"({"Parallel": {}, "children": [{"DestroyObject": "@Stage"},
-        {"Sequence": {}, "children": [{"WaitForSeconds": 0.2}, {"Log": "x"}]}]})").StartFromContext();
+        {"Sequence": {}, "children": [{"WaitForSeconds": 0.2}, {"Log": "x"}]}]})")
+        .StartFromContext();
     Seconds(1);
     EXPECT_EQ(Said(), "");
     EXPECT_EQ(detail::TaskCore::LiveCount(), 0);

@@ -62,7 +62,10 @@ Task<COResult> COYield::OnRunning(CancellationToken token) {
 
 COFloatLerpRandom::COFloatLerpRandom(float min, float max, float lerpSpeed, std::function<void(float)> onChanged,
                                      float nextRandomTime)
-    : min(min), max(max), lerpSpeed(std::clamp(lerpSpeed, kQuickestDrift, 1.f)), onChanged(std::move(onChanged)),
+    : min(min),
+      max(max),
+      lerpSpeed(std::clamp(lerpSpeed, kQuickestDrift, 1.f)),
+      onChanged(std::move(onChanged)),
       nextRandomTime(nextRandomTime) {}
 
 void COFloatLerpRandom::Perform() {
@@ -81,7 +84,8 @@ void COLog::Perform() {
 CODebug::CODebug(COObject* target, std::string message) {
     if (!target) return;
     if (message.empty()) message = TypeName(typeid(*target));
-    target->OnResultChanged.Add(this, [message](COResult result) { Log::Info("{} result changed to {}", message, result); });
+    target->OnResultChanged.Add(this,
+                                [message](COResult result) { Log::Info("{} result changed to {}", message, result); });
 }
 
 }  // namespace zarv::inline Kesra::inline COComposite

@@ -6,7 +6,8 @@
 namespace zarv::inline Kesra::inline COComposite {
 
 COAlreadyRunningException::COAlreadyRunningException(const COObject& node)
-    : InvalidOperationError(fmt::format("{} was already running!", FullTypeName(typeid(node)))), compositeObject(node) {}
+    : InvalidOperationError(fmt::format("{} was already running!", FullTypeName(typeid(node)))),
+      compositeObject(node) {}
 
 Task<COResult> COObject::Run(CancellationToken token) {
     if (state == COResult::Running) throw COAlreadyRunningException(*this);
@@ -45,7 +46,9 @@ COResult COObject::SetState(COResult newState) {
 }
 
 std::shared_ptr<CORepeater> COObject::Repeat(FramePoint loopTiming, int repeatCount, bool stopInFailure) {
-    return std::make_shared<CORepeater>(shared_from_this(), loopTiming)->SetRepeatCount(repeatCount)->SetStopInFailure(stopInFailure);
+    return std::make_shared<CORepeater>(shared_from_this(), loopTiming)
+        ->SetRepeatCount(repeatCount)
+        ->SetStopInFailure(stopInFailure);
 }
 
 CONode COObject::InvertResult() {

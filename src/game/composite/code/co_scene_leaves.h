@@ -82,7 +82,8 @@ protected:
 /// Succeeds when the agent has arrived or is stopped.
 class CONavRemainDistanceLessThan : public CONavmeshBase {
 public:
-    CONavRemainDistanceLessThan(Ref<NavigationAgent> agent, float distance) : CONavmeshBase(agent), distance(distance) {}
+    CONavRemainDistanceLessThan(Ref<NavigationAgent> agent, float distance)
+        : CONavmeshBase(agent), distance(distance) {}
 
 private:
     Task<COResult> OnRunning(CancellationToken token) override;

@@ -47,7 +47,8 @@ private:
 /// Plays a paused tween. Cancelling the wait kills the tween, and the leaf still succeeds.
 class COTweenAction : public COObject {
 public:
-    COTweenAction(Tween sequence, bool waitTillComplete) : sequence(std::move(sequence)), waitTillComplete(waitTillComplete) {}
+    COTweenAction(Tween sequence, bool waitTillComplete)
+        : sequence(std::move(sequence)), waitTillComplete(waitTillComplete) {}
 
 private:
     Task<COResult> OnRunning(CancellationToken token) override;

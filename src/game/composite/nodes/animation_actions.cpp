@@ -1,6 +1,5 @@
 #include "game/composite/nodes/animation_actions.h"
 
-
 namespace zarv::inline Kesra::inline Engine::inline Composite::Actions {
 
 void PlayAnimation::Describe(Fields& fields) {
@@ -23,6 +22,5 @@ void TriggerAnimation::Describe(Fields& fields) {
     InstantAction::Describe(fields);
     fields("animator", animator)("trigger", trigger);
 }
-
 
 }  // namespace zarv::inline Kesra::inline Engine::inline Composite::Actions

@@ -1,7 +1,7 @@
 #include "game/composite/nodes/report_actions.h"
 
 #include "engine/core/log.h"
-#include "platform/publisher/analytics_service.h"
+#include "platform/publisher/publisher_services.h"
 
 namespace zarv::inline Kesra::inline Engine::inline Composite::Actions {
 
@@ -30,7 +30,7 @@ void SendVantorEvent::UpdateEventString() {
 }
 
 void SendVantorEvent::Perform() {
-    AnalyticsService::Current().SendEvent(eventString, level, {});
+    PublisherServices::Analytics().SendEvent(eventString, level, {});
 }
 
 }  // namespace zarv::inline Kesra::inline Engine::inline Composite::Actions

@@ -43,5 +43,4 @@ void ExecuteSceneEvent::Describe(Fields& fields) {
     fields("calls", calls);
 }
 
-
 }  // namespace zarv::inline Kesra::inline Engine::inline Composite::Actions

@@ -1,6 +1,5 @@
 #include "game/composite/nodes/tween_actions.h"
 
-
 namespace zarv::inline Kesra::inline Engine::inline Composite::Actions {
 
 void TweenAction::Describe(Fields& fields) {
@@ -23,7 +22,8 @@ void TMove::Describe(Fields& fields) {
 Tween TMove::Start(const Tween& previous) {
     previous.Kill();
     const Vec3 origin = !relativePosition ? Vec3(0) : localPosition ? target->LocalPosition() : target->Position();
-    return localPosition ? tween::MoveLocal(target, origin + position, duration) : tween::Move(target, origin + position, duration);
+    return localPosition ? tween::MoveLocal(target, origin + position, duration)
+                         : tween::Move(target, origin + position, duration);
 }
 
 void TRotate::Describe(Fields& fields) {
@@ -78,7 +78,8 @@ void TPath::OnCreate() {
 
 Tween TPath::Start(const Tween& previous) {
     previous.Kill();
-    const Tween journey = tween::FollowPath(target, points, duration, {.type = pathType, .closed = closed, .lookAhead = lookAtDuration});
+    const Tween journey =
+        tween::FollowPath(target, points, duration, {.type = pathType, .closed = closed, .lookAhead = lookAtDuration});
     return useDurationAsSpeed ? journey.SpeedBased() : journey;
 }
 

@@ -2,12 +2,15 @@
 
 #include <cctype>
 
-
 namespace zarv::inline Kesra::inline Engine::inline Composite {
 
 std::string SpaceBeforeUpper(std::string_view text) {
-    const auto isUpper = [&](std::size_t at) { return at < text.size() && std::isupper(static_cast<unsigned char>(text[at])); };
-    const auto isLower = [&](std::size_t at) { return at < text.size() && std::islower(static_cast<unsigned char>(text[at])); };
+    const auto isUpper = [&](std::size_t at) {
+        return at < text.size() && std::isupper(static_cast<unsigned char>(text[at]));
+    };
+    const auto isLower = [&](std::size_t at) {
+        return at < text.size() && std::islower(static_cast<unsigned char>(text[at]));
+    };
     std::string spaced;
     for (std::size_t at = 0; at < text.size(); ++at) {
         if (at > 0 && isUpper(at) && (isLower(at - 1) || (isUpper(at - 1) && isLower(at + 1)))) spaced += ' ';
@@ -21,7 +24,8 @@ void CompositeAutoNaming::Validate() {
 }
 
 CompositeAlreadyRunningException::CompositeAlreadyRunningException(const CompositeObject& node)
-    : InvalidOperationError(fmt::format("{} - {} was already running!", node.GetObject().Name(), FullTypeName(typeid(node)))),
+    : InvalidOperationError(
+          fmt::format("{} - {} was already running!", node.GetObject().Name(), FullTypeName(typeid(node)))),
       compositeObject(node) {}
 
 Task<CompositeResult> CompositeObject::Run(CancellationToken token) {

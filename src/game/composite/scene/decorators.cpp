@@ -63,7 +63,8 @@ Task<CompositeResult> OnlyOnce::OnRunning(CancellationToken token) {
     if (uniqueId.empty()) {
         uniqueId = CompsoiteIdManager::Instance().GetUniqueId("OO_" + Require<CompositeUniqueId>().GetFullHash());
     }
-    if (const int stored = EnginePrefs::GetInt(uniqueId, 0); stored != 0) co_return static_cast<CompositeResult>(stored);
+    if (const int stored = EnginePrefs::GetInt(uniqueId, 0); stored != 0)
+        co_return static_cast<CompositeResult>(stored);
 
     const CompositeResult result = co_await RunChild(std::move(token));
     if ((result == CompositeResult::Succeed && saveOnSuccess) || (result == CompositeResult::Failed && saveOnFailure)) {

@@ -56,5 +56,4 @@ void WaitRunner::Describe(Fields& fields) {
     fields("runner", runner);
 }
 
-
 }  // namespace zarv::inline Kesra::inline Engine::inline Composite

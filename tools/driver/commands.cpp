@@ -1,0 +1,166 @@
+#include "driver/commands.h"
+
+#include <nlohmann/json.hpp>
+
+#include "driver/percentiles.h"
+#include "engine/camera/camera.h"
+#include "engine/core/json.h"
+#include "engine/core/log.h"
+#include "engine/scene/content_survey.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/screen_query.h"
+
+namespace zarv {
+namespace {
+
+constexpr double kMostSeconds = 1e10;
+
+const Json& Argument(const Json& command, const std::string& name) {
+    if (!command.contains(name)) throw ArgumentError(fmt::format("\"{}\" is missing", name));
+    return command[name];
+}
+
+double NumberArgument(const Json& command, const std::string& name) {
+    const Json& value = Argument(command, name);
+    if (!value.is_number()) throw ArgumentError(fmt::format("\"{}\" must be a number", name));
+    return value.get<double>();
+}
+
+std::string TextArgument(const Json& command, const std::string& name) {
+    const Json& value = Argument(command, name);
+    if (!value.is_string()) throw ArgumentError(fmt::format("\"{}\" must be a text", name));
+    return value.get<std::string>();
+}
+
+double SecondsArgument(const Json& command) {
+    const double seconds = NumberArgument(command, "seconds");
+    if (seconds < 0 || seconds > kMostSeconds) throw ArgumentError("\"seconds\" is out of range");
+    return seconds;
+}
+
+Json ListOf(Vec3 point) {
+    return {point.x, point.y, point.z};
+}
+
+Json Summary(std::vector<float> milliseconds) {
+    const Percentiles summary = Percentiles::Of(std::move(milliseconds));
+    return {{"median", summary.median}, {"p99", summary.p99}, {"max", summary.max}};
+}
+
+}  // namespace
+
+std::string Commands::Answer(std::string_view line) {
+    static const std::map<std::string, Json (Commands::*)(const Json&)> handlers{
+        {"ready", &Commands::Ready},
+        {"wait", &Commands::Wait},
+        {"touch", &Commands::Touch},
+        {"away", &Commands::Away},
+        {"ui", &Commands::Ui},
+        {"find", &Commands::Find},
+        {"screenshot", &Commands::Screenshot},
+        {"counters", &Commands::Counters},
+        {"census", &Commands::Census},
+        {"quit", &Commands::Quit},
+    };
+
+    Json answer{{"ok", true}};
+    try {
+        const Json command = ParseJson(line);
+        const std::string name = TextArgument(command, "do");
+        const auto handler = handlers.find(name);
+        if (handler == handlers.end()) throw ArgumentError(fmt::format("there is no command \"{}\"", name));
+        if (const Json result = (this->*handler->second)(command); result.is_object()) answer.update(result);
+    } catch (const std::exception& error) {
+        answer = {{"ok", false}, {"error", error.what()}};
+    }
+    return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+Json Commands::Ready(const Json&) {
+    driver.Ready();
+    return {};
+}
+
+Json Commands::Wait(const Json& command) {
+    driver.Wait(SecondsArgument(command), command.value("draw", false));
+    return {};
+}
+
+Json Commands::Touch(const Json& command) {
+    const auto phase = ParseEnum<TouchPhase>(TextArgument(command, "phase"), LetterCase::Ignore);
+    if (!phase) throw ArgumentError("\"phase\" must be down, move or up");
+    driver.Touch(*phase, Vec2(NumberArgument(command, "x"), NumberArgument(command, "y")));
+    return {};
+}
+
+Json Commands::Away(const Json& command) {
+    driver.Away(SecondsArgument(command));
+    return {};
+}
+
+Json Commands::Ui(const Json&) {
+    Json items = Json::array();
+    for (const ScreenItem& item : QueryScreen()) {
+        const Rect& pixels = item.pixels;
+        items.push_back({{"path", item.path},
+                         {"text", item.text},
+                         {"pressable", item.pressable},
+                         {"rect", {pixels.min.x, pixels.min.y, pixels.Width(), pixels.Height()}}});
+    }
+    return {{"items", items}};
+}
+
+Json Commands::Find(const Json& command) {
+    const std::string name = TextArgument(command, "component");
+    const ComponentType* type = Application::GetRegistry().FindType(name);
+    if (!type) throw ArgumentError(fmt::format("there is no component \"{}\"", name));
+
+    Json objects = Json::array();
+    const Camera* camera = Camera::Main();
+    for (Component* component : FindAllInScenes<Component>()) {
+        if (&component->Type() != type) continue;
+        const Vec3 position = component->GetTransform().Position();
+        const Vec2 pixel = camera ? camera->WorldToTouchPoint(position) : Vec2();
+        Json fields;
+        WriteField(fields, FieldOf(*component));
+        objects.push_back({{"path", component->GetObject().Path()},
+                           {"position", ListOf(position)},
+                           {"screen", {pixel.x, pixel.y}},
+                           {"fields", fields}});
+    }
+    return {{"objects", objects}};
+}
+
+Json Commands::Screenshot(const Json& command) {
+    const FrameStats stats = driver.Screenshot(TextArgument(command, "file"));
+    return {{"draw_calls", stats.drawCalls}, {"triangles", stats.triangles}};
+}
+
+Json Commands::Counters(const Json&) {
+    Driver::FrameTimes times = driver.TakeFrameTimes();
+    return {{"errors", Log::Count(LogLevel::Error)},
+            {"warnings", Log::Count(LogLevel::Warning)},
+            {"objects", FindAllInScenes<Transform>(Search::IncludeInactive).size()},
+            {"tasks", detail::TaskCore::LiveCount()},
+            {"tweens", tween::LiveCount()},
+            {"subscriptions", EventBase::LiveSubscriptions()},
+            {"logic_ms", Summary(std::move(times.logic))},
+            {"draw_ms", Summary(std::move(times.draw))}};
+}
+
+Json Commands::Census(const Json&) {
+    ContentSurvey survey = SurveyContent();
+    Json components = Json::object();
+    for (const auto& [name, type] : Application::GetRegistry().Types()) {
+        components[name] = {{"in_content", survey.componentUses[name]}, {"created", type->created}};
+    }
+    return {{"components", components}};
+}
+
+Json Commands::Quit(const Json&) {
+    driver.Quit();
+    hasQuit = true;
+    return {};
+}
+
+}  // namespace zarv

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "engine/core/date_time.h"
+#include "engine/core/files.h"
+#include "engine/input/input.h"
+#include "engine/scene/application.h"
+#include "platform/hosts/offscreen_renderer.h"
+
+namespace zarv {
+
+/// The real game on a windowless host and a virtual clock. It changes the game only through touches and time.
+/// Destroying it without `Quit` is like pulling the plug: nothing more is saved.
+class Driver {
+public:
+    static constexpr double kFrameSeconds = 1.0 / 60;
+
+    struct Options {
+        std::filesystem::path dataFolder;
+        std::uint64_t seed = 1;
+        DateTime now = DateTime::Parse("2027-03-01 10:00:00");
+        glm::ivec2 size{540, 960};
+        std::optional<std::filesystem::path> remoteConfig;
+        /// Searched in order; empty means the shipped content.
+        std::vector<std::filesystem::path> contentFolders;
+    };
+
+    /// What each frame cost, in milliseconds.
+    struct FrameTimes {
+        std::vector<float> logic;
+        std::vector<float> draw;
+    };
+
+    explicit Driver(Options options);
+
+    void Step(bool draw = false);
+    void Wait(double seconds, bool draw = false);
+    /// False when the condition still does not hold after the limit.
+    [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double limitSeconds);
+    /// Runs until the loading screen has gone and the game is running. Throws after a minute of game time.
+    void Ready();
+
+    /// Delivers the touch, which counts pixels from the top left, and runs one frame.
+    void Touch(TouchPhase phase, Vec2 pixel);
+    void Tap(Vec2 pixel);
+    /// Puts the game away, lets the wall clock run on and comes back.
+    void Away(double seconds);
+    /// The ordinary quit, with its save.
+    void Quit();
+    /// Quits and starts again on the same data, after that long with the game closed, and runs until ready.
+    void Restart(double secondsClosed = 0);
+
+    FrameStats Screenshot(const std::filesystem::path& file) { return renderer.Screenshot(file); }
+    OffscreenRenderer& Renderer() { return renderer; }
+
+    /// Of frames run, over restarts and without time away.
+    double SecondsPlayed() const { return static_cast<double>(frames) * kFrameSeconds; }
+    FrameTimes TakeFrameTimes() { return std::exchange(times, {}); }
+    const std::filesystem::path& DataFolder() const { return options.dataFolder; }
+
+private:
+    void Start();
+
+    Options options;
+    FolderLock lock;
+    OffscreenRenderer renderer;
+    std::optional<Application> application;
+    FrameTimes times;
+    std::int64_t frames = 0;
+};
+
+}  // namespace zarv

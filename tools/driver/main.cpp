@@ -1,0 +1,57 @@
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "driver/commands.h"
+#include "platform/hosts/window_size.h"
+
+namespace zarv {
+namespace {
+
+int Serve(int argc, char** argv) {
+    Driver::Options options;
+    std::string dataDir;
+    std::string now;
+    std::string size;
+    std::string remoteConfig;
+    std::string content;
+    CLI::App flags("Plays Zarvelune without a window, by JSON commands on standard input.", "zarvelune-driver");
+    flags.add_option("--data-dir", dataDir, "Where the game is saved")->required()->type_name("DIR");
+    flags.add_option("--seed", options.seed, "The seed of the game's random numbers [1]");
+    flags.add_option("--now", now, "The date at the start [2027-03-01 10:00:00]");
+    flags.add_option("--size", size, "The screen's size [540x960]")->type_name("WxH");
+    flags.add_option("--remote-config", remoteConfig, "A JSON object of values to lay over the shipped ones")
+        ->type_name("FILE");
+    flags.add_option("--content", content, "Content files to use before the shipped ones")
+        ->check(CLI::ExistingDirectory);
+    try {
+        flags.parse(argc, argv);
+    } catch (const CLI::Success& help) {
+        return flags.exit(help);
+    }
+
+    options.dataFolder = dataDir;
+    if (!now.empty()) options.now = DateTime::Parse(now);
+    if (!size.empty()) options.size = ParseWindowSize(size);
+    if (!remoteConfig.empty()) options.remoteConfig = remoteConfig;
+    if (!content.empty()) options.contentFolders = {content, Application::ShippedContentFolder()};
+
+    Driver driver(options);
+    Commands commands(driver);
+    for (std::string line; !commands.HasQuit() && std::getline(std::cin, line);) {
+        std::cout << commands.Answer(line) << std::endl;
+    }
+    if (!commands.HasQuit()) driver.Quit();
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+}  // namespace zarv
+
+int main(int argc, char** argv) {
+    try {
+        return zarv::Serve(argc, argv);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "zarvelune-driver: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
