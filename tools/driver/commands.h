@@ -7,7 +7,7 @@
 
 namespace zarv {
 
-/// Speaks the driver's line protocol, which docs/driver.md describes.
+/// Speaks the driver's line protocol, which docs/testing.md describes.
 class Commands {
 public:
     explicit Commands(Driver& driver) : driver(driver) {}
