@@ -28,6 +28,7 @@
 #include "game/app/streaming/addressable_loader.h"
 #include "game/app/streaming/addressable_scene_object.h"
 #include "game/app/streaming/addressable_system.h"
+#include "game/app/streaming/job_display.h"
 #include "game/app/widgets/camera_helpers.h"
 #include "game/app/widgets/collection_updater.h"
 #include "game/app/widgets/icon_scroll_controller.h"
@@ -50,7 +51,7 @@ void RegisterApp(Registry& registry) {
     registry.Add<PopUpQueueSystem, QueueTaskService, QueueTaskItem>();
     registry.Add<ZoneManager, TriggerColliderZoneChanger>();
     registry.Add<SoundZoneChangeListener, UIViewZoneChangeListener, LQuestZoneChangeListener>();
-    registry.Add<AddressableSystem, AddressableLoader, AddressableSceneObject>();
+    registry.Add<AddressableSystem, AddressableLoader, AddressableSceneObject, JobDisplay>();
     registry.Add<RMainProgressionByTime, RLiveEventProgressionByTime, RMainProgressionByExperience>();
     registry.Add<RQuestLocationArrived, RStomachDumped, REnergyConsumed>();
     registry.Add<CollectionUpdater, ScaleAnimation, UIScaleTween, UIFadeAnimation, MarketButtonAnimator>();

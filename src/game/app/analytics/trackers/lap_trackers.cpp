@@ -21,8 +21,7 @@ double LapTracker::FinishLap() {
 
 void LapTracker::SaveUnfinishedLap() {
     if (!begun || Time::Now() <= lapStart) return;
-    carriedOver = 0;
-    Store(static_cast<float>(lapStart), static_cast<float>(Time::Now() - lapStart));
+    Store(static_cast<float>(lapStart), static_cast<float>(carriedOver + Time::Now() - lapStart));
 }
 
 void RStomachDumped::Construct(RDataStomachDumped& dataStomachDumped) {

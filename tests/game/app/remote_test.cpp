@@ -1,0 +1,63 @@
+#include "game/app/shell_test.h"
+
+namespace zarv {
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using RemoteValues = ShellTest;
+
+struct Deal {
+    int price = 0;
+
+    void Describe(Fields& fields) { fields("price", price); }
+};
+
+TEST_F(RemoteValues, TheLastOnlineAnswerServesOfflineAcrossARestart) {
+    remote->Merge(R"({"shop_open_level": 7, "cam_max_fov": "80.5", "farm_enegy": {"price": 3}})", "test");
+    EXPECT_EQ(RemoteManager::GetShopOpenLevel(), 7);
+    EXPECT_EQ(RemoteManager::GetCamMaxFOV(), 80.5f);
+    EXPECT_EQ(RemoteManager::GetEnergyFarmRemote<Deal>()->price, 3);
+
+    RestartServices();
+    remote->SetOnline(false);
+    EXPECT_EQ(RemoteManager::GetShopOpenLevel(), 7);
+    EXPECT_EQ(RemoteManager::GetEnergyFarmRemote<Deal>()->price, 3);
+    EXPECT_EQ(RemoteManager::GetHealthBarOpenLevel(), 3);
+
+    remote->SetOnline(true);
+    EXPECT_EQ(RemoteManager::GetShopOpenLevel(), 2);
+    remote->SetOnline(false);
+    EXPECT_EQ(RemoteManager::GetShopOpenLevel(), 2);
+}
+
+TEST_F(RemoteValues, ABrokenValueGivesAWarningAndTheDefault) {
+    remote->Merge(R"({"shop_open_level": 2.5, "rewarded_active": "perhaps", "movement_factor": [1],
+                      "tutorialv2": "{\"isActive\": ", "cam_play": "{{", "offer_deals": {"price": 1}})",
+                  "test");
+    EXPECT_EQ(RemoteManager::GetShopOpenLevel(), 2);
+    EXPECT_TRUE(RemoteManager::GetRewardedActive());
+    EXPECT_EQ(RemoteManager::GetPlayerMovementFactor(), 10);
+    EXPECT_TRUE(RemoteManager::GetTutorialv2Remote().isActive);
+    EXPECT_EQ(RemoteManager::GetPlayCamera(), "");
+    EXPECT_FALSE(RemoteManager::GetOfferRemote<Deal>());
+    EXPECT_EQ(log.TakeWarnings().size(), 6);
+
+    remote->Merge("[1, 2]", "a list");
+    EXPECT_THAT(log.TakeWarnings(), ElementsAre(HasSubstr("a list")));
+}
+
+TEST_F(RemoteValues, ListsSkipWhatDoesNotParse) {
+    EXPECT_THAT(RemoteManager::GetDeepBoneRewardedOfferMultipliers(), ElementsAre(1, 1));
+    EXPECT_FALSE(RemoteManager::GetSaleRemote<Deal>());
+
+    remote->Merge(R"({"bomb_offer_multipliers": "1.5, 2,,x,3", "offer_sales": [{"price": 4}, {"price": 9}]})", "test");
+    EXPECT_THAT(RemoteManager::GetBombOfferRemote(), ElementsAre(1.5, 2, 3));
+    EXPECT_THAT(log.TakeWarnings(), ElementsAre("Failed to parse 'x' as float."));
+    EXPECT_EQ(RemoteManager::GetSaleRemote<Deal>()->at(1).price, 9);
+}
+
+}  // namespace
+
+}  // namespace zarv

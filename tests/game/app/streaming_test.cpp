@@ -1,0 +1,171 @@
+#include "engine/camera/camera.h"
+#include "game/app/events/camera_zoom_controller_event_bus.h"
+#include "game/app/streaming/addressable_loader.h"
+#include "game/app/streaming/addressable_scene_object.h"
+#include "game/app/streaming/addressable_system.h"
+#include "game/app/streaming/r_pool.h"
+#include "game/framework/project_properties.h"
+#include "support/engine_test.h"
+
+namespace zarv {
+
+namespace {
+
+struct Shoal : Component, IAddressableSpawnable {
+    SpawnableState state = SpawnableState::None;
+
+    SpawnableState State() const override { return state; }
+    void Activate() override { state = SpawnableState::Spawned; }
+    void Deactivate() override { state = SpawnableState::Despawned; }
+};
+
+struct Visitor : Tracked, IAddressableActivator {};
+
+/// Until the camera reports its zoom, the bands around the point that it looks at end at 4, 9 and 14.
+class Streaming : public EngineTest {
+protected:
+    Streaming() {
+        WriteContent("templates/fish.json", R"({"name": "Fish"})");
+        camera = Spawn(
+            R"({"name": "Camera", "position": [0, 20, 0], "rotation": [90, 0, 0], "components": {"Camera": {}}})");
+        GlobalProjectProperties::SetPlayerReadyAndInPosition(true);
+    }
+
+    void MakeArea(std::initializer_list<int> counts, const std::string& address = "fish",
+                  const std::string& fields = R"({"delay": 2})") {
+        Object& area = Spawn(R"({"name": "Area", "components": {"AddressableLoader": )" + fields + "}}");
+        loader = area.Require<AddressableLoader>();
+        shoal = area.Add<Shoal>();
+        for (const int count : counts) {
+            auto& reference = area.Add<AddressableSceneObject>();
+            reference.reference = Template(address);
+            reference.count = count;
+            pools.push_back(reference.PoolId());
+        }
+    }
+
+    void LookFrom(float x, double seconds = 0.3) {
+        camera->GetTransform().SetPosition({x, 20, 0});
+        Seconds(seconds);
+    }
+
+    int Copies() const { return loader->GetTransform().ChildCount(); }
+    bool Spawned() const { return shoal->state == SpawnableState::Spawned; }
+    static AddressableSystem& System() { return *AddressableSystem::Instance(); }
+
+    Ref<Object> camera;
+    Ref<AddressableLoader> loader;
+    Ref<Shoal> shoal;
+    std::vector<Guid> pools;
+};
+
+TEST_F(Streaming, AnAreaLoadsSpawnsAndUnloadsByItsBands) {
+    MakeArea({3, 9});
+    const std::tuple<float, double, int, bool> journey[] = {
+        {14.5f, 1, 0, false},
+        {13, 1, 12, false},
+        {3, 1, 12, true},
+        {5, 1, 12, false},
+        {13, 5, 12, false},
+        // Coming back into any band starts the delay anew.
+        {20, 1.5, 12, false},
+        {12, 0.2, 12, false},
+        {20, 1.5, 12, false},
+        {20, 1, 0, false},
+        {0, 1, 12, true},
+    };
+    for (const auto& [x, seconds, copies, spawned] : journey) {
+        LookFrom(x, seconds);
+        EXPECT_EQ(Copies(), copies) << x;
+        EXPECT_EQ(Spawned(), spawned) << x;
+    }
+    // Two references to one template keep their own copies through a reload.
+    EXPECT_EQ(RPool::SpawnAll(pools[0]).size(), 3);
+    EXPECT_EQ(RPool::SpawnAll(pools[1]).size(), 9);
+}
+
+TEST_F(Streaming, TheCamerasZoomWidensTheBands) {
+    MakeArea({1});
+    LookFrom(25);
+    EXPECT_FALSE(Spawned());
+    CameraZoomControllerEventBus::OnCameraZoomCalculated.Invoke(27, 93);
+    LookFrom(25);
+    EXPECT_TRUE(Spawned());
+}
+
+TEST_F(Streaming, AnAreaStaysUntilItsLastActivatorLetsGo) {
+    MakeArea({2});
+    LookFrom(100);
+    Visitor first;
+    Visitor second;
+    int callbacks = 0;
+    System().ForceLoadAndActivate(loader, first, [&] { ++callbacks; });
+    System().MaintainLoader(loader, second);
+    Seconds(0.2);
+    System().ForceUnloadAndDeactivate(loader, first, [&] { ++callbacks; });
+    Seconds(5);
+    EXPECT_TRUE(Spawned());
+    EXPECT_EQ(callbacks, 1);
+
+    System().NeglectForcedLoader(loader, second);
+    Seconds(2.5);
+    EXPECT_FALSE(Spawned());
+    EXPECT_EQ(Copies(), 0);
+}
+
+TEST_F(Streaming, AManualAreaIgnoresTheCameraAndUnloadsAtOnce) {
+    MakeArea({2}, "fish", R"({"loadOnlyManually": true})");
+    LookFrom(0);
+    EXPECT_EQ(Copies(), 0);
+    System().ForceLoadAndActivate(loader, nullptr);
+    Seconds(0.2);
+    EXPECT_EQ(Copies(), 2);
+    System().ForceUnloadAndDeactivate(loader, nullptr);
+    Frames();
+    EXPECT_EQ(Copies(), 0);
+}
+
+TEST_F(Streaming, EmptyBrokenAndDestroyedAreasDoNoHarm) {
+    MakeArea({0});
+    LookFrom(0);
+    EXPECT_EQ(loader->LoadingState(), AssetLoadingState::None);
+
+    MakeArea({2}, "missing");
+    LookFrom(0);
+    EXPECT_EQ(loader->LoadingState(), AssetLoadingState::Loaded);
+    EXPECT_EQ(RPool::Spawn(pools.back()), nullptr);
+    EXPECT_EQ(log.TakeErrors().size(), 2);
+
+    LookFrom(100);
+    EXPECT_EQ(System().GetAutoLoader().GetActiveJobs().size(), 1);
+    Destroy(loader->GetObject());
+    Frames();
+    EXPECT_TRUE(System().GetAutoLoader().GetActiveJobs().empty());
+
+    MakeArea({100});
+    LookFrom(0, 0.1);
+    EXPECT_EQ(loader->LoadingState(), AssetLoadingState::Loading);
+    Destroy(loader->GetObject());
+    Seconds(3);
+    EXPECT_EQ(FindObjectNamed("Fish"), nullptr);
+}
+
+TEST_F(Streaming, APoolHandsOutInTurnAndSkipsTheDestroyed) {
+    const Guid pool = Guid::NewGuid();
+    for (const char* name : {"a", "gone", "b"})
+        RPool::AddToPool(pool, Object::Create(name, &camera->GetTransform()), false);
+    Destroy(camera->GetTransform().Child(1).GetObject());
+    Frames();
+    Object* first = RPool::Spawn(pool);
+    EXPECT_TRUE(first->ActiveSelf());
+    RPool::Despawn(*first);
+    RPool::Despawn(*first);
+    EXPECT_FALSE(first->ActiveSelf());
+    EXPECT_EQ(RPool::Spawn(pool)->Name(), "b");
+    EXPECT_EQ(RPool::Spawn(pool)->Name(), "a");
+    EXPECT_EQ(RPool::Spawn(pool), nullptr);
+}
+
+}  // namespace
+
+}  // namespace zarv

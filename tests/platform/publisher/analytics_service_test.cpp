@@ -1,0 +1,42 @@
+#include "platform/publisher/analytics_service.h"
+#include "engine/core/date_time.h"
+#include "platform/publisher/publisher_time.h"
+#include "support/engine_test.h"
+
+namespace zarv {
+
+namespace {
+
+using LocalPublisher = EngineTest;
+
+TEST_F(LocalPublisher, TheAnalyticsFileIsRotatedAtItsLimitAcrossRuns) {
+    for (const char* event : {"first", "second", "third"})
+        LocalAnalyticsService(dataFolder.Path() / "log", 100).SendEvent(event, 1, {});
+    EXPECT_EQ(dataFolder.Read("log"), "{\"event\":\"third\",\"level\":1,\"params\":{}}\n");
+    EXPECT_THAT(dataFolder.Read("log.1"), testing::HasSubstr("first"));
+}
+
+TEST_F(LocalPublisher, AnUnwritableAnalyticsFileWarnsOnce) {
+    dataFolder.Write("file", "");
+    LocalAnalyticsService service(dataFolder.Path() / "file" / "log");
+    service.SendEvent("one", 1, {{"text", "not UTF-8: \xff"}});
+    service.SendEvent("two", 1, {});
+    EXPECT_EQ(log.TakeWarnings().size(), 1);
+}
+
+TEST_F(LocalPublisher, TheInstallTimeAndTheTimeSpentOutliveARun) {
+    LocalPublisherTime first;
+    Seconds(2);
+    first.Record();
+    Restart();
+    WallClock::Advance(60);
+    const LocalPublisherTime second;
+    Seconds(1);
+    EXPECT_EQ(second.FirstInstallTime(), first.FirstInstallTime());
+    EXPECT_NEAR(second.Timestamp() - second.FirstInstallTime(), 63'000, 20);
+    EXPECT_NEAR(second.TotalTimeSpent(), 3000, 20);
+}
+
+}  // namespace
+
+}  // namespace zarv
