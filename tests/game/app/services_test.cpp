@@ -57,6 +57,12 @@ TEST_F(Timers, AHandlerMayStopItsOwnTimerAndStartAnother) {
     EXPECT_EQ(story, "a word that lives on the heap new new ");
 }
 
+TEST_F(Timers, AFailingHandlerIsLoggedAtOnceAndEndsItsTimer) {
+    Ticker::Schedule(1, [] { throw InvalidOperationError("broken"); }, nullptr);
+    Seconds(3.5);
+    EXPECT_EQ(log.TakeErrors().size(), 1);
+}
+
 TEST_F(Timers, OnlyClearingWithCompletionCompletesAndNeverForADeadOwner) {
     std::string story;
     const auto schedule = [&](std::string name, const Tracked* owner) {

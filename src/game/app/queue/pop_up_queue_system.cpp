@@ -23,7 +23,7 @@ struct Queue : Tracked {
     bool HoldsCurrent() { return currentTask && std::ranges::count(queuableList, currentTask) > 0; }
 
     Task<> ShowCurrentAfterPause() {
-        co_await Delay(kPauseSeconds, Clock::Real);
+        co_await Delay(kPauseSeconds, Clock::Real, pendingShow.Renew());
         if (!HoldsCurrent()) co_return;
         const std::string panelName = currentTask->PanelName();
         ++queueCount;
@@ -38,7 +38,7 @@ struct Queue : Tracked {
 
     std::vector<Ref<IQueuable>> queuableList;
     Ref<IQueuable> currentTask;
-    Task<> pendingShow;
+    CancellationSource pendingShow;
     int queueCount = 0;
 };
 
@@ -81,8 +81,7 @@ void PopUpQueueSystem::StartQueue() {
     }
     queue->currentTask = queue->Waiting().front();
     queue->currentTask->hideTask = &HideCurrentTask;
-    queue->pendingShow.Abandon();
-    queue->pendingShow = queue->ShowCurrentAfterPause();
+    queue->ShowCurrentAfterPause().Forget();
 }
 
 void PopUpQueueSystem::CancelQueue() {

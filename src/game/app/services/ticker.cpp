@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/async/wait.h"
+#include "engine/core/log.h"
 #include "engine/core/static.h"
 
 namespace zarv {
@@ -65,12 +66,17 @@ private:
         pool.pop_back();
     }
 
-    /// Calls a copy, since the handler may stop its own timer.
+    /// Calls a copy, since the handler may stop its own timer. One that fails ends its timer.
     void Fire(Guid id) {
         const Tick* tick = GetTick(id);
         if (!tick) return;
         const Action onTick = tick->onTick;
-        onTick();
+        try {
+            onTick();
+        } catch (...) {
+            Log::CurrentException("a timer");
+            StopTick(id, false);
+        }
     }
 
     bool HasRunItsCourse(Guid id, float elapsedTime) {

@@ -22,7 +22,7 @@ void ProgressionByTimeTracker::Init(RDataEventByTime& dataEventByTime, float int
 
 void ProgressionByTimeTracker::StartCounting() {
     isCounting = true;
-    if (countdown.IsDone()) countdown = CountDown();
+    if (!std::exchange(isIntervalUnderWay, true)) Run(CountDown());
 }
 
 void ProgressionByTimeTracker::StopCounting() {
@@ -39,6 +39,7 @@ Task<> ProgressionByTimeTracker::CountDown() {
         Report(static_cast<int>(std::int64_t{intervalNumber} * interval / kSecondsPerMinute));
         saved->SetEventWaitCount(eventType, intervalNumber + 1);
     }
+    isIntervalUnderWay = false;
 }
 
 void ProgressionByTimeTracker::SaveWaitTime() {

@@ -32,7 +32,7 @@ private:
     /// The seconds left of this interval.
     int waitTimeTemp = 0;
     bool isCounting = false;
-    Task<> countdown;
+    bool isIntervalUnderWay = false;
 };
 
 class RMainProgressionByTime : public ProgressionByTimeTracker {
