@@ -1,0 +1,22 @@
+#include "game/buildings/frame/base_camera.h"
+
+namespace zarv {
+
+namespace {
+
+/// Above the camera that follows the creature.
+constexpr int kPresentationPriority = 20;
+
+}  // namespace
+
+void BaseCamera::Activate() {
+    vCam->SetPriority(kPresentationPriority);
+    vCam->GetObject().SetActive(true);
+}
+
+void BaseCamera::Inactivate() {
+    vCam->SetPriority(0);
+    vCam->GetObject().SetActive(false);
+}
+
+}  // namespace zarv
