@@ -7,6 +7,8 @@
 #include "game/app/analytics/trackers/r_quest_location_arrived.h"
 #include "game/app/analytics/trackers/time_trackers.h"
 #include "game/app/levels/level_system.h"
+#include "game/app/popups/global_image_text_info.h"
+#include "game/app/popups/global_text_info.h"
 #include "game/app/queue/pop_up_queue_system.h"
 #include "game/app/queue/queue_task_item.h"
 #include "game/app/queue/queue_task_service.h"
@@ -32,6 +34,8 @@
 #include "game/app/widgets/camera_helpers.h"
 #include "game/app/widgets/collection_updater.h"
 #include "game/app/widgets/icon_scroll_controller.h"
+#include "game/app/widgets/info_text.h"
+#include "game/app/widgets/manual_button_movement.h"
 #include "game/app/widgets/market_button_animator.h"
 #include "game/app/widgets/scale_animations.h"
 #include "game/app/widgets/small_widgets.h"
@@ -56,6 +60,10 @@ void RegisterApp(Registry& registry) {
     registry.Add<RQuestLocationArrived, RStomachDumped, REnergyConsumed>();
     registry.Add<CollectionUpdater, ScaleAnimation, UIScaleTween, UIFadeAnimation, MarketButtonAnimator>();
     registry.Add<IconScrollController, VerticalGrouping, LookAtCamera, OffScreenOptimizer, CameraLayerConsistency>();
+    registry.Add<InfoText, ManualButtonMovement, ButtonMovement>();
+    registry.Add<GlobalInfoManager, GlobalTextInfo, GlobalTextInfoForUpgradesUnlock, GlobalTextInfoWithCountdown>();
+    registry.Add<GlobalImageTextInfo, GlobalImageTextInfoWithWriter, TypewriterEffect>();
+    registry.Add<GlobalImageTextInfoForRizidTutorial, GlobalImageTextInfoForTemperatureTutorial>();
     registry.Add<StartCloser, LevelText, SuccessLogic, NoThanksUI>();
 }
 

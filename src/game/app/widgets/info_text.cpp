@@ -1,0 +1,68 @@
+#include "game/app/widgets/info_text.h"
+
+#include "engine/ui/ui_tweens.h"
+#include "game/framework/extensions/tween_extensions.h"
+
+namespace zarv {
+namespace {
+
+constexpr int kMostCharacters = 30;
+constexpr Color kWarningColor = Color::Hex(0xFFEB04);
+constexpr float kTiltDegrees = 2;
+constexpr float kPopOvershoot = 1.15f;
+constexpr float kPopSeconds = 0.15f;
+constexpr float kSettleSeconds = 0.075f;
+constexpr int kSwings = 7;
+constexpr float kSwingSeconds = 0.1f;
+constexpr float kStraightenSeconds = 0.15f;
+constexpr float kHoldSeconds = 0.6f;
+constexpr float kFadeSeconds = 0.25f;
+
+bool StartsCharacter(char utf8Byte) {
+    return (utf8Byte & 0xC0) != 0x80;
+}
+
+std::string Shortened(const std::string& text) {
+    int characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (StartsCharacter(text[i]) && ++characters > kMostCharacters) return text.substr(0, i) + "...";
+    }
+    return text;
+}
+
+}  // namespace
+
+void InfoText::ShowInfo(const std::string& text, bool shake) {
+    if (InfoText* toast = instance->Get()) toast->Show(text, shake);
+}
+
+void InfoText::OnCreate() {
+    *instance = this;
+    showText->GetObject().SetActive(false);
+}
+
+void InfoText::Show(const std::string& text, bool shake) {
+    showText->SetText(Shortened(text));
+    showText->SetColor(shake ? kWarningColor : kWhite);
+    showText->GetObject().SetActive(true);
+
+    sequence.Kill();
+    infoTransform->SetLocalPose(Vec3(0), FromEuler({0, 0, -kTiltDegrees}));
+    infoTransform->SetLocalScale(Vec3(0));
+    sequence = Sequence(this)
+                   .Append(DoScalePunchFromZeroSequence(infoTransform, kPopOvershoot, 1, kPopSeconds, kSettleSeconds))
+                   .Join(Straighten(shake))
+                   .AppendInterval(kHoldSeconds)
+                   .Append(tween::Fade(showText, 0, kFadeSeconds));
+}
+
+Sequence InfoText::Straighten(bool shakeFirst) {
+    const Sequence turns(this);
+    if (shakeFirst) {
+        const Vec3 otherSide{0, 0, kTiltDegrees};
+        turns.Append(tween::RotateLocal(infoTransform, otherSide, kSwingSeconds).Loops(kSwings, LoopType::Yoyo));
+    }
+    return turns.Append(tween::RotateLocal(infoTransform, Vec3(0), kStraightenSeconds));
+}
+
+}  // namespace zarv

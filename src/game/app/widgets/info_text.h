@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/static.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/text.h"
+#include "game/framework/r_behaviour.h"
+
+namespace zarv {
+
+/// The toast: one short message at a time, which pops in and fades.
+class InfoText : public RBehaviour {
+public:
+    /// Replaces the toast on screen, and cuts a long text short. A shaking toast is a yellow warning.
+    static void ShowInfo(const std::string& text, bool shake);
+
+    void Describe(Fields& fields) override { fields("showText", showText)("infoTransform", infoTransform); }
+    void OnCreate() override;
+
+private:
+    void Show(const std::string& text, bool shake);
+    Sequence Straighten(bool shakeFirst);
+
+    static inline Static<Ref<InfoText>> instance;
+
+    Ref<Text> showText;
+    Ref<Transform> infoTransform;
+    Tween sequence;
+};
+
+}  // namespace zarv
