@@ -10,7 +10,7 @@
 namespace zarv {
 
 void RegisterModels(Registry& registry) {
-    registry.Add<Model, Scatter, SeaFloor, TentacleMesh>();
+    registry.Add<Clearing, Model, Scatter, SeaFloor, TentacleMesh>();
     registry.AddShorthand<Model>("model", "address");
     registry.AddContentFolder("models", [](const std::string& address) { Recipe::Load(address).WholeMesh(); });
 }

@@ -38,10 +38,11 @@ void Scatter::Submit(RenderQueue& queue) {
 
 std::vector<Scatter::Chunk> Scatter::LayOut() const {
     const Mat4 toWorld = GetTransform().WorldMatrix();
+    const Shore shore(GetTransform());
     RandomStream layerSeeds(static_cast<std::uint64_t>(seed));
     std::map<std::pair<int, int>, Chunk> chunkAt;
     for (const ScatterLayer& layer : layers) {
-        for (const Placement& placement : layer.Place(RandomStream(layerSeeds.Next()), keepClear)) {
+        for (const Placement& placement : layer.Place(RandomStream(layerSeeds.Next()), keepClear, shore)) {
             Recipe& recipe = Recipe::Load(layer.models[placement.model]);
             const Piece piece{recipe.WholeMesh(), toWorld * ToMatrix(placement),
                               (layer.color * placement.shade).WithAlpha(1), recipe.Shadow()};

@@ -32,7 +32,7 @@ std::vector<Site> SitesAlongLine(const ScatterLayer& layer, RandomStream& random
 }
 
 /// One site somewhere in each square of a grid, which leaves neither heaps nor deserts.
-std::vector<Site> SitesInRegion(const ScatterLayer& layer, RandomStream& random) {
+std::vector<Site> SitesInRegion(const ScatterLayer& layer, float spacing, RandomStream& random) {
     const bool isDisc = layer.inside.empty();
     Vec2 low = isDisc ? layer.center - layer.radius : layer.inside.front();
     Vec2 high = isDisc ? layer.center + layer.radius : layer.inside.front();
@@ -42,11 +42,11 @@ std::vector<Site> SitesInRegion(const ScatterLayer& layer, RandomStream& random)
     }
 
     std::vector<Site> sites;
-    const glm::ivec2 squares(glm::ceil((high - low) / layer.spacing));
+    const glm::ivec2 squares(glm::ceil((high - low) / spacing));
     for (int row = 0; row < squares.y; ++row) {
         for (int column = 0; column < squares.x; ++column) {
             const Vec2 withinSquare{random.Value(), random.Value()};
-            const Vec2 point = low + (Vec2(column, row) + withinSquare) * layer.spacing;
+            const Vec2 point = low + (Vec2(column, row) + withinSquare) * spacing;
             const bool isInRegion =
                 isDisc ? glm::distance(point, layer.center) <= layer.radius : IsInsidePolygon(point, layer.inside);
             if (isInRegion) sites.push_back({point});
@@ -55,10 +55,40 @@ std::vector<Site> SitesInRegion(const ScatterLayer& layer, RandomStream& random)
     return sites;
 }
 
+/// Draws candidates thickly, moves those near the shore onto it and keeps each that has room.
+std::vector<Site> SitesAlongShore(const ScatterLayer& layer, const Shore& shore, RandomStream& random) {
+    constexpr float kCrowding = 0.8f;
+    constexpr float kOffLine = 0.25f;
+    const float step = layer.spacing / 2;
+    const auto offLine = [&](Vec2 point) { return std::abs(shore.Distance(point) - *layer.alongShore); };
+
+    std::vector<Site> sites;
+    for (const Site& candidate : SitesInRegion(layer, step, random)) {
+        if (offLine(candidate.position) > layer.spacing) continue;
+        const Vec2 point = shore.Project(candidate.position, *layer.alongShore);
+        const auto crowds = [&](const Site& site) {
+            return glm::distance(site.position, point) < layer.spacing * kCrowding;
+        };
+        if (offLine(point) < kOffLine && std::ranges::none_of(sites, crowds)) sites.push_back({point});
+    }
+    for (Site& site : sites) site.position += random.InsideUnitCircle() * layer.jitter;
+    return sites;
+}
+
+std::vector<Site> SitesOf(const ScatterLayer& layer, const Shore& shore, RandomStream& random) {
+    if (!layer.along.empty()) return SitesAlongLine(layer, random);
+    return layer.alongShore ? SitesAlongShore(layer, shore, random) : SitesInRegion(layer, layer.spacing, random);
+}
+
+bool IsBetween(float value, Vec2 range) {
+    return value >= range.x && value <= range.y;
+}
+
 }  // namespace
 
 void ScatterLayer::Describe(Fields& fields) {
     fields("models", models)("center", center)("radius", radius)("inside", inside)("along", along)("closed", closed);
+    fields("fromShore", fromShore)("alongShore", alongShore);
     fields("spacing", spacing)("jitter", jitter)("aligned", aligned)("cluster", cluster);
     fields("clusterRadius", clusterRadius)("scale", scale)("color", color);
 }
@@ -72,13 +102,14 @@ void ScatterLayer::Validate() {
     for (const std::string& model : models) Recipe::Load(model);
 }
 
-std::vector<Placement> ScatterLayer::Place(RandomStream random, std::span<const Strip> keepClear) const {
+std::vector<Placement> ScatterLayer::Place(RandomStream random, std::span<const Strip> keepClear,
+                                           const Shore& shore) const {
     constexpr float kCompanionScale = 0.75f;
     constexpr float kDarkest = 0.88f;
     constexpr float kBrightest = 1.04f;
 
     std::vector<Placement> placements;
-    for (const Site& site : along.empty() ? SitesInRegion(*this, random) : SitesAlongLine(*this, random)) {
+    for (const Site& site : SitesOf(*this, shore, random)) {
         const int members = random.Range(1, cluster + 1);
         for (int member = 0; member < members; ++member) {
             const bool isLeader = member == 0;
@@ -89,7 +120,11 @@ std::vector<Placement> ScatterLayer::Place(RandomStream random, std::span<const 
                                       .scale = random.Range(scale.x, scale.y) * (isLeader ? 1 : kCompanionScale),
                                       .shade = random.Range(kDarkest, kBrightest)};
             const auto covers = [&](const Strip& strip) { return strip.DistanceFromEdge(placement.position) < 0; };
-            if (std::ranges::none_of(keepClear, covers)) placements.push_back(placement);
+            if (std::ranges::any_of(keepClear, covers)) continue;
+            // A wall stands even in a clearing, or it would have gaps that still block the way.
+            if (!alongShore && shore.IsInClearing(placement.position)) continue;
+            if (!fromShore || IsBetween(shore.Distance(placement.position), *fromShore))
+                placements.push_back(placement);
         }
     }
     return placements;

@@ -5,6 +5,7 @@
 
 #include "engine/core/random.h"
 #include "engine/model/ground_plan.h"
+#include "engine/model/shore.h"
 
 namespace zarv {
 
@@ -28,6 +29,10 @@ struct ScatterLayer {
     std::vector<Vec2> inside;
     std::vector<Vec2> along;
     bool closed = false;
+    /// Keeps only what lies between these two distances from the shore; open water is negative.
+    std::optional<Vec2> fromShore;
+    /// Lines the shore within the region, at this distance from it, in place of covering the region.
+    std::optional<float> alongShore;
 
     /// The distance between clusters.
     float spacing = 6;
@@ -46,7 +51,7 @@ struct ScatterLayer {
     void Validate();
 
     /// What stands in `keepClear` is left out, and the rest stays where it would have been.
-    std::vector<Placement> Place(RandomStream random, std::span<const Strip> keepClear) const;
+    std::vector<Placement> Place(RandomStream random, std::span<const Strip> keepClear, const Shore& shore = {}) const;
 };
 
 }  // namespace zarv
