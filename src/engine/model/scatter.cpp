@@ -11,6 +11,7 @@ namespace zarv {
 namespace {
 
 constexpr float kChunkSize = 16;
+constexpr float kRimWidth = 1.5f;
 
 Mat4 ToMatrix(const Placement& placement) {
     return glm::translate(Vec3(placement.position.x, 0, placement.position.y)) *
@@ -38,11 +39,13 @@ void Scatter::Submit(RenderQueue& queue) {
 
 std::vector<Scatter::Chunk> Scatter::LayOut() const {
     const Mat4 toWorld = GetTransform().WorldMatrix();
-    const Shore shore(GetTransform());
+    const Shore shore(GetTransform().Root(), GetTransform().Position());
+    const Shore ownShore = within ? Shore(*within, GetTransform().Position()) : Shore();
     RandomStream layerSeeds(static_cast<std::uint64_t>(seed));
     std::map<std::pair<int, int>, Chunk> chunkAt;
     for (const ScatterLayer& layer : layers) {
         for (const Placement& placement : layer.Place(RandomStream(layerSeeds.Next()), keepClear, shore)) {
+            if (within && ownShore.Distance(placement.position) > kRimWidth) continue;
             Recipe& recipe = Recipe::Load(layer.models[placement.model]);
             const Piece piece{recipe.WholeMesh(), toWorld * ToMatrix(placement),
                               (layer.color * placement.shade).WithAlpha(1), recipe.Shadow()};

@@ -12,7 +12,9 @@ namespace zarv {
 /// where its object stands at that moment and stays there.
 class Scatter : public Drawable {
 public:
-    void Describe(Fields& fields) override { fields("seed", seed)("keepClear", keepClear)("layers", layers); }
+    void Describe(Fields& fields) override {
+        fields("seed", seed)("within", within)("keepClear", keepClear)("layers", layers);
+    }
     void Submit(RenderQueue& queue) override;
 
 private:
@@ -31,6 +33,8 @@ private:
     std::vector<Chunk> LayOut() const;
 
     int seed = 1;
+    /// When set, nothing is strewn beyond the rim of the ground on or below this object.
+    Ref<Transform> within;
     std::vector<Strip> keepClear;
     std::vector<ScatterLayer> layers;
     std::optional<std::vector<Chunk>> chunks;

@@ -14,11 +14,11 @@ Vec2 OnGround(Vec3 position) {
 
 }  // namespace
 
-Shore::Shore(Transform& origin) : offset(OnGround(origin.Position())) {
-    for (const NavigationGround* ground : origin.Root().FindAllInChildren<NavigationGround>(Search::IncludeInactive)) {
+Shore::Shore(const Transform& tree, Vec3 origin) : offset(OnGround(origin)) {
+    for (const NavigationGround* ground : tree.FindAllInChildren<NavigationGround>(Search::IncludeInactive)) {
         for (const GroundShape& area : ground->areas) water.push_back(area.Place(ground->GetTransform(), false));
     }
-    for (const Clearing* clearing : origin.Root().FindAllInChildren<Clearing>(Search::IncludeInactive)) {
+    for (const Clearing* clearing : tree.FindAllInChildren<Clearing>(Search::IncludeInactive)) {
         clearings.push_back({.points = {OnGround(clearing->GetTransform().Position())}, .radius = clearing->radius});
     }
 }

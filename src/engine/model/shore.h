@@ -20,8 +20,8 @@ public:
 class Shore {
 public:
     Shore() = default;
-    /// Points are then [x, z] from `origin`'s position.
-    explicit Shore(Transform& origin);
+    /// Of the ground on and below `tree`. Points are then [x, z] from `origin`.
+    Shore(const Transform& tree, Vec3 origin);
 
     /// Negative in open water.
     float Distance(Vec2 point) const;
