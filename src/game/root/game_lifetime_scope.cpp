@@ -14,6 +14,13 @@
 #include "game/app/state/ui_system.h"
 #include "game/app/widgets/collection_updater.h"
 #include "game/app/zones/zone_manager.h"
+#include "game/economy/configs_container.h"
+#include "game/economy/experience/experience_manager.h"
+#include "game/economy/market/black_market_manager.h"
+#include "game/economy/stats/event_stat_mapping.h"
+#include "game/economy/stats/stat_baseline.h"
+#include "game/economy/stats/upgrade_stat_mapping.h"
+#include "game/economy/wallet/economy_manager.h"
 #include "game/enemies/pooling/pool_factory.h"
 #include "game/persistence/prefs/local_prefs_repository.h"
 #include "game/persistence/storage/r_data_inject_handler.h"
@@ -36,6 +43,18 @@ void RegisterServices(ContainerBuilder& builder) {
     builder.Register<ExpireService>(Lifetime::Singleton).As<IExpireService>();
 }
 
+/// The stats are built for the baseline, from upgrade tables in which the remote ones have already been put.
+void RegisterEconomyManagers(ContainerBuilder& builder) {
+    builder.RegisterComponent<EconomyManager>();
+    builder.RegisterComponent<ExperienceManager>();
+    builder.RegisterComponent<BlackMarketManager>();
+    builder.RegisterComponent<UpgradeManager>();
+    builder.Register<StatManager>(Lifetime::Singleton);
+    builder.RegisterComponent<StatBaseline>();
+    builder.RegisterComponent<UpgradeStatMapping>();
+    builder.RegisterComponent<EventStatMapping>();
+}
+
 /// They are injected in this order, and features rely on it: each may use the static state of those above it.
 void RegisterSceneComponents(ContainerBuilder& builder) {
     builder.RegisterComponent<LevelSystem>().As<ILevelSystem>();
@@ -46,7 +65,9 @@ void RegisterSceneComponents(ContainerBuilder& builder) {
     builder.RegisterComponent<UISystem>();
     builder.RegisterComponent<ProjectController>();
 
+    builder.RegisterComponent<ConfigsContainer>();
     builder.RegisterComponent<RemoteManager>();
+    RegisterEconomyManagers(builder);
 
     builder.RegisterComponent<CollectionUpdater>();
     builder.RegisterComponent<QuillmorManager>();

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/event.h"
 #include "platform/publisher/analytics_service.h"
 #include "platform/publisher/publisher_log.h"
 #include "platform/publisher/publisher_time.h"
@@ -13,6 +14,9 @@ namespace zarv {
 /// the data folder, and as remote configuration it has no values.
 class PublisherServices {
 public:
+    /// The player has claimed a gift through the publisher.
+    static inline Event<> OnCollectibleClaimed;
+
     static RemoteConfig& Config();
     static AnalyticsService& Analytics();
     static PublisherLog& Diagnostics();
