@@ -15,7 +15,7 @@ constexpr float kSlowestDamping = 12;
 constexpr float kFastestDamping = 120;
 
 constexpr float kWavesAlongTail = 1.1f;
-constexpr float kWaveGain = 5;
+constexpr float kWaveGain = 8;
 constexpr float kCurlBreathing = 0.45f;
 constexpr float kCurlBreathingRate = 0.5f;
 
@@ -122,7 +122,9 @@ void TailChain::SnapToRest(const TailRoot& root) {
 }
 
 float TailChain::BendAt(const Joint& joint, const TailMotion& motion) const {
-    const float wave = kWaveGain * motion.wavingRange * std::sin(phase - joint.along * kWavesAlongTail * kTurn);
+    // The wave grows toward the tip, so that the thick end keeps its direction.
+    const float wave =
+        kWaveGain * motion.wavingRange * joint.along * std::sin(phase - joint.along * kWavesAlongTail * kTurn);
     // The cube gathers the curl at the tip; its integral is a quarter.
     const float breathing = 1 + kCurlBreathing * std::sin(phase * kCurlBreathingRate);
     const float roll = 4 * curl * breathing * joint.along * joint.along * joint.along;

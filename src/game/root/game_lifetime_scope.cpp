@@ -2,6 +2,7 @@
 
 #include "engine/injection/container_builder.h"
 #include "game/app/levels/level_system.h"
+#include "game/app/popups/global_info.h"
 #include "game/app/queue/queue_task_service.h"
 #include "game/app/remote/remote_manager.h"
 #include "game/app/services/expire_service.h"
@@ -22,8 +23,13 @@
 #include "game/economy/stats/upgrade_stat_mapping.h"
 #include "game/economy/wallet/economy_manager.h"
 #include "game/enemies/pooling/pool_factory.h"
+#include "game/hud/feedback/joystick_system.h"
 #include "game/persistence/prefs/local_prefs_repository.h"
 #include "game/persistence/storage/r_data_inject_handler.h"
+#include "game/player/camera/cam_system.h"
+#include "game/player/controller/player_position_controller.h"
+#include "game/player/interaction/tentacle_type_radius.h"
+#include "game/player/stomach/capacity_manager.h"
 
 namespace zarv {
 
@@ -59,6 +65,7 @@ void RegisterEconomyManagers(ContainerBuilder& builder) {
 void RegisterSceneComponents(ContainerBuilder& builder) {
     builder.RegisterComponent<LevelSystem>().As<ILevelSystem>();
 
+    builder.RegisterComponent<JoystickSystem>().AsSelf().As<ISteering>();
     builder.RegisterComponent<PoolFactory>();
     builder.RegisterComponent<RInputHandlerSystem>().As<IRInputHandlerSystem>();
     builder.RegisterComponent<GameSystem>().As<IGameSystem>();
@@ -66,15 +73,21 @@ void RegisterSceneComponents(ContainerBuilder& builder) {
     builder.RegisterComponent<ProjectController>();
 
     builder.RegisterComponent<ConfigsContainer>();
+    builder.RegisterComponent<CamSystem>();
     builder.RegisterComponent<RemoteManager>();
     RegisterEconomyManagers(builder);
 
     builder.RegisterComponent<CollectionUpdater>();
     builder.RegisterComponent<QuillmorManager>();
+    builder.RegisterComponent<CapacityManager>();
 
+    builder.RegisterComponent<GlobalInfoManager>().As<IGlobalInfoManager>();
+    builder.RegisterComponent<TentacleTypeRadius>();
     builder.RegisterComponent<ZoneManager>().As<IZoneManager>();
 
     builder.RegisterComponent<QueueTaskService>().AsSelf().As<IQueueTaskService>();
+    builder.RegisterComponent<PlayerController>();
+    builder.RegisterComponent<PlayerPositionController>();
 
     builder.RegisterComponent<GameInjector>();
 }

@@ -52,7 +52,6 @@ TEST_F(Launch, RunsItsScenesBehindTheLoadingScreen) {
     });
     Boot();
     EXPECT_TRUE(TitleShown());
-    GlobalProjectProperties::SetPlayerReadyAndInPosition(true);
     ASSERT_TRUE(RunUntil([] { return RSceneLoader::Instance()->IsSceneLoaded(); }));
     Seconds(0.5);
 

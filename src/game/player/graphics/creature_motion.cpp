@@ -22,7 +22,8 @@ constexpr float kRestingPulse = 0.025f;
 constexpr float kSwimmingPulse = 0.075f;
 constexpr float kSwimmingStretch = 0.09f;
 constexpr float kBobHeight = 0.1f;
-constexpr float kSwimmingPitch = 9;
+/// Chin up, so that the eyes show while it swims away from the camera.
+constexpr float kSwimmingPitch = -10;
 constexpr float kSteepestBank = 28;
 constexpr float kFullBellySwell = 0.16f;
 constexpr float kSwellRate = 5;

@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/asset.h"
+#include "game/app/popups/global_info.h"
 #include "game/framework/r_behaviour.h"
 #include "game/player/tentacles/tentacle_type.h"
 
@@ -25,21 +26,13 @@ struct TentacleTypeInfoConfigs {
     const TentacleConditionInfo* GetInfo(TentacleType type) const;
 };
 
-/// The pop-up that shows a text with an icon and closes by itself.
-class ITimedHint {
-public:
-    virtual ~ITimedHint() = default;
-
-    /// Ends when the pop-up has closed.
-    virtual Task<> ShowHint(Sprite icon, std::string text, float seconds) = 0;
-};
-
 /// Tells the player which upgrade is missing when the creature meets a target that none of its tentacles can catch.
 class TentacleTypeRadius : public RBehaviour {
 public:
     static bool HasUpgrade(TentacleType type);
 
     void Describe(Fields& fields) override { fields("infoConfigs", infoConfigs); }
+    void Construct(IGlobalInfoManager& infoManager) { manager = infoManager; }
     void OnTriggerEnter(Collider& other) override;
 
     /// Does nothing in a scene without the pop-up.
@@ -47,6 +40,7 @@ public:
 
 private:
     Asset<TentacleTypeInfoConfigs> infoConfigs;
+    Ref<IGlobalInfoManager> manager;
     Task<> hint;
 };
 

@@ -1,0 +1,66 @@
+#include "support/player_test.h"
+
+#include "engine/navigation/navigation_ground.h"
+#include "engine/navigation/navigation_surface.h"
+#include "engine/scene/layers.h"
+#include "game/economy/stats/stat_manager.h"
+#include "game/player/controller/player_event_bus.h"
+
+namespace zarv {
+namespace {
+
+constexpr Vec2 kThumb(270, 560);
+constexpr float kFullPushPixels = 200;
+
+ZARV_ENUM(TestBonus, Only);
+
+}  // namespace
+
+PlayerTest::PlayerTest() {
+    dataFolder.Write("storage.json", R"({"TutorialDataModel": {"IsTutorialFinished": true}})");
+}
+
+void PlayerTest::StartInLagoon() {
+    Start();
+    Object::Create("Lagoon").Add<NavigationGround>().areas = {{.disc = Vec2(kLagoon.x, kLagoon.z), .radius = 40}};
+    FindInScenes<NavigationSurface>()->Build();
+    PlayerEventBus::Navigation::OnPlayerPositionChange.Invoke(kLagoon);
+    Wait(2);
+}
+
+void PlayerTest::SetStat(StatName name, double value) {
+    auto& stat = static_cast<StatItem&>(StatManager::GetStatByName(name));
+    const_cast<StatDetailSO&>(stat.Details()).statValueType = StatValueType::Real;
+    stat.AddToList(StatCalculationType::Additive, TestBonus::Only, 1);
+    const double withOne = stat.Value();
+    stat.AddToList(StatCalculationType::Additive, TestBonus::Only, 2);
+    stat.AddToList(StatCalculationType::Additive, TestBonus::Only, 1 + (value - withOne) / (stat.Value() - withOne));
+    ASSERT_NEAR(stat.Value(), value, 1e-6) << EnumName(name);
+}
+
+void PlayerTest::Push(Vec2 direction) {
+    game->Touch(TouchPhase::Down, kThumb);
+    game->Touch(TouchPhase::Move, kThumb + Vec2(direction.x, -direction.y) * kFullPushPixels);
+}
+
+void PlayerTest::LetGo() {
+    game->Touch(TouchPhase::Up, kThumb);
+}
+
+Object& PlayerTest::Trigger(Vec3 offset, float radius) {
+    Object& object = Object::Create("Trigger");
+    object.GetTransform().SetPosition(kLagoon + offset);
+    object.Add<SphereCollider>([&](SphereCollider& sphere) {
+        sphere.SetRadius(radius);
+        sphere.SetIsTrigger(true);
+    });
+    return object;
+}
+
+DummyPrey& PlayerTest::Prey(Vec3 offset) {
+    Object& object = Trigger(offset);
+    object.SetLayer(LayerNamed("Enemy"));
+    return object.Add<DummyPrey>();
+}
+
+}  // namespace zarv
