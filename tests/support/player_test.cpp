@@ -17,7 +17,7 @@ ZARV_ENUM(TestBonus, Only);
 }  // namespace
 
 PlayerTest::PlayerTest() {
-    dataFolder.Write("storage.json", R"({"TutorialDataModel": {"IsTutorialFinished": true}})");
+    dataFolder.Write("storage.json", R"({"Tutorial": {"IsTutorialFinished": true}})");
 }
 
 void PlayerTest::StartInLagoon() {

@@ -4,6 +4,7 @@
 #include "game/app/streaming/addressable_loader.h"
 #include "game/economy/market/b_market_bus_system.h"
 #include "game/economy/market/black_market_manager.h"
+#include "game/player/camera/camera_zoom_controller.h"
 #include "game/player/tentacles/tentacle_detector.h"
 #include "support/player_test.h"
 
@@ -131,6 +132,8 @@ TEST_F(TentaclesTest, LetsGoWhenTheCatchCannotGoOn) {
 
 TEST_F(TentaclesTest, TheAreaOfHeldPreyStaysLoadedUntilTheEating) {
     AddressableLoader& area = Trigger({0, 0, 0}).Add<AddressableLoader>();
+    Wait(0.1);
+    FindInScenes<CameraZoomController>()->CalculateZoom();
     ASSERT_TRUE(game->RunUntil([&] { return area.LoadingState() == AssetLoadingState::Loaded; }, 2));
     DummyPrey& prey = Prey({2, 0, 0});
     prey.loader = area;
@@ -142,7 +145,7 @@ TEST_F(TentaclesTest, TheAreaOfHeldPreyStaysLoadedUntilTheEating) {
     prey.catchable = false;
     prey.holder->EnemyEatFeedback();
     Wait(area.UnloadDelay() + 2);
-    EXPECT_EQ(area.LoadingState(), AssetLoadingState::Unloaded);
+    EXPECT_EQ(area.LoadingState(), AssetLoadingState::None);
 }
 
 TEST_F(TentaclesTest, UpgradesShapeTheCreature) {
