@@ -17,7 +17,7 @@ ZARV_ENUM(TestBonus, Only);
 }  // namespace
 
 PlayerTest::PlayerTest() {
-    dataFolder.Write("storage.json", R"({"Tutorial": {"IsTutorialFinished": true}})");
+    dataFolder.Write("storage.json", R"({"Tutorial": {"IsFinished": true, "IsEventSent": true}})");
 }
 
 void PlayerTest::StartInLagoon() {

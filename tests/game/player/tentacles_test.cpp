@@ -2,6 +2,7 @@
 #include "game/app/events/player_events.h"
 #include "game/app/events/r_event_handler.h"
 #include "game/app/streaming/addressable_loader.h"
+#include "game/app/streaming/addressable_scene_object.h"
 #include "game/economy/market/b_market_bus_system.h"
 #include "game/economy/market/black_market_manager.h"
 #include "game/player/camera/camera_zoom_controller.h"
@@ -132,6 +133,9 @@ TEST_F(TentaclesTest, LetsGoWhenTheCatchCannotGoOn) {
 
 TEST_F(TentaclesTest, TheAreaOfHeldPreyStaysLoadedUntilTheEating) {
     AddressableLoader& area = Trigger({0, 0, 0}).Add<AddressableLoader>();
+    auto& stock = area.GetObject().Add<AddressableSceneObject>();
+    stock.reference = Template("effects/bubble");
+    stock.count = 1;
     Wait(0.1);
     FindInScenes<CameraZoomController>()->CalculateZoom();
     ASSERT_TRUE(game->RunUntil([&] { return area.LoadingState() == AssetLoadingState::Loaded; }, 2));
