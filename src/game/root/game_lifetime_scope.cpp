@@ -23,6 +23,7 @@
 #include "game/economy/stats/upgrade_stat_mapping.h"
 #include "game/economy/wallet/economy_manager.h"
 #include "game/enemies/pooling/pool_factory.h"
+#include "game/enemies/spawning/spawner_saver.h"
 #include "game/hud/feedback/joystick_system.h"
 #include "game/persistence/prefs/local_prefs_repository.h"
 #include "game/persistence/storage/r_data_inject_handler.h"
@@ -46,6 +47,7 @@ void RegisterServices(ContainerBuilder& builder) {
     builder.Register<LocalPrefsRepository>(Lifetime::Singleton).As<IRepository>();
     RDataInjectHandler::RegisterAllRData(builder);
     builder.Register<RDataInitializer>(Lifetime::Transient);
+    builder.Register<SpawnerDataInitializer>(Lifetime::Transient);
     builder.Register<ExpireService>(Lifetime::Singleton).As<IExpireService>();
 }
 
@@ -90,6 +92,7 @@ void RegisterSceneComponents(ContainerBuilder& builder) {
     builder.RegisterComponent<PlayerPositionController>();
 
     builder.RegisterComponent<GameInjector>();
+    builder.RegisterComponent<SpawnerSaver>();
 }
 
 }  // namespace
