@@ -9,6 +9,13 @@
 #include "engine/scene/content_survey.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/screen_query.h"
+#include "game/app/state/game_system.h"
+#include "game/economy/experience/experience_manager.h"
+#include "game/economy/stats/stat_manager.h"
+#include "game/economy/wallet/economy_manager.h"
+#include "game/player/controller/player_controller.h"
+#include "game/player/health/health.h"
+#include "game/player/stomach/capacity_manager.h"
 
 namespace zarv {
 namespace {
@@ -51,15 +58,11 @@ Json Summary(std::vector<float> milliseconds) {
 
 std::string Commands::Answer(std::string_view line) {
     static const std::map<std::string, Json (Commands::*)(const Json&)> handlers{
-        {"ready", &Commands::Ready},
-        {"wait", &Commands::Wait},
-        {"touch", &Commands::Touch},
-        {"away", &Commands::Away},
-        {"ui", &Commands::Ui},
-        {"find", &Commands::Find},
-        {"screenshot", &Commands::Screenshot},
-        {"counters", &Commands::Counters},
-        {"census", &Commands::Census},
+        {"ready", &Commands::Ready},       {"wait", &Commands::Wait},
+        {"touch", &Commands::Touch},       {"away", &Commands::Away},
+        {"state", &Commands::State},       {"ui", &Commands::Ui},
+        {"find", &Commands::Find},         {"screenshot", &Commands::Screenshot},
+        {"counters", &Commands::Counters}, {"census", &Commands::Census},
         {"quit", &Commands::Quit},
     };
 
@@ -96,6 +99,26 @@ Json Commands::Touch(const Json& command) {
 Json Commands::Away(const Json& command) {
     driver.Away(SecondsArgument(command));
     return {};
+}
+
+Json Commands::State(const Json&) {
+    const auto* health = FindInScenes<Health>(Search::IncludeInactive);
+    if (!health || !EconomyManager::Constructed()) throw InvalidOperationError("the game is still loading");
+
+    Json wallet = Json::object();
+    for (const CurrencyType currency : EnumValues<CurrencyType>()) {
+        if (EconomyManager::HasCurrency(currency))
+            wallet[EnumName(currency)] = EconomyManager::GetCurrencyAmount(currency);
+    }
+    Json stats = Json::object();
+    for (const StatName stat : EnumValues<StatName>()) stats[EnumName(stat)] = StatManager::GetStatByName(stat).Value();
+    return {{"game_state", EnumName(*GameSystem::currentState)},
+            {"level", ExperienceManager::GetShowingLevel()},
+            {"position", ListOf(PlayerController::GetPlayerPosition())},
+            {"health", health->CurrentHealth()},
+            {"stomach", {{"load", CapacityManager::CurrentCapacity()}, {"capacity", CapacityManager::MaxCapacity()}}},
+            {"wallet", wallet},
+            {"stats", stats}};
 }
 
 Json Commands::Ui(const Json&) {

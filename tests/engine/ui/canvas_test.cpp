@@ -25,7 +25,7 @@ TEST_F(UiCanvasTest, AThemedPanelIsOneBatchAndAHiddenOneIsNone) {
     The<UiView>("Shop").ShowInstantly();
     const auto lists = Draw();
     ASSERT_EQ(lists.size(), 1u);
-    EXPECT_EQ(lists[0]->Runs().size(), 1u);
+    EXPECT_EQ(lists[0]->Runs().size(), 2u) << "the dimming, which has a cheaper shader, and all the rest";
 }
 
 TEST_F(UiCanvasTest, TheCanvasDrawnLastIsTheOneThatAFingerReaches) {
