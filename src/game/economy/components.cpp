@@ -3,6 +3,8 @@
 #include "engine/scene/registry.h"
 #include "game/composite/register_nodes.h"
 #include "game/economy/configs_container.h"
+#include "game/economy/currency_ui/ui_currency_body.h"
+#include "game/economy/currency_ui/ui_currency_element.h"
 #include "game/economy/drops/currency_component_handler.h"
 #include "game/economy/drops/drop_controller.h"
 #include "game/economy/drops/drop_manager.h"
@@ -29,6 +31,7 @@ void RegisterEconomy(Registry& registry) {
     registry.Add<TextManager, VFXManager, DropManager, DropController>();
     registry.Add<CurrencyComponentHandler, CurrencyTweens, CurrencyEffects>();
 
+    registry.Add<UICurrency, UICurrencyBody, UICurrencyElement, UICurrencyElementSprite>();
     registry.Add<BlackMarketManager>();
 
     RegisterNodes<PlayParticle>(registry);

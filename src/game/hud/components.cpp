@@ -1,13 +1,38 @@
 #include "game/hud/components.h"
 
 #include "engine/scene/registry.h"
+#include "game/hud/feedback/button_feedback.h"
+#include "game/hud/feedback/feedback_system.h"
 #include "game/hud/feedback/joystick_system.h"
-#include "game/player/camera/cam_system.h"
+#include "game/hud/feedback/settings_menu.h"
+#include "game/hud/popups/global_reward_info.h"
+#include "game/hud/popups/ui_global_info.h"
+#include "game/hud/views/level_up_body.h"
+#include "game/hud/views/remote_view_handler.h"
+#include "game/hud/views/respawn_button.h"
+#include "game/hud/views/stat_info_text.h"
+#include "game/hud/views/ui_collected_currency_body.h"
+#include "game/hud/views/ui_experience.h"
+#include "game/hud/views/upgrade_panel.h"
+#include "game/hud/views/view_system.h"
+#include "game/hud/views/view_widgets.h"
 
 namespace zarv {
 
 void RegisterHud(Registry& registry) {
-    registry.Add<JoystickSystem, JoystickProps>();
+    registry.Add<ViewSystem, RemoteViewHandler, RespawnButton, UIViewToggle, Scroller, StatInfoText>();
+    registry.Add<UIUpgrade, UIUpgradeBody, UICurrencyBodyForUpgrades, UIUpgradeNotification>();
+    registry.Add<UpgradePanelOpener, UpgradePanelCloser>();
+    registry.Add<UIExperience, UIExperienceBody, UICollectedCurrencyBody>();
+    registry.Add<LevelUpBody, FishAreaUI, FishUI, LevelButton, HideLevelUpButton>();
+
+    registry.Add<UIGlobalInfo, UIGlobalInfoElement, GlobalInfoElementHandler>();
+    registry.Add<GlobalRewardInfo, GlobalRewardInfoWithParticle, GlobalRewardInfoWithAd>();
+    registry.Add<GlobalRewardInfoAnaltyics, GlobalRewardInfoCollectionUpdater>();
+
+    registry.Add<FeedbackSystem, AudioSourceManager, CameraShakeObject, ShakeEvent>();
+    registry.Add<ClickFeedback, ButtonPunch, ButtonShiny, JoystickSystem, JoystickProps>();
+    registry.Add<SettingsMenuComponent, SettingsToggleItem, SettingsPanelOpener, SettingsPanelCloser>();
 }
 
 }  // namespace zarv

@@ -25,6 +25,7 @@
 #include "game/enemies/pooling/pool_factory.h"
 #include "game/enemies/spawning/spawner_saver.h"
 #include "game/hud/feedback/joystick_system.h"
+#include "game/hud/views/view_system.h"
 #include "game/persistence/prefs/local_prefs_repository.h"
 #include "game/persistence/storage/r_data_inject_handler.h"
 #include "game/player/camera/cam_system.h"
@@ -79,6 +80,7 @@ void RegisterSceneComponents(ContainerBuilder& builder) {
     builder.RegisterComponent<RemoteManager>();
     RegisterEconomyManagers(builder);
 
+    builder.RegisterComponent<ViewSystem>();
     builder.RegisterComponent<CollectionUpdater>();
     builder.RegisterComponent<QuillmorManager>();
     builder.RegisterComponent<CapacityManager>();

@@ -5,7 +5,6 @@
 #include "game/app/analytics/r_analytics.h"
 #include "game/app/bridges/hud_views.h"
 #include "game/app/events/tutorial_events.h"
-#include "game/player/camera/cam_system.h"
 
 namespace zarv {
 namespace {

@@ -7,11 +7,10 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/framework/r_behaviour.h"
+#include "game/player/camera/cam_system.h"
 #include "game/player/controller/steering.h"
 
 namespace zarv {
-
-class CamSystem;
 
 ZARV_ENUM(JoyStickDirection, Both, Horizontal, Vertical);
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "game/player/stomach/ui_capacity.h"
+#include "game/vocabulary/quest_details.h"
+
+namespace zarv {
+
+/// The quest items in the wallet, each for as long as the player holds any.
+class UICollectedCurrencyBody : public RBehaviour {
+public:
+    void Describe(Fields& fields) override;
+    void OnCreate() override;
+
+private:
+    Task<> Init();
+    void CreateAllActiveUIs();
+    void ClearUIs();
+    void OnQuestAdded(const std::shared_ptr<QuestDetails>& quest) { Refresh(quest->need->type); }
+    /// Adds, updates or removes the entry of that currency.
+    void Refresh(CurrencyType type);
+    UICollectedCurrency& CreateUI(CurrencyType type);
+
+    Template collectedCurrencyPrefab;
+    Ref<Transform> parent;
+    std::vector<Ref<UICollectedCurrency>> activeCollectedCurrencies;
+};
+
+}  // namespace zarv
