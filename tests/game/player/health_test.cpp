@@ -9,6 +9,8 @@ namespace {
 class HealthTest : public PlayerTest {
 protected:
     HealthTest() {
+        dataFolder.Write("remote.json", R"({"healthbar_open_level": 1})");
+        options.remoteConfig = dataFolder.Path() / "remote.json";
         StartInLagoon();
         SetStat(StatName::HP, 50);
         SetStat(StatName::Shield, 1);

@@ -55,8 +55,9 @@ void SettingsMenuComponent::Construct(RDataSettings& settings) {
 
 void SettingsPanelOpener::OpenPanel() {
     spin.Complete();
-    spin = tween::RotateLocal(spinner ? *spinner : GetTransform(), kClockwiseTurn, kSpinSeconds, RotateMode::LocalAxisAdd)
-               .Ease(Ease::Linear);
+    spin =
+        tween::RotateLocal(spinner ? *spinner : GetTransform(), kClockwiseTurn, kSpinSeconds, RotateMode::LocalAxisAdd)
+            .Ease(Ease::Linear);
     EventManager::HUD::OnSettingsViewOpened.Invoke();
     RAnalytics::Settings::SettingsOpened();
 }

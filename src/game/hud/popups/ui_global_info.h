@@ -26,8 +26,8 @@ private:
         std::string source;
     };
 
-    void OnRewardGiven(const std::vector<CurrencyAmount>& currencies, const Action& onComplete, RewardCollectedType type,
-                       const std::string& source);
+    void OnRewardGiven(const std::vector<CurrencyAmount>& currencies, const Action& onComplete,
+                       RewardCollectedType type, const std::string& source);
     void SettleUncollected();
     void OnCollectClick();
 

@@ -54,7 +54,8 @@ Task<> UICurrencyBodyForUpgrades::UpdateAfterCards() {
     const std::vector<CurrencyType> required = RequiredCurrencies();
     MakeRoomFor(required.size());
     IPooledSpawner& pools = **IPooledSpawner::current;
-    for (UICurrency* counter : currencyParent->FindAllInChildren<UICurrency>()) pools.ReturnToPool(counter->GetObject());
+    for (UICurrency* counter : currencyParent->FindAllInChildren<UICurrency>())
+        pools.ReturnToPool(counter->GetObject());
     for (const CurrencyType type : required) {
         const Object* copy = pools.TakeFromPool(PoolEnum::UICurrencyUpdate, *currencyParent);
         if (!copy) continue;

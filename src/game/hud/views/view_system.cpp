@@ -126,19 +126,14 @@ void ViewSystem::HideUpgradeButtonView() {
 void ViewSystem::OnGameStateChanged(GameState state) {
     switch (state) {
         case GameState::WaitingToStart:
-        case GameState::Reloading:
-            HideAllExcept({gameView, inGameView});
-            break;
-        case GameState::Running:
-            ShowRunningLayout();
-            break;
+        case GameState::Reloading: HideAllExcept({gameView, inGameView}); break;
+        case GameState::Running: ShowRunningLayout(); break;
         case GameState::Fail:
             SetShown(failView, true);
             HideAllExcept({failView});
             break;
         case GameState::Final:
-        case GameState::Success:
-            break;
+        case GameState::Success: break;
     }
 }
 

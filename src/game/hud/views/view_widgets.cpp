@@ -20,8 +20,8 @@ void Scroller::ScrollTo() {
     activeScrollTween->Kill();
     const auto scroll = [list = scrollRect](float position) { list->SetVerticalPosition(position); };
     const float end = 1 - CalculateNormalizedPosition();
-    *activeScrollTween =
-        tween::Value(scrollRect.Get(), scrollRect->VerticalPosition(), end, scrollDuration, scroll).Ease(Ease::InOutQuad);
+    *activeScrollTween = tween::Value(scrollRect.Get(), scrollRect->VerticalPosition(), end, scrollDuration, scroll)
+                             .Ease(Ease::InOutQuad);
 }
 
 float Scroller::CalculateNormalizedPosition() const {
