@@ -60,5 +60,16 @@ TEST_F(PlayerInteractionTest, SwimmingThroughASiteDepositsShowsAndHides) {
     EXPECT_FALSE(site.noticeIsOpen);
 }
 
+TEST_F(PlayerInteractionTest, AGhostBringsUpOneHintAtATime) {
+    const std::string hint = "Only a ghost tentacle can catch this one. Grow one at the market!";
+    StartInLagoon();
+    Prey({2, 0, 0}).type = TentacleType::GhostTentacle;
+    Wait(2);
+    EXPECT_TRUE(OnScreen(hint));
+    Prey({-2, 0, 0}).type = TentacleType::GhostTentacle;
+    Wait(2.5);
+    EXPECT_FALSE(OnScreen(hint));
+}
+
 }  // namespace
 }  // namespace zarv
