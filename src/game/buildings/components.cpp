@@ -1,16 +1,29 @@
 #include "game/buildings/components.h"
 
 #include "engine/scene/registry.h"
+#include "game/buildings/bases/purchase_base_controller.h"
 #include "game/buildings/frame/base_camera.h"
 #include "game/buildings/frame/base_graphic.h"
 #include "game/buildings/frame/base_interaction.h"
 #include "game/buildings/frame/interactable_canvas.h"
+#include "game/buildings/gates/gate_manager.h"
+#include "game/buildings/gates/gate_show.h"
+#include "game/buildings/gates/purchase_gate_controller.h"
+#include "game/buildings/gates/timer_gate_controller.h"
+#include "game/buildings/world/environment_remote_controller.h"
+#include "game/buildings/world/level_color_system.h"
+#include "game/buildings/world/manual_nav_mesh_baker.h"
 
 namespace zarv {
 
 void RegisterBuildings(Registry& registry) {
     registry.Add<InteractableBase, BaseGraphic, BaseInteraction, BaseCamera>();
     registry.Add<InteractableCanvasWorld, InteractableCanvasSpace>();
+
+    registry.Add<GateManager, GateController, GateNotification, GateShow>();
+    registry.Add<PurchaseGateController, TimerGate, TimerGateController, PurchaseBaseController>();
+
+    registry.Add<EnvironmentRemoteController, ManualNavMeshBaker, LevelColorSystem>();
 }
 
 }  // namespace zarv

@@ -15,6 +15,8 @@
 #include "game/app/state/ui_system.h"
 #include "game/app/widgets/collection_updater.h"
 #include "game/app/zones/zone_manager.h"
+#include "game/buildings/gates/gate_manager.h"
+#include "game/buildings/world/level_color_system.h"
 #include "game/economy/configs_container.h"
 #include "game/economy/experience/experience_manager.h"
 #include "game/economy/market/black_market_manager.h"
@@ -85,6 +87,8 @@ void RegisterSceneComponents(ContainerBuilder& builder) {
     builder.RegisterComponent<QuillmorManager>();
     builder.RegisterComponent<CapacityManager>();
 
+    builder.RegisterComponent<GateManager>();
+    builder.RegisterComponent<LevelColorSystem>();
     builder.RegisterComponent<GlobalInfoManager>().As<IGlobalInfoManager>();
     builder.RegisterComponent<TentacleTypeRadius>();
     builder.RegisterComponent<ZoneManager>().As<IZoneManager>();

@@ -11,7 +11,7 @@ class BaseGraphic : public RBehaviour {
 public:
     void Describe(Fields& fields) override { fields("marks", marks); }
 
-    /// A value that is no `MarkType` leaves every mark hidden and throws `ArgumentError`.
+    /// A value that is no `MarkType` leaves every mark hidden and throws `OutOfRangeError`.
     void SetMark(MarkType markType);
 
 private:
