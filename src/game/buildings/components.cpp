@@ -2,6 +2,9 @@
 
 #include "engine/scene/registry.h"
 #include "game/buildings/bases/purchase_base_controller.h"
+#include "game/buildings/farm/farm_collection.h"
+#include "game/buildings/farm/farm_graphic.h"
+#include "game/buildings/farm/panels/farm_hud.h"
 #include "game/buildings/frame/base_camera.h"
 #include "game/buildings/frame/base_graphic.h"
 #include "game/buildings/frame/base_interaction.h"
@@ -22,6 +25,11 @@ void RegisterBuildings(Registry& registry) {
 
     registry.Add<GateManager, GateController, GateNotification, GateShow>();
     registry.Add<PurchaseGateController, TimerGate, TimerGateController, PurchaseBaseController>();
+
+    registry.Add<FarmManager, FarmCollection, FarmController, FarmGraphic>();
+    registry.Add<FarmIncomeCalculator, FarmIncomeActivationArea, FarmUIUpgradeHelper>();
+    registry.Add<FarmHUD, FarmCanvasWorld, FarmCanvasSpace, FarmCanvasHintSpace>();
+    registry.Add<FarmUILevel, FarmUICollect, FarmUIUpgrade>();
 
     registry.Add<EnvironmentRemoteController, ManualNavMeshBaker, LevelColorSystem>();
 }

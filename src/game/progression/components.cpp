@@ -1,9 +1,12 @@
 #include "game/progression/components.h"
 
 #include "engine/scene/registry.h"
+#include "game/progression/conditions/components.h"
 
 namespace zarv {
 
-void RegisterProgression(Registry&) {}
+void RegisterProgression(Registry& registry) {
+    RegisterConditions(registry);
+}
 
 }  // namespace zarv

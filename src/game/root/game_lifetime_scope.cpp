@@ -15,6 +15,7 @@
 #include "game/app/state/ui_system.h"
 #include "game/app/widgets/collection_updater.h"
 #include "game/app/zones/zone_manager.h"
+#include "game/buildings/farm/farm_collection.h"
 #include "game/buildings/gates/gate_manager.h"
 #include "game/buildings/world/level_color_system.h"
 #include "game/economy/configs_container.h"
@@ -88,7 +89,9 @@ void RegisterSceneComponents(ContainerBuilder& builder) {
     builder.RegisterComponent<CapacityManager>();
 
     builder.RegisterComponent<GateManager>();
+    builder.RegisterComponent<FarmManager>();
     builder.RegisterComponent<LevelColorSystem>();
+    builder.RegisterComponent<FarmCollection>();
     builder.RegisterComponent<GlobalInfoManager>().As<IGlobalInfoManager>();
     builder.RegisterComponent<TentacleTypeRadius>();
     builder.RegisterComponent<ZoneManager>().As<IZoneManager>();

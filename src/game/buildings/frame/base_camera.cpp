@@ -1,5 +1,7 @@
 #include "game/buildings/frame/base_camera.h"
 
+#include "engine/scene/bound_call.h"
+
 namespace zarv {
 
 namespace {
@@ -8,6 +10,10 @@ namespace {
 constexpr int kPresentationPriority = 20;
 
 }  // namespace
+
+void BaseCamera::DescribeOperations(Operations& operations) {
+    operations("Activate", this, &BaseCamera::Activate)("Inactivate", this, &BaseCamera::Inactivate);
+}
 
 void BaseCamera::Activate() {
     vCam->SetPriority(kPresentationPriority);

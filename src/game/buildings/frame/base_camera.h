@@ -9,6 +9,7 @@ namespace zarv {
 class BaseCamera : public RBehaviour {
 public:
     void Describe(Fields& fields) override { fields("vCam", vCam); }
+    void DescribeOperations(Operations& operations) override;
 
     void Activate();
     void Inactivate();

@@ -1,0 +1,79 @@
+#include "game/buildings/farm/farm_income_calculator.h"
+
+#include <algorithm>
+
+#include "engine/core/date_time.h"
+#include "game/app/services/ticker.h"
+#include "game/buildings/farm/panels/farm_hud.h"
+#include "game/player/interaction/activity_radii.h"
+
+namespace zarv {
+
+namespace {
+
+constexpr float kTickerIntervalSeconds = 1;
+constexpr float kMinutesPerHour = 60;
+
+}  // namespace
+
+void FarmIncomeCalculator::InitializeIncomeCalculation() {
+    CalculateOfflineIncome();
+    StampExitTime();
+}
+
+void FarmIncomeCalculator::StartIncomeCalculation(bool withOffline) {
+    if (!localData->isActive) return;
+    if (withOffline) CalculateOfflineIncome();
+    if (incomeTickerID.IsEmpty()) {
+        incomeTickerID = Ticker::Schedule(kTickerIntervalSeconds, this, &FarmIncomeCalculator::CalculateIncome);
+    } else {
+        Ticker::Resume(incomeTickerID);
+    }
+}
+
+void FarmIncomeCalculator::PauseIncomeCalculation() {
+    if (incomeTickerID.IsEmpty()) return;
+    Ticker::Pause(incomeTickerID);
+    StampExitTime();
+}
+
+void FarmIncomeCalculator::CalculateOfflineIncome() {
+    const std::optional<DateTime> exitTime = DateTime::TryParse(localData->details.exitTime.value_or(std::string()));
+    if (!exitTime) return;
+    // The device's clock may have been set back.
+    const double minutes = std::max((DateTime::Now() - *exitTime).TotalMinutes(), 0.0);
+    AccumulateIncome(minutes * localData->incomeHelper->GetCurrentSettings().value / CalculationTimeFactor());
+}
+
+void FarmIncomeCalculator::CalculateIncome() {
+    if (localData->details.collectedAmount >= localData->details.maxCapacity) PauseIncomeCalculation();
+    localData->hud->Tick();
+    AccumulateIncome(localData->IncomePerSecond() / CalculationTimeFactor());
+}
+
+void FarmIncomeCalculator::AccumulateIncome(double amount) {
+    FarmDetails& details = localData->details;
+    details.collectedAmount = std::min(static_cast<float>(details.collectedAmount + amount), details.maxCapacity);
+}
+
+void FarmIncomeCalculator::StampExitTime() {
+    localData->details.exitTime = DateTime::Now().ToString();
+}
+
+float FarmIncomeCalculator::CalculationTimeFactor() const {
+    return localData->configs->farmCalcTime == FarmCalcTime::Hours ? kMinutesPerHour : 1;
+}
+
+void FarmIncomeActivationArea::OnTriggerStay(Collider& other) {
+    if (didInteracted || !other.Find<NotificationActivityRadius>()) return;
+    didInteracted = true;
+    incomeCalculator->StartIncomeCalculation(/*withOffline=*/true);
+}
+
+void FarmIncomeActivationArea::OnTriggerExit(Collider& other) {
+    if (!other.Find<NotificationActivityRadius>()) return;
+    incomeCalculator->PauseIncomeCalculation();
+    didInteracted = false;
+}
+
+}  // namespace zarv

@@ -1,0 +1,41 @@
+#include "game/buildings/farm/panels/farm_canvas_world.h"
+
+#include "game/app/analytics/r_analytics.h"
+#include "game/buildings/farm/panels/farm_hud.h"
+
+namespace zarv {
+
+namespace {
+
+constexpr float kFullCircle = 360;
+
+}  // namespace
+
+void FarmCanvasWorld::Describe(Fields& fields) {
+    BaseCanvas::Describe(fields);
+    fields("button", button)("icon", icon)("text", text);
+    fields("fillRenderer", fillRenderer)("fillBackground", fillBackground);
+    fields("fillImage", fillImage)("fillText", fillText);
+}
+
+void FarmCanvasWorld::InitialiseCanvas() {
+    icon->SetSprite(localData->configs->worldButtonIcon);
+    text->SetText(localData->configs->worldButtonText);
+    fillBackground->SetActive(false);
+}
+
+void FarmCanvasWorld::Tick() {
+    const float fullness = localData->Fullness();
+    fillBackground->SetActive(true);
+    fillImage->SetFillAmount(fullness);
+    fillRenderer->GetMaterial().SetFloat(Material::kArc, kFullCircle * (1 - fullness));
+    fillText->SetText(localData->StoreText(1));
+}
+
+void FarmCanvasWorld::OnClick() {
+    localData->hud->space->SetView(true, /*isSave=*/true);
+    localData->OnWorldButtonClick.Invoke();
+    RAnalytics::Upgrade::UpgradePanelOpened(localData->configs->type);
+}
+
+}  // namespace zarv
