@@ -25,6 +25,7 @@
 #include "game/economy/stats/stat_baseline.h"
 #include "game/economy/stats/upgrade_stat_mapping.h"
 #include "game/economy/wallet/economy_manager.h"
+#include "game/enemies/core/enemy_collection.h"
 #include "game/enemies/pooling/pool_factory.h"
 #include "game/enemies/spawning/spawner_saver.h"
 #include "game/hud/feedback/joystick_system.h"
@@ -48,6 +49,7 @@ void RegisterBrokers(ContainerBuilder& builder) {
 }
 
 void RegisterServices(ContainerBuilder& builder) {
+    builder.RegisterInstance(EnemyExtensions::GetEnemyCollection().Shared());
     builder.Register<LocalPrefsRepository>(Lifetime::Singleton).As<IRepository>();
     RDataInjectHandler::RegisterAllRData(builder);
     builder.Register<RDataInitializer>(Lifetime::Transient);

@@ -1,0 +1,28 @@
+#include "game/enemies/behaviours/enemy_behaviour.h"
+
+#include "game/composite/code/co_decorators.h"
+
+namespace zarv {
+
+void EnemyBehaviour::OnStart() {
+    const auto byPriority = COSelector::Create();
+    for (BehaviourAI* behaviour : FindAllInChildren<BehaviourAI>()) {
+        behaviours.emplace_back(behaviour);
+        byPriority->Append(behaviour->GetComposite());
+    }
+    aiComposite = byPriority->Repeat();
+    StartAI();
+}
+
+void EnemyBehaviour::StartAI() {
+    if (!behaviours.empty()) aiComposite->Run(cancellation.Renew()).Forget();
+}
+
+void EnemyBehaviour::OnDisable() {
+    cancellation.Cancel();
+    for (const Ref<BehaviourAI>& behaviour : behaviours) {
+        if (behaviour) behaviour->Terminate();
+    }
+}
+
+}  // namespace zarv

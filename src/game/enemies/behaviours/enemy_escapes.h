@@ -1,0 +1,64 @@
+#pragma once
+
+#include "game/enemies/behaviours/behaviour_ai.h"
+#include "game/enemies/core/base_enemy_controller.h"
+
+namespace zarv {
+
+/// An escape struggles at a drifting speed while the enemy is held, and bolts for a second once it is let go.
+class EnemyEscapeBase : public BehaviourAI {
+public:
+    void Describe(Fields& fields) override;
+    void OnCreate() override;
+    void OnStart() override;
+
+protected:
+    /// Sets the speed; fails when the enemy is neither struggling nor bolting.
+    CONode SpeedChoice(std::function<bool()> isStruggling);
+    /// Does nothing without a place for the bubbles.
+    CONode BubbleBurst() const;
+    /// From the player to the enemy, height included.
+    Vec3 GetPlayerDirection() const;
+    float GetPlayerDistance() const { return glm::length(GetPlayerDirection()); }
+
+    /// It flees from a player who is merely near.
+    bool isOwnRunRange = false;
+    float runRange = 0;
+    Ref<EnemyAgent> agent;
+    Ref<BaseEnemyController> enemy;
+
+private:
+    Vec2 escapeSpeedRange{1, 3};
+    float escapeTransitionDuration = 0.1f;
+    /// The kind's own boost on release, in place of the remote one.
+    bool useSpecialEscapeSpeed = false;
+    float specialEscapeSpeedAmount = 0;
+    float escapeParticleScale = 1.25f;
+    Ref<Transform> bubbleContainer;
+    float remoteEscapeSpeed = 0;
+    double lastDamageTakenTime = 0;
+};
+
+/// Hops straight away from the player.
+class EnemyRunEscape : public EnemyEscapeBase {
+public:
+    CONode GetComposite() override;
+
+private:
+    void Hop();
+
+    double nextHopTime = 0;
+};
+
+/// Darts between random points of its area.
+class EnemyRecklessEscape : public EnemyEscapeBase {
+public:
+    CONode GetComposite() override;
+
+private:
+    bool HasArrived() const;
+
+    std::optional<Vec3> movePosition;
+};
+
+}  // namespace zarv
