@@ -52,6 +52,8 @@ public:
     Carriage GetCarriage() const override { return {localData.drops, GetCapacity()}; }
     void SetIsActive(bool active) override { isActive = active; }
     bool IsBotCaught() const override { return localData.isBotCaught; }
+    void Active(TentacleController& tentacle) override = 0;
+    void Inactive() override = 0;
     void TakeDamage(double damage) override;
     void Dead() override { localData.SetState(EnemyState::Dead); }
     void ResetEnemy(bool checkParent) override;
