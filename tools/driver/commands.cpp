@@ -2,10 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "driver/autoplayer/autoplayer.h"
 #include "driver/percentiles.h"
 #include "engine/camera/camera.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "engine/core/numbers.h"
 #include "engine/scene/content_survey.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/screen_query.h"
@@ -58,11 +60,17 @@ Json Summary(std::vector<float> milliseconds) {
 
 std::string Commands::Answer(std::string_view line) {
     static const std::map<std::string, Json (Commands::*)(const Json&)> handlers{
-        {"ready", &Commands::Ready},       {"wait", &Commands::Wait},
-        {"touch", &Commands::Touch},       {"away", &Commands::Away},
-        {"state", &Commands::State},       {"ui", &Commands::Ui},
-        {"find", &Commands::Find},         {"screenshot", &Commands::Screenshot},
-        {"counters", &Commands::Counters}, {"census", &Commands::Census},
+        {"ready", &Commands::Ready},
+        {"wait", &Commands::Wait},
+        {"touch", &Commands::Touch},
+        {"away", &Commands::Away},
+        {"autoplay", &Commands::Autoplay},
+        {"state", &Commands::State},
+        {"ui", &Commands::Ui},
+        {"find", &Commands::Find},
+        {"screenshot", &Commands::Screenshot},
+        {"counters", &Commands::Counters},
+        {"census", &Commands::Census},
         {"quit", &Commands::Quit},
     };
 
@@ -99,6 +107,16 @@ Json Commands::Touch(const Json& command) {
 Json Commands::Away(const Json& command) {
     driver.Away(SecondsArgument(command));
     return {};
+}
+
+Json Commands::Autoplay(const Json& command) {
+    Autoplayer::Goal goal;
+    if (command.contains("until_level"))
+        goal = Autoplayer::LevelReached(Saturate<int>(NumberArgument(command, "until_level")));
+    if (command.contains("until_quest")) goal = Autoplayer::QuestCompleted(TextArgument(command, "until_quest"));
+    Autoplayer player(driver);
+    const Autoplayer::Outcome outcome = player.Play(SecondsArgument(command), goal);
+    return {{"played_seconds", outcome.playedSeconds}, {"reached", outcome.reached}, {"doing", player.LastDeed()}};
 }
 
 Json Commands::State(const Json&) {

@@ -21,6 +21,7 @@ private:
     Json Wait(const Json& command);
     Json Touch(const Json& command);
     Json Away(const Json& command);
+    Json Autoplay(const Json& command);
     Json State(const Json& command);
     Json Ui(const Json& command);
     Json Find(const Json& command);

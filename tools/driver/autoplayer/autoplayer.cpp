@@ -1,0 +1,80 @@
+#include "driver/autoplayer/autoplayer.h"
+
+#include "driver/autoplayer/hunter.h"
+#include "driver/autoplayer/upgrader.h"
+#include "game/economy/experience/experience_manager.h"
+#include "game/economy/wallet/economy_manager.h"
+#include "game/mainquest/quests/quest_manager.h"
+#include "game/player/controller/player_controller.h"
+
+namespace zarv {
+namespace {
+
+constexpr double kLongestStallSeconds = 600;
+
+/// Changes whenever the player has got anywhere.
+auto Progress() {
+    return std::tuple(ExperienceManager::GetCurrentLevel(), ExperienceManager::GetExperiencePercentage(),
+                      EconomyManager::GetCurrencyAmount(CurrencyType::c_fishbone));
+}
+
+}  // namespace
+
+Autoplayer::Autoplayer(Driver& driver) : driver(driver), hands(driver) {
+    auto hunter = std::make_unique<Hunter>(hands);
+    errands.push_back(std::make_unique<Upgrader>(hands));
+    errands.push_back(std::move(hunter));
+}
+
+Autoplayer::Outcome Autoplayer::Play(double limitSeconds, const Goal& goal) {
+    driver.Ready();
+    const double start = driver.SecondsPlayed();
+    double progressedAt = start;
+    auto progress = Progress();
+    const auto isReached = [&] { return goal && goal(); };
+
+    while (!isReached() && driver.SecondsPlayed() - start < limitSeconds) {
+        lastDeed = Act().value_or("finding something to do");
+        if (std::exchange(progress, Progress()) != progress) progressedAt = driver.SecondsPlayed();
+        if (driver.SecondsPlayed() - progressedAt > kLongestStallSeconds) {
+            hands.LetGo();
+            const Vec3 place = PlayerController::GetAgentPosition();
+            throw Error(
+                fmt::format("no progress for ten minutes of {}, at ({:.0f}, {:.0f})", lastDeed, place.x, place.z));
+        }
+    }
+    hands.LetGo();
+    return {driver.SecondsPlayed() - start, isReached()};
+}
+
+Deed Autoplayer::Act() {
+    hands.Look();
+    if (const Deed deed = ClosePopUps()) return deed;
+    for (const auto step : {&Errand::UsePanel, &Errand::Pursue}) {
+        for (const std::unique_ptr<Errand>& errand : errands) {
+            if (const Deed deed = (*errand.*step)()) return deed;
+        }
+    }
+    hands.LetGo();
+    hands.Rest();
+    return {};
+}
+
+Deed Autoplayer::ClosePopUps() {
+    for (const std::string_view button : {"Respawn", "MasterCanvas/Collect", "Continue", "Dismiss", "Settings/Close"}) {
+        if (hands.Press(button)) return fmt::format("pressing {}", button);
+    }
+    return {};
+}
+
+Autoplayer::Goal Autoplayer::LevelReached(int shownLevel) {
+    return [=] { return ExperienceManager::GetShowingLevel() >= shownLevel; };
+}
+
+Autoplayer::Goal Autoplayer::QuestCompleted(const std::string& name) {
+    const std::optional<QuestNameLibrary> quest = ParseEnum<QuestNameLibrary>(name);
+    if (!quest) throw ArgumentError(fmt::format("there is no quest \"{}\"", name));
+    return {};
+}
+
+}  // namespace zarv

@@ -1,0 +1,104 @@
+#include "driver/autoplayer/hands.h"
+
+#include "engine/input/screen.h"
+#include "engine/navigation/navigation.h"
+#include "game/hud/feedback/joystick_system.h"
+#include "game/player/controller/player_controller.h"
+
+namespace zarv {
+namespace {
+
+constexpr double kReactionSeconds = 0.15;
+constexpr double kSecondsAfterATap = 0.4;
+constexpr float kPushPixels = 160;
+/// A corner this near counts as rounded.
+constexpr float kCornerReach = 0.7f;
+
+bool PathHas(std::string_view path, std::string_view names) {
+    for (bool isLast = true; !names.empty(); isLast = false) {
+        const std::string_view name = names.substr(names.rfind('/') + 1);
+        names.remove_suffix(std::min(name.size() + 1, names.size()));
+        std::string_view step;
+        do {
+            if (path.empty()) return false;
+            step = path.substr(path.rfind('/') + 1);
+            path.remove_suffix(std::min(step.size() + 1, path.size()));
+        } while (step != name && !isLast);
+        if (step != name) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+const ScreenItem* Hands::Button(std::string_view names) const {
+    for (auto item = items.rbegin(); item != items.rend(); ++item) {
+        if (item->pressable && PathHas(item->path, names)) return &*item;
+    }
+    return nullptr;
+}
+
+bool Hands::Press(std::string_view names) {
+    if (!Button(names)) return false;
+    if (stickCentre) {
+        // The creature drifts on, and with it any button that floats in the world.
+        LetGo();
+        Rest();
+        Look();
+    }
+    if (const ScreenItem* button = Button(names)) {
+        driver.Tap(button->pixels.Center());
+        driver.Wait(kSecondsAfterATap);
+    }
+    return true;
+}
+
+bool Hands::SwimToward(Vec3 place, float closeEnough) {
+    const Vec3 here = PlayerController::GetAgentPosition();
+    const bool hasArrived = FlatDistance(here, place) <= closeEnough;
+    if (hasArrived) {
+        LetGo();
+    } else {
+        const std::vector<Vec3> corners = Navigation::CalculatePath(here, place).corners;
+        const auto next =
+            std::ranges::find_if(corners, [&](Vec3 corner) { return FlatDistance(here, corner) > kCornerReach; });
+        Push((next == corners.end() ? place : *next) - here);
+    }
+    Rest();
+    return hasArrived;
+}
+
+void Hands::Push(Vec3 direction) {
+    // Scripted moments take the joystick away from the finger.
+    if (stickCentre && !joystick->IsControlling()) LetGo();
+    if (!stickCentre) {
+        stickCentre = FreeSpot();
+        if (!stickCentre) return;
+        joystick = FindInScenes<JoystickSystem>(Search::IncludeInactive);
+        driver.Touch(TouchPhase::Down, *stickCentre);
+    }
+    driver.Touch(TouchPhase::Move, *stickCentre + Normalized(Vec2(direction.x, -direction.z)) * kPushPixels);
+}
+
+std::optional<Vec2> Hands::FreeSpot() const {
+    for (const Vec2& share : {Vec2(0.5f, 0.72f), Vec2(0.7f, 0.55f), Vec2(0.6f, 0.3f)}) {
+        const Vec2 pixel = share * Vec2(Screen::Size());
+        if (!IsOverUi(Screen::Flip(pixel))) return pixel;
+    }
+    return std::nullopt;
+}
+
+void Hands::LetGo() {
+    if (stickCentre) driver.Touch(TouchPhase::Up, *std::exchange(stickCentre, std::nullopt));
+}
+
+void Hands::Rest() {
+    driver.Wait(kReactionSeconds);
+}
+
+void Hands::PutAway(double seconds) {
+    LetGo();
+    driver.Away(seconds);
+}
+
+}  // namespace zarv

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "driver/driver.h"
+#include "engine/ui/screen_query.h"
+
+namespace zarv {
+
+class JoystickSystem;
+
+/// The one finger of a player, and the eyes that find buttons for it. Everything here takes game time.
+class Hands {
+public:
+    explicit Hands(Driver& driver) : driver(driver) {}
+
+    /// Takes in the screen as it is now; the questions below are about the last look.
+    void Look() { items = QueryScreen(); }
+    /// The foremost button that can be pressed and whose path ends with these names. Names may be left out in between:
+    /// "Upgrades/HP/Buy" finds ".../Upgrades/Panel/Content/HP/Buy".
+    const ScreenItem* Button(std::string_view names) const;
+    /// Taps that button if there is one, and waits a moment as a person does.
+    bool Press(std::string_view names);
+
+    /// Holds the joystick toward the next corner of the way there, for a moment. Within `closeEnough` it lets go
+    /// instead, and returns true.
+    bool SwimToward(Vec3 place, float closeEnough);
+    void LetGo();
+    /// Does nothing for a moment.
+    void Rest();
+    /// Leaves the game for that long.
+    void PutAway(double seconds);
+
+private:
+    void Push(Vec3 direction);
+    std::optional<Vec2> FreeSpot() const;
+
+    Driver& driver;
+    std::vector<ScreenItem> items;
+    /// Where the finger came down, while it is on the joystick.
+    std::optional<Vec2> stickCentre;
+    Ref<JoystickSystem> joystick;
+};
+
+}  // namespace zarv
