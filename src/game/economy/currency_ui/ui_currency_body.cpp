@@ -74,7 +74,7 @@ Sprite UICurrencyBody::GetSprite(CurrencyType type) const {
 
 Transform* UICurrencyBody::GetIconTransform(CurrencyType type) const {
     const UICurrency* counter = GetUICurrencyByType(type);
-    return counter ? counter->iconTransform.Get() : nullptr;
+    return counter && counter->GetObject().ActiveSelf() ? counter->iconTransform.Get() : nullptr;
 }
 
 }  // namespace zarv

@@ -35,6 +35,7 @@ public:
     /// Null for a currency that the bar does not show.
     UICurrency* GetUICurrencyByType(CurrencyType type) const;
     Sprite GetSprite(CurrencyType type) const override;
+    /// Null also while the counter is hidden, where icons would fly unseen.
     Transform* GetIconTransform(CurrencyType type) const override;
 
 private:

@@ -83,7 +83,7 @@ void GlobalRewardInfoAnaltyics::DescribeOperations(Operations& operations) {
 }
 
 void GlobalRewardInfoAnaltyics::OnCollect_AnaltyicsEvent() {
-    const RewardShowData& reward = Require<GlobalRewardInfo>().Reward();
+    const RewardShowData& reward = Require<GlobalRewardInfoBase>().Reward();
     ReportRewardCollected(reward.rewardCollectedType, reward.rewardSource);
 }
 
@@ -92,7 +92,7 @@ void GlobalRewardInfoCollectionUpdater::DescribeOperations(Operations& operation
 }
 
 void GlobalRewardInfoCollectionUpdater::OnCollect_CollectionUpdater() {
-    FlyRewardToHud(Require<GlobalRewardInfo>().Reward().currencies, *collectionUpdater);
+    FlyRewardToHud(Require<GlobalRewardInfoBase>().Reward().currencies, *collectionUpdater);
 }
 
 }  // namespace zarv

@@ -35,14 +35,24 @@ private:
     RewardList elements;
 };
 
-/// The reward pop-up for a caller that awaits it. Content binds its Collect button to `OnCollect`.
-class GlobalRewardInfo : public GlobalInfoBase<RewardShowData> {
+/// A pop-up that shows a reward, as the components beside it see it.
+class GlobalRewardInfoBase : public GlobalInfoBase<RewardShowData> {
 public:
     void Describe(Fields& fields) override { fields("elementHandler", elementHandler); }
-    void DescribeOperations(Operations& operations) override;
 
     /// The last one shown; hiding does not clear it.
     const RewardShowData& Reward() const { return reward; }
+
+protected:
+    Ref<GlobalInfoElementHandler> elementHandler;
+    RewardShowData reward;
+};
+
+/// The reward pop-up for a caller that awaits it. Content binds its Collect button to `OnCollect`.
+class GlobalRewardInfo : public GlobalRewardInfoBase {
+public:
+    void DescribeOperations(Operations& operations) override;
+
     /// Hides the pop-up when there is nothing to show.
     bool IsValid();
     void OnCollect();
@@ -50,10 +60,6 @@ public:
 protected:
     Task<> OnShow(RewardShowData data, CancellationToken token) override;
     void OnHide() override { elementHandler->ClearElements(); }
-
-private:
-    Ref<GlobalInfoElementHandler> elementHandler;
-    RewardShowData reward;
 };
 
 class GlobalRewardInfoWithParticle : public GlobalRewardInfo {

@@ -12,9 +12,40 @@ namespace {
 
 namespace HUD = EventManager::HUD;
 
-void SetShown(Ref<UiView> view, bool shown) {
-    if (view) view->SetShown(shown);
-}
+struct Request {
+    Event<>& event;
+    void (ViewSystem::*handler)();
+};
+
+constexpr Request kRequests[] = {
+    {HUD::OnHideLevelUpHud, &ViewSystem::HideLevelUpView},
+    {HUD::OnInGameViewOpened, &ViewSystem::ShowInGameView},
+    {HUD::OnInGameViewClosed, &ViewSystem::HideInGameView},
+    {HUD::OnUpgradeButtonViewOpened, &ViewSystem::ShowUpgradeButtonView},
+    {HUD::OnUpgradeButtonViewClosed, &ViewSystem::HideUpgradeButtonView},
+    {HUD::OnExperienceViewOpened, &ViewSystem::ShowExperienceView},
+    {HUD::OnExperienceViewClosed, &ViewSystem::HideExperienceView},
+    {HUD::OnQuestHintViewOpened, &ViewSystem::ShowQuestHintView},
+    {HUD::OnQuestHintViewClosed, &ViewSystem::HideQuestHintView},
+    {HUD::OnSettingsViewOpened, &ViewSystem::ShowSettingsView},
+    {HUD::OnSettingsViewClosed, &ViewSystem::HideSettingsView},
+    {HUD::OnADSNotAvaliableViewOpened, &ViewSystem::ShowADSNotAvaliableView},
+    {HUD::OnADSNotAvaliableViewClosed, &ViewSystem::HideADSNotAvaliableView},
+    {HUD::OnStatInfoOpened, &ViewSystem::ShowStatInfo},
+    {HUD::OnStatInfoClosed, &ViewSystem::HideStatInfo},
+    {HUD::OnTaskPanelViewOpened, &ViewSystem::ShowTaskView},
+    {HUD::OnTaskPanelViewClosed, &ViewSystem::HideTaskView},
+    {HUD::OnLinearQuestViewOpened, &ViewSystem::ShowLinearQuestView},
+    {HUD::OnLinearQuestViewClosed, &ViewSystem::HideLinearQuestView},
+    {HUD::OnUpgradeViewOpened, &ViewSystem::ShowUpgradeView},
+    {HUD::OnUpgradeViewClosed, &ViewSystem::HideUpgradeView},
+    {HUD::OnSubscribeViewOpened, &ViewSystem::ShowSubscribeView},
+    {HUD::OnSubscribeViewClosed, &ViewSystem::HideSubscribeView},
+    {HUD::OnEventViewOpened, &ViewSystem::ShowEventPanel},
+    {HUD::OnEventViewClosed, &ViewSystem::HideEventPanel},
+    {HUD::OnMailBoxOpened, &ViewSystem::ShowMailBox},
+    {HUD::OnMailBoxClosed, &ViewSystem::HideMailBox},
+};
 
 }  // namespace
 
@@ -50,43 +81,21 @@ void ViewSystem::Construct(IGameStateBroker& broker) {
 }
 
 void ViewSystem::OnEnable() {
-    using enum Extra;
-    Listen(HUD::OnInGameViewOpened, [this] { ShowInGameView(); });
-    Listen(HUD::OnInGameViewClosed, [this] { HideInGameView(); });
-    Listen(HUD::OnHideLevelUpHud, [this] { HideLevelUpView(); });
-
-    Bind(upgradeView, HUD::OnUpgradeViewOpened, HUD::OnUpgradeViewClosed, SaveAndPrizes, SaveAndPrizes);
-    Bind(subscribeView, HUD::OnSubscribeViewOpened, HUD::OnSubscribeViewClosed, SaveAndPrizes, SaveAndPrizes);
-    Bind(eventView, HUD::OnEventViewOpened, HUD::OnEventViewClosed, SaveAndPrizes, Prizes);
-    Bind(mailBoxView, HUD::OnMailBoxOpened, HUD::OnMailBoxClosed, Prizes, Prizes);
-
-    Bind(experienceView, HUD::OnExperienceViewOpened, HUD::OnExperienceViewClosed);
-    Bind(upgradeButtonView, HUD::OnUpgradeButtonViewOpened, HUD::OnUpgradeButtonViewClosed);
-    Bind(questHintView, HUD::OnQuestHintViewOpened, HUD::OnQuestHintViewClosed);
-    Bind(settingsView, HUD::OnSettingsViewOpened, HUD::OnSettingsViewClosed);
-    Bind(noAdsView, HUD::OnADSNotAvaliableViewOpened, HUD::OnADSNotAvaliableViewClosed);
-    Bind(statInfoView, HUD::OnStatInfoOpened, HUD::OnStatInfoClosed);
-    Bind(taskView, HUD::OnTaskPanelViewOpened, HUD::OnTaskPanelViewClosed);
-    Bind(linearQuestView, HUD::OnLinearQuestViewOpened, HUD::OnLinearQuestViewClosed);
+    for (const auto& [event, handler] : kRequests) event.Add(this, handler);
 }
 
 void ViewSystem::OnDisable() {
-    for (Event<>* event : std::exchange(heardEvents, {})) event->RemoveAll(this);
+    for (const auto& [event, handler] : kRequests) event.Remove(this, handler);
 }
 
-void ViewSystem::Listen(Event<>& event, Action handler) {
-    event.Add(this, std::move(handler));
-    heardEvents.push_back(&event);
+void ViewSystem::SetShown(Ref<UiView> view, bool shown) {
+    if (view) view->SetShown(shown);
 }
 
-void ViewSystem::Bind(Ref<UiView> view, Event<>& opened, Event<>& closed, Extra onOpen, Extra onClose) {
-    const auto turn = [view](bool shown, Extra extra) {
-        SetShown(view, shown);
-        if (extra == Extra::SaveAndPrizes) EventManager::Game::OnSaveGameForAndroid.Invoke();
-        if (extra != Extra::Nothing) (shown ? HUD::OnPrizeRewardStop : HUD::OnPrizeRewardStart).Invoke();
-    };
-    Listen(opened, [=] { turn(true, onOpen); });
-    Listen(closed, [=] { turn(false, onClose); });
+void ViewSystem::SetModalShown(Ref<UiView> view, bool shown, Save save) {
+    SetShown(view, shown);
+    if (save == Save::Yes) EventManager::Game::OnSaveGameForAndroid.Invoke();
+    (shown ? HUD::OnPrizeRewardStop : HUD::OnPrizeRewardStart).Invoke();
 }
 
 void ViewSystem::ShowInGameView() {
@@ -113,14 +122,6 @@ void ViewSystem::HideLevelUpView() {
     ShowInGameView();
     ShowUpgradeButtonView();
     PopUpQueueSystem::StartQueue();
-}
-
-void ViewSystem::ShowUpgradeButtonView() {
-    SetShown(upgradeButtonView, true);
-}
-
-void ViewSystem::HideUpgradeButtonView() {
-    SetShown(upgradeButtonView, false);
 }
 
 void ViewSystem::OnGameStateChanged(GameState state) {

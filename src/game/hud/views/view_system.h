@@ -24,12 +24,35 @@ public:
     void HideInGameView();
     void ShowLevelUpView() override;
     void HideLevelUpView();
-    void ShowUpgradeButtonView() override;
-    void HideUpgradeButtonView() override;
+    void ShowUpgradeButtonView() override { SetShown(upgradeButtonView, true); }
+    void HideUpgradeButtonView() override { SetShown(upgradeButtonView, false); }
+    void ShowExperienceView() { SetShown(experienceView, true); }
+    void HideExperienceView() { SetShown(experienceView, false); }
+    void ShowQuestHintView() { SetShown(questHintView, true); }
+    void HideQuestHintView() { SetShown(questHintView, false); }
+    void ShowSettingsView() { SetShown(settingsView, true); }
+    void HideSettingsView() { SetShown(settingsView, false); }
+    void ShowADSNotAvaliableView() { SetShown(noAdsView, true); }
+    void HideADSNotAvaliableView() { SetShown(noAdsView, false); }
+    void ShowStatInfo() { SetShown(statInfoView, true); }
+    void HideStatInfo() { SetShown(statInfoView, false); }
+    void ShowTaskView() { SetShown(taskView, true); }
+    void HideTaskView() { SetShown(taskView, false); }
+    void ShowLinearQuestView() { SetShown(linearQuestView, true); }
+    void HideLinearQuestView() { SetShown(linearQuestView, false); }
+
+    // No prizes are offered while one of these is open.
+    void ShowUpgradeView() { SetModalShown(upgradeView, true, Save::Yes); }
+    void HideUpgradeView() { SetModalShown(upgradeView, false, Save::Yes); }
+    void ShowSubscribeView() { SetModalShown(subscribeView, true, Save::Yes); }
+    void HideSubscribeView() { SetModalShown(subscribeView, false, Save::Yes); }
+    void ShowEventPanel() { SetModalShown(eventView, true, Save::Yes); }
+    void HideEventPanel() { SetModalShown(eventView, false, Save::No); }
+    void ShowMailBox() { SetModalShown(mailBoxView, true, Save::No); }
+    void HideMailBox() { SetModalShown(mailBoxView, false, Save::No); }
 
 private:
-    /// What else opening or closing a panel does.
-    enum class Extra { Nothing, Prizes, SaveAndPrizes };
+    enum class Save { No, Yes };
 
     struct NamedView {
         std::string_view name;
@@ -38,8 +61,8 @@ private:
 
     /// The one list of the views, for content and for hiding them all.
     std::vector<NamedView> Views();
-    void Listen(Event<>& event, Action handler);
-    void Bind(Ref<UiView> view, Event<>& opened, Event<>& closed, Extra onOpen = {}, Extra onClose = {});
+    static void SetShown(Ref<UiView> view, bool shown);
+    static void SetModalShown(Ref<UiView> view, bool shown, Save save);
     void OnGameStateChanged(GameState state);
     void ShowRunningLayout();
     void HideAllExcept(std::initializer_list<Ref<UiView>> exceptions);
@@ -65,8 +88,6 @@ private:
     Ref<UiView> statInfoView;
     Ref<UiView> taskView;
     Ref<UiView> linearQuestView;
-
-    std::vector<Event<>*> heardEvents;
 };
 
 }  // namespace zarv
