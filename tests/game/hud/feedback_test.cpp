@@ -11,7 +11,9 @@ namespace {
 
 class FeedbackTest : public HudTest {
 protected:
-    FeedbackTest() { Haptics::OnPlayed().Add(&Player(), [this] { ++vibrations; }); }
+    FeedbackTest() {
+        Haptics::OnPlayed().Add(&Player(), [this] { ++vibrations; });
+    }
 
     static std::vector<AudioSource*> Sources() { return AudioSourceManager::Instance()->FindAll<AudioSource>(); }
 

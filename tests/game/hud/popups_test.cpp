@@ -18,8 +18,8 @@ protected:
     }
 
     void Give(std::vector<CurrencyAmount> currencies, char name, RewardCollectedType type = {}) {
-        EventManager::HUD::OnCurrencyGlobalInfo.Invoke(std::move(currencies), [this, name] { paid += name; }, type,
-                                                       std::string(1, name));
+        EventManager::HUD::OnCurrencyGlobalInfo.Invoke(
+            std::move(currencies), [this, name] { paid += name; }, type, std::string(1, name));
         Wait(0.8);
     }
 

@@ -59,12 +59,16 @@ TEST_F(HudViewsTest, PanelsSaveAndHoldThePrizesBackEachByItsOwnRule) {
     HUD::OnPrizeRewardStop.Add(&listener, [&] { heard += "stop"; });
     HUD::OnPrizeRewardStart.Add(&listener, [&] { heard += "start"; });
 
-    const std::pair<Event<>&, std::string> cases[] = {
-        {HUD::OnUpgradeViewOpened, "save stop"},   {HUD::OnUpgradeViewClosed, "save start"},
-        {HUD::OnSubscribeViewOpened, "save stop"}, {HUD::OnSubscribeViewClosed, "save start"},
-        {HUD::OnEventViewOpened, "save stop"},     {HUD::OnEventViewClosed, "start"},
-        {HUD::OnMailBoxOpened, "stop"},            {HUD::OnMailBoxClosed, "start"},
-        {HUD::OnSettingsViewOpened, ""},           {HUD::OnSettingsViewClosed, ""}};
+    const std::pair<Event<>&, std::string> cases[] = {{HUD::OnUpgradeViewOpened, "save stop"},
+                                                      {HUD::OnUpgradeViewClosed, "save start"},
+                                                      {HUD::OnSubscribeViewOpened, "save stop"},
+                                                      {HUD::OnSubscribeViewClosed, "save start"},
+                                                      {HUD::OnEventViewOpened, "save stop"},
+                                                      {HUD::OnEventViewClosed, "start"},
+                                                      {HUD::OnMailBoxOpened, "stop"},
+                                                      {HUD::OnMailBoxClosed, "start"},
+                                                      {HUD::OnSettingsViewOpened, ""},
+                                                      {HUD::OnSettingsViewClosed, ""}};
     for (const auto& [event, expected] : cases) {
         event.Invoke();
         EXPECT_EQ(std::exchange(heard, {}), expected);
