@@ -14,6 +14,8 @@
 #include "game/hud/views/ui_collected_currency_body.h"
 #include "game/hud/views/ui_experience.h"
 #include "game/hud/views/upgrade_panel.h"
+#include "game/hud/views/ui_quest_body.h"
+#include "game/hud/views/ui_quest_hint.h"
 #include "game/hud/views/view_system.h"
 #include "game/hud/views/view_widgets.h"
 
@@ -25,6 +27,7 @@ void RegisterHud(Registry& registry) {
     registry.Add<UpgradePanelOpener, UpgradePanelCloser>();
     registry.Add<UIExperience, UIExperienceBody, UICollectedCurrencyBody>();
     registry.Add<LevelUpBody, FishAreaUI, FishUI, LevelButton, HideLevelUpButton>();
+    registry.Add<UIQuestBody, UIQuest, UIQuestHint>();
 
     registry.Add<UIGlobalInfo, UIGlobalInfoElement, GlobalInfoElementHandler>();
     registry.Add<GlobalRewardInfo, GlobalRewardInfoWithParticle, GlobalRewardInfoWithAd>();

@@ -2,11 +2,14 @@
 
 #include "engine/scene/registry.h"
 #include "game/progression/conditions/components.h"
+#include "game/progression/quest_areas/quest_area_collection.h"
+#include "game/progression/quest_areas/quest_man_time_calculator.h"
 
 namespace zarv {
 
 void RegisterProgression(Registry& registry) {
     RegisterConditions(registry);
+    registry.Add<QuestAreaCollection, QuestManTimeCalculator>();
 }
 
 }  // namespace zarv

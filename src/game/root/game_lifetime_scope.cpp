@@ -30,6 +30,8 @@
 #include "game/enemies/spawning/spawner_saver.h"
 #include "game/hud/feedback/joystick_system.h"
 #include "game/hud/views/view_system.h"
+#include "game/mainquest/quests/quest_manager.h"
+#include "game/progression/quest_areas/quest_area_collection.h"
 #include "game/persistence/prefs/local_prefs_repository.h"
 #include "game/persistence/storage/r_data_inject_handler.h"
 #include "game/player/camera/cam_system.h"
@@ -91,9 +93,12 @@ void RegisterSceneComponents(ContainerBuilder& builder) {
     builder.RegisterComponent<CapacityManager>();
 
     builder.RegisterComponent<GateManager>();
+    builder.RegisterComponent<QuestManager>();
     builder.RegisterComponent<FarmManager>();
     builder.RegisterComponent<LevelColorSystem>();
     builder.RegisterComponent<FarmCollection>();
+    builder.RegisterComponent<QuestAreaCollection>();
+
     builder.RegisterComponent<GlobalInfoManager>().As<IGlobalInfoManager>();
     builder.RegisterComponent<TentacleTypeRadius>();
     builder.RegisterComponent<ZoneManager>().As<IZoneManager>();

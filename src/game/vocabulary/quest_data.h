@@ -8,15 +8,20 @@
 
 namespace zarv {
 
+/// What a completed quest has yet to pay, while its pop-up waits to be collected.
+ZARV_ENUM(QuestDebt, None, Reward, Farm);
+
 /// The saved part of a quest.
 struct QuestDetailData {
     bool isQuestCompleted = false;
     bool isShowFirstTimeHint = false;
     std::shared_ptr<QuestNeed> questNeed{};  ///< Null until the quest is first saved.
     QuestState state{};
+    QuestDebt debt{};
 
     void Describe(Fields& fields) {
         fields("isComplete", isQuestCompleted)("isHint", isShowFirstTimeHint)("need", questNeed)("state", state);
+        fields("debt", debt, {.omitDefault = true});
     }
 };
 

@@ -12,6 +12,7 @@ struct TutorialFlag {
 
 /// Only the linear quest manager writes it.
 struct LinearQuestFlag {
+    static inline Static<bool> isActive;
     static inline Static<bool> didTakeReward;
 };
 

@@ -1,0 +1,54 @@
+#include "game/mainquest/quests/quest_extra_reward.h"
+
+#include "game/app/events/hud_events.h"
+#include "game/economy/experience/experience_manager.h"
+#include "game/economy/wallet/currency_manager.h"
+#include "game/economy/wallet/economy_manager.h"
+#include "game/framework/extensions/currency_format.h"
+
+namespace zarv {
+
+void QuestExtraReward::Describe(Fields& fields) {
+    fields("rewardParent", rewardParent)("rewardImage", rewardImage)("rewardAmountText", rewardAmountText);
+    fields("extraReward", extraReward);
+}
+
+void QuestExtraReward::OnCreate() {
+    OnGiveExtraReward.Add(this, &QuestExtraReward::HandOver);
+    Initialize();
+}
+
+void QuestExtraReward::Initialize() {
+    if (rewardImage) rewardImage->SetSprite(CurrencyManager::GetIconByType(extraReward.type));
+    if (rewardAmountText) rewardAmountText->SetText(ToCurrencyFormat(extraReward.amount, 0));
+    rewardParent->SetActive(extraReward.amount > 0);
+}
+
+void QuestExtraReward::SetRewardData(CurrencyType type, double amount) {
+    extraReward = {type, amount};
+    Initialize();
+}
+
+void QuestExtraReward::Pay(const std::string& source) const {
+    if (extraReward.type == CurrencyType::mq_experience) {
+        ExperienceManager::Gain(static_cast<float>(extraReward.amount), true);
+    } else {
+        EconomyManager::IncreaseCurrency(extraReward.type, extraReward.amount, source);
+    }
+}
+
+void QuestExtraReward::GiveExtraRewardWithOutUI() const {
+    if (onGiveExtraReward) onGiveExtraReward();
+}
+
+void QuestExtraReward::HandOver(std::shared_ptr<QuestDetails> quest, Action followUp) {
+    onGiveExtraReward = std::move(followUp);
+    const auto onCollected = WhileAlive(this, [this, source = quest ? EnumName(quest->name) : std::string()] {
+        Pay(source);
+        GiveExtraRewardWithOutUI();
+    });
+    EventManager::HUD::OnCurrencyGlobalInfo.Invoke({{extraReward.type, extraReward.amount}}, onCollected,
+                                                   RewardCollectedType::None, "");
+}
+
+}  // namespace zarv
