@@ -13,9 +13,9 @@
 #include "game/hud/views/stat_info_text.h"
 #include "game/hud/views/ui_collected_currency_body.h"
 #include "game/hud/views/ui_experience.h"
-#include "game/hud/views/upgrade_panel.h"
 #include "game/hud/views/ui_quest_body.h"
 #include "game/hud/views/ui_quest_hint.h"
+#include "game/hud/views/upgrade_panel.h"
 #include "game/hud/views/view_system.h"
 #include "game/hud/views/view_widgets.h"
 

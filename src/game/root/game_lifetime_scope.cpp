@@ -31,13 +31,13 @@
 #include "game/hud/feedback/joystick_system.h"
 #include "game/hud/views/view_system.h"
 #include "game/mainquest/quests/quest_manager.h"
-#include "game/progression/quest_areas/quest_area_collection.h"
 #include "game/persistence/prefs/local_prefs_repository.h"
 #include "game/persistence/storage/r_data_inject_handler.h"
 #include "game/player/camera/cam_system.h"
 #include "game/player/controller/player_position_controller.h"
 #include "game/player/interaction/tentacle_type_radius.h"
 #include "game/player/stomach/capacity_manager.h"
+#include "game/progression/quest_areas/quest_area_collection.h"
 
 namespace zarv {
 

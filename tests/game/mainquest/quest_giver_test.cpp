@@ -3,7 +3,6 @@
 #include "engine/camera/virtual_camera.h"
 #include "engine/injection/lifetime_scope.h"
 #include "engine/navigation/navigation.h"
-#include "game/app/events/hud_events.h"
 #include "game/app/events/r_event_handler.h"
 #include "game/app/events/tutorial_events.h"
 #include "game/app/levels/base_manager.h"
@@ -25,6 +24,13 @@ protected:
     }
     static bool IsCatchable(const Ref<IEnemy>& member) { return member.As<ICatchable>()->IsCatchable(); }
     static bool IsHintCameraLive() { return VirtualCamera::Live()->GetObject().Name() == "HintCamera"; }
+
+    void ReachLevel(int shownLevel) {
+        while (ExperienceManager::GetShowingLevel() < shownLevel) {
+            ExperienceManager::Gain(1e9f, true);
+            DismissScreens();
+        }
+    }
 
     /// Follows the area's members until that many of its items are in the wallet.
     void Hunt(QuestNameLibrary name, double items) {
@@ -135,7 +141,7 @@ TEST_F(QuestGiverTest, TheListFindsTheAreaAfterARestartAndADeathFreesTheHintCame
     Wait(3);
     ASSERT_TRUE(IsHintCameraLive());
 
-    REventHandler::PlayerActions::OnDamagePlayer.Invoke(1e9f);
+    REventHandler::PlayerActions::OnDamagePlayer.Invoke(1e9f, EnemyType::Shark, false);
     Wait(5);
     EXPECT_FALSE(IsHintCameraLive());
 }
@@ -166,6 +172,7 @@ TEST_F(QuestGiverTest, FixedObjectsWaitForTheQuestAndStayEaten) {
     Wait(1);
     EXPECT_EQ(Members(Infestation).size(), 12u);
     EXPECT_TRUE(std::ranges::none_of(Members(Infestation), IsCatchable));
+    ReachLevel(3);
     Take(Infestation);
     Hunt(Infestation, 2);
     Visit(Infestation);
@@ -187,13 +194,13 @@ TEST_F(QuestGiverTest, FixedObjectsWaitForTheQuestAndStayEaten) {
 
 TEST_F(QuestGiverTest, ReachingLevelSevenStartsTheKingsQuest) {
     Start();
-    while (ExperienceManager::GetShowingLevel() < 7) {
-        EXPECT_EQ(State(KingOfTheSeas), QuestState::Null);
-        DismissScreens();
-        ExperienceManager::Gain(1e9f, true);
-    }
+    ReachLevel(6);
+    EXPECT_EQ(State(KingOfTheSeas), QuestState::Null);
+    ExperienceManager::Gain(1e9f, true);
     EXPECT_EQ(State(KingOfTheSeas), QuestState::Ongoing);
-    EventManager::HUD::OnHideLevelUpHud.Invoke();
+    ASSERT_TRUE(game->RunUntil([] { return CanPress("Continue"); }, 30));
+    EXPECT_FALSE(IsHintCameraLive());
+    Press("Continue");
     EXPECT_TRUE(game->RunUntil(IsHintCameraLive, 30));
 }
 

@@ -41,10 +41,10 @@ TEST_F(QuestManagerTest, TellsAQuestWhenTheWalletCoversWhatIsLeft) {
         double collected;
     };
     Start();
-    for (const Case& each : {Case{{CurrencyType::q_lava, 10, 4}, 5, false, 4, 5},
-                             Case{{CurrencyType::q_lava, 10, 4}, 6, true, 4, 6},
-                             Case{{CurrencyType::mq_farmLevel, 3}, 1, false, 1, 0},
-                             Case{{CurrencyType::mq_farmLevel, 2}, 1, true, 1, 0}}) {
+    for (const Case& each :
+         {Case{{CurrencyType::q_lava, 10, 4}, 5, false, 4, 5}, Case{{CurrencyType::q_lava, 10, 4}, 6, true, 4, 6},
+          Case{{CurrencyType::mq_farmLevel, 3}, 1, false, 1, 0},
+          Case{{CurrencyType::mq_farmLevel, 2}, 1, true, 1, 0}}) {
         const auto quest = QuestFor(Ripjaws, each.need);
         bool told = false;
         quest->OnNeededCurrencyCollected.Add(nullptr, [&] { told = true; });

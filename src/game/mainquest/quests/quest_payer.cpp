@@ -61,7 +61,7 @@ QuestPayer::QuestPayer(Transform& giver, std::shared_ptr<QuestDetails> quest, Qu
 
 void QuestPayer::Present() {
     if (objects.For(quest->reward.type)) {
-        HasExtra() ? PresentExtraThen([this] { GrantObject(); }) : GrantObject();
+        HasExtra() ? PresentExtraThen([this] { GrantReward(); }) : GrantReward();
     } else if (PaysOnlyExtra()) {
         PresentExtraThen({});
     } else if (IsSeismometer(quest->name)) {
@@ -151,7 +151,7 @@ void QuestPayer::PayFarm() {
     EventManager::Base::OnFarmUnlocked.Invoke();
 }
 
-void QuestPayer::GrantObject() {
+void QuestPayer::GrantReward() {
     Launch(*objects.For(quest->reward.type));
     EconomyManager::IncreaseCurrency(quest->reward.type, quest->reward.amount, Source());
 }

@@ -49,7 +49,7 @@ private:
     void PresentFarm();
     void PayCurrencies();
     void PayFarm();
-    void GrantObject();
+    void GrantReward();
     void Launch(const Template& object) const;
     void FlyToHud(CurrencyType type, double amount) const;
 
