@@ -174,8 +174,14 @@ TEST_F(Journey, EveryShippedAreaHasItsOwnIdAndLiesInOpenWater) {
         SCOPED_TRACE(area->GetObject().Path());
         EXPECT_TRUE(ids.insert(area->uniqId).second);
         if (!area->GetObject().ActiveInHierarchy()) continue;
+        const float radius = area->otherContainer.GetRadius();
         int ashore = 0;
-        for (int draw = 0; draw < 40; ++draw) ashore += !Navigation::SamplePosition(area->GetRandomPosition(), 1);
+        for (float x = -radius; x <= radius; ++x) {
+            for (float z = -radius; z <= radius; ++z) {
+                const Vec3 point = area->GetTransform().Position() + Vec3(x, 0, z);
+                if (std::hypot(x, z) <= radius && !Navigation::SamplePosition(point, 1)) ++ashore;
+            }
+        }
         EXPECT_EQ(ashore, 0);
     }
 }
