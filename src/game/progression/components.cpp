@@ -1,6 +1,9 @@
 #include "game/progression/components.h"
 
 #include "engine/scene/registry.h"
+#include "game/progression/guidance/components.h"
+#include "game/progression/indicators/components.h"
+#include "game/progression/tutorial/components.h"
 #include "game/progression/conditions/components.h"
 #include "game/progression/quest_areas/quest_area_collection.h"
 #include "game/progression/quest_areas/quest_man_time_calculator.h"
@@ -8,6 +11,9 @@
 namespace zarv {
 
 void RegisterProgression(Registry& registry) {
+    RegisterTutorial(registry);
+    RegisterGuidance(registry);
+    RegisterIndicators(registry);
     RegisterConditions(registry);
     registry.Add<QuestAreaCollection, QuestManTimeCalculator>();
 }

@@ -38,6 +38,10 @@
 #include "game/player/interaction/tentacle_type_radius.h"
 #include "game/player/stomach/capacity_manager.h"
 #include "game/progression/quest_areas/quest_area_collection.h"
+#include "game/progression/guidance/two_point_line_drawer.h"
+#include "game/progression/indicators/indicator_manager.h"
+#include "game/progression/indicators/quest_indicator_extensions.h"
+#include "game/progression/tutorial/tutorial_manager.h"
 
 namespace zarv {
 
@@ -56,6 +60,7 @@ void RegisterServices(ContainerBuilder& builder) {
     RDataInjectHandler::RegisterAllRData(builder);
     builder.Register<RDataInitializer>(Lifetime::Transient);
     builder.Register<SpawnerDataInitializer>(Lifetime::Transient);
+    builder.Register<QuestIndicatorExtensions>(Lifetime::Scoped);
     builder.Register<ExpireService>(Lifetime::Singleton).As<IExpireService>();
 }
 
@@ -99,16 +104,21 @@ void RegisterSceneComponents(ContainerBuilder& builder) {
     builder.RegisterComponent<FarmCollection>();
     builder.RegisterComponent<QuestAreaCollection>();
 
+    builder.RegisterComponent<BaseIndicatorManager>();
+    builder.RegisterComponent<QuestIndicatorManager>();
+    builder.RegisterComponent<PuzzleIndicatorManager>();
     builder.RegisterComponent<GlobalInfoManager>().As<IGlobalInfoManager>();
     builder.RegisterComponent<TentacleTypeRadius>();
     builder.RegisterComponent<ZoneManager>().As<IZoneManager>();
 
     builder.RegisterComponent<QueueTaskService>().AsSelf().As<IQueueTaskService>();
     builder.RegisterComponent<PlayerController>();
+    builder.RegisterComponent<TutorialManager>();
     builder.RegisterComponent<PlayerPositionController>();
 
     builder.RegisterComponent<GameInjector>();
     builder.RegisterComponent<SpawnerSaver>();
+    builder.RegisterComponent<TwoPointLineDrawer>().As<ITwoPointLineDrawer>();
 }
 
 }  // namespace

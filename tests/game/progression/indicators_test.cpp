@@ -1,0 +1,140 @@
+#include "game/progression/indicators/quest_collections.h"
+#include "game/app/events/event_manager.h"
+#include "game/mainquest/quests/quest_manager.h"
+#include "game/mainquest/story_events.h"
+#include "game/player/stomach/capacity_manager.h"
+#include "game/progression/indicators/base_indicator.h"
+#include "game/progression/indicators/indicator_manager.h"
+#include "game/progression/indicators/quest_indicator.h"
+#include "game/economy/experience/experience_manager.h"
+#include "support/quest_test.h"
+
+namespace zarv {
+namespace {
+
+class IndicatorsTest : public QuestTest {
+protected:
+    static Transform& Piece(const Component& arrow, std::string_view name) {
+        return *arrow.GetTransform().FindDescendant(name);
+    }
+
+    /// Empty while the arrow is hidden.
+    static std::string Reading(const Component& arrow) {
+        const Transform& label = Piece(arrow, "Distance");
+        return label.GetObject().ActiveInHierarchy() ? label.Require<Text>().GetText() : "";
+    }
+
+    static Color ColorOf(const Component& arrow) { return Piece(arrow, "Pointer").Require<SpriteRenderer>().GetColor(); }
+
+    /// The names of the objects that the pooled arrows point at.
+    std::vector<std::string> Targets() {
+        Wait(0.2);
+        std::vector<std::string> names;
+        for (const QuestIndicator* arrow : FindAllInScenes<QuestIndicator>())
+            names.push_back(arrow->Target() ? arrow->Target()->GetObject().Name() : "");
+        return names;
+    }
+
+    int ItemArrows() {
+        Wait(0.2);
+        return static_cast<int>(FindAllInScenes<IndicatorGraphic>().size());
+    }
+};
+
+TEST_F(IndicatorsTest, TheHomeArrowShowsFromAfarWidensWithTheReachAndPulsesWhileFull) {
+    Start();
+    const BaseIndicator& arrow = *FindInScenes<BaseIndicator>();
+    const Vec3 base = LevelSystem::GetLevelDirectly(1)->level->baseManager->GetBaseTransform().Position();
+    WarpTo(base + kForward * 14.9f);
+    EXPECT_EQ(Reading(arrow), "");
+    WarpTo(base + kForward * 15.1f);
+    EXPECT_EQ(Reading(arrow), "37m");
+    EXPECT_NEAR(arrow.GetTransform().Forward().z, -1, 0.01);
+
+    EXPECT_NEAR(Piece(arrow, "Body").LocalPosition().z, 3.8, 0.01);
+    SetStat(StatName::CatchingRadius, 9);
+    EXPECT_NEAR(Piece(arrow, "Body").LocalPosition().z, 6.15, 0.01);
+
+    const Color calm = ColorOf(arrow);
+    CapacityManager::AddDrop({{CurrencyType::c_fishbone, 1}}, CapacityManager::MaxCapacity());
+    Wait(0.3);
+    EXPECT_NE(ColorOf(arrow), calm);
+    WarpTo(base);
+    EXPECT_EQ(ColorOf(arrow), calm);
+    EXPECT_EQ(Piece(arrow, "Body").LocalScale(), Vec3(1));
+}
+
+TEST_F(IndicatorsTest, AGiverHasOneArrowWhileItsQuestCanBeTakenOrHandedIn) {
+    using testing::ElementsAre;
+    Start();
+    EXPECT_THAT(Targets(), ElementsAre("Abyss"));
+    EXPECT_EQ(ItemArrows(), 0);
+    Take(Abyss);
+    EXPECT_THAT(Targets(), ElementsAre());
+
+    WarpTo({0, 0, 10});
+    Earn(Giver(Abyss).Need()->type, Giver(Abyss).Need()->amount);
+    EXPECT_THAT(Targets(), ElementsAre("Abyss"));
+    const QuestIndicator& arrow = *FindInScenes<QuestIndicator>();
+    EXPECT_EQ(ColorOf(arrow), Color(0, 1, 0, 1));
+    EXPECT_TRUE(Piece(arrow, "Body").Require<Pulse>().IsPlaying());
+
+    Finish(Abyss);
+    EXPECT_THAT(Targets(), ElementsAre("BoneFeast"));
+    ExperienceManager::Gain(1e6, false);
+    EXPECT_THAT(Targets(), ElementsAre("BoneFeast")) << "a giver of a lower level keeps its arrow";
+    Restart();
+    EXPECT_THAT(Targets(), ElementsAre("BoneFeast"));
+}
+
+TEST_F(IndicatorsTest, EveryGiverIsMarkedByExactlyOneKindOfArrow) {
+    Start();
+    const QuestManCollection& levels = *FindInScenes<QuestManCollection>();
+    for (QuestManBasic* giver : Givers()) {
+        const QuestLevelCollection* level = levels.GetCollection(giver->GetSettings()->questRequiredLevel);
+        const auto listed = level ? std::ranges::count(level->questMen, Ref(giver)) : 0;
+        EXPECT_EQ(listed + (giver->Find<IndicatorItem>() ? 1 : 0), 1) << giver->GetObject().Name();
+    }
+}
+
+TEST_F(IndicatorsTest, CatchQuestsStayYellowAndWhatExceedsThePoolHasNoArrow) {
+    Start();
+    for (int count = 0; count < 7; ++count) {
+        const auto quest = std::make_shared<QuestDetails>();
+        quest->name = CatchTheOrca;
+        quest->state = QuestState::NeedCollected;
+        quest->baseTransform = Giver(Taste).GetBase();
+        const_cast<QuestManager::Quests&>(QuestManager::GetQuests()).push_back(quest);
+    }
+    EventManager::Base::CheckMainQuestForCompletion.Invoke();
+    EXPECT_THAT(Targets(), testing::ElementsAre("Abyss", "Taste", "Taste", "Taste", "Taste"));
+    EXPECT_EQ(ColorOf(*FindAllInScenes<QuestIndicator>().back()), Color::Hex(0xFFEB04));
+}
+
+TEST_F(IndicatorsTest, ASideQuestsArrowWaitsForItsLevelAndStepsAsideForTheCinematic) {
+    StartWithOffer(OceanConquest);
+    while (ExperienceManager::GetCurrentLevel() < Giver(OceanConquest).GetSettings()->questRequiredLevel) {
+        EXPECT_EQ(ItemArrows(), 0);
+        ExperienceManager::Gain(1e6, false);
+    }
+    ASSERT_EQ(ItemArrows(), 1);
+
+    const IndicatorGraphic& arrow = *FindInScenes<IndicatorGraphic>();
+    const Vec3 giver = Giver(OceanConquest).GetTransform().Position();
+    WarpTo(giver + kForward * 5.9f);
+    EXPECT_EQ(Reading(arrow), "");
+    WarpTo(giver + kForward * 10.3f);
+    EXPECT_EQ(Reading(arrow), "25m");
+
+    const auto marks = [] {
+        return FindInScenes<QuestIndicatorManager>()->IsShown(Giver(OceanConquest).Require<IndicatorItem>());
+    };
+    DivoziCinematicSetIndicatorEventHolder::OnActivateIndicatorEvent.Invoke();
+    EXPECT_FALSE(marks());
+    DivoziCinematicSetIndicatorEventHolder::OnDeactivateIndicatorEvent.Invoke();
+    EXPECT_TRUE(marks());
+    EXPECT_EQ(ItemArrows(), 1);
+}
+
+}  // namespace
+}  // namespace zarv
