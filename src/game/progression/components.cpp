@@ -1,12 +1,12 @@
 #include "game/progression/components.h"
 
 #include "engine/scene/registry.h"
+#include "game/progression/conditions/components.h"
 #include "game/progression/guidance/components.h"
 #include "game/progression/indicators/components.h"
-#include "game/progression/tutorial/components.h"
-#include "game/progression/conditions/components.h"
 #include "game/progression/quest_areas/quest_area_collection.h"
 #include "game/progression/quest_areas/quest_man_time_calculator.h"
+#include "game/progression/tutorial/components.h"
 
 namespace zarv {
 

@@ -37,10 +37,10 @@
 #include "game/player/controller/player_position_controller.h"
 #include "game/player/interaction/tentacle_type_radius.h"
 #include "game/player/stomach/capacity_manager.h"
-#include "game/progression/quest_areas/quest_area_collection.h"
 #include "game/progression/guidance/two_point_line_drawer.h"
 #include "game/progression/indicators/indicator_manager.h"
 #include "game/progression/indicators/quest_indicator_extensions.h"
+#include "game/progression/quest_areas/quest_area_collection.h"
 #include "game/progression/tutorial/tutorial_manager.h"
 
 namespace zarv {

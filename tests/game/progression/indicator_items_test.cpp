@@ -1,10 +1,10 @@
+#include "engine/core/json.h"
+#include "engine/injection/lifetime_scope.h"
 #include "game/app/bridges/puzzle_bus.h"
 #include "game/app/events/base_events.h"
 #include "game/mainquest/site_roles.h"
 #include "game/progression/indicators/puzzle_indicator_item.h"
 #include "game/progression/indicators/quest_indicator_items.h"
-#include "engine/core/json.h"
-#include "engine/injection/lifetime_scope.h"
 #include "support/player_test.h"
 
 namespace zarv {
@@ -66,7 +66,8 @@ TEST_F(IndicatorItemsTest, APuzzleIsMarkedWhileAPieceIsCarriedAndWhileItsPrizeWa
 TEST_F(IndicatorItemsTest, APanelsArrowLeadsToThePanelThenItsPreyAndBack) {
     Start();
     FakePanel& panel = Object::Create("Panel").Add<FakePanel>();
-    const IndicatorItem& item = Place<SubmarineIndicatorItem>(panel.GetObject(), R"({"config": "guidance/quest_item"})");
+    const IndicatorItem& item =
+        Place<SubmarineIndicatorItem>(panel.GetObject(), R"({"config": "guidance/quest_item"})");
     Wait(2.1);
     EXPECT_EQ(ArrowColor(), kOpen);
 

@@ -1,12 +1,12 @@
-#include "game/progression/indicators/quest_collections.h"
 #include "game/app/events/event_manager.h"
+#include "game/economy/experience/experience_manager.h"
 #include "game/mainquest/quests/quest_manager.h"
 #include "game/mainquest/story_events.h"
 #include "game/player/stomach/capacity_manager.h"
 #include "game/progression/indicators/base_indicator.h"
 #include "game/progression/indicators/indicator_manager.h"
+#include "game/progression/indicators/quest_collections.h"
 #include "game/progression/indicators/quest_indicator.h"
-#include "game/economy/experience/experience_manager.h"
 #include "support/quest_test.h"
 
 namespace zarv {
@@ -24,7 +24,9 @@ protected:
         return label.GetObject().ActiveInHierarchy() ? label.Require<Text>().GetText() : "";
     }
 
-    static Color ColorOf(const Component& arrow) { return Piece(arrow, "Pointer").Require<SpriteRenderer>().GetColor(); }
+    static Color ColorOf(const Component& arrow) {
+        return Piece(arrow, "Pointer").Require<SpriteRenderer>().GetColor();
+    }
 
     /// The names of the objects that the pooled arrows point at.
     std::vector<std::string> Targets() {

@@ -62,7 +62,8 @@ void QuestIndicator::OnLateUpdate() {
 }
 
 void QuestIndicator::SetGraphics() {
-    const bool isShown = target && arrows::Aim(GetTransform(), target->Position(), *distanceText, openDistance, multiplier);
+    const bool isShown =
+        target && arrows::Aim(GetTransform(), target->Position(), *distanceText, openDistance, multiplier);
     body->GetObject().SetActive(isShown);
     arrow->SetColor(quest ? QuestColor() : defaultColor);
     if (isShown && quest && quest->state == QuestState::NeedCollected && !IsCatchQuest(quest->name)) {

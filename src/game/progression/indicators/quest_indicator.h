@@ -2,9 +2,9 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "game/framework/transform_object.h"
-#include "game/vocabulary/quest_details.h"
 #include "game/progression/indicators/arrow_geometry.h"
 #include "game/progression/indicators/pulse.h"
+#include "game/vocabulary/quest_details.h"
 
 namespace zarv {
 

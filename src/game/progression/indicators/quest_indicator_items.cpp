@@ -39,7 +39,8 @@ void QuestManIndicatorItem::Init() {
 
 bool QuestManIndicatorItem::IsQuestOpen() const {
     const QuestManLocalData& giver = questMan->LocalData();
-    const bool hasOwnLine = giver.details->name == QuestNameLibrary::Abyss && RemoteManager::GetHomeLineIndicatorActive();
+    const bool hasOwnLine =
+        giver.details->name == QuestNameLibrary::Abyss && RemoteManager::GetHomeLineIndicatorActive();
     return !hasOwnLine && giver.settings &&
            HasPlayerReached(giver.settings->mapLevel, giver.settings->questRequiredLevel) && questMan->HasCondition();
 }
@@ -50,11 +51,8 @@ std::optional<Color> QuestManIndicatorItem::ChooseColor() {
         case QuestState::NeedCollected:
             SetIndicatorState(IndicatorState::Completed);
             return Config().needCollectedStateColor;
-        case QuestState::Null:
-            SetIndicatorState(IndicatorState::Null);
-            return Config().nullStateColor;
-        default:
-            return {};
+        case QuestState::Null: SetIndicatorState(IndicatorState::Null); return Config().nullStateColor;
+        default: return {};
     }
 }
 
