@@ -1,3 +1,6 @@
+#include <ranges>
+
+#include "game/enemies/bosses/enemy_spawner_collection.h"
 #include "game/enemies/enemy_test.h"
 #include "game/player/controller/player_event_bus.h"
 
@@ -65,6 +68,17 @@ TEST_P(Attacks, WarnsAndThenHurtsThePlayerOnce) {
     EXPECT_EQ(hits[0].first, GetParam().kind);
     EXPECT_NEAR(Parts().playerHealth->CurrentHealth(), Parts().playerHealth->MaxHealth() - hits[0].second, 0.01);
     EXPECT_GT(hits[0].second, 0);
+}
+
+TEST_P(Attacks, InItsOwnAreaOfTheCoralSeaItHurtsAPlayerWhoLingers) {
+    StartAtLevel(0);
+    SetStat(StatName::HP, 5000);
+    Parts().playerHealth->FullHealth();
+    const SpawnerSystem* home = EnemySpawnerCollection::GetSpawnerSystemByEnemyName(GetParam().kind);
+    ASSERT_TRUE(home);
+    PlayerEventBus::Navigation::OnPlayerPositionChange.Invoke(home->GetTransform().Position());
+    const auto wasHitByIt = [&] { return std::ranges::count(hits | std::views::keys, GetParam().kind) > 0; };
+    EXPECT_TRUE(game->RunUntil(wasHitByIt, 60));
 }
 
 TEST_P(Attacks, OneCutShortByThePoolAttacksAgainInItsNextLife) {

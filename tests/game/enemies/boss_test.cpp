@@ -1,8 +1,9 @@
-#include "engine/injection/lifetime_scope.h"
 #include "game/app/events/boss_hunt_events.h"
 #include "game/app/zones/zone_manager.h"
 #include "game/enemies/bosses/boss_controller.h"
+#include "game/enemies/bosses/boss_zone_keeper.h"
 #include "game/enemies/enemy_test.h"
+#include "game/player/controller/player_event_bus.h"
 
 namespace zarv {
 namespace {
@@ -10,9 +11,9 @@ namespace {
 class BossFight : public EnemyTest {
 protected:
     BossController& EnterArena() {
-        Object& arena = Template("enemies/boss_arena").Instantiate(kLagoon + Vec3(0, 0, 12), kNoRotation);
-        FindInScenes<LifetimeScope>()->GetResolver().Inject(arena);
-        EXPECT_TRUE(game->RunUntil([&] { return arena.FindInChildren<BossController>() != nullptr; }, 5));
+        const Object& arena = FindInScenes<BossZoneKeeper>()->GetObject();
+        PlayerEventBus::Navigation::OnPlayerPositionChange.Invoke(arena.GetTransform().Position() - kForward * 12.f);
+        EXPECT_TRUE(game->RunUntil([&] { return arena.FindInChildren<BossController>() != nullptr; }, 10));
         return arena.FindInChildren<BossController>()->Require<BossController>();
     }
 

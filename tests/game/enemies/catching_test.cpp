@@ -94,6 +94,7 @@ TEST_F(Catching, AFishThatNoLongerFitsAtTheMouthSwimsOnAndHeals) {
     CapacityManager::AddDrop({}, CapacityManager::MaxCapacity());
     Wait(3);
     EXPECT_EQ(fish.GetTransform().Parent(), &area->GetTransform());
+    EXPECT_EQ(fish.GetTransform().LocalScale(), Vec3(1));
     EXPECT_TRUE(fish.IsActive() && fish.IsCatchable() && fish.GetLocalData().agent->IsAgentValid());
     EXPECT_EQ(HealthOf(fish), 100);
     EXPECT_EQ(Experience(), 0);

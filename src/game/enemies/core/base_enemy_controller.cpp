@@ -71,7 +71,7 @@ void BaseEnemyController::ResetEnemy(bool checkParent) {
     Transform* home = localData.spawner ? &localData.spawner->GetTransform() : nullptr;
     if (checkParent && GetTransform().Parent() == home) return;
     GetTransform().SetParent(home);
-    // A ride on a growing tentacle, or a pulse cut short, changes its size.
+    // Being hauled in shrinks it.
     GetTransform().SetLocalScale(restingScale);
 }
 

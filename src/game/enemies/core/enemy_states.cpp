@@ -26,6 +26,8 @@ constexpr float kBombYawSpread = 25;
 constexpr float kWallProbeRadius = 1;
 constexpr float kWallStep = 10;
 constexpr float kHaulSeconds = 0.5f;
+/// Prey shrinks on its way in, so that even a whale looks swallowed.
+constexpr float kSwallowedScale = 0.3f;
 /// Where on the eat point a flying enemy ends.
 constexpr float kFlyerEatHeight = -4;
 
@@ -92,9 +94,9 @@ void EnemyEatState::TentacleEatPointMoveTween() {
     localData.body->SetParent(localData.tentacle->EatPoint().Get());
     localData.agent->SetEnable(false);
     const float height = localData.configs->isFlyEnemy ? kFlyerEatHeight : localData.body->LocalPosition().y;
-    tweener = tween::MoveLocal(localData.body, {0, height, 0}, kHaulSeconds)
-                  .Ease(Ease::Linear)
-                  .OwnedBy(this)
+    tweener = Sequence(this)
+                  .Append(tween::MoveLocal(localData.body, {0, height, 0}, kHaulSeconds).Ease(Ease::Linear))
+                  .Join(tween::Scale(localData.body, kSwallowedScale, kHaulSeconds).Ease(Ease::InCubic))
                   .OnComplete([this] { OnReachedMouth(); });
 }
 
