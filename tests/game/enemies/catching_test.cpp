@@ -155,6 +155,7 @@ TEST_F(Catching, DurationFollowsTheKindsStat) {
 
 TEST_F(Catching, QuestsDecideItemsAndUnlockJunkAndSurplusRowsAreLeftOut) {
     StartAtLevel(0);
+    Kind(EnemyType::Anchor).enemyLevel = 0;
     BaseEnemyController& anchor = Spawn(EnemyType::Anchor, kInReach);
     Wait(1);
     EXPECT_FALSE(anchor.IsTentacleCaught());
@@ -173,7 +174,7 @@ TEST_F(Catching, QuestsDecideItemsAndUnlockJunkAndSurplusRowsAreLeftOut) {
 
     for (int quest = 0; quest < 4; ++quest)
         anchor.AddQuest(Quest(QuestNameLibrary::StrayAnchors, CurrencyType::q_anchor));
-    ASSERT_TRUE(Gone(anchor, 5));
+    ASSERT_TRUE(Gone(anchor, anchor.GetConfig().specialConfigs.caughtDuration + 2));
     EXPECT_EQ(EconomyManager::GetCurrencyAmount(CurrencyType::q_anchor), 4);
     EXPECT_GT(CapacityManager::GetCurrencyByType(CurrencyType::c_fishbone), 0);
 }
