@@ -9,6 +9,7 @@
 #include "game/buildings/frame/base_graphic.h"
 #include "game/buildings/frame/base_interaction.h"
 #include "game/buildings/frame/interactable_canvas.h"
+#include "game/buildings/gates/cam_gate_follower.h"
 #include "game/buildings/gates/gate_manager.h"
 #include "game/buildings/gates/gate_show.h"
 #include "game/buildings/gates/purchase_gate_controller.h"
@@ -23,7 +24,7 @@ void RegisterBuildings(Registry& registry) {
     registry.Add<InteractableBase, BaseGraphic, BaseInteraction, BaseCamera>();
     registry.Add<InteractableCanvasWorld, InteractableCanvasSpace>();
 
-    registry.Add<GateManager, GateController, GateNotification, GateShow>();
+    registry.Add<GateManager, GateController, GateNotification, GateShow, CamGateFollower>();
     registry.Add<PurchaseGateController, TimerGate, TimerGateController, PurchaseBaseController>();
 
     registry.Add<FarmManager, FarmCollection, FarmController, FarmGraphic>();
