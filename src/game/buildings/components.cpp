@@ -14,6 +14,7 @@
 #include "game/buildings/gates/gate_show.h"
 #include "game/buildings/gates/purchase_gate_controller.h"
 #include "game/buildings/gates/timer_gate_controller.h"
+#include "game/buildings/market/black_market_building.h"
 #include "game/buildings/world/environment_remote_controller.h"
 #include "game/buildings/world/level_color_system.h"
 #include "game/buildings/world/manual_nav_mesh_baker.h"
@@ -33,6 +34,7 @@ void RegisterBuildings(Registry& registry) {
     registry.Add<FarmUILevel, FarmUICollect, FarmUIUpgrade>();
 
     registry.Add<EnvironmentRemoteController, ManualNavMeshBaker, LevelColorSystem>();
+    registry.Add<BlackMarketController, BlackMarketGraphic, BlackMarketInteraction, BMarketUpgradePanelRAnalytics>();
 }
 
 }  // namespace zarv

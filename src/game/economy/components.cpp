@@ -11,9 +11,18 @@
 #include "game/economy/effects/text_manager.h"
 #include "game/economy/effects/vfx_manager.h"
 #include "game/economy/experience/experience_manager.h"
+#include "game/economy/market/b_market_button_movement.h"
+#include "game/economy/market/b_market_decorations.h"
+#include "game/economy/market/b_market_upgrade_r_analytics.h"
+#include "game/economy/market/b_market_views.h"
 #include "game/economy/market/black_market_manager.h"
+#include "game/economy/market/card_locks.h"
+#include "game/economy/market/market_buttons.h"
 #include "game/economy/nodes/level_waits.h"
 #include "game/economy/nodes/play_particle.h"
+#include "game/economy/panel/views/upgrade_currency_shop_sender.h"
+#include "game/economy/stat_menu/player_stat_info_layout.h"
+#include "game/economy/stat_menu/stat_info_panel_controller.h"
 #include "game/economy/stats/event_stat_mapping.h"
 #include "game/economy/stats/stat_baseline.h"
 #include "game/economy/stats/stat_manager_viewer.h"
@@ -32,7 +41,16 @@ void RegisterEconomy(Registry& registry) {
     registry.Add<CurrencyComponentHandler, CurrencyTweens, CurrencyEffects>();
 
     registry.Add<UICurrency, UICurrencyBody, UICurrencyElement, UICurrencyElementSprite>();
-    registry.Add<BlackMarketManager>();
+    registry.Add<StatInfoMenu, StatInfoMenuOpener, StatInfoMenuCloser, StatInfoPanelController>();
+    registry.Add<PlayerStatInfoLayout, StatInfoElement>();
+
+    registry.Add<BlackMarketManager, BMarketUpgradeCore, BMarketUpgradeStatMapping, BMarketLevelUpStatBonus>();
+    registry.Add<BMarketUpgradeRAnalytics, MarketLevelCondition, UpgradeLevelCondition>();
+    registry.Add<BMarketUpgradeUI, BMarketHeaderUI, BMarketUpgradeLevelUpUI, BMarketUpgradeLevelUpButton>();
+    registry.Add<BMarketUpgradeUIItem, BMarketUpgradeUIItemUpgButton, BMarketUpgradeUIItemLock, UpgradeUIItemCost>();
+    registry.Add<BMarketUpgradeCurrencyUI, BMarketUpgradeCurrencyUIItem, UpgradeCurrencyShopSender>();
+    registry.Add<BMarketProgressUI, BMarketLevelUpStatBonusUI, BMarketUpgradeAnimation, BMarketButtonMovement>();
+    registry.Add<BlackMarketCheatButton, HydraMarketButtonController>();
 
     RegisterNodes<PlayParticle>(registry);
     RegisterNodes<WaitPlayerLevel, WaitPlayerPuzzleLevel, WaitUntilLevelUpHUDClosed, WaitUntilPuzzleLevelUpHUDClosed>(

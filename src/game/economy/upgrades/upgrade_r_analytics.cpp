@@ -1,6 +1,7 @@
 #include "game/economy/upgrades/upgrade_r_analytics.h"
 
 #include "game/app/analytics/r_analytics.h"
+#include "game/vocabulary/upgrade_type_event.h"
 
 namespace zarv {
 
@@ -10,7 +11,7 @@ void UpgradeRAnalytics::Construct(UpgradeManager& upgradeManager) {
 
 void UpgradeRAnalytics::Report(UpgradeType type) {
     if (!sendUpgradeData) return;
-    RAnalytics::Upgrade::SendUpgrade(type, UpgradeManager::GetUpgradeLevel(type),
+    RAnalytics::Upgrade::UpgradeMade(UpgradeTypeEvent::main_upgrade, type, UpgradeManager::GetUpgradeLevel(type),
                                      UpgradeManager::GetCurrentLevelValue(type));
 }
 

@@ -4,11 +4,9 @@
 
 #include "game/hud/views/click_handler.h"
 #include "game/hud/views/ui_upgrade.h"
+#include "game/vocabulary/upgrade_type_event.h"
 
 namespace zarv {
-
-/// The panels that sell upgrades, as analytics name them.
-ZARV_ENUM(UpgradeTypeEvent, main_upgrade, IAPShop);
 
 /// Fills in the cards each time their panel opens.
 class UIUpgradeBody : public RBehaviour {

@@ -1,0 +1,23 @@
+#include "game/economy/stat_menu/stat_info_panel_controller.h"
+
+namespace zarv {
+
+void StatInfoPanelController::Describe(Fields& fields) {
+    fields("buttonActiveColor", buttonActiveColor)("buttonInactiveColor", buttonInactiveColor);
+    fields("statsButton", statsButton)("fishButton", fishButton)("statsPanel", statsPanel)("fishPanel", fishPanel);
+}
+
+void StatInfoPanelController::OnCreate() {
+    statsButton->OnClick.Add(this, [this] { OpenTab(*statsPanel, *fishPanel); });
+    fishButton->OnClick.Add(this, [this] { OpenTab(*fishPanel, *statsPanel); });
+    OpenTab(*fishPanel, *statsPanel);
+}
+
+void StatInfoPanelController::OpenTab(Image& opened, Image& closed) const {
+    closed.GetTransform().SetSiblingIndex(0);
+    closed.SetColor(buttonInactiveColor);
+    opened.GetTransform().SetSiblingIndex(1);
+    opened.SetColor(buttonActiveColor);
+}
+
+}  // namespace zarv
