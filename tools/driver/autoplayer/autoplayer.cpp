@@ -1,6 +1,7 @@
 #include "driver/autoplayer/autoplayer.h"
 
 #include "driver/autoplayer/hunter.h"
+#include "driver/autoplayer/quester.h"
 #include "driver/autoplayer/upgrader.h"
 #include "game/economy/experience/experience_manager.h"
 #include "game/economy/wallet/economy_manager.h"
@@ -23,6 +24,7 @@ auto Progress() {
 Autoplayer::Autoplayer(Driver& driver) : driver(driver), hands(driver) {
     auto hunter = std::make_unique<Hunter>(hands);
     errands.push_back(std::make_unique<Upgrader>(hands));
+    errands.push_back(std::make_unique<Quester>(hands, *hunter));
     errands.push_back(std::move(hunter));
 }
 
@@ -74,7 +76,7 @@ Autoplayer::Goal Autoplayer::LevelReached(int shownLevel) {
 Autoplayer::Goal Autoplayer::QuestCompleted(const std::string& name) {
     const std::optional<QuestNameLibrary> quest = ParseEnum<QuestNameLibrary>(name);
     if (!quest) throw ArgumentError(fmt::format("there is no quest \"{}\"", name));
-    return {};
+    return [=] { return QuestManager::IsConditionMet(*quest); };
 }
 
 }  // namespace zarv
