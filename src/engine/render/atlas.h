@@ -10,9 +10,9 @@ namespace zarv {
 
 /// Where a picture lies in the atlas. The default is a patch of plain white.
 struct AtlasRegion {
-    /// What plain white reads as: it is on every page, so it never ends a batch.
+    /// What plain white reads as: it is on every page.
     static constexpr int kAnyPage = -1;
-    /// No page, but a soft disc of radius 1 about (0, 0) that a much cheaper shader works out. It does end a batch, so
+    /// No page, but a soft disc of radius 1 about (0, 0) that a much cheaper shader works out. It ends a batch, so
     /// it is for what covers many pixels: shadows, and the veil behind a pop-up.
     static constexpr int kComputedDisc = -2;
 
@@ -48,6 +48,7 @@ public:
     AtlasRegion Add(const Bitmap& picture);
     /// A white spot that fades to nothing at its rim: shadows, motes and glows.
     AtlasRegion SoftDisc();
+    int PageCount() const { return shelves.empty() ? 1 : shelves.back().page + 1; }
     const std::vector<Entry>& Entries() const { return entries; }
 
 private:

@@ -195,24 +195,22 @@ void QuadList::Add(std::span<const QuadCorner> corners, const QuadRect* shineAre
     const auto first = static_cast<std::uint32_t>(vertices.size());
     const glm::u8vec4 shading = Shading(style);
     const glm::u8vec4 outline = style.outlineWidth > 0 ? PackUnit(Channels(style.outlineColor)) : glm::u8vec4(0);
+    const auto page = static_cast<float>(std::max(region.page, 0));
     for (const Point& point : std::span(polygon.points).first(polygon.count)) {
-        vertices.push_back({point.position, point.uv, PackUnit(point.color), outline, shading});
+        vertices.push_back({point.position, point.uv, PackUnit(point.color), outline, shading, page});
     }
     for (std::uint32_t i = 2; i < polygon.count; ++i) indices.insert(indices.end(), {first, first + i - 1, first + i});
     const bool large = glm::distance(polygon.points[0].position, polygon.points[2].position) > kLargeDiagonal;
     const bool plain = region.page == AtlasRegion::kAnyPage && style.grey == 0 && style.shine == 0;
-    AppendRun(runs, {large && plain ? AtlasRegion::kComputedDisc : region.page, 3 * (polygon.count - 2)});
+    AppendRun(runs, {region.page == AtlasRegion::kComputedDisc || (large && plain), 3 * (polygon.count - 2)});
 }
 
 void QuadList::AppendRun(std::vector<Run>& runs, Run run) {
-    const auto fitsAnywhere = [](const Run& candidate) { return candidate.page == AtlasRegion::kAnyPage; };
-    const auto fitsIn = [&](const Run& guest, const Run& host) { return fitsAnywhere(guest) && host.page >= 0; };
-    if (runs.empty() || !(runs.back().page == run.page || fitsIn(run, runs.back()) || fitsIn(runs.back(), run))) {
+    if (runs.empty() || runs.back().computed != run.computed) {
         runs.push_back(run);
-        return;
+    } else {
+        runs.back().indexCount += run.indexCount;
     }
-    if (fitsAnywhere(runs.back())) runs.back().page = run.page;
-    runs.back().indexCount += run.indexCount;
 }
 
 }  // namespace zarv

@@ -55,10 +55,12 @@ public:
         glm::u8vec4 outlineColor;
         /// A distance field's edge (0 for a plain picture), its outline's edge, grey, and opacity (0 when additive).
         glm::u8vec4 shading;
+        float page = 0;
     };
-    /// Consecutive triangles on one page of the atlas.
+    /// Consecutive triangles that one shader draws.
     struct Run {
-        int page = AtlasRegion::kAnyPage;
+        /// They read no picture; see `AtlasRegion::kComputedDisc`.
+        bool computed = false;
         std::size_t indexCount = 0;
     };
 
@@ -89,7 +91,7 @@ public:
     const std::vector<PackedVertex>& Vertices() const { return vertices; }
     const std::vector<std::uint32_t>& Indices() const { return indices; }
     const std::vector<Run>& Runs() const { return runs; }
-    /// Lengthens the last run when one page serves both.
+    /// Lengthens the last run when one shader serves both.
     static void AppendRun(std::vector<Run>& runs, Run run);
 
 private:

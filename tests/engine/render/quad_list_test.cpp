@@ -51,16 +51,15 @@ TEST_F(QuadListTest, SectorsTilesAndSlicesCoverExactlyTheirShare) {
     }
 }
 
-TEST_F(QuadListTest, OnlyAChangeOfPageEndsABatch) {
+TEST_F(QuadListTest, OnlyAChangeOfShaderEndsABatch) {
     QuadList quads;
     for (const int page :
          {AtlasRegion::kAnyPage, 1, AtlasRegion::kAnyPage, 1, 0, AtlasRegion::kComputedDisc, AtlasRegion::kAnyPage}) {
         quads.AddRect(kSquare, {page}, {.additive = page == 1});
     }
-    std::vector<std::pair<int, int>> runs;
-    for (const QuadList::Run& run : quads.Runs()) runs.emplace_back(run.page, run.indexCount / 6);
-    EXPECT_THAT(runs, testing::ElementsAre(std::pair(1, 4), std::pair(0, 1), std::pair(AtlasRegion::kComputedDisc, 1),
-                                           std::pair(AtlasRegion::kAnyPage, 1)));
+    std::vector<std::pair<bool, int>> runs;
+    for (const QuadList::Run& run : quads.Runs()) runs.emplace_back(run.computed, run.indexCount / 6);
+    EXPECT_THAT(runs, testing::ElementsAre(std::pair(false, 5), std::pair(true, 1), std::pair(false, 1)));
 }
 
 TEST_F(QuadListTest, TheAtlasSpillsOntoNewPagesWithoutOverlap) {

@@ -204,6 +204,18 @@ TEST_F(HudViewsTest, AToastIsCutAtThirtyCharactersAndTheNextReplacesIt) {
     EXPECT_EQ(TextsOf("Toast"), Texts{});
 }
 
+TEST_F(HudViewsTest, TheBusiestPanelAddsOnlyAFewDrawCalls) {
+    const int inPlay = game->Renderer().Draw().drawCalls;
+    // Its portraits spread the atlas over several pages.
+    Press("Experience");
+    Wait(0.5);
+    game->Renderer().Draw();
+    Press("Continue");
+    Press("OpenUpgrades");
+    Wait(0.5);
+    EXPECT_LE(game->Renderer().Draw().drawCalls, inPlay + 8);
+}
+
 using ScrollerTest = TouchTest;
 
 TEST_F(ScrollerTest, BringsItsEntryToTheTopAndTheLatestRequestWins) {

@@ -9,6 +9,7 @@ layout(location = 1) in vec3 uv;
 layout(location = 2) in vec4 color;
 layout(location = 3) in vec4 outlineColor;
 layout(location = 4) in vec4 shading;
+layout(location = 5) in float page;
 
 uniform mat4 toClip;
 uniform vec3 eye;
@@ -18,6 +19,7 @@ out vec3 place;
 out vec4 fill;
 flat out vec4 outline;
 flat out vec4 style;
+flat out float layer;
 
 void main() {
     vec3 toEye = eye - position;
@@ -26,6 +28,7 @@ void main() {
     fill = color;
     outline = vec4(outlineColor.rgb, 1.0) * outlineColor.a;
     style = shading;
+    layer = page;
 }
 )";
 
@@ -35,12 +38,13 @@ in vec4 fill;
 flat in vec4 outline;
 flat in vec4 style;  // the field's edge, its outline's edge, grey, opacity
 
-uniform sampler2D page;
+flat in float layer;
+uniform mediump sampler2DArray pages;
 
 out vec4 result;
 
 void main() {
-    vec4 texel = texture(page, place.xy, -0.3);
+    vec4 texel = texture(pages, vec3(place.xy, layer), -0.3);
     vec2 slope = vec2(dFdx(texel.a), dFdy(texel.a));
     float sharpness = inversesqrt(max(dot(slope, slope), 1e-6));
     vec2 cover = clamp((texel.a - style.xy) * sharpness * 0.9 + 0.5, 0.0, 1.0) * min(texel.a * 40.0, 1.0);
@@ -65,10 +69,10 @@ void main() {
 }
 )";
 
-void UploadWithReductions(Bitmap bitmap, glm::ivec2 corner) {
+void UploadWithReductions(Bitmap bitmap, int page, glm::ivec2 corner) {
     for (int level = 0; level <= Atlas::kReductions; ++level) {
-        glTexSubImage2D(GL_TEXTURE_2D, level, corner.x >> level, corner.y >> level, bitmap.width, bitmap.height,
-                        GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, corner.x >> level, corner.y >> level, page, bitmap.width, bitmap.height,
+                        1, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
         bitmap = bitmap.Halved();
     }
 }
@@ -85,6 +89,7 @@ QuadPass::QuadPass() : textured(kVertexShader, kFragmentShader), disc(kVertexSha
     SetAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
     SetAttribute(3, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, outlineColor));
     SetAttribute(4, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, shading));
+    SetAttribute(5, 1, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, page));
 }
 
 void QuadPass::Draw(std::span<const QuadList* const> lists, const Placement& placement, FrameStats& stats) {
@@ -117,8 +122,7 @@ void QuadPass::Draw(std::span<const QuadList* const> lists, const Placement& pla
 
     std::size_t drawn = 0;
     for (const QuadList::Run& run : runs) {
-        (run.page == AtlasRegion::kComputedDisc ? disc : textured).Use();
-        glBindTexture(GL_TEXTURE_2D, Page(std::max(run.page, 0)));
+        (run.computed ? disc : textured).Use();
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(drawn * sizeof(std::uint32_t)));
         drawn += run.indexCount;
@@ -132,19 +136,26 @@ void QuadPass::UploadAtlas() {
         uploadedAtlas = atlas;
         uploadedEntries = 0;
     }
+    if (atlas->PageCount() > pageCount) AllocatePages(atlas->PageCount());
+
+    glBindTexture(GL_TEXTURE_2D_ARRAY, *pages);
     for (const Atlas::Entry& entry : std::span(atlas->Entries()).subspan(uploadedEntries)) {
-        glBindTexture(GL_TEXTURE_2D, Page(entry.page));
-        UploadWithReductions(entry.padded, entry.corner);
+        UploadWithReductions(entry.padded, entry.page, entry.corner);
     }
     uploadedEntries = atlas->Entries().size();
 }
 
-GLuint QuadPass::Page(int index) {
-    while (std::ssize(pages) <= index) {
-        AllocateTexture(pages.emplace_back(), glm::ivec2(Atlas::kPageSize), Atlas::kReductions + 1, GL_CLAMP_TO_EDGE);
-        UploadWithReductions(Bitmap(Atlas::kWhiteSize, Atlas::kWhiteSize, Bitmap::Pixel(255)), {0, 0});
+void QuadPass::AllocatePages(int count) {
+    pageCount = count;
+    uploadedEntries = 0;
+    glBindTexture(GL_TEXTURE_2D_ARRAY, pages.emplace());
+    glTexStorage3D(GL_TEXTURE_2D_ARRAY, Atlas::kReductions + 1, GL_RGBA8, Atlas::kPageSize, Atlas::kPageSize, count);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    for (int page = 0; page < count; ++page) {
+        UploadWithReductions(Bitmap(Atlas::kWhiteSize, Atlas::kWhiteSize, Bitmap::Pixel(255)), page, {0, 0});
     }
-    return pages[index];
 }
 
 }  // namespace zarv::gl

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <deque>
+#include <optional>
 #include <span>
 
 #include "engine/render/frame_stats.h"
@@ -9,7 +9,7 @@
 
 namespace zarv::gl {
 
-/// Draws quad lists, a call for each change of atlas page, and keeps the atlas's pages on the device.
+/// Draws quad lists, a call for each change of shader, and keeps the atlas's pages on the device as one array.
 class QuadPass {
 public:
     struct Placement {
@@ -26,7 +26,8 @@ public:
 
 private:
     void UploadAtlas();
-    GLuint Page(int index);
+    /// An array cannot grow, so this replaces it with an empty one.
+    void AllocatePages(int count);
 
     Program textured;
     Program disc;
@@ -35,7 +36,8 @@ private:
     Buffer indexBuffer;
     std::weak_ptr<Atlas> uploadedAtlas;
     std::size_t uploadedEntries = 0;
-    std::deque<Texture> pages;
+    std::optional<Texture> pages;
+    int pageCount = 0;
     std::vector<QuadList::PackedVertex> vertices;
     std::vector<std::uint32_t> indices;
 };
