@@ -71,8 +71,8 @@ void main() {
 
 void UploadWithReductions(Bitmap bitmap, int page, glm::ivec2 corner) {
     for (int level = 0; level <= Atlas::kReductions; ++level) {
-        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, corner.x >> level, corner.y >> level, page, bitmap.width, bitmap.height,
-                        1, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, corner.x >> level, corner.y >> level, page, bitmap.width,
+                        bitmap.height, 1, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
         bitmap = bitmap.Halved();
     }
 }
