@@ -1,10 +1,21 @@
 #include "engine/scene/object.h"
 
 #include "engine/scene/callbacks.h"
+#include "engine/scene/component_index.h"
 #include "engine/scene/world.h"
 
 namespace zarv {
 namespace {
+
+constexpr std::size_t kCommonPathLength = 96;
+
+void AppendPath(const Object& object, std::string& path) {
+    if (const Transform* parent = object.GetTransform().Parent()) {
+        AppendPath(parent->GetObject(), path);
+        path += '/';
+    }
+    path += object.Name();
+}
 
 template <class Predicate>
 Object* FirstActiveObject(Predicate matches) {
@@ -36,8 +47,10 @@ Object& Object::Create(std::string name, Transform* parent) {
 }
 
 std::string Object::Path() const {
-    const Transform* parent = GetTransform().Parent();
-    return parent ? parent->GetObject().Path() + '/' + name : name;
+    std::string path;
+    path.reserve(kCommonPathLength);
+    AppendPath(*this, path);
+    return path;
 }
 
 void Object::SetActive(bool active) {
@@ -67,6 +80,7 @@ Component& Object::Attach(const ComponentType& type) {
     component.hostTransform = hostTransform;
     component.componentType = &type;
     if (!World::Get().IsTemplateStore(*scene)) ++type.created;
+    ComponentIndex::Get().Add(component);
     return component;
 }
 

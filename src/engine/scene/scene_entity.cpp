@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/scene/component_index.h"
 #include "engine/scene/scene.h"
 
 namespace zarv {
@@ -20,25 +21,34 @@ bool WalkOwn(const Object& object, Visit& visit) {
     return false;
 }
 
-template <class Visit>
-bool WalkSubtrees(std::span<Transform* const> roots, Search search, Visit& visit) {
+template <class Enters, class Visit>
+bool WalkSubtrees(std::span<Transform* const> roots, const Enters& enters, Visit& visit) {
     for (const Transform* root : roots) {
-        if (search == Search::ActiveOnly && !root->GetObject().ActiveSelf()) continue;
-        if (WalkOwn(root->GetObject(), visit) || WalkSubtrees(root->Children(), search, visit)) return true;
+        if (!enters(root->GetObject())) continue;
+        if (WalkOwn(root->GetObject(), visit) || WalkSubtrees(root->Children(), enters, visit)) return true;
     }
     return false;
 }
 
-template <class Visit>
-void Walk(const Object* from, detail::Reach reach, Search search, Visit visit) {
+/// Gives `take` what `match` makes of each component that it accepts, until `take` returns true.
+template <class Match, class Take>
+void Walk(const Object* from, detail::Reach reach, Search search, Match match, Take take) {
+    const auto isSearched = [=](const Object& object) { return search != Search::ActiveOnly || object.ActiveSelf(); };
+    const auto visit = [&](Component& component) {
+        void* found = match(component);
+        return found && take(found);
+    };
     if (reach == detail::Reach::Scenes) {
+        ComponentIndex& index = ComponentIndex::Get();
+        index.MarkBranches(match);
+        const auto leadsToOne = [&](const Object& object) { return index.IsMarked(object) && isSearched(object); };
         for (const Scene* scene : Scenes::Loaded()) {
-            if (WalkSubtrees(scene->Roots(), search, visit)) return;
+            if (WalkSubtrees(scene->Roots(), leadsToOne, visit)) return;
         }
         return;
     }
     if (WalkOwn(*from, visit)) return;
-    if (reach == detail::Reach::Down) WalkSubtrees(from->GetTransform().Children(), search, visit);
+    if (reach == detail::Reach::Down) WalkSubtrees(from->GetTransform().Children(), isSearched, visit);
     if (reach != detail::Reach::Up) return;
     for (const Transform* ancestor = from->GetTransform().Parent(); ancestor; ancestor = ancestor->Parent()) {
         if (search == Search::ActiveOnly && !ancestor->GetObject().ActiveInHierarchy()) continue;
@@ -62,17 +72,19 @@ void* detail::ComponentFilter::Match(Component& component) {
 
 void* detail::ComponentFilter::First(const Object* from, Reach reach, Search search) {
     void* found = nullptr;
-    Walk(from, reach, search, [&](Component& component) {
-        found = Match(component);
-        return found != nullptr;
+    const auto match = [this](Component& component) { return Match(component); };
+    Walk(from, reach, search, match, [&](void* first) {
+        found = first;
+        return true;
     });
     return found;
 }
 
 std::vector<void*> detail::ComponentFilter::All(const Object* from, Reach reach, Search search) {
     std::vector<void*> found;
-    Walk(from, reach, search, [&](Component& component) {
-        if (void* match = Match(component)) found.push_back(match);
+    const auto match = [this](Component& component) { return Match(component); };
+    Walk(from, reach, search, match, [&](void* next) {
+        found.push_back(next);
         return false;
     });
     return found;

@@ -69,10 +69,10 @@ public:
 
     bool IsInWorld() const override { return true; }
     Mat4 Placement(const View& view) const override;
-
-private:
+    /// Encloses all that it may draw.
     BoundingSphere Bounds() const;
 
+private:
     /// Canvas units to one unit of the world.
     float pixelsPerUnit = 60;
     /// Faces the camera, however the object is turned.

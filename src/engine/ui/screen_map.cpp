@@ -37,8 +37,15 @@ Rect ExtentOf(const Transform& node, const Text* text) {
     return {rect.Center() - half, rect.Center() + half};
 }
 
-std::vector<const Canvas*> CanvasesBackToFront(const View& view) {
-    std::vector<const Canvas*> canvases(Canvas::All().begin(), Canvas::All().end());
+std::vector<const Canvas*> CanvasesBackToFront(const Camera* camera, const View& view) {
+    const Frustum frustum = view.GetFrustum();
+    std::vector<const Canvas*> canvases;
+    std::ranges::copy_if(Canvas::All(), std::back_inserter(canvases), [&](const Canvas* canvas) {
+        if (!canvas->IsInWorld()) return true;
+        if (!camera || !camera->CullingMask().Contains(canvas->GetObject().Layer())) return false;
+        const BoundingSphere bounds = static_cast<const WorldCanvas*>(canvas)->Bounds();
+        return frustum.Touches(bounds.center, bounds.radius);
+    });
     std::ranges::stable_sort(canvases, {}, [&](const Canvas* canvas) {
         const float depth = canvas->IsInWorld() ? view.Depth(canvas->GetTransform().Position()) : 0;
         return std::tuple(!canvas->IsInWorld(), canvas->SortingOrder(), -depth);
@@ -62,8 +69,7 @@ ScreenMap::ScreenMap() {
     const Camera* camera = Camera::Main();
     const View view = camera ? camera->GetView() : View{};
     const Rect screen{{}, Screen::Size()};
-    for (const Canvas* canvas : CanvasesBackToFront(view)) {
-        if (canvas->IsInWorld() && !(camera && camera->CullingMask().Contains(canvas->GetObject().Layer()))) continue;
+    for (const Canvas* canvas : CanvasesBackToFront(camera, view)) {
         const View* worldView = canvas->IsInWorld() ? &view : nullptr;
         const Mat4 placement = canvas->Placement(view);
         WalkCanvas(*canvas, [&](const Transform& node, const Presentation& presentation) {

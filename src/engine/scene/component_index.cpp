@@ -1,0 +1,45 @@
+#include "engine/scene/component_index.h"
+
+#include "engine/core/static.h"
+
+namespace zarv {
+namespace {
+
+Static<ComponentIndex> current;
+
+}  // namespace
+
+ComponentIndex& ComponentIndex::Get() {
+    return *current;
+}
+
+void ComponentIndex::Add(Component& component) {
+    const int type = component.Type().index;
+    if (type >= std::ssize(byType)) byType.resize(type + 1);
+    std::vector<Ref<Component>>& components = byType[type];
+    if (components.size() == components.capacity()) {
+        std::erase(components, nullptr);
+        components.reserve(2 * components.size());
+    }
+    components.emplace_back(component);
+}
+
+void ComponentIndex::MarkBranches(const std::function<bool(Component&)>& isOfWantedType) {
+    ++currentMark;
+    for (std::vector<Ref<Component>>& components : byType) {
+        while (!components.empty() && !components.back()) components.pop_back();
+        if (components.empty() || !isOfWantedType(*components.back())) continue;
+        std::erase(components, nullptr);
+        for (const Ref<Component>& component : components) MarkUpward(&component->GetTransform());
+    }
+}
+
+void ComponentIndex::MarkUpward(const Transform* transform) {
+    for (; transform; transform = transform->Parent()) {
+        const std::uint32_t slot = transform->GetObject().GetHandle().slot;
+        if (slot >= marks.size()) marks.resize(slot + 1);
+        if (std::exchange(marks[slot], currentMark) == currentMark) return;
+    }
+}
+
+}  // namespace zarv
