@@ -1,7 +1,12 @@
+#include "engine/injection/lifetime_scope.h"
 #include "game/app/events/hud_events.h"
+#include "game/enemies/core/enemy.h"
+#include "game/player/controller/player_controller.h"
 #include "game/progression/guidance/hint_area.h"
 #include "game/progression/guidance/hint_quest_item.h"
+#include "game/progression/guidance/quest_hint_actions.h"
 #include "support/engine_test.h"
+#include "support/quest_test.h"
 
 namespace zarv {
 namespace {
@@ -85,6 +90,47 @@ TEST_F(HintTest, AnAreaRunsItsHintsInTurnAndTheLastHoldsItsCameraUntilTheViewClo
     EXPECT_TRUE(held.ActiveSelf());
     EventManager::HUD::OnQuestHintViewClosed.Invoke();
     EXPECT_FALSE(held.ActiveSelf());
+}
+
+using PlacedHintTest = QuestTest;
+
+TEST_F(PlacedHintTest, AFarmQuestShowsTheFarmUntilThePlayerGoesOn) {
+    StartWithOffer(OceanConquest);
+    const VirtualCamera* usual = VirtualCamera::Live();
+    OpenPanel(OceanConquest);
+    Press("Close");
+    ASSERT_TRUE(game->RunUntil([] { return CanPress("Continue"); }, 5));
+    EXPECT_EQ(VirtualCamera::Live()->Follow()->GetObject().Name(), "FarmHint");
+    Press("Continue");
+    Wait(1);
+    EXPECT_EQ(VirtualCamera::Live(), usual);
+}
+
+TEST_F(PlacedHintTest, ACatchHintLoadsAFarAreaAndShowsItsPreyOrDoesNothing) {
+    Start();
+    Wait(1);
+    const VirtualCamera* usual = VirtualCamera::Live();
+    Object& hint = Instantiate(Template("guidance/catch_hint").Prototype());
+    const VirtualCamera& camera = *hint.FindInChildren<VirtualCamera>(Search::IncludeInactive);
+    FindInScenes<LifetimeScope>()->GetResolver().Inject(hint);
+
+    HintQuestItem::OnHintQuestItem.Invoke({.kind = LQuestCatchFish, .requiredLevel = 99});
+    Wait(0.5);
+    EXPECT_EQ(VirtualCamera::Live(), usual);
+
+    // Only some kinds of a level have a quest area, so the player may have to ask more than once.
+    for (int tries = 0; tries < 100 && VirtualCamera::Live() == usual; ++tries) {
+        HintQuestItem::OnHintQuestItem.Invoke({.kind = LQuestCatchFish, .requiredLevel = 6});
+        Wait(0.5);
+    }
+    ASSERT_EQ(VirtualCamera::Live(), &camera);
+    Wait(1);
+    EXPECT_GT(FlatDistance(camera.Follow()->Position(), PlayerController::GetPlayerPosition()), 50);
+    EXPECT_TRUE(std::ranges::any_of(FindAllInScenes<IEnemy>(), [&](IEnemy* prey) {
+        return FlatDistance(prey->GetTransform().Position(), camera.Follow()->Position()) < 8;
+    }));
+    Wait(5);
+    EXPECT_EQ(VirtualCamera::Live(), usual);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 #include "engine/injection/lifetime_scope.h"
 #include "game/app/bridges/puzzle_bus.h"
 #include "game/app/events/base_events.h"
+#include "game/app/events/main_quest_events.h"
 #include "game/mainquest/site_roles.h"
+#include "game/progression/indicators/base_indicator_items.h"
 #include "game/progression/indicators/puzzle_indicator_item.h"
 #include "game/progression/indicators/quest_indicator_items.h"
 #include "support/player_test.h"
@@ -27,6 +29,20 @@ public:
     bool completed = false;
     std::shared_ptr<QuestDetails> quest = std::make_shared<QuestDetails>();
     Ref<Transform> prey;
+};
+
+class FakeSeismograph : public Component, public ISeismographSite {
+public:
+    QuestNameLibrary MainQuestName() const override { return QuestNameLibrary::MainQuest_Seismograph; }
+    bool IsGoalReached() const override { return done; }
+    Transform& SiteTransform() const override { return GetTransform(); }
+    int AreaLevel() const override { return 1; }
+    int CurrentQuestIndex() const override { return questIndex; }
+    QuestState PreQuestState() const override { return preQuest; }
+
+    QuestState preQuest{};
+    int questIndex = 0;
+    bool done = false;
 };
 
 /// Items on objects of the test's own, shown by the shipped managers.
@@ -88,6 +104,44 @@ TEST_F(IndicatorItemsTest, APanelsArrowLeadsToThePanelThenItsPreyAndBack) {
     panel.completed = true;
     panel.OnProgressChanged.Invoke();
     EXPECT_EQ(ArrowColor(), std::nullopt);
+}
+
+TEST_F(IndicatorItemsTest, TheSeismographIsMarkedBeforeAndAfterItsQuestsButNotDuringThem) {
+    Start();
+    FakeSeismograph& site = Object::Create("Seismograph").Add<FakeSeismograph>();
+    Place<SeismographIndicatorItem>(site.GetObject(), R"({"config": "guidance/quest_item"})");
+    const std::tuple<QuestState, int, bool, std::optional<Color>> stages[] = {
+        {QuestState::Null, 0, false, kOpen},          {QuestState::Ongoing, 0, false, {}},
+        {QuestState::NeedCollected, 0, false, kOpen}, {QuestState::Completed, 0, false, {}},
+        {QuestState::Completed, 3, false, {}},        {QuestState::Completed, 6, true, kReady},
+    };
+    for (const auto& [preQuest, questIndex, done, color] : stages) {
+        std::tie(site.preQuest, site.questIndex, site.done) = std::tie(preQuest, questIndex, done);
+        EventManager::Base::CheckMainQuestForCompletion.Invoke();
+        EXPECT_EQ(ArrowColor(), color) << EnumName(preQuest) << questIndex;
+    }
+
+    FindInScenes<LifetimeScope>()->GetResolver().Resolve<RDataMainQuest>().SetQuest("MainQuest_Seismograph", true);
+    EventManager::MainQuest::OnQuestCompleted.Invoke("MainQuest_Seismograph");
+    EXPECT_EQ(ArrowColor(), std::nullopt);
+}
+
+TEST_F(IndicatorItemsTest, TheFirstBaseStandsInForOneThatTheDeepSeaLacks) {
+    Start();
+    Place<CoralSeaBaseIndicator>(Object::Create("First"), R"({"areaNo": 1, "config": {"indicatorColor": "#FFA726"}})");
+    Place<DeepSeaBaseIndicatorItem>(Object::Create("Second"),
+                                    R"({"areaNo": 2, "config": {"indicatorColor": "#5BE83A"}})");
+    EXPECT_EQ(ArrowColor(), std::nullopt);
+    Wait(3);
+    EXPECT_EQ(ArrowColor(), kOpen);
+
+    FindInScenes<LevelSystem>()->SetLevelNo(2);
+    EventManager::Base::OnAreaChanged.Invoke();
+    EXPECT_EQ(ArrowColor(), kOpen);
+
+    LevelSystem::GetLevelDirectly(2)->level->baseManager = Object::Create("Bought").Add<BaseManager>();
+    EventManager::Base::OnAreaChanged.Invoke();
+    EXPECT_EQ(ArrowColor(), kReady);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "game/mainquest/quests/quest_manager.h"
 #include "game/mainquest/story_events.h"
 #include "game/player/stomach/capacity_manager.h"
+#include "game/progression/indicators/arrow_ring.h"
 #include "game/progression/indicators/base_indicator.h"
 #include "game/progression/indicators/indicator_manager.h"
 #include "game/progression/indicators/quest_collections.h"
@@ -57,13 +58,14 @@ TEST_F(IndicatorsTest, TheHomeArrowShowsFromAfarWidensWithTheReachAndPulsesWhile
     SetStat(StatName::CatchingRadius, 9);
     EXPECT_NEAR(Piece(arrow, "Body").LocalPosition().z, 6.15, 0.01);
 
+    const Vec3 restingSize = Piece(arrow, "Medal").LocalScale();
     const Color calm = ColorOf(arrow);
     CapacityManager::AddDrop({{CurrencyType::c_fishbone, 1}}, CapacityManager::MaxCapacity());
     Wait(0.3);
     EXPECT_NE(ColorOf(arrow), calm);
     WarpTo(base);
     EXPECT_EQ(ColorOf(arrow), calm);
-    EXPECT_EQ(Piece(arrow, "Body").LocalScale(), Vec3(1));
+    EXPECT_EQ(Piece(arrow, "Medal").LocalScale(), restingSize);
 }
 
 TEST_F(IndicatorsTest, AGiverHasOneArrowWhileItsQuestCanBeTakenOrHandedIn) {
@@ -79,7 +81,7 @@ TEST_F(IndicatorsTest, AGiverHasOneArrowWhileItsQuestCanBeTakenOrHandedIn) {
     EXPECT_THAT(Targets(), ElementsAre("Abyss"));
     const QuestIndicator& arrow = *FindInScenes<QuestIndicator>();
     EXPECT_EQ(ColorOf(arrow), Color(0, 1, 0, 1));
-    EXPECT_TRUE(Piece(arrow, "Body").Require<Pulse>().IsPlaying());
+    EXPECT_TRUE(Piece(arrow, "Medal").Require<Pulse>().IsPlaying());
 
     Finish(Abyss);
     EXPECT_THAT(Targets(), ElementsAre("BoneFeast"));
@@ -136,6 +138,17 @@ TEST_F(IndicatorsTest, ASideQuestsArrowWaitsForItsLevelAndStepsAsideForTheCinema
     DivoziCinematicSetIndicatorEventHolder::OnDeactivateIndicatorEvent.Invoke();
     EXPECT_TRUE(marks());
     EXPECT_EQ(ItemArrows(), 1);
+}
+
+TEST(ArrowRingTest, CrowdedBearingsStepAsideEvenlyAndKeepTheirOrder) {
+    const std::pair<std::vector<float>, std::vector<float>> cases[] = {
+        {{0, 90}, {0, 0}},
+        {{10, 20, 200}, {-10, 10, 0}},
+        {{5, 355}, {10, -10}},
+        {{40, 40, 40}, {-30, 0, 30}},
+    };
+    for (const auto& [bearings, turns] : cases)
+        EXPECT_THAT(SpreadBearings(bearings, 30), testing::Pointwise(testing::FloatNear(0.1f), turns));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/progression/indicators/components.h"
 
 #include "engine/scene/registry.h"
+#include "game/progression/indicators/arrow_ring.h"
 #include "game/progression/indicators/base_indicator.h"
 #include "game/progression/indicators/base_indicator_items.h"
 #include "game/progression/indicators/player_rider.h"
@@ -12,7 +13,7 @@
 namespace zarv {
 
 void RegisterIndicators(Registry& registry) {
-    registry.Add<PlayerRider, Pulse, BaseIndicator, WorldHUDPositioner>();
+    registry.Add<PlayerRider, ArrowRing, ArrowBadge, Pulse, BaseIndicator, WorldHUDPositioner>();
     registry.Add<QuestIndicatorController, QuestIndicator, QuestManCollection, ControlPanelCollection>();
     registry.Add<BaseIndicatorManager, BaseIndicatorGraphic, CoralSeaBaseIndicator, DeepSeaBaseIndicatorItem>();
     registry.Add<PuzzleIndicatorManager, PuzzleIndicatorGraphic, PuzzleIndicatorItem>();

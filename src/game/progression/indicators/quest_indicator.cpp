@@ -20,7 +20,7 @@ bool IsDeepSeaQuest(QuestNameLibrary name) {
 
 void QuestIndicator::Describe(Fields& fields) {
     fields("scaleTween", scaleTween)("defaultColor", defaultColor)("multiplier", multiplier);
-    fields("body", body)("arrow", arrow)("distanceText", distanceText);
+    fields("body", body)("medal", medal)("arrow", arrow)("distanceText", distanceText);
     fields("minDistance", minDistance)("maxDistance", maxDistance)("openDistance", openDistance);
 }
 
@@ -52,7 +52,7 @@ void QuestIndicator::Release() {
 }
 
 void QuestIndicator::Show() {
-    body->SetColor(quest && IsDeepSeaQuest(quest->name) ? kRed : kWhite);
+    medal->SetColor(quest && IsDeepSeaQuest(quest->name) ? kRed : kWhite);
     GetObject().SetActive(true);
     SetGraphics();
 }
@@ -64,7 +64,7 @@ void QuestIndicator::OnLateUpdate() {
 void QuestIndicator::SetGraphics() {
     const bool isShown =
         target && arrows::Aim(GetTransform(), target->Position(), *distanceText, openDistance, multiplier);
-    body->GetObject().SetActive(isShown);
+    body->SetActive(isShown);
     arrow->SetColor(quest ? QuestColor() : defaultColor);
     if (isShown && quest && quest->state == QuestState::NeedCollected && !IsCatchQuest(quest->name)) {
         scaleTween->Play();

@@ -48,7 +48,9 @@ private:
     Ref<Pulse> scaleTween;
     Color defaultColor;
     float multiplier = arrows::kMetresPerUnit;
-    Ref<SpriteRenderer> body;
+    /// Stands on the ring, and holds all that shows.
+    Ref<Object> body;
+    Ref<SpriteRenderer> medal;
     Ref<SpriteRenderer> arrow;
     Ref<Text> distanceText;
     float minDistance = arrows::kMinDistance;
