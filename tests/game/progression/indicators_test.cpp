@@ -1,7 +1,9 @@
+#include "engine/injection/lifetime_scope.h"
 #include "game/app/events/event_manager.h"
 #include "game/economy/experience/experience_manager.h"
 #include "game/mainquest/quests/quest_manager.h"
 #include "game/mainquest/story_events.h"
+#include "game/persistence/repositories/r_data_main_quest.h"
 #include "game/player/stomach/capacity_manager.h"
 #include "game/progression/indicators/arrow_ring.h"
 #include "game/progression/indicators/base_indicator.h"
@@ -12,6 +14,15 @@
 
 namespace zarv {
 namespace {
+
+class FakeSite : public Component, public IMainQuestSite {
+public:
+    QuestNameLibrary MainQuestName() const override { return QuestNameLibrary::MainQuest_Rocket; }
+    bool IsGoalReached() const override { return goalReached; }
+    Transform& SiteTransform() const override { return GetTransform(); }
+
+    bool goalReached = false;
+};
 
 class IndicatorsTest : public QuestTest {
 protected:
@@ -138,6 +149,23 @@ TEST_F(IndicatorsTest, ASideQuestsArrowWaitsForItsLevelAndStepsAsideForTheCinema
     DivoziCinematicSetIndicatorEventHolder::OnDeactivateIndicatorEvent.Invoke();
     EXPECT_TRUE(marks());
     EXPECT_EQ(ItemArrows(), 1);
+}
+
+TEST_F(IndicatorsTest, AStorySiteHasAnArrowFromItsGoalUntilItsQuestIsCompleted) {
+    using testing::ElementsAre;
+    game.emplace(options);
+    FakeSite& site = Object::Create("Site").Add<FakeSite>();
+    KeepAcrossScenes(site.GetObject());
+    game->Ready();
+    EXPECT_THAT(Targets(), ElementsAre("Abyss"));
+
+    site.goalReached = true;
+    EventManager::Base::CheckMainQuestForCompletion.Invoke();
+    EXPECT_THAT(Targets(), ElementsAre("Abyss", "Site"));
+
+    EventManager::Base::OnRocketCompleted.Invoke();
+    FindInScenes<LifetimeScope>()->GetResolver().Resolve<RDataMainQuest>().SetQuest("MainQuest_Rocket", true);
+    EXPECT_THAT(Targets(), ElementsAre("Abyss"));
 }
 
 TEST(ArrowRingTest, CrowdedBearingsStepAsideEvenlyAndKeepTheirOrder) {
