@@ -6,7 +6,7 @@
 #include "engine/ui/ui_view.h"
 #include "game/framework/r_behaviour.h"
 #include "game/player/interaction/have_notification.h"
-#include "game/vocabulary/currency_type.h"
+#include "game/vocabulary/currency_amount.h"
 
 namespace zarv {
 
@@ -21,10 +21,12 @@ public:
     void CloseNotification() override { purchaseUI->Hide(); }
     virtual void OnClick() = 0;
 
-protected:
+    CurrencyAmount Price() const { return {needCurrencyType, needCurrencyAmount}; }
     virtual bool IsBought() const = 0;
     /// Exact, where the wallet itself would forgive a small shortfall.
     virtual bool CanBuy() const;
+
+protected:
     void InteractableControl() { button->SetInteractable(CanBuy()); }
 
     Ref<UiView> purchaseUI;

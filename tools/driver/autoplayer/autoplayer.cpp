@@ -1,8 +1,9 @@
 #include "driver/autoplayer/autoplayer.h"
 
 #include "driver/autoplayer/hunter.h"
+#include "driver/autoplayer/pupil.h"
 #include "driver/autoplayer/quester.h"
-#include "driver/autoplayer/upgrader.h"
+#include "driver/autoplayer/shopper.h"
 #include "game/economy/experience/experience_manager.h"
 #include "game/economy/wallet/economy_manager.h"
 #include "game/mainquest/quests/quest_manager.h"
@@ -23,7 +24,8 @@ auto Progress() {
 
 Autoplayer::Autoplayer(Driver& driver) : driver(driver), hands(driver) {
     auto hunter = std::make_unique<Hunter>(hands);
-    errands.push_back(std::make_unique<Upgrader>(hands));
+    errands.push_back(std::make_unique<Pupil>(hands, *hunter));
+    errands.push_back(std::make_unique<Shopper>(hands));
     errands.push_back(std::make_unique<Quester>(hands, *hunter));
     errands.push_back(std::move(hunter));
 }

@@ -2,6 +2,7 @@
 
 #include "engine/input/screen.h"
 #include "engine/navigation/navigation.h"
+#include "engine/ui/scroll_view.h"
 #include "game/hud/feedback/joystick_system.h"
 #include "game/player/controller/player_controller.h"
 
@@ -11,6 +12,7 @@ namespace {
 constexpr double kReactionSeconds = 0.15;
 constexpr double kSecondsAfterATap = 0.4;
 constexpr float kPushPixels = 160;
+constexpr float kDragPixels = 150;
 /// A corner this near counts as rounded.
 constexpr float kCornerReach = 0.7f;
 
@@ -51,6 +53,26 @@ bool Hands::Press(std::string_view names) {
         driver.Wait(kSecondsAfterATap);
     }
     return true;
+}
+
+bool Hands::ScrollToward(std::string_view rowName) {
+    for (const ScreenItem& item : items) {
+        const ScrollView* list = item.object->Find<ScrollView>();
+        const Transform* row = list ? list->GetTransform().FindDescendant(rowName) : nullptr;
+        if (!row) continue;
+
+        const Vec2 middle = item.pixels.Center();
+        const Vec2 stroke(0, row->Position().y < list->GetTransform().Position().y ? -kDragPixels : kDragPixels);
+        LetGo();
+        driver.Touch(TouchPhase::Down, middle - stroke);
+        driver.Touch(TouchPhase::Move, middle);
+        driver.Touch(TouchPhase::Move, middle + stroke);
+        // A finger that rests before it lifts does not flick the list.
+        driver.Wait(kSecondsAfterATap);
+        driver.Touch(TouchPhase::Up, middle + stroke);
+        return true;
+    }
+    return false;
 }
 
 bool Hands::SwimToward(Vec3 place, float closeEnough) {

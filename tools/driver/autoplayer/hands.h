@@ -22,6 +22,8 @@ public:
     const ScreenItem* Button(std::string_view names) const;
     /// Taps that button if there is one, and waits a moment as a person does.
     bool Press(std::string_view names);
+    /// Drags the open list a stretch toward its row of that name. False when no list has one.
+    bool ScrollToward(std::string_view rowName);
 
     /// Holds the joystick toward the next corner of the way there, for a moment. Within `closeEnough` it lets go
     /// instead, and returns true.

@@ -15,6 +15,8 @@ namespace {
 
 constexpr float kRetreatBelowHealth = 0.4f;
 constexpr float kReturnAboveHealth = 0.9f;
+/// With less than one of these left, most prey no longer fits and gets in the way of the rest.
+constexpr int kPartsOfAStomach = 14;
 /// How far a player sees prey.
 constexpr float kSight = 16;
 /// The share of its reach that the creature closes in to.
@@ -47,6 +49,17 @@ float Appeal(const SpawnerSystem& area) {
         area.GetIsActive() ? static_cast<float>(area.GetActiveEnemyCount()) : static_cast<float>(area.maxCount);
     const float worth = std::exp2(static_cast<float>(kind->enemyLevel) * 1.5f) * std::sqrt(stock);
     return worth / (1 + FlatDistance(Here(), area.GetTransform().Position()) / kHalvingDistance);
+}
+
+/// Prey above the creature's level keeps a tentacle busy for as long as it is within reach. One such, once no
+/// tentacle is left for anything else.
+const BaseEnemyController* HopelessCatch(const std::vector<BaseEnemyController*>& creatures) {
+    const auto isHopeless = [](const BaseEnemyController* prey) {
+        return prey->IsTentacleCaught() && prey->GetLevel() > ExperienceManager::GetCurrentLevel();
+    };
+    const double tentacles = StatManager::GetStatByName(StatName::CatchingTentacles).Value();
+    const auto busy = static_cast<double>(std::ranges::count_if(creatures, isHopeless));
+    return busy > 0 && busy >= tentacles ? *std::ranges::find_if(creatures, isHopeless) : nullptr;
 }
 
 std::optional<Vec3> NearestBase() {
@@ -88,8 +101,12 @@ Deed Hunter::GoHomeIfDue(int roomNeeded) {
         *PlayerController::GetPlayerTransform()->Root().FindInChildren<Health>(Search::IncludeInactive);
     isRetreating =
         health.CurrentHealth() < health.MaxHealth() * (isRetreating ? kReturnAboveHealth : kRetreatBelowHealth);
-    if (!isRetreating && RoomLeft() >= roomNeeded) return {};
+    if (!isRetreating && RoomLeft() >= std::max(roomNeeded, CapacityManager::MaxCapacity() / kPartsOfAStomach))
+        return {};
+    return Sell();
+}
 
+Deed Hunter::Sell() {
     const std::optional<Vec3> base = NearestBase();
     if (!base) return {};
     if (hands.SwimToward(*base, 1) && CapacityManager::CurrentCapacity() > 0) {
@@ -103,10 +120,16 @@ Deed Hunter::GoHomeIfDue(int roomNeeded) {
 }
 
 Deed Hunter::Chase(const SpawnerSystem& area, const std::function<bool(const BaseEnemyController&)>& isWanted) {
+    const std::vector<BaseEnemyController*> creatures = FindAllInScenes<BaseEnemyController>();
+    if (const BaseEnemyController* held = HopelessCatch(creatures)) {
+        hands.SwimToward(NearestBase().value_or(Here()), 1);
+        return fmt::format("shaking off {}", held->Type());
+    }
+
     const Vec3 middle = area.GetTransform().Position();
     const BaseEnemyController* nearest = nullptr;
     float nearestDistance = kSight;
-    for (const BaseEnemyController* prey : FindAllInScenes<BaseEnemyController>()) {
+    for (const BaseEnemyController* prey : creatures) {
         const float distance = FlatDistance(Here(), prey->Position());
         if (distance >= nearestDistance || !prey->IsActive() || prey->GetCapacity() > RoomLeft()) continue;
         if (!isWanted(*prey) || !CanSwimTo(prey->Position())) continue;

@@ -16,6 +16,8 @@ public:
     Deed Pursue() override;
     /// The same, but after the members of one area only.
     Deed HuntIn(const SpawnerSystem& area);
+    /// Swims to the nearest base, whatever the stomach holds.
+    Deed Sell();
 
     static bool CanSwimTo(Vec3 place);
 

@@ -38,6 +38,7 @@ private:
         for (const UpgradeItemData<TUpgradeType>* item : items) {
             if (!filters.empty() && std::ranges::count(filters, item->UpgradeType()) == 0) continue;
             Item& view = Instantiate(upgradeUIItem->GetObject(), upgradeUIItemContainer.Get()).template Require<Item>();
+            view.GetObject().SetName(std::string(EnumName(item->UpgradeType())));
             view.LoadData(*upgradeCore, *item);
             upgradeUIItemCollection.push_back(view);
         }

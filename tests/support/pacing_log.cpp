@@ -1,0 +1,113 @@
+#include "support/pacing_log.h"
+
+#include "engine/camera/camera.h"
+#include "game/app/events/enemy_events.h"
+#include "game/app/events/player_events.h"
+#include "game/economy/experience/experience_manager.h"
+#include "game/economy/stats/stat_manager.h"
+#include "game/economy/wallet/economy_manager.h"
+#include "game/enemies/core/base_enemy_controller.h"
+#include "game/enemies/core/enemy_collection.h"
+#include "game/player/stomach/capacity_manager.h"
+
+namespace zarv {
+namespace {
+
+/// A stomach that is sold with at least this share of it in use makes a trip.
+constexpr double kFullShare = 0.8;
+/// The catching speed at which a catch takes its kind's base duration.
+constexpr double kReferenceSpeed = 16;
+
+int CreaturesInView() {
+    return static_cast<int>(std::ranges::count_if(FindAllInScenes<BaseEnemyController>(), [](const auto* creature) {
+        const Vec3 point = Camera::Main()->WorldToViewportPoint(creature->Position());
+        return creature->IsActive() && point.z > 0 && point.x >= 0 && point.x <= 1 && point.y >= 0 && point.y <= 1;
+    }));
+}
+
+std::string Minutes(double seconds) {
+    const auto whole = std::lround(seconds);
+    return fmt::format("{}:{:02}", whole / 60, whole % 60);
+}
+
+}  // namespace
+
+PacingLog::PacingLog(const Driver& driver, const Autoplayer& player, std::vector<std::string> questNames)
+    : driver(driver), player(player), questNames(std::move(questNames)), start(driver.SecondsPlayed()) {
+    EventManager::Enemy::OnEnemyDead.Add(this, [this](EnemyType type, bool) { OnCatch(type); });
+    EventManager::Player::OnPlayerDead.Add(this, [this] {
+        ++CurrentLevel().deaths;
+        load = 0;
+    });
+}
+
+void PacingLog::Look() {
+    const double elapsed = Now() - std::exchange(lastLook, Now());
+    Level& level = CurrentLevel();
+    if (player.LastDeed().starts_with("hunting")) {
+        huntedSeconds += elapsed;
+        level.creaturesInView.push_back(CreaturesInView());
+    }
+    NoteStomach();
+    NoteWallet();
+    for (const std::string& name : questNames) {
+        if (!questsCompletedAt.contains(name) && Autoplayer::QuestCompleted(name)()) questsCompletedAt[name] = Now();
+    }
+}
+
+PacingLog::Level& PacingLog::CurrentLevel() {
+    return levels.try_emplace(ExperienceManager::GetShowingLevel(), Level{.reachedAt = Now()}).first->second;
+}
+
+void PacingLog::OnCatch(EnemyType type) {
+    if (!firstCatch) firstCatch = Now();
+    const EnemyConfigs& kind = *EnemyExtensions::GetEnemyCollection()->GetEnemy(type);
+    if (kind.enemyLevel != ExperienceManager::GetCurrentLevel() || kind.isSpecialEnemy) return;
+    CurrentLevel().catchSeconds.push_back(kind.specialConfigs.caughtDuration * kReferenceSpeed /
+                                          StatManager::GetStatByName(StatName::CatchingSpeed).Value());
+}
+
+void PacingLog::NoteStomach() {
+    const int before = std::exchange(load, CapacityManager::CurrentCapacity());
+    if (load >= before) return;
+    const double hunted = std::exchange(huntedSeconds, 0);
+    if (before < CapacityManager::MaxCapacity() * kFullShare) return;
+    Level& level = CurrentLevel();
+    level.fillSeconds.push_back(hunted);
+    ++level.trips;
+    level.mostTripsToAPurchase = std::max(level.mostTripsToAPurchase, ++tripsSincePurchase);
+}
+
+void PacingLog::NoteWallet() {
+    const double before = std::exchange(bones, EconomyManager::GetCurrencyAmount(CurrencyType::c_fishbone));
+    if (bones >= before) {
+        CurrentLevel().bonesEarned += bones - before;
+        return;
+    }
+    tripsSincePurchase = 0;
+    if (!firstPurchase) firstPurchase = Now();
+}
+
+double PacingLog::Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+std::string PacingLog::Table() const {
+    std::string table = fmt::format("first catch {:.1f} s, first purchase {}\n", firstCatch.value_or(0),
+                                    Minutes(firstPurchase.value_or(0)));
+    table += "level  reached  trips  to buy  fill s  catch s  in view  deaths    bones\n";
+    for (const auto& [number, level] : levels) {
+        table +=
+            fmt::format("{:5} {:>8} {:6} {:7} {:7.0f} {:8.1f} {:8.0f} {:7} {:8.0f}\n", number, Minutes(level.reachedAt),
+                        level.trips, level.mostTripsToAPurchase, Median(level.fillSeconds), Median(level.catchSeconds),
+                        Median(level.creaturesInView), level.deaths, level.bonesEarned);
+    }
+    for (const std::string& name : questNames) {
+        const auto done = questsCompletedAt.find(name);
+        table += fmt::format("{:17} {:>7}\n", name, done == questsCompletedAt.end() ? "never" : Minutes(done->second));
+    }
+    return table;
+}
+
+}  // namespace zarv

@@ -1,0 +1,66 @@
+#include "driver/autoplayer/shopper.h"
+
+#include "game/economy/wallet/economy_manager.h"
+#include "game/player/controller/player_controller.h"
+
+namespace zarv {
+namespace {
+
+/// What lies this far away feels twice as dear.
+constexpr float kDoublingDistance = 45;
+constexpr float kAtTheCounter = 1.2f;
+
+bool IsInBones(const CurrencyAmount& cost) {
+    return cost.currencyType == CurrencyType::c_fishbone;
+}
+
+/// Only fish bones can be saved for: the rarer currencies come when they come.
+bool IsWithinReach(const Wish& wish) {
+    return std::ranges::all_of(wish.costs, [](const CurrencyAmount& cost) {
+        return IsInBones(cost) || EconomyManager::HasEnoughCurrency(cost.currencyType, cost.currencyValue);
+    });
+}
+
+double FeltPrice(const Wish& wish) {
+    const auto bones = std::ranges::find_if(wish.costs, IsInBones);
+    const Vec3 here = PlayerController::GetAgentPosition();
+    const float way = FlatDistance(here, wish.counter.place.value_or(here));
+    return bones == wish.costs.end() ? 0 : bones->currencyValue * wish.reluctance * (1 + way / kDoublingDistance);
+}
+
+std::optional<Wish> DueWish() {
+    std::vector<Wish> wishes = ListWishes();
+    std::erase_if(wishes, std::not_fn(IsWithinReach));
+    const auto cheapest = std::ranges::min_element(wishes, {}, FeltPrice);
+    if (cheapest == wishes.end() || !EconomyManager::HasEnoughCurrencies(cheapest->costs)) return std::nullopt;
+    return *cheapest;
+}
+
+}  // namespace
+
+Deed Shopper::UsePanel() {
+    for (const std::string_view panel : {"Upgrades", "MarketPanel", "FarmPanel"}) {
+        if (hands.Button(fmt::format("{}/Close", panel))) return BuyIn(panel);
+    }
+    return {};
+}
+
+Deed Shopper::BuyIn(std::string_view panel) {
+    const std::optional<Wish> wish = DueWish();
+    if (!wish || wish->counter.panel != panel) return Press(fmt::format("{}/Close", panel));
+    if (const Deed deed = Press(fmt::format("{}/{}", panel, wish->button))) return deed;
+    if (!hands.ScrollToward(wish->button.substr(0, wish->button.find('/')))) hands.Rest();
+    return fmt::format("looking for {} in {}", wish->button, panel);
+}
+
+Deed Shopper::Pursue() {
+    const std::optional<Wish> wish = DueWish();
+    if (!wish) return {};
+    const Counter& counter = wish->counter;
+    if (const Deed deed = Press(counter.opener.empty() ? wish->button : counter.opener)) return deed;
+    if (!counter.place) return {};
+    hands.SwimToward(*counter.place, kAtTheCounter);
+    return fmt::format("going for {}", wish->button);
+}
+
+}  // namespace zarv
