@@ -14,6 +14,14 @@ const NavigationMesh& Mesh() {
     return NavigationWorld::Current().Mesh();
 }
 
+/// Whether it is upright and points that way, to within rounding.
+bool Faces(const Transform& transform, Vec3 direction) {
+    constexpr float kRounding = 1e-3f;
+    const Quat rotation = transform.Rotation();
+    return std::abs(rotation.x) + std::abs(rotation.z) < kRounding &&
+           glm::distance(rotation * kForward, glm::normalize(direction)) < kRounding;
+}
+
 }  // namespace
 
 void NavigationAgent::Describe(Fields& fields) {
@@ -156,7 +164,7 @@ Vec3 NavigationAgent::SteerAlongPath(float seconds) {
 
 void NavigationAgent::MoveObject(float seconds) {
     Transform& transform = GetTransform();
-    if (updateRotation && glm::length(velocity) > kSlowestTurningSpeed) {
+    if (updateRotation && glm::length(velocity) > kSlowestTurningSpeed && !Faces(transform, velocity)) {
         const Vec3 forward = transform.Forward();
         const float heading = std::atan2(forward.x, forward.z);
         const float turn = std::remainder(std::atan2(velocity.x, velocity.z) - heading, 2 * kPi);

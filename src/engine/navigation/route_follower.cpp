@@ -2,6 +2,8 @@
 
 #include <DetourPathCorridor.h>
 
+#include <glm/gtc/type_ptr.hpp>
+
 namespace zarv {
 namespace {
 
@@ -20,26 +22,37 @@ RouteFollower::RouteFollower(const NavigationMesh& mesh) : mesh(mesh), corridor(
 RouteFollower::~RouteFollower() = default;
 
 void RouteFollower::Place(MeshPoint point) {
-    corridor->reset(point.polygon, &point.position.x);
+    StandOn(point);
     hasRoute = false;
 }
 
-MeshPoint RouteFollower::Where() const {
-    const float* position = corridor->getPos();
-    return {Vec3(position[0], position[1], position[2]), corridor->getFirstPoly()};
+void RouteFollower::StandOn(MeshPoint point) {
+    position = point.position;
+    if (point.polygon != ground.Id()) ground = LevelPolygon(mesh, point.polygon);
+}
+
+dtPathCorridor& RouteFollower::Corridor() {
+    if (!hasRoute) {
+        corridor->reset(ground.Id(), &position.x);
+    } else if (glm::make_vec3(corridor->getPos()) != position) {
+        corridor->movePosition(&position.x, &mesh.Query(), &mesh.Filter());
+    }
+    return *corridor;
 }
 
 void RouteFollower::SlideTo(Vec3 point) {
-    corridor->movePosition(&point.x, &mesh.Query(), &mesh.Filter());
-    if (!hasRoute) {
-        ForgetRoute();
-    } else if (CornerIsStale()) {
-        FindCorners();
+    if (ground.Surrounds(point)) {
+        position = {point.x, ground.Height(), point.z};
+    } else {
+        Corridor().movePosition(&point.x, &mesh.Query(), &mesh.Filter());
+        StandOn({glm::make_vec3(corridor->getPos()), corridor->getFirstPoly()});
     }
+    if (hasRoute && CornerIsStale()) FindCorners();
 }
 
 void RouteFollower::Follow(const MeshRoute& route) {
-    corridor->setCorridor(&route.end.x, route.polygons.data(), static_cast<int>(route.polygons.size()));
+    ForgetRoute();
+    Corridor().setCorridor(&route.end.x, route.polygons.data(), static_cast<int>(route.polygons.size()));
     hasRoute = true;
     FindCorners();
 }
@@ -60,8 +73,8 @@ void RouteFollower::FindCorners() {
     std::array<unsigned char, kCornersAhead> flags;
     std::array<PolygonId, kCornersAhead> polygons;
     const auto find = [&] {
-        return corridor->findCorners(&corners[0].x, flags.data(), polygons.data(), kCornersAhead, &mesh.Query(),
-                                     &mesh.Filter());
+        return Corridor().findCorners(&corners[0].x, flags.data(), polygons.data(), kCornersAhead, &mesh.Query(),
+                                      &mesh.Filter());
     };
     int count = find();
     if (count > 1) {
@@ -71,8 +84,7 @@ void RouteFollower::FindCorners() {
         count = find();
     }
 
-    const float* target = corridor->getTarget();
-    const Vec3 end(target[0], target[1], target[2]);
+    const Vec3 end = glm::make_vec3(corridor->getTarget());
     cornersFoundAt = Where();
     nextCorner = count > 0 ? corners[0] : end;
     distanceBeyondCorner = count > 0 ? glm::distance(corners[count - 1], end) : 0;

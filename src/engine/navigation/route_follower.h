@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/navigation/navigation_mesh.h"
+#include "engine/navigation/level_polygon.h"
 
 class dtPathCorridor;
 
@@ -16,22 +16,27 @@ public:
 
     /// Jumps there and forgets the route.
     void Place(MeshPoint point);
-    MeshPoint Where() const;
+    MeshPoint Where() const { return {position, ground.Id()}; }
     /// Moves as far toward the point as the ground allows, sliding along its edges.
     void SlideTo(Vec3 point);
 
     void Follow(const MeshRoute& route);
-    void ForgetRoute() { Place(Where()); }
+    void ForgetRoute() { hasRoute = false; }
     bool HasRoute() const { return hasRoute; }
     Vec3 NextCorner() const { return nextCorner; }
     float RemainingDistance() const;
 
 private:
+    /// Brings the corridor up to the steps that were taken without it.
+    dtPathCorridor& Corridor();
+    void StandOn(MeshPoint point);
     void FindCorners();
     bool CornerIsStale() const;
 
     const NavigationMesh& mesh;
     std::unique_ptr<dtPathCorridor> corridor;
+    Vec3 position;
+    LevelPolygon ground;
     bool hasRoute = false;
     Vec3 nextCorner;
     float distanceBeyondCorner = 0;

@@ -1,14 +1,26 @@
 #include "game/composite/code/co_decorators.h"
 
 namespace zarv::inline Kesra::inline COComposite {
+namespace {
+
+COResult Mapped(COResult result, COResult onSuccess, COResult onFailure) {
+    return result == COResult::Succeed ? onSuccess : result == COResult::Failed ? onFailure : result;
+}
+
+Task<COResult> MappedOnceDone(Task<COResult> work, COResult onSuccess, COResult onFailure) {
+    co_return Mapped(co_await work, onSuccess, onFailure);
+}
+
+}  // namespace
 
 CODecoObject::CODecoObject(CONode node) : target(std::move(node)) {
     if (!target) throw ArgumentNullError("target");
 }
 
 Task<COResult> CODecoObject::RunTargetMapping(CancellationToken token, COResult onSuccess, COResult onFailure) {
-    const COResult result = co_await target->Run(std::move(token));
-    co_return result == COResult::Succeed ? onSuccess : result == COResult::Failed ? onFailure : result;
+    Task<COResult> work = target->Run(std::move(token));
+    if (work.Status() == TaskStatus::Succeeded) return Finished(Mapped(work.Result(), onSuccess, onFailure));
+    return MappedOnceDone(std::move(work), onSuccess, onFailure).OwnedBy(this);
 }
 
 std::shared_ptr<CORepeater> CORepeater::SetRepeatCount(int count) {

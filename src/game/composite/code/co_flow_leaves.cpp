@@ -27,7 +27,7 @@ COAction::COAction(Action callback)
 
 Task<COResult> COAction::OnRunning(CancellationToken token) {
     action(std::move(token));
-    return Completed(COResult::Succeed);
+    return Finished(COResult::Succeed);
 }
 
 COActionAsync::COActionAsync(Callback callback) : action(Required(std::move(callback), "action")) {}
@@ -40,7 +40,7 @@ Task<COResult> COActionAsync::OnRunning(CancellationToken token) {
 COIf::COIf(std::function<bool()> test) : condition(Required(std::move(test), "condition")) {}
 
 Task<COResult> COIf::OnRunning(CancellationToken) {
-    return Completed(condition() ? COResult::Succeed : COResult::Failed);
+    return Finished(condition() ? COResult::Succeed : COResult::Failed);
 }
 
 COWaitUntil::COWaitUntil(std::function<bool()> test) : condition(Required(std::move(test), "condition")) {}

@@ -12,7 +12,7 @@ namespace zarv::inline Kesra::inline COComposite {
 class COInstantLeaf : public COObject {
     Task<COResult> OnRunning(CancellationToken) final {
         Perform();
-        return Completed(COResult::Succeed);
+        return Finished(COResult::Succeed);
     }
 
     virtual void Perform() = 0;

@@ -1,28 +1,52 @@
 #include "game/composite/code/co_object.h"
 
+#include "engine/core/static.h"
 #include "engine/core/type_name.h"
 #include "game/composite/code/co_decorators.h"
 
 namespace zarv::inline Kesra::inline COComposite {
+namespace {
+
+Static<std::vector<Task<COResult>>> finishedTasks{[] {
+    std::vector<Task<COResult>> tasks;
+    for (const COResult result : EnumValues<COResult>()) tasks.push_back(Completed(result));
+    return tasks;
+}};
+
+Task<COResult> FailedWith(std::exception_ptr error) {
+    std::rethrow_exception(error);
+    co_return COResult::Failed;
+}
+
+}  // namespace
 
 COAlreadyRunningException::COAlreadyRunningException(const COObject& node)
     : InvalidOperationError(fmt::format("{} was already running!", FullTypeName(typeid(node)))),
       compositeObject(node) {}
 
 Task<COResult> COObject::Run(CancellationToken token) {
-    if (state == COResult::Running) throw COAlreadyRunningException(*this);
+    if (state == COResult::Running) return FailedWith(std::make_exception_ptr(COAlreadyRunningException(*this)));
     cancelled = false;
     const int run = ++runCount;
-    if (token != lastToken) {
-        lastToken = token;
-        registration = token.Register([this] { OnCompositeTerminated(); });
+    try {
+        if (token != lastToken) {
+            lastToken = token;
+            registration = token.Register([this] { OnCompositeTerminated(); });
+        }
+        SetState(COResult::Running);
+        Task<COResult> work = OnRunning(std::move(token));
+        if (work.Status() != TaskStatus::Succeeded || run != runCount) return Conclude(std::move(work), run);
+        return Finished(SetState(work.Result()));
+    } catch (...) {
+        return Conclude(FailedWith(std::current_exception()), run);
     }
-    SetState(COResult::Running);
+}
 
+Task<COResult> COObject::Conclude(Task<COResult> work, int run) {
     // A cancelled run unwinds a frame later, when a pooled owner may already have started the next one.
     const auto isLatestRun = [&] { return run == runCount; };
     try {
-        const COResult result = co_await OnRunning(std::move(token));
+        const COResult result = co_await work;
         co_return isLatestRun() ? SetState(result) : result;
     } catch (const zarv::Cancelled&) {
         if (isLatestRun() && state == COResult::Running) SetState(COResult::Cancelled);
@@ -31,6 +55,10 @@ Task<COResult> COObject::Run(CancellationToken token) {
         if (isLatestRun() && state == COResult::Running) SetState(COResult::Failed);
         throw;
     }
+}
+
+Task<COResult> COObject::Finished(COResult result) {
+    return finishedTasks->at(static_cast<std::size_t>(result));
 }
 
 void COObject::OnCompositeTerminated() {

@@ -45,12 +45,19 @@ protected:
         bool WasCancelled() const { return node.cancelled || run != node.runCount; }
     };
 
+    /// The finished task of a node that had nothing to wait for. Every enemy runs its tree in every frame, so these
+    /// are shared, and a node starts a coroutine only once it has to wait.
+    static Task<COResult> Finished(COResult result);
+
     virtual Task<COResult> OnRunning(CancellationToken token) = 0;
     virtual void OnCompositeTerminated();
     /// Returns the state held after the listeners have heard of it.
     COResult SetState(COResult newState);
 
 private:
+    /// Takes on the outcome of the work of that run, when there is one.
+    Task<COResult> Conclude(Task<COResult> work, int run);
+
     COResult state = COResult::Idle;
     bool cancelled = false;
     int runCount = 0;

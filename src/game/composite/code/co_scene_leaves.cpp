@@ -19,12 +19,12 @@ void COSetRotation::Perform() {
 
 Task<COResult> CONavRemainDistanceLessThan::OnRunning(CancellationToken) {
     const bool arrived = IsAgentValid() && (agent->IsStopped() || agent->RemainingDistance() <= distance);
-    return Completed(arrived ? COResult::Succeed : COResult::Failed);
+    return Finished(arrived ? COResult::Succeed : COResult::Failed);
 }
 
 Task<COResult> COStopNavmesh::OnRunning(CancellationToken) {
     if (agent->IsOnMesh()) agent->SetStopped(true);
-    return Completed(COResult::Succeed);
+    return Finished(COResult::Succeed);
 }
 
 }  // namespace zarv::inline Kesra::inline COComposite

@@ -14,17 +14,30 @@ void COTaskObject::AddDebug(std::string message) {
 }
 
 Task<COResult> COTaskObject::RunInTurn(CancellationToken token, COResult decisive, COResult otherwise) {
-    const RunMark run{*this};
     ResetCompositeIterator();
-    if (!HasComposite()) co_return COResult::Succeed;
+    if (!HasComposite()) return Finished(COResult::Succeed);
+    return RunRemaining(std::move(token), RunMark{*this}, decisive, otherwise);
+}
+
+Task<COResult> COTaskObject::RunRemaining(CancellationToken token, RunMark run, COResult decisive, COResult otherwise) {
     while (HasComposite()) {
-        const CONode child = NextComposite();
+        CONode child = NextComposite();
         if (!child) continue;
-        const COResult result = co_await child->Run(token);
-        if (run.WasCancelled()) co_return COResult::Cancelled;
-        if (result == decisive) co_return decisive;
+        Task<COResult> work = child->Run(token);
+        if (work.Status() != TaskStatus::Succeeded)
+            return GoOnAfter(std::move(child), std::move(work), std::move(token), run, decisive, otherwise);
+        if (run.WasCancelled()) return Finished(COResult::Cancelled);
+        if (work.Result() == decisive) return work;
     }
-    co_return otherwise;
+    return Finished(otherwise);
+}
+
+Task<COResult> COTaskObject::GoOnAfter(CONode /*keptAlive*/, Task<COResult> work, CancellationToken token, RunMark run,
+                                       COResult decisive, COResult otherwise) {
+    const COResult result = co_await work;
+    if (run.WasCancelled()) co_return COResult::Cancelled;
+    if (result == decisive) co_return decisive;
+    co_return co_await RunRemaining(std::move(token), run, decisive, otherwise);
 }
 
 Task<COResult> COParallel::OnRunning(CancellationToken token) {

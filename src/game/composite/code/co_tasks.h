@@ -21,6 +21,12 @@ protected:
     Task<COResult> RunInTurn(CancellationToken token, COResult decisive, COResult otherwise);
     /// Appends a node that logs the states of the last child.
     void AddDebug(std::string message);
+
+private:
+    Task<COResult> RunRemaining(CancellationToken token, RunMark run, COResult decisive, COResult otherwise);
+    /// Waits for the work of a child that did not end at once, and then runs the remaining ones.
+    Task<COResult> GoOnAfter(CONode child, Task<COResult> work, CancellationToken token, RunMark run, COResult decisive,
+                             COResult otherwise);
 };
 
 /// The chained calls that write a tree. Each appends one child and returns the task as its own type:
