@@ -64,6 +64,7 @@ TEST_F(EconomyJourney, AMarketItemIsPaidForRaisesItsStatAndOutlastsARestart) {
 
 TEST_F(EconomyJourney, TheWholeMarketCanBeBoughtAndNoStatEverFalls) {
     StartWith(1e7);
+    EconomyManager::SetCurrencyAmount(CurrencyType::c_shell_blue, 1e3);
     VisitMarket();
     std::vector<double> best(StatManager::GetStatsCount());
     const auto expectNoLoss = [&] {

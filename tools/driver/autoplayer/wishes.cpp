@@ -17,6 +17,7 @@ namespace {
 /// A market item gives less than a card of the same price.
 constexpr double kMarketReluctance = 1.8;
 constexpr double kFarmReluctance = 2;
+constexpr double kOfferReluctance = 0.6;
 constexpr double kEagerness = 0.4;
 /// A farm is emptied in passing, once it is this full.
 constexpr float kRipeFullness = 0.4f;
@@ -78,7 +79,7 @@ void AddOffer(const Component& seller, CurrencyAmount price, std::vector<Wish>& 
     const Vec3 step = seller.Find<GateController>() ? site.Forward() * kBeforeAGate : Vec3(0);
     for (const Vec3& place : {site.Position() + step, site.Position() - step}) {
         if (!Hunter::CanSwimTo(place)) continue;
-        wishes.push_back({{.place = place}, seller.GetObject().Name() + "/Offer/Buy", {price}});
+        wishes.push_back({{.place = place}, seller.GetObject().Name() + "/Offer/Buy", {price}, kOfferReluctance});
         return;
     }
 }
