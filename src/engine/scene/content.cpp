@@ -93,7 +93,7 @@ std::optional<std::string> detail::AssetAddress(const Json& json) {
 }
 
 void detail::ReadInlineAsset(const Json& json, Field record) {
-    ReadField(json, record, {.strict = true});
+    ReadField(ExpandRecordInPlace(json), record, {.strict = true});
 }
 
 void detail::WriteAssetAddress(const std::string& address, Json& json) {

@@ -114,13 +114,15 @@ Json* DescendantAt(Json& object, std::string_view path) {
 class Expander {
 public:
     Json Record(std::string_view folder, std::string_view address, const Json& arguments) {
-        return InFile(folder, address, arguments, [&](Json file) {
-            const Json base = Take(file, "extends");
-            if (base.is_null()) return file;
-            Json record = Record(folder, base.get<std::string>(), Take(file, "with"));
-            MergeRecords(record, std::move(file));
-            return record;
-        });
+        return InFile(folder, address, arguments, [&](Json file) { return WrittenRecord(folder, std::move(file)); });
+    }
+
+    Json WrittenRecord(std::string_view folder, Json written) {
+        const Json base = Take(written, "extends");
+        if (base.is_null()) return written;
+        Json record = Record(folder, base.get<std::string>(), Take(written, "with"));
+        MergeRecords(record, std::move(written));
+        return record;
     }
 
     Json Template(std::string_view address, const Json& arguments) {
@@ -212,6 +214,10 @@ private:
 
 Json ExpandRecord(std::string_view folder, std::string_view address) {
     return Expander().Record(folder, address, Json());
+}
+
+Json ExpandRecordInPlace(const Json& written) {
+    return Expander().WrittenRecord("config", written);
 }
 
 Json ExpandTemplate(std::string_view address) {

@@ -11,6 +11,8 @@
 namespace zarv {
 
 Json ExpandRecord(std::string_view folder, std::string_view address);
+/// A record written where its address could stand. It may extend a file under config/.
+Json ExpandRecordInPlace(const Json& written);
 Json ExpandTemplate(std::string_view address);
 /// The list of the scene's root objects.
 Json ExpandScene(std::string_view name);

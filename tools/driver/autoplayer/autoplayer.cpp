@@ -1,12 +1,14 @@
 #include "driver/autoplayer/autoplayer.h"
 
 #include "driver/autoplayer/hunter.h"
+#include "driver/autoplayer/mechanic.h"
 #include "driver/autoplayer/pupil.h"
 #include "driver/autoplayer/quester.h"
 #include "driver/autoplayer/shopper.h"
 #include "game/economy/experience/experience_manager.h"
 #include "game/economy/wallet/economy_manager.h"
 #include "game/mainquest/quests/quest_manager.h"
+#include "game/persistence/storage/r_storage.h"
 #include "game/player/controller/player_controller.h"
 
 namespace zarv {
@@ -20,6 +22,12 @@ auto Progress() {
                       EconomyManager::GetCurrencyAmount(CurrencyType::c_fishbone));
 }
 
+bool IsMainQuestCompleted(const std::string& name) {
+    const auto& statuses = RStorage::Instance().MainQuestDataModel->QuestStatuses;
+    const auto isIt = [&](const auto& status) { return status.Name == name && status.Completed; };
+    return statuses && std::ranges::any_of(*statuses, isIt);
+}
+
 }  // namespace
 
 Autoplayer::Autoplayer(Driver& driver) : driver(driver), hands(driver) {
@@ -27,6 +35,7 @@ Autoplayer::Autoplayer(Driver& driver) : driver(driver), hands(driver) {
     errands.push_back(std::make_unique<Pupil>(hands, *hunter));
     errands.push_back(std::make_unique<Shopper>(hands));
     errands.push_back(std::make_unique<Quester>(hands, *hunter));
+    errands.push_back(std::make_unique<Mechanic>(hands, *hunter));
     errands.push_back(std::move(hunter));
 }
 
@@ -78,6 +87,7 @@ Autoplayer::Goal Autoplayer::LevelReached(int shownLevel) {
 Autoplayer::Goal Autoplayer::QuestCompleted(const std::string& name) {
     const std::optional<QuestNameLibrary> quest = ParseEnum<QuestNameLibrary>(name);
     if (!quest) throw ArgumentError(fmt::format("there is no quest \"{}\"", name));
+    if (name.starts_with("MainQuest_")) return [=] { return IsMainQuestCompleted(name); };
     return [=] { return QuestManager::IsConditionMet(*quest); };
 }
 

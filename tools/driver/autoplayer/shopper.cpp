@@ -1,5 +1,6 @@
 #include "driver/autoplayer/shopper.h"
 
+#include "driver/autoplayer/mechanic.h"
 #include "game/economy/wallet/economy_manager.h"
 #include "game/player/controller/player_controller.h"
 
@@ -29,6 +30,7 @@ double FeltPrice(const Wish& wish) {
 }
 
 std::optional<Wish> DueWish() {
+    if (Mechanic::IsSavingUp()) return std::nullopt;
     std::vector<Wish> wishes = ListWishes();
     std::erase_if(wishes, std::not_fn(IsWithinReach));
     const auto cheapest = std::ranges::min_element(wishes, {}, FeltPrice);

@@ -1,0 +1,36 @@
+#include "game/mainquest/rocket/rocket_hud.h"
+
+#include "engine/core/format.h"
+#include "game/economy/wallet/currency_manager.h"
+
+namespace zarv {
+
+void RocketCanvasWorld::Describe(Fields& fields) {
+    BaseCanvas::Describe(fields);
+    fields("currencyImage", currencyImage)("titleText", titleText)("descriptionText", descriptionText);
+    fields("fillBackground", fillBackground)("fillImage", fillImage)("amountText", amountText);
+    fields("completedButton", completedButton);
+}
+
+void RocketCanvasWorld::OnDisable() {
+    if (completedButton) completedButton->OnClick.RemoveAll(this);
+}
+
+void RocketCanvasWorld::UpdateUI() {
+    const RocketConfigs& configs = *localData->configs;
+    const bool isWhole = localData->DidCompleted();
+    const int owned = localData->currentAmount;
+    const int total = localData->totalAmount;
+
+    currencyImage->SetSprite(CurrencyManager::GetIconByType(CurrencyType::mq_submarine_0_v104));
+    titleText->SetText(configs.title);
+    descriptionText->SetText(isWhole ? configs.completedDescription : configs.description);
+    fillImage->SetFillAmount(isWhole ? 1 : static_cast<float>(owned) / static_cast<float>(total));
+    amountText->SetText(Format("{0}/{1}", owned, total));
+    for (Object* progress : {fillBackground.Get(), &fillImage->GetObject(), &amountText->GetObject()}) {
+        progress->SetActive(!isWhole);
+    }
+    completedButton->GetObject().SetActive(isWhole && !localData->didCompletedSaved);
+}
+
+}  // namespace zarv
