@@ -1,6 +1,13 @@
 #include <iostream>
+#include <nlohmann/json.hpp>
+#include <sstream>
 
+#include "engine/core/json.h"
 #include "game/economy/market/black_market_manager.h"
+#include "game/economy/wallet/economy_manager.h"
+#include "game/hud/popups/ui_global_info.h"
+#include "game/mainquest/quests/quest_extra_reward.h"
+#include "game/mainquest/quests/quest_man_basic.h"
 #include "support/journey.h"
 #include "support/pacing_log.h"
 
@@ -13,6 +20,7 @@ using testing::Le;
 
 constexpr double kMinute = 60;
 constexpr double kLongestStory = 180 * kMinute;
+constexpr double kSecondsToCollect = 20;
 constexpr int kLastLevel = 7;
 
 const std::vector<std::string> kStory = {"Abyss",        "BoneFeast",     "TheDeal",      "GillHunt", "AquaClean",
@@ -27,11 +35,103 @@ auto IsBetween(double least, double most) {
     return AllOf(Ge(least), Le(most));
 }
 
+/// A change of the wallet, as analytics is told of it.
+struct Transaction {
+    std::string source;
+    std::string currency;
+    double amount = 0;
+    /// What the wallet held of it afterwards.
+    double total = 0;
+
+    bool operator==(const Transaction& other) const {
+        return source == other.source && currency == other.currency && amount == other.amount;
+    }
+};
+
+void PrintTo(const Transaction& transaction, std::ostream* out) {
+    *out << transaction.amount << ' ' << transaction.currency << " from " << transaction.source;
+}
+
+std::string NameInAnalytics(CurrencyType currency) {
+    std::string name = EnumName(currency);
+    std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return name.starts_with("c_") ? name.substr(2) : name;
+}
+
+/// All that the story pays into the wallet, but for the farm's level, which the farm itself makes good.
+std::vector<Transaction> PromisedRewards() {
+    std::vector<Transaction> rewards;
+    const auto promise = [&](QuestNameLibrary quest, const QuestReward& reward) {
+        if (reward.amount == 0 || reward.type == CurrencyType::mq_experience) return;
+        rewards.push_back({EnumName(quest), NameInAnalytics(reward.type), reward.amount});
+    };
+    for (const QuestManBasic* giver : FindAllInScenes<QuestManBasic>(Search::IncludeInactive)) {
+        promise(giver->Details()->name, giver->Details()->reward);
+        promise(giver->Details()->name, giver->Require<QuestExtraReward>().ExtraReward());
+    }
+    return rewards;
+}
+
+/// A moment at which a quit could strand the story.
+struct Moment {
+    std::string name;
+    std::function<bool()> hasCome;
+    /// The game is quit at the first such moment, and then at every so many.
+    int every = 1;
+
+    bool isOn = false;
+    int timesSeen = 0;
+    int quits = 0;
+
+    bool CallsForAQuit() {
+        const bool wasOn = std::exchange(isOn, hasCome());
+        if (!isOn || wasOn || timesSeen++ % every != 0) return false;
+        ++quits;
+        return true;
+    }
+};
+
 class PlaythroughOfTheCoralSea : public Journey {
 protected:
+    std::vector<Transaction> Transactions() const {
+        std::vector<Transaction> transactions;
+        std::istringstream file(dataFolder.Read("analytics.jsonl"));
+        for (std::string line; std::getline(file, line);) {
+            const Json entry = ParseJson(line);
+            if (entry.contains("transaction"))
+                transactions.push_back({entry["source"], entry["transaction"], entry["amount"], entry["total"]});
+        }
+        return transactions;
+    }
+
+    void ExpectEveryRewardPaidOnce(const std::vector<Transaction>& promised) const {
+        std::vector<Transaction> paid;
+        double bones = 0;
+        for (const Transaction& transaction : Transactions()) {
+            if (transaction.currency == "fishbone") {
+                // Both figures are reported without their fractions.
+                EXPECT_NEAR(transaction.total, bones + transaction.amount, 1) << testing::PrintToString(transaction);
+                bones = transaction.total;
+            }
+            if (transaction.currency == "mq_farmlevel" || transaction.currency == "mq_experience") continue;
+            if (transaction.amount > 0 && ParseEnum<QuestNameLibrary>(transaction.source)) paid.push_back(transaction);
+        }
+        EXPECT_THAT(paid, testing::UnorderedElementsAreArray(promised));
+        EXPECT_NEAR(EconomyManager::GetCurrencyAmount(CurrencyType::c_fishbone), bones, 1);
+    }
+
+    void ExpectEverythingForSaleToHaveBeenWithinReach() const {
+        EXPECT_GE(BlackMarketManager::GetBlackMarketLevel(), 2);
+        EXPECT_TRUE(EconomyManager::HasCurrency(CurrencyType::c_bottle_purple));
+        for (const char* seller : {"PurchaseGate", "baseType_CoralSeaBase", "units"}) {
+            EXPECT_THAT(Transactions(), testing::Contains(testing::Field(&Transaction::source, seller)));
+        }
+    }
+
     void ExpectAGoodPace(std::uint64_t seed) {
         options.seed = seed;
         Start();
+        const std::vector<Transaction> promised = PromisedRewards();
         Autoplayer player(*game);
         PacingLog pacing(*game, player, kStory);
         const auto lookOn = [&] {
@@ -41,6 +141,9 @@ protected:
         EXPECT_NO_THROW(EXPECT_TRUE(player.Play(kLongestStory, lookOn).reached) << player.LastDeed());
         std::cout << "seed " << seed << ": " << pacing.Table();
         ASSERT_TRUE(pacing.levels.contains(kLastLevel));
+        player.Play(kSecondsToCollect);
+        ExpectEveryRewardPaidOnce(promised);
+        ExpectEverythingForSaleToHaveBeenWithinReach();
 
         EXPECT_LT(pacing.firstCatch.value(), 10);
         EXPECT_LT(pacing.firstPurchase.value(), 3 * kMinute);
@@ -61,6 +164,30 @@ protected:
 
 TEST_F(PlaythroughOfTheCoralSea, TheStoryIsFinishedAtAGoodPace) {
     ExpectAGoodPace(1);
+}
+
+TEST_F(PlaythroughOfTheCoralSea, NoQuitStrandsTheStoryLosesARewardOrPaysOneTwice) {
+    constexpr double kSecondsBetweenQuits = 4 * kMinute;
+    constexpr double kSecondsClosed = 30;
+    std::vector<Moment> moments = {
+        {"an open reward",
+         [] { return FindInScenes<UIGlobalInfo>(Search::IncludeInactive)->Require<UiView>().IsShown(); }, 2},
+    };
+    const auto isTimeToStop = [&] {
+        return std::ranges::count_if(moments, &Moment::CallsForAQuit) > 0 || IsStoryOver();
+    };
+
+    Start();
+    const std::vector<Transaction> promised = PromisedRewards();
+    while (!IsStoryOver()) {
+        ASSERT_LT(game->SecondsPlayed(), kLongestStory);
+        Autoplayer player(*game);
+        player.Play(kSecondsBetweenQuits, isTimeToStop);
+        Restart(kSecondsClosed);
+    }
+    Wait(1);
+    ExpectEveryRewardPaidOnce(promised);
+    for (const Moment& moment : moments) EXPECT_GT(moment.quits, 0) << moment.name;
 }
 
 // After a change to the tuning, run these too: --gtest_also_run_disabled_tests.

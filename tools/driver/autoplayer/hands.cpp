@@ -15,6 +15,8 @@ constexpr float kPushPixels = 160;
 constexpr float kDragPixels = 150;
 /// A corner this near counts as rounded.
 constexpr float kCornerReach = 0.7f;
+/// A stroke that has moved the creature less than this has run into something.
+constexpr float kSnaggedWithin = 0.05f;
 
 bool PathHas(std::string_view path, std::string_view names) {
     for (bool isLast = true; !names.empty(); isLast = false) {
@@ -84,10 +86,18 @@ bool Hands::SwimToward(Vec3 place, float closeEnough) {
         const std::vector<Vec3> corners = Navigation::CalculatePath(here, place).corners;
         const auto next =
             std::ranges::find_if(corners, [&](Vec3 corner) { return FlatDistance(here, corner) > kCornerReach; });
-        Push((next == corners.end() ? place : *next) - here);
+        Push(VeerIfSnagged((next == corners.end() ? place : *next) - here, here));
     }
     Rest();
     return hasArrived;
+}
+
+Vec3 Hands::VeerIfSnagged(Vec3 direction, Vec3 here) {
+    const bool isSnagged = FlatDistance(std::exchange(lastPlace, here), here) < kSnaggedWithin && stickCentre;
+    if (!isSnagged) return direction;
+    veersLeft = !veersLeft;
+    const Vec3 left(-direction.z, 0, direction.x);
+    return direction + (veersLeft ? left : -left);
 }
 
 void Hands::Push(Vec3 direction) {

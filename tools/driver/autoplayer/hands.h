@@ -35,6 +35,8 @@ public:
     void PutAway(double seconds);
 
 private:
+    /// A push square against the very end of a wall slides nowhere, so it tries now one side of it, now the other.
+    Vec3 VeerIfSnagged(Vec3 direction, Vec3 here);
     void Push(Vec3 direction);
     std::optional<Vec2> FreeSpot() const;
 
@@ -43,6 +45,8 @@ private:
     /// Where the finger came down, while it is on the joystick.
     std::optional<Vec2> stickCentre;
     Ref<JoystickSystem> joystick;
+    Vec3 lastPlace{0};
+    bool veersLeft = false;
 };
 
 }  // namespace zarv

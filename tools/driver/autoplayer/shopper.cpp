@@ -29,16 +29,23 @@ double FeltPrice(const Wish& wish) {
     return bones == wish.costs.end() ? 0 : bones->currencyValue * wish.reluctance * (1 + way / kDoublingDistance);
 }
 
-std::optional<Wish> DueWish() {
-    if (Mechanic::IsSavingUp()) return std::nullopt;
-    std::vector<Wish> wishes = ListWishes();
-    std::erase_if(wishes, std::not_fn(IsWithinReach));
-    const auto cheapest = std::ranges::min_element(wishes, {}, FeltPrice);
-    if (cheapest == wishes.end() || !EconomyManager::HasEnoughCurrencies(cheapest->costs)) return std::nullopt;
-    return *cheapest;
+bool IsAffordable(const Wish& wish) {
+    return EconomyManager::HasEnoughCurrencies(wish.costs);
 }
 
 }  // namespace
+
+std::optional<Wish> Shopper::DueWish() {
+    if (Mechanic::IsSavingUp()) return std::nullopt;
+    std::vector<Wish> wishes = ListWishes();
+    std::erase_if(wishes, std::not_fn(IsWithinReach));
+    auto choice = std::ranges::find_if(wishes, [this](const Wish& wish) {
+        return chosen && wish.button == chosen->button && wish.counter.panel == chosen->counter.panel;
+    });
+    if (choice == wishes.end()) choice = std::ranges::min_element(wishes, {}, FeltPrice);
+    chosen = choice != wishes.end() && IsAffordable(*choice) ? std::optional(*choice) : std::nullopt;
+    return chosen;
+}
 
 Deed Shopper::UsePanel() {
     for (const std::string_view panel : {"Upgrades", "MarketPanel", "FarmPanel"}) {
@@ -50,7 +57,10 @@ Deed Shopper::UsePanel() {
 Deed Shopper::BuyIn(std::string_view panel) {
     const std::optional<Wish> wish = DueWish();
     if (!wish || wish->counter.panel != panel) return Press(fmt::format("{}/Close", panel));
-    if (const Deed deed = Press(fmt::format("{}/{}", panel, wish->button))) return deed;
+    if (const Deed deed = Press(fmt::format("{}/{}", panel, wish->button))) {
+        chosen.reset();
+        return deed;
+    }
     if (!hands.ScrollToward(wish->button.substr(0, wish->button.find('/')))) hands.Rest();
     return fmt::format("looking for {} in {}", wish->button, panel);
 }
