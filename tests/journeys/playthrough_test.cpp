@@ -8,6 +8,7 @@
 #include "game/hud/popups/ui_global_info.h"
 #include "game/mainquest/quests/quest_extra_reward.h"
 #include "game/mainquest/quests/quest_man_basic.h"
+#include "game/mainquest/rocket/rocket_controller.h"
 #include "support/journey.h"
 #include "support/pacing_log.h"
 
@@ -23,9 +24,10 @@ constexpr double kLongestStory = 180 * kMinute;
 constexpr double kSecondsToCollect = 20;
 constexpr int kLastLevel = 7;
 
-const std::vector<std::string> kStory = {"Abyss",        "BoneFeast",     "TheDeal",      "GillHunt", "AquaClean",
-                                         "Infestation",  "OceanConquest", "StrayAnchors", "Revenge",  "QuickSoup",
-                                         "TreasureTime", "WantMore",      "Taste",        "Control",  "KingOfTheSeas"};
+const std::vector<std::string> kStory = {"Abyss",     "BoneFeast",   "TheDeal",       "GillHunt",
+                                         "AquaClean", "Infestation", "OceanConquest", "StrayAnchors",
+                                         "Revenge",   "QuickSoup",   "TreasureTime",  "WantMore",
+                                         "Taste",     "Control",     "KingOfTheSeas", "MainQuest_Rocket"};
 
 bool IsStoryOver() {
     return std::ranges::all_of(kStory, [](const std::string& name) { return Autoplayer::QuestCompleted(name)(); });
@@ -69,7 +71,18 @@ std::vector<Transaction> PromisedRewards() {
         promise(giver->Details()->name, giver->Details()->reward);
         promise(giver->Details()->name, giver->Require<QuestExtraReward>().ExtraReward());
     }
+    for (const Ref<ControlPanelController>& panel : RocketController::Instance()->Panels()) {
+        for (const Asset<QuestSettings>& quest : panel->LocalData().configs->quests)
+            promise(quest->questName, quest->reward);
+        promise(QuestNameLibrary::MainQuest_Rocket, {panel->Type(), 1});
+    }
     return rewards;
+}
+
+bool IsARepairUnderWay() {
+    return std::ranges::any_of(RocketController::Instance()->Panels(), [](const Ref<ControlPanelController>& panel) {
+        return panel->RepairTimeLeft() > TimeSpan();
+    });
 }
 
 /// A moment at which a quit could strand the story.
@@ -172,6 +185,7 @@ TEST_F(PlaythroughOfTheCoralSea, NoQuitStrandsTheStoryLosesARewardOrPaysOneTwice
     std::vector<Moment> moments = {
         {"an open reward",
          [] { return FindInScenes<UIGlobalInfo>(Search::IncludeInactive)->Require<UiView>().IsShown(); }, 2},
+        {"a repair", IsARepairUnderWay},
     };
     const auto isTimeToStop = [&] {
         return std::ranges::count_if(moments, &Moment::CallsForAQuit) > 0 || IsStoryOver();

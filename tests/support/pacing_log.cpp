@@ -1,5 +1,6 @@
 #include "support/pacing_log.h"
 
+#include "driver/autoplayer/wishes.h"
 #include "engine/camera/camera.h"
 #include "game/app/events/enemy_events.h"
 #include "game/app/events/player_events.h"
@@ -23,6 +24,12 @@ int CreaturesInView() {
         const Vec3 point = Camera::Main()->WorldToViewportPoint(creature->Position());
         return creature->IsActive() && point.z > 0 && point.x >= 0 && point.x <= 1 && point.y >= 0 && point.y <= 1;
     }));
+}
+
+bool CanAffordSomething() {
+    return std::ranges::any_of(ListWishes(), [](const Wish& wish) {
+        return !wish.costs.empty() && EconomyManager::HasEnoughCurrencies(wish.costs);
+    });
 }
 
 std::string Minutes(double seconds) {
@@ -75,17 +82,15 @@ void PacingLog::NoteStomach() {
     Level& level = CurrentLevel();
     level.fillSeconds.push_back(hunted);
     ++level.trips;
-    level.mostTripsToAPurchase = std::max(level.mostTripsToAPurchase, ++tripsSincePurchase);
+    level.mostTripsToAPurchase = std::max(level.mostTripsToAPurchase, ++tripsWithNothingToBuy);
 }
 
 void PacingLog::NoteWallet() {
     const double before = std::exchange(bones, EconomyManager::GetCurrencyAmount(CurrencyType::c_fishbone));
-    if (bones >= before) {
-        CurrentLevel().bonesEarned += bones - before;
-        return;
-    }
-    tripsSincePurchase = 0;
-    if (!firstPurchase) firstPurchase = Now();
+    if (bones < before && !firstPurchase) firstPurchase = Now();
+    if (bones <= before) return;
+    CurrentLevel().bonesEarned += bones - before;
+    if (CanAffordSomething()) tripsWithNothingToBuy = 0;
 }
 
 double PacingLog::Median(std::vector<double> values) {

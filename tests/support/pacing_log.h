@@ -56,7 +56,7 @@ private:
     double start;
     double lastLook = 0;
     double huntedSeconds = 0;
-    int tripsSincePurchase = 0;
+    int tripsWithNothingToBuy = 0;
     int load = 0;
     double bones = 0;
 };
