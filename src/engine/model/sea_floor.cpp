@@ -16,7 +16,9 @@ constexpr float kDuneSize = 8;
 constexpr float kDuneSteepness = 1.5f;
 constexpr float kMottleSize = 3.7f;
 constexpr float kPathCover = 0.7f;
-constexpr Color kHollowShade{0.93f, 0.88f, 0.8f, 1};
+/// From and to these distances from the shore, the sand darkens under the reef.
+constexpr Vec2 kInlandFade{-2.5f, 3};
+constexpr Color kHollowShade{0.93f, 0.85f, 0.76f, 1};
 
 enum Channel : std::uint32_t { kDunes, kMottles, kChannelCount };
 
@@ -30,9 +32,11 @@ SeaFloor::SeaFloor() {
 void SeaFloor::Describe(Fields& fields) {
     fields("ripples", GetMaterial().ripples);
     fields("size", size)("color", sand)("pathColor", pathColor)("seed", seed)("tints", tints)("paths", paths);
+    fields("inlandColor", inlandColor);
 }
 
 void SeaFloor::Submit(RenderQueue& queue) {
+    if (inlandColor && !shore) shore.emplace(GetTransform().Root(), GetTransform().Position());
     const Mat4 toWorld = GetTransform().WorldMatrix();
     const glm::ivec2 reach(glm::ceil(size / (2 * kChunkSize)));
     const float chunkRadius = glm::length(Vec2(kChunkSize / 2)) + kRelief;
@@ -86,7 +90,7 @@ Color SeaFloor::GroundColor(Vec2 point) const {
         const float distance = glm::distance(point, tint.center) + raggedness;
         color = Lerp(tint.color, color, glm::smoothstep(tint.radius * kSolidShare, tint.radius, distance));
     }
-    return color;
+    return shore ? Lerp(color, *inlandColor, glm::smoothstep(kInlandFade.x, kInlandFade.y, shore->Distance(point))) : color;
 }
 
 float SeaFloor::Trodden(Vec2 point) const {

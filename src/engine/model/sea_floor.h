@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/model/ground_plan.h"
+#include "engine/model/shore.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 
@@ -45,6 +46,9 @@ private:
     int seed = 1;
     std::vector<Tint> tints;
     std::vector<Strip> paths;
+    /// What the floor turns to beyond the shore, so that gaps in a reef do not look like ways through.
+    std::optional<Color> inlandColor;
+    std::optional<Shore> shore;
     std::map<std::pair<int, int>, std::shared_ptr<const Mesh>> chunks;
 };
 

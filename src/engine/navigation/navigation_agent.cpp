@@ -9,6 +9,11 @@ namespace {
 constexpr float kLongestSlide = 2;
 constexpr float kArrivalDistance = 0.02f;
 constexpr float kSlowestTurningSpeed = 0.05f;
+/// Giving way is always slower than the agent itself, so that it gets through any crowd.
+constexpr float kMostGivingWay = 0.85f;
+constexpr float kGivingWayGain = 5;
+/// All give way to the same side, so that two who meet head-on pass each other.
+constexpr float kSidestep = 0.6f;
 
 const NavigationMesh& Mesh() {
     return NavigationWorld::Current().Mesh();
@@ -27,6 +32,7 @@ bool Faces(const Transform& transform, Vec3 direction) {
 void NavigationAgent::Describe(Fields& fields) {
     fields("speed", speed)("acceleration", acceleration)("angularSpeed", angularSpeed);
     fields("stoppingDistance", stoppingDistance)("baseOffset", baseOffset)("updateRotation", updateRotation);
+    fields("personalSpace", personalSpace);
 }
 
 void NavigationAgent::OnEnable() {
@@ -149,6 +155,16 @@ void NavigationAgent::Advance(float seconds) {
     MoveObject(seconds);
 }
 
+void NavigationAgent::FeelCrowdedBy(NavigationAgent& other) {
+    const Vec3 apart = Flat(knownPosition - other.knownPosition);
+    const float overlap = 1 - glm::length(apart) / (personalSpace + other.personalSpace);
+    if (overlap <= 0) return;
+    const Vec3 away = apart == Vec3(0) ? kRight : Normalized(apart);
+    const Vec3 push = (away + glm::cross(kUp, away) * kSidestep) * overlap;
+    crowding += push;
+    other.crowding -= push;
+}
+
 /// Updates the velocity and returns the point to move to.
 Vec3 NavigationAgent::SteerAlongPath(float seconds) {
     const Vec3 position = follower->Where().position;
@@ -159,7 +175,9 @@ Vec3 NavigationAgent::SteerAlongPath(float seconds) {
 
     const Vec3 step = velocity * seconds;
     const bool reachesCorner = glm::dot(step, step) >= glm::dot(toCorner, toCorner);
-    return position + (reachesCorner ? toCorner : step);
+    if (reachesCorner) return position + toCorner;
+    const Vec3 givingWay = MoveTowards(Vec3(0), crowding * kGivingWayGain, kMostGivingWay) * glm::length(step);
+    return position + step + givingWay;
 }
 
 void NavigationAgent::MoveObject(float seconds) {

@@ -7,7 +7,8 @@
 namespace zarv {
 
 /// Moves its object over the walkable ground, along a path or at a given velocity, after the frame's updates. When
-/// something else moves the object, the agent follows. Agents pass through one another.
+/// something else moves the object, the agent follows. Agents pass through one another, but those with
+/// `personalSpace` drift apart while they follow a path.
 class NavigationAgent : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -51,6 +52,8 @@ private:
     friend class NavigationWorld;
 
     void Advance(float seconds);
+    /// Notes for both how far they are inside each other's personal space.
+    void FeelCrowdedBy(NavigationAgent& other);
     Vec3 SteerAlongPath(float seconds);
     void MoveObject(float seconds);
     /// Follows changes of the mesh and of the object's position. Returns whether the agent is on the mesh.
@@ -67,11 +70,15 @@ private:
     /// The object's height above the ground.
     float baseOffset = 0;
     bool updateRotation = true;
+    /// A radius; with 0 it neither gives way nor is given way to.
+    float personalSpace = 0;
 
     std::optional<RouteFollower> follower;
     std::optional<Vec3> destination;
     Vec3 velocity{0};
     Vec3 knownPosition{0};
+    /// Points away from the neighbours that are too close in this frame; each adds up to 1 to its length.
+    Vec3 crowding{0};
     int meshRevision = 0;
     bool onMesh = false;
     bool stopped = false;

@@ -1,5 +1,7 @@
 #include "engine/navigation/navigation_world.h"
 
+#include <algorithm>
+
 #include "engine/core/static.h"
 #include "engine/core/time.h"
 #include "engine/navigation/navigation_agent.h"
@@ -21,6 +23,7 @@ void NavigationWorld::Step() {
     world.FollowMovedObstacles();
     const float seconds = Time::Delta();
     if (seconds <= 0) return;
+    world.FindCrowding();
     for (NavigationAgent* agent : world.agents) agent->Advance(seconds);
 }
 
@@ -47,6 +50,22 @@ void NavigationWorld::Add(NavigationObstacle& obstacle) {
 void NavigationWorld::Remove(NavigationObstacle& obstacle) {
     std::erase_if(blockers, [&](const Blocker& blocker) { return blocker.obstacle == &obstacle; });
     meshIsStale = true;
+}
+
+void NavigationWorld::FindCrowding() {
+    crowd.clear();
+    for (NavigationAgent* agent : agents) {
+        agent->crowding = Vec3(0);
+        if (agent->onMesh && agent->personalSpace > 0) crowd.push_back(agent);
+    }
+    const auto westEdge = [](const NavigationAgent* agent) { return agent->knownPosition.x - agent->personalSpace; };
+    std::ranges::sort(crowd, {}, westEdge);
+    for (auto agent = crowd.begin(); agent != crowd.end(); ++agent) {
+        const float eastEdge = (*agent)->knownPosition.x + (*agent)->personalSpace;
+        for (auto other = agent + 1; other != crowd.end() && westEdge(*other) < eastEdge; ++other) {
+            (*agent)->FeelCrowdedBy(**other);
+        }
+    }
 }
 
 void NavigationWorld::FollowMovedObstacles() {

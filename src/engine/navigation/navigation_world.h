@@ -33,6 +33,7 @@ private:
     };
 
     void FollowMovedObstacles();
+    void FindCrowding();
 
     NavigationMesh mesh;
     std::vector<Footprint> ground;
@@ -40,6 +41,8 @@ private:
     bool meshIsStale = false;
     std::vector<Blocker> blockers;
     std::vector<NavigationAgent*> agents;
+    /// Those with personal space, from west to east. Only kept to spare an allocation in every frame.
+    std::vector<NavigationAgent*> crowd;
 };
 
 }  // namespace zarv

@@ -15,6 +15,8 @@ struct Atmosphere {
     Color fogColor{0.18f, 0.77f, 0.84f, 1};
     float fogStart = 14;
     float fogEnd = 60;
+    /// 0 to 1: how much more fog there is toward the edges of the view, where it also turns to `deepColor`.
+    float edgeHaze = 1;
     /// The way the sunlight travels.
     Vec3 sunDirection{0.45f, -0.85f, -0.08f};
     /// The height of the floor that shadows fall on.

@@ -69,7 +69,10 @@ private:
         const Mat4 worldToClip = view.WorldToClip();
         caustics.Draw(queue, stats);
         meshes.Prepare(queue);
-        Clear(Sized(world, queue.ScreenSize(), Depth::With), queue.atmosphere.fogColor);
+        // Open water only shows along the top of the view, where the haze has all but turned deep.
+        constexpr float kHorizonDepth = 0.7f;
+        const Atmosphere& water = queue.atmosphere;
+        Clear(Sized(world, queue.ScreenSize(), Depth::With), Lerp(water.fogColor, water.deepColor, kHorizonDepth * water.edgeHaze));
         meshes.Draw(Pass::Receivers, caustics.Tile(), stats);
         quads.Draw(queue.WorldLists(WorldLayer::Ground), {worldToClip, true, kGroundLift, view.position}, stats);
         meshes.Draw(Pass::Casters, caustics.Tile(), stats);

@@ -137,5 +137,21 @@ TEST_F(NavigationTest, AShapeWithoutItsSizeIsRefused) {
                  ContentError);
 }
 
+TEST_F(NavigationTest, AgentsWithPersonalSpaceSwimSideBySideAndStillArrive) {
+    const std::string settings = R"({"speed": 3, "personalSpace": 1})";
+    NavigationAgent& first = AgentAt({-10, 0, -10}, settings);
+    NavigationAgent& second = AgentAt({-10, 0, -10.1f}, settings);
+    NavigationAgent& resting = AgentAt({10, 0, -10.5f}, settings);
+    const Vec3 restingPlace = resting.Position();
+    first.SetDestination({10, 0, -10});
+    second.SetDestination({10, 0, -10});
+
+    ASSERT_TRUE(RunUntil([&] { return first.Position().x > 0; }, 30));
+    EXPECT_GT(glm::distance(first.Position(), second.Position()), 1.5f);
+    EXPECT_TRUE(Arrives(first));
+    EXPECT_TRUE(Arrives(second));
+    EXPECT_EQ(resting.Position(), restingPlace);
+}
+
 }  // namespace
 }  // namespace zarv

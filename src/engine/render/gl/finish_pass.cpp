@@ -50,8 +50,8 @@ void main() {
     float edge = length((uv - vec2(0.5, 0.47)) * vec2(1.7, 2.0));
     float depth = smoothstep(0.25, 1.6, edge);
     vec3 water = mix(fogColor, deepColor, depth * 0.7);
-    kept = mix(vec3(1.0), water * 0.55 / max(max(water.r, water.g), max(water.b, 0.01)), depth * 0.66);
-    added = water * depth * 0.34;
+    kept = mix(vec3(1.0), water * 0.55 / max(max(water.r, water.g), max(water.b, 0.01)), depth * 0.26);
+    added = water * depth * 0.1;
     cover(shaftColor, shafts * shaftStrength);
     float closing = length((uv - 0.5) * 2.0) + vignette.a * 0.7;
     cover(vignette.rgb, smoothstep(1.05, 1.95, closing) * min(vignette.a * 1.5, 0.9));
@@ -107,7 +107,7 @@ FinishPass::FinishPass() : program(kVertexShader, kFragmentShader) {
 }
 
 void FinishPass::Draw(const RenderQueue& queue, const Target& world, FrameStats& stats) {
-    constexpr float kShaftStrength = 0.27f;
+    constexpr float kShaftStrength = 0.2f;
     /// The shafts slide a little as the camera travels, so that they seem to stand in the water.
     constexpr Vec3 kDriftPerUnit{0.012f, 0, 0.004f};
     const Atmosphere& water = queue.atmosphere;

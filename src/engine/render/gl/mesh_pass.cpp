@@ -119,7 +119,9 @@ void MeshPass::SetLight(const RenderQueue& queue) const {
     program.Set("eye", queue.GetView().position);
     program.Set("toSun", -glm::normalize(water.sunDirection));
     program.Set("fogColor", Vec3(Channels(water.fogColor)));
+    program.Set("deepColor", Vec3(Channels(water.deepColor)));
     program.Set("fogRange", water.FogRange(queue.GetView().position));
+    program.Set("edgeHaze", water.edgeHaze);
     program.Set("floorHeight", water.floorHeight);
     program.Set("causticsBrightness", water.causticsBrightness);
     program.Set("patternScale", 1 / CausticsPass::kTileUnits);

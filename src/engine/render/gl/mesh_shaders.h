@@ -22,7 +22,9 @@ uniform mat4 worldToClip;
 uniform vec3 eye;
 uniform vec3 toSun;
 uniform vec3 fogColor;
+uniform vec3 deepColor;
 uniform vec2 fogRange;
+uniform float edgeHaze;
 uniform float floorHeight;
 uniform float causticsBrightness;
 uniform float patternScale;
@@ -70,12 +72,17 @@ void main() {
     // What rises from the floor is clearer than it, and so stands out; in the far distance all is lost alike.
     float clarity = max(0.8 * clamp((world.y - floorHeight) * 0.9, 0.0, 1.0), 0.2);
     fog *= mix(1.0, fog, clarity) * (1.0 - 0.6 * glow * (1.0 - fog * fog));
+    // The water closes in toward the edges of the view, and deepens as it does.
+    vec2 fromMiddle = gl_Position.xy / max(gl_Position.w, 1.0) * vec2(0.72, 0.95) + vec2(0.0, 0.06);
+    float edge = edgeHaze * smoothstep(0.3, 1.35, length(fromMiddle));
+    fog = mix(fog, 1.0, edge * (0.86 - 0.72 * clarity) * (1.0 - glow));
+    vec3 water = mix(fogColor, deepColor, 0.9 * edge * edge);
     float alpha = mix(1.0, color.a, step(tint.a * motion.z, 0.999)) * tint.a;
     float lit = (1.0 - fog) * (1.0 - glow) * alpha;
     float upward = clamp(facing.y * 1.4 - 0.2, 0.0, 1.0);
 
     surface = vec4(paint * lit, alpha * motion.z);
-    haze = vec4(((paint * glow + emission.rgb) * (1.0 - fog) + fogColor * fog * motion.z) * alpha,
+    haze = vec4(((paint * glow + emission.rgb) * (1.0 - fog) + water * fog * motion.z) * alpha,
                 lit * (1.0 - min(motion.w * 8.0, 1.0)));
     // Some light comes from the eye, so that the faces the player sees are never dull.
     light = vec4(mix(dot(facing, toSun), abs(towardEye), 0.25), 1.0 - abs(towardEye), causticsBrightness * upward * lit, motion.w * upward);
@@ -103,7 +110,7 @@ void main() {
     float rim = clamp(light.y * 3.2 - 1.75, 0.0, 1.0) * haze.a;
     float caustic = pattern.r * light.z;
     vec3 lighting = mix(shadeColor, sunColor, max(bands, 0.0)) + caustic * 0.05 + (pattern.g - 0.5) * light.w * 0.2;
-    result = vec4(surface.rgb * lighting + rimColor * (rim * 0.22 + caustic * 0.17) + haze.rgb, surface.a);
+    result = vec4(surface.rgb * lighting + rimColor * (rim * 0.2 + caustic * 0.13) + haze.rgb, surface.a);
 }
 )";
 

@@ -22,14 +22,18 @@ constexpr float kRestingPulse = 0.025f;
 constexpr float kSwimmingPulse = 0.075f;
 constexpr float kSwimmingStretch = 0.09f;
 constexpr float kBobHeight = 0.1f;
-/// Chin up, so that the eyes show while it swims away from the camera.
-constexpr float kSwimmingPitch = -10;
+/// Chin up, so that the face shows while it is turned away from the camera.
+constexpr float kFacingAwayPitch = -30;
 constexpr float kSteepestBank = 28;
 constexpr float kFullBellySwell = 0.16f;
 constexpr float kSwellRate = 5;
 
 constexpr float kGazeRate = 12;
-constexpr float kWidestGaze = 30;
+/// The pupils rest on the camera, so that they show whichever way it swims, and stray this far toward what they watch.
+constexpr float kGazeReach = 0.42f;
+constexpr Vec3 kTowardCamera{0, 0.88f, -0.47f};
+/// Where the pupils point in the model.
+constexpr Vec3 kModelledGaze{0, 0.848f, 0.53f};
 constexpr float kRestingGlance = 0.5f;
 constexpr float kGlanceRate = 0.7f;
 constexpr float kBlinkPeriod = 3.7f;
@@ -64,7 +68,6 @@ void CreatureMotion::Describe(Fields& fields) {
 }
 
 void CreatureMotion::OnCreate() {
-    for (const Ref<Transform>& eye : eyes) eyesAtRest.push_back(eye->LocalRotation());
     EventManager::Tutorial::OnEatFish.Add(this, &CreatureMotion::OnSwallowed);
 }
 
@@ -104,31 +107,29 @@ void CreatureMotion::PoseBody(float seconds) {
     const Vec3 swimming(1 + breath - stretch / 2, 1 - breath, 1 + breath + stretch);
     const Vec3 swallowing(1 + squash.value, 1 - squash.value, 1 + squash.value / 2);
     shape->SetLocalScale(swimming * swallowing * (1 + kFullBellySwell * fullness));
-    shape->SetLocalPose(kUp * (kBobHeight * std::cos(strokePhase)), FromEuler({kSwimmingPitch * effort, 0, bank}));
+    const float facingAway = InverseLerp(-1, 1, GetTransform().Forward().z);
+    shape->SetLocalPose(kUp * (kBobHeight * std::cos(strokePhase)), FromEuler({kFacingAwayPitch * facingAway, 0, bank}));
 }
 
 void CreatureMotion::PoseEyes(float seconds) {
-    const Vec3 direction = GazeDirection();
-    Approach(gaze, Vec2(direction.x, direction.z) * kWidestGaze, kGazeRate, seconds);
-    // The eyes look upward at rest, so a roll looks sideways and a pitch looks ahead.
-    const Quat look = FromEuler({gaze.y / 2, gaze.x / 2, -gaze.x / 2});
+    Approach(gaze, GazeDirection(), kGazeRate, seconds);
+    const Vec3 look = glm::conjugate(shape->Rotation()) * Normalized(kTowardCamera + gaze * kGazeReach);
     const float openness = 1 - kBlinkDepth * std::max(Blink(), Clamp01(squash.value / kDeepestSquash));
-    for (std::size_t i = 0; i < eyes.size(); ++i) {
-        eyes[i]->SetLocalRotation(look * eyesAtRest[i]);
-        eyes[i]->SetLocalScale({1, openness, 1});
+    for (const Ref<Transform>& eye : eyes) {
+        eye->SetLocalRotation(Quat(kModelledGaze, look));
+        eye->SetLocalScale({1, openness, 1});
     }
 }
 
 Vec3 CreatureMotion::GazeDirection() const {
-    const Quat toOwnSpace = glm::conjugate(GetTransform().Rotation());
     for (const Ref<TentacleController>& tentacle : tentacles->Tentacles()) {
         const Ref<Transform> prey = tentacle->tentacleLocalData.TargetPoint();
         if (prey && tentacle->State() != TentacleState::Idle) {
-            return toOwnSpace * Normalized(Flat(prey->Position() - GetTransform().Position()));
+            return Normalized(Flat(prey->Position() - GetTransform().Position()));
         }
     }
     const Vec3 glance = kRight * (kRestingGlance * static_cast<float>(std::sin(Time::Now() * kGlanceRate)));
-    return Lerp(glance, toOwnSpace * player->Agent().Forward(), effort);
+    return Lerp(glance, player->Agent().Forward(), effort);
 }
 
 }  // namespace zarv

@@ -26,7 +26,7 @@ private:
     void ShowOrHide(float seconds);
     void PoseBody(float seconds);
     void PoseEyes(float seconds);
-    /// In the creature's own space.
+    /// Level, in the world.
     Vec3 GazeDirection() const;
 
     Ref<PlayerController> player;
@@ -35,7 +35,6 @@ private:
     Ref<Transform> shape;
     std::vector<Ref<Transform>> eyes;
 
-    std::vector<Quat> eyesAtRest;
     Wobble squash;
     /// From 0 at rest to 1 at full speed.
     float effort = 0;
@@ -43,7 +42,7 @@ private:
     float bank = 0;
     float fullness = 0;
     float presence = 1;
-    Vec2 gaze{0};
+    Vec3 gaze{0};
 };
 
 }  // namespace zarv

@@ -23,7 +23,7 @@ constexpr double kReferenceRadius = 2.75;
 
 void PlayerTentacles::Describe(Fields& fields) {
     fields("indicator", indicator)("body", body)("tentaclesBodies", tentaclesBodies)("tentacles", tentacles);
-    fields("attackActiveTimer", attackActiveTimer);
+    fields("attackActiveTimer", attackActiveTimer)("restingAngles", restingAngles);
 }
 
 void PlayerTentacles::Initialise(PlayerLocalData& data, RDataBlackMarket& blackMarket) {
@@ -74,7 +74,18 @@ void PlayerTentacles::TentacleCountUpgrade() {
     const int bodies = static_cast<int>(tentaclesBodies.size());
     const int shown = std::min(Saturate<int>(StatValue(StatName::CatchingTentacles)), bodies - 1);
     for (int i = 0; i < bodies; ++i) tentaclesBodies[i]->GetObject().SetActive(i < shown);
+    SpreadEvenly(shown);
     TentacleLengthUpgrade();
+}
+
+void PlayerTentacles::SpreadEvenly(int shown) {
+    const auto angles = std::ranges::find(restingAngles, shown, std::ranges::ssize);
+    if (angles == restingAngles.end()) return;
+    for (int i = 0; i < shown; ++i) {
+        const Quat atRest = FromEuler(kUp * (*angles)[i]);
+        tentacles[i]->tentacleLocalData.initialRotation = atRest;
+        if (tentacles[i]->State() == TentacleState::Idle) tentaclesBodies[i]->SetLocalRotation(atRest);
+    }
 }
 
 void PlayerTentacles::TentacleTypeUpgrade() {

@@ -31,6 +31,7 @@ public:
     const std::vector<Ref<TentacleController>>& Tentacles() const { return tentacles; }
 
 private:
+    void SpreadEvenly(int shown);
     void TentacleMappingLoad(RDataBlackMarket& blackMarket);
     void OnUpgradeIncreased(StatName stat);
     void OnBlackMarketUpgradePurchased(BlackMarketUpgradeType upgrade);
@@ -39,6 +40,8 @@ private:
     Ref<Transform> body;
     std::vector<Ref<Transform>> tentaclesBodies;
     std::vector<Ref<TentacleController>> tentacles;
+    /// For each number of tentacles, the headings in degrees that keep the creature symmetrical.
+    std::vector<std::vector<float>> restingAngles;
     /// Seconds for which the indicator outlasts the last busy tentacle.
     float attackActiveTimer = 1;
 

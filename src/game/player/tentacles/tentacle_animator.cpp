@@ -6,7 +6,7 @@ namespace {
 
 /// A collider is roomier than the body in it.
 constexpr float kCoilShareOfCollider = 0.6f;
-constexpr float kTightestCoil = 0.45f;
+constexpr float kTightestCoil = 0.55f;
 constexpr float kWidestCoil = 0.9f;
 
 }  // namespace
