@@ -70,7 +70,7 @@ private:
         caustics.Draw(queue, stats);
         meshes.Prepare(queue);
         // Open water only shows along the top of the view, where the haze has all but turned deep.
-        constexpr float kHorizonDepth = 0.7f;
+        constexpr float kHorizonDepth = 0.75f;
         const Atmosphere& water = queue.atmosphere;
         Clear(Sized(world, queue.ScreenSize(), Depth::With), Lerp(water.fogColor, water.deepColor, kHorizonDepth * water.edgeHaze));
         meshes.Draw(Pass::Receivers, caustics.Tile(), stats);

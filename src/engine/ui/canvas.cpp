@@ -21,6 +21,17 @@ constexpr float kLeastParentScale = 1e-4f;
 
 Static<std::vector<Canvas*>> enabledCanvases;
 
+/// World canvases are laid out to be read while the view is up to this many units high, where it meets y = 0.
+constexpr float kReadableViewHeight = 27;
+constexpr float kMostMagnification = 2.2f;
+
+float Magnification(const View& view) {
+    constexpr float kShallowestDescent = 0.5f;
+    const float distance = view.position.y / std::max(-(view.rotation * kForward).y, kShallowestDescent);
+    const float viewHeight = 2 * distance * std::tan(glm::radians(view.lens.fieldOfView) / 2);
+    return std::clamp(viewHeight / kReadableViewHeight, 1.f, kMostMagnification);
+}
+
 }  // namespace
 
 const std::vector<Canvas*>& Canvas::All() {
@@ -105,7 +116,7 @@ void ScreenCanvas::Fit() {
 
 void WorldCanvas::Describe(Fields& fields) {
     Canvas::Describe(fields);
-    fields("pixelsPerUnit", pixelsPerUnit)("billboard", billboard)("layer", layer);
+    fields("pixelsPerUnit", pixelsPerUnit)("billboard", billboard)("staysReadable", staysReadable)("layer", layer);
 }
 
 void WorldCanvas::Submit(RenderQueue& queue) {
@@ -117,13 +128,14 @@ void WorldCanvas::Submit(RenderQueue& queue) {
 Mat4 WorldCanvas::Placement(const View& view) const {
     const Transform& transform = GetTransform();
     const Quat rotation = billboard ? view.rotation : transform.Rotation();
-    Mat4 placement = glm::scale(glm::mat4_cast(rotation), transform.WorldScale() / pixelsPerUnit);
+    const float magnification = staysReadable ? Magnification(view) : 1;
+    Mat4 placement = glm::scale(glm::mat4_cast(rotation), transform.WorldScale() * magnification / pixelsPerUnit);
     placement[3] = Vec4(transform.Position(), 1);
     return placement;
 }
 
 BoundingSphere WorldCanvas::Bounds() const {
-    const float reach = glm::length(GetRect().Size()) + kWorldOverhang;
+    const float reach = (glm::length(GetRect().Size()) + kWorldOverhang) * (staysReadable ? kMostMagnification : 1);
     return {GetTransform().Position(), reach / pixelsPerUnit * std::abs(GetTransform().WorldScale().x)};
 }
 

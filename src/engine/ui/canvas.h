@@ -77,6 +77,8 @@ private:
     float pixelsPerUnit = 60;
     /// Faces the camera, however the object is turned.
     bool billboard = true;
+    /// Stops shrinking on the screen as the camera backs off, so that it can still be read and pressed.
+    bool staysReadable = false;
     WorldLayer layer = WorldLayer::Overlay;
 };
 

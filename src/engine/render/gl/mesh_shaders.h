@@ -70,13 +70,13 @@ void main() {
     float glow = max(traits.x, emission.a);
     float fog = clamp((eyeDistance - fogRange.x) / (fogRange.y - fogRange.x), 0.0, 1.0);
     // What rises from the floor is clearer than it, and so stands out; in the far distance all is lost alike.
-    float clarity = max(0.8 * clamp((world.y - floorHeight) * 0.9, 0.0, 1.0), 0.2);
+    float clarity = max(0.8 * clamp((world.y - floorHeight) * 1.3, 0.0, 1.0), 0.2);
     fog *= mix(1.0, fog, clarity) * (1.0 - 0.6 * glow * (1.0 - fog * fog));
     // The water closes in toward the edges of the view, and deepens as it does.
     vec2 fromMiddle = gl_Position.xy / max(gl_Position.w, 1.0) * vec2(0.72, 0.95) + vec2(0.0, 0.06);
-    float edge = edgeHaze * smoothstep(0.3, 1.35, length(fromMiddle));
-    fog = mix(fog, 1.0, edge * (0.86 - 0.72 * clarity) * (1.0 - glow));
-    vec3 water = mix(fogColor, deepColor, 0.9 * edge * edge);
+    float edge = edgeHaze * smoothstep(0.36, 1.35, length(fromMiddle));
+    fog = mix(fog, 1.0, edge * (0.92 - 0.88 * clarity) * (1.0 - glow));
+    vec3 water = mix(fogColor, deepColor, edge * (0.3 + 0.62 * edge));
     float alpha = mix(1.0, color.a, step(tint.a * motion.z, 0.999)) * tint.a;
     float lit = (1.0 - fog) * (1.0 - glow) * alpha;
     float upward = clamp(facing.y * 1.4 - 0.2, 0.0, 1.0);
