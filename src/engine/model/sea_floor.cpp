@@ -90,7 +90,8 @@ Color SeaFloor::GroundColor(Vec2 point) const {
         const float distance = glm::distance(point, tint.center) + raggedness;
         color = Lerp(tint.color, color, glm::smoothstep(tint.radius * kSolidShare, tint.radius, distance));
     }
-    return shore ? Lerp(color, *inlandColor, glm::smoothstep(kInlandFade.x, kInlandFade.y, shore->Distance(point))) : color;
+    return shore ? Lerp(color, *inlandColor, glm::smoothstep(kInlandFade.x, kInlandFade.y, shore->Distance(point)))
+                 : color;
 }
 
 float SeaFloor::Trodden(Vec2 point) const {

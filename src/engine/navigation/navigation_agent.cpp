@@ -9,8 +9,9 @@ namespace {
 constexpr float kLongestSlide = 2;
 constexpr float kArrivalDistance = 0.02f;
 constexpr float kSlowestTurningSpeed = 0.05f;
-/// Giving way is always slower than the agent itself, so that it gets through any crowd.
-constexpr float kMostGivingWay = 0.85f;
+/// As a share of the agent's own speed. It fades over the last of the way, so that even a crowded goal is reached.
+constexpr float kMostGivingWay = 1.5f;
+constexpr float kInsistingDistance = 2.5f;
 constexpr float kGivingWayGain = 5;
 /// All give way to the same side, so that two who meet head-on pass each other.
 constexpr float kSidestep = 0.6f;
@@ -176,8 +177,8 @@ Vec3 NavigationAgent::SteerAlongPath(float seconds) {
     const Vec3 step = velocity * seconds;
     const bool reachesCorner = glm::dot(step, step) >= glm::dot(toCorner, toCorner);
     if (reachesCorner) return position + toCorner;
-    const Vec3 givingWay = MoveTowards(Vec3(0), crowding * kGivingWayGain, kMostGivingWay) * glm::length(step);
-    return position + step + givingWay;
+    const float mostGivingWay = kMostGivingWay * Clamp01(brakingRoom / kInsistingDistance);
+    return position + step + MoveTowards(Vec3(0), crowding * kGivingWayGain, mostGivingWay) * glm::length(step);
 }
 
 void NavigationAgent::MoveObject(float seconds) {

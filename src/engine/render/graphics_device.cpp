@@ -72,7 +72,8 @@ private:
         // Open water only shows along the top of the view, where the haze has all but turned deep.
         constexpr float kHorizonDepth = 0.75f;
         const Atmosphere& water = queue.atmosphere;
-        Clear(Sized(world, queue.ScreenSize(), Depth::With), Lerp(water.fogColor, water.deepColor, kHorizonDepth * water.edgeHaze));
+        Clear(Sized(world, queue.ScreenSize(), Depth::With),
+              Lerp(water.fogColor, water.deepColor, kHorizonDepth * water.edgeHaze));
         meshes.Draw(Pass::Receivers, caustics.Tile(), stats);
         quads.Draw(queue.WorldLists(WorldLayer::Ground), {worldToClip, true, kGroundLift, view.position}, stats);
         meshes.Draw(Pass::Casters, caustics.Tile(), stats);

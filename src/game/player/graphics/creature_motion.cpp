@@ -108,7 +108,8 @@ void CreatureMotion::PoseBody(float seconds) {
     const Vec3 swallowing(1 + squash.value, 1 - squash.value, 1 + squash.value / 2);
     shape->SetLocalScale(swimming * swallowing * (1 + kFullBellySwell * fullness));
     const float facingAway = InverseLerp(-1, 1, GetTransform().Forward().z);
-    shape->SetLocalPose(kUp * (kBobHeight * std::cos(strokePhase)), FromEuler({kFacingAwayPitch * facingAway, 0, bank}));
+    shape->SetLocalPose(kUp * (kBobHeight * std::cos(strokePhase)),
+                        FromEuler({kFacingAwayPitch * facingAway, 0, bank}));
 }
 
 void CreatureMotion::PoseEyes(float seconds) {
