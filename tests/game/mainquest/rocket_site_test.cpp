@@ -62,7 +62,7 @@ TEST_F(RocketSiteTest, EachModuleAddsAPartAndASurplusOneChangesNothing) {
 
 TEST_F(RocketSiteTest, AWholeRocketIsCompletedOnceByItsButton) {
     Start();
-    const Vec3 reach = Rocket().Require<SphereCollider>().Bounds().center;
+    const Vec3 reach = Rocket().GetTransform().Position() - kForward * 7.f;
     WarpTo(reach);
     Wait(1);
     EXPECT_TRUE(OnScreen("0/4"));

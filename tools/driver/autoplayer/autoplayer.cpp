@@ -34,8 +34,8 @@ Autoplayer::Autoplayer(Driver& driver) : driver(driver), hands(driver) {
     auto hunter = std::make_unique<Hunter>(hands);
     errands.push_back(std::make_unique<Pupil>(hands, *hunter));
     errands.push_back(std::make_unique<Shopper>(hands));
-    errands.push_back(std::make_unique<Quester>(hands, *hunter));
     errands.push_back(std::make_unique<Mechanic>(hands, *hunter));
+    errands.push_back(std::make_unique<Quester>(hands, *hunter));
     errands.push_back(std::move(hunter));
 }
 

@@ -1,6 +1,5 @@
 #include "driver/autoplayer/mechanic.h"
 
-#include "engine/physics/collider.h"
 #include "game/economy/experience/experience_manager.h"
 #include "game/economy/wallet/economy_manager.h"
 #include "game/mainquest/quests/quest_area.h"
@@ -10,6 +9,7 @@ namespace zarv {
 namespace {
 
 constexpr std::string_view kPanelButton = "PanelButton/Button";
+constexpr Vec3 kRocketsTail(0, 0, -7);
 constexpr float kOutOfReach = 6;
 constexpr int kMostStrokes = 20;
 
@@ -33,15 +33,12 @@ bool IsHandedIn(const QuestDetails& quest) {
     return quest.state != QuestState::Completed && quest.need->depositAmount >= quest.need->amount;
 }
 
-Vec3 ReachOf(const InteractableBase& site) {
-    return site.Require<SphereCollider>().Bounds().center;
-}
-
 }  // namespace
 
 bool Mechanic::IsSavingUp() {
     const ControlPanelController* panel = DuePanel();
-    return panel && AwaitsPayment(panel->LocalData());
+    if (!panel || panel->LocalData().didRepairStart) return false;
+    return panel->LocalData().HasQuest() || panel->LocalData().DidCompleteAllQuests();
 }
 
 Deed Mechanic::UsePanel() {
@@ -61,7 +58,9 @@ Deed Mechanic::UsePanel() {
 
 Deed Mechanic::Pursue() {
     const RocketController* rocket = RocketController::Instance();
-    if (rocket && rocket->IsGoalReached() && !rocket->IsCompletionSaved()) return Visit(*rocket, "RocketSign/Finish");
+    if (rocket && rocket->IsGoalReached() && !rocket->IsCompletionSaved()) {
+        return Visit(*rocket, rocket->GetTransform().Position() + kRocketsTail, "RocketSign/Finish");
+    }
     const ControlPanelController* panel = DuePanel();
     const Deed deed = panel ? Serve(*panel) : Deed();
     return deed ? Deed(fmt::format("{} for the rocket's {}", *deed, panel->GetQuestNameLibrary())) : Deed();
@@ -69,31 +68,32 @@ Deed Mechanic::Pursue() {
 
 Deed Mechanic::Serve(const ControlPanelController& panel) {
     const ControlPanelLocalData& state = panel.LocalData();
+    const Vec3 place = panel.GetTransform().Position();
     if (AwaitsPayment(state) && !EconomyManager::HasEnoughCurrencies(state.configs->repairCurrencies)) return {};
     if (state.didRepairStart && !state.didSkipped && panel.RepairTimeLeft() > TimeSpan()) {
         hands.PutAway(panel.RepairTimeLeft().TotalSeconds());
         hands.Rest();
         return "waiting out the repair";
     }
-    if (state.DidCompleteAllQuests() || !state.HasQuest()) return Visit(panel, kPanelButton);
+    if (state.DidCompleteAllQuests() || !state.HasQuest()) return Visit(panel, place, kPanelButton);
     if (!state.isActiveQuestDone) return hunter.HuntIn(*panel.GetQuestArea()->GetSpawner());
-    return Visit(panel, IsHandedIn(*state.currentQuest) ? kPanelButton : "");
+    return Visit(panel, place, IsHandedIn(*state.currentQuest) ? kPanelButton : "");
 }
 
-Deed Mechanic::Visit(const InteractableBase& site, std::string_view button) {
-    if (!Hunter::CanSwimTo(ReachOf(site))) return {};
+Deed Mechanic::Visit(const InteractableBase& site, Vec3 place, std::string_view button) {
+    if (!Hunter::CanSwimTo(place)) return {};
     const std::string path = fmt::format("{}/{}", site.GetObject().Name(), button);
     if (!button.empty() && hands.Press(path)) return fmt::format("pressing {}", path);
-    if (hands.SwimToward(ReachOf(site), 1)) {
+    if (hands.SwimToward(place, 1)) {
         hands.Look();
-        if (button.empty() || !hands.Button(path)) StepOutOfReach(ReachOf(site));
+        if (button.empty() || !hands.Button(path)) StepOutOfReach(place);
     }
     return "visiting the site";
 }
 
-void Mechanic::StepOutOfReach(Vec3 reach) {
+void Mechanic::StepOutOfReach(Vec3 place) {
     for (int stroke = 0; stroke < kMostStrokes; ++stroke) {
-        if (hands.SwimToward(reach - kForward * kOutOfReach, 1)) return;
+        if (hands.SwimToward(place - kForward * kOutOfReach, 1)) return;
     }
 }
 

@@ -16,15 +16,15 @@ public:
     Deed UsePanel() override;
     Deed Pursue() override;
 
-    /// Nothing but its price keeps a repair from starting.
+    /// From a panel's first sub-quest until its repair is paid.
     static bool IsSavingUp();
 
 private:
     Deed Serve(const ControlPanelController& panel);
-    /// Swims into the site's reach and presses that button of it.
-    Deed Visit(const InteractableBase& site, std::string_view button);
+    /// Swims to that place within the site's reach and presses that button of it; none for a mere arrival.
+    Deed Visit(const InteractableBase& site, Vec3 place, std::string_view button);
     /// A site takes items and shows its button only on an arrival.
-    void StepOutOfReach(Vec3 reach);
+    void StepOutOfReach(Vec3 place);
 
     Hunter& hunter;
 };
