@@ -132,6 +132,7 @@ Json Commands::State(const Json&) {
     for (const StatName stat : EnumValues<StatName>()) stats[EnumName(stat)] = StatManager::GetStatByName(stat).Value();
     return {{"game_state", EnumName(*GameSystem::currentState)},
             {"level", ExperienceManager::GetShowingLevel()},
+            {"experience", ExperienceManager::GetCurrentAndMaxExp().first},
             {"position", ListOf(PlayerController::GetPlayerPosition())},
             {"health", health->CurrentHealth()},
             {"stomach", {{"load", CapacityManager::CurrentCapacity()}, {"capacity", CapacityManager::MaxCapacity()}}},

@@ -82,7 +82,7 @@ void Driver::Away(double seconds) {
     application->SetPaused(false);
     application->SetFocused(true);
     // As in a window, the first frame back carries the whole absence on the real clock.
-    application->Step(seconds);
+    application->Step(std::max(seconds, 0.0));
 }
 
 void Driver::Quit() {

@@ -47,7 +47,7 @@ public:
     /// Delivers the touch, which counts pixels from the top left, and runs one frame.
     void Touch(TouchPhase phase, Vec2 pixel);
     void Tap(Vec2 pixel);
-    /// Puts the game away, lets the wall clock run on and comes back.
+    /// Puts the game away, moves the wall clock (back, for a negative time) and comes back.
     void Away(double seconds);
     /// The ordinary quit, with its save.
     void Quit();

@@ -26,6 +26,16 @@ void Limit(void*, Uint8* bytes, int size) {
     }
 }
 
+/// On a machine with no sound card ALSA's library prints a page of complaints; the failure to open says enough.
+void SilenceAlsa() {
+    using Handler = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
+    // Never unloaded, or the library would forget its handler.
+    static void* const library = SDL_LoadObject("libasound.so.2");
+    void* const setHandler = library ? SDL_LoadFunction(library, "snd_lib_error_set_handler") : nullptr;
+    if (!setHandler) return;
+    reinterpret_cast<int (*)(Handler)>(setHandler)([](const char*, int, const char*, int, const char*, ...) {});
+}
+
 int MixerVolume(float volume) {
     return static_cast<int>(std::lround(Clamp01(volume) * MIX_MAX_VOLUME));
 }
@@ -50,6 +60,7 @@ public:
 
 std::unique_ptr<AudioDevice> AudioDevice::Open() {
     if (current) throw InvalidOperationError("the audio device is open already");
+    SilenceAlsa();
     const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (!hasDriver || Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, kEars, kBufferSamples, nullptr, 0) != 0) {
         Log::Info("Playing without sound: {}", SDL_GetError());

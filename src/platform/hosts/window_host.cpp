@@ -63,6 +63,7 @@ void WindowHost::Attach() {
 }
 
 void WindowHost::Run(Application& application) {
+    audio = AudioDevice::Open();
     Instant lastFrame = frameDue = steady_clock::now();
     for (;;) {
         bool quit = application.QuitRequested();

@@ -41,7 +41,7 @@ private:
     GlWindow window;
     GraphicsDevice device;
     /// Null on a machine that lacks them.
-    std::unique_ptr<AudioDevice> audio = AudioDevice::Open();
+    std::unique_ptr<AudioDevice> audio;
     std::unique_ptr<RumbleMotor> motor = RumbleMotor::Open();
     std::optional<bool> verticalSync;
     Instant frameDue;

@@ -1,6 +1,7 @@
 #include "game/player/interaction/tentacle_type_radius.h"
 
 #include "game/app/popups/global_text_info.h"
+#include "engine/async/when.h"
 #include "game/economy/market/black_market_manager.h"
 #include "game/player/tentacles/catchable.h"
 
@@ -23,7 +24,10 @@ bool TentacleTypeRadius::HasUpgrade(TentacleType type) {
 
 void TentacleTypeRadius::OnTriggerEnter(Collider& other) {
     const ICatchable* target = other.Find<ICatchable>();
-    if (target && hint.IsDone() && !HasUpgrade(target->GetTentacleType())) hint = Activate(target->GetTentacleType());
+    if (!target || !hint.IsDone() || HasUpgrade(target->GetTentacleType())) return;
+    hint = Activate(target->GetTentacleType());
+    // A task that is only kept says nothing of its failure until it is dropped.
+    Run(AsTask(hint));
 }
 
 Task<> TentacleTypeRadius::Activate(TentacleType type) {

@@ -1,0 +1,44 @@
+#include "game/buildings/farm/farm_collection.h"
+#include "game/economy/wallet/economy_manager.h"
+#include "journeys/sturdiness/sturdiness_test.h"
+
+namespace zarv {
+namespace {
+
+constexpr double kDay = 24 * 3600;
+constexpr double kTenYears = 3653 * kDay;
+
+class WrongClock : public SturdinessTest {
+protected:
+    void SetUp() override {
+        Seed(1);
+        PlaceSave("late");
+        Start();
+        ExpectPlayGoesOn();
+    }
+
+    void ExpectToSurvive(const Action& changeOfClock) {
+        const double wallet = EconomyManager::GetCurrencyAmount(CurrencyType::c_fishbone);
+        changeOfClock();
+        EXPECT_GE(EconomyManager::GetCurrencyAmount(CurrencyType::c_fishbone), wallet);
+        Wait(2);
+        const FarmDetails& farm = FindInScenes<FarmCollection>()->GetFarmController(FarmType::A)->GetFarmData().details;
+        EXPECT_GE(farm.collectedAmount, 0);
+        EXPECT_LE(farm.collectedAmount, farm.maxCapacity);
+        ExpectPlayGoesOn();
+    }
+};
+
+TEST_F(WrongClock, SetBackADay) {
+    ExpectToSurvive([this] { game->Away(-kDay); });
+    ExpectToSurvive([this] { Restart(-kDay); });
+}
+
+TEST_F(WrongClock, SetOnByTenYearsAndPutRightAgain) {
+    ExpectToSurvive([this] { game->Away(kTenYears); });
+    ExpectToSurvive([this] { Restart(kTenYears); });
+    ExpectToSurvive([this] { Restart(-2 * kTenYears); });
+}
+
+}  // namespace
+}  // namespace zarv
