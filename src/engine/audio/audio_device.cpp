@@ -26,14 +26,15 @@ void Limit(void*, Uint8* bytes, int size) {
     }
 }
 
+void IgnoreComplaint(const char*, int, const char*, int, const char*, ...) {}
+
 /// On a machine with no sound card ALSA's library prints a page of complaints; the failure to open says enough.
 void SilenceAlsa() {
-    using Handler = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
+    using SetHandler = int (*)(decltype(&IgnoreComplaint));
     // Never unloaded, or the library would forget its handler.
     static void* const library = SDL_LoadObject("libasound.so.2");
     void* const setHandler = library ? SDL_LoadFunction(library, "snd_lib_error_set_handler") : nullptr;
-    if (!setHandler) return;
-    reinterpret_cast<int (*)(Handler)>(setHandler)([](const char*, int, const char*, int, const char*, ...) {});
+    if (setHandler) reinterpret_cast<SetHandler>(setHandler)(&IgnoreComplaint);
 }
 
 int MixerVolume(float volume) {

@@ -1,9 +1,11 @@
 #include <nlohmann/json.hpp>
 
 #include "driver/autoplayer/autoplayer.h"
+#include "engine/navigation/navigation.h"
 #include "game/economy/experience/experience_manager.h"
 #include "game/vocabulary/remotes.h"
 #include "journeys/sturdiness/json_mutator.h"
+#include "journeys/sturdiness/random_player.h"
 #include "journeys/sturdiness/sturdiness_test.h"
 
 namespace zarv {
@@ -18,6 +20,7 @@ constexpr const char* kPreferences = "PlayerData.xg";
 constexpr const char* kEncryptedPreferences = "PlayerData䕡.xg";
 constexpr const char* kEnginePrefs = "engine-prefs.json";
 constexpr const char* kKeys = "keys.json";
+constexpr float kLargestBuilding = 6;
 
 /// What the game reads from remote configuration, with a sound value for each key.
 constexpr std::string_view kSoundRemoteValues = R"({
@@ -44,13 +47,15 @@ constexpr std::string_view kSoundRemoteValues = R"({
 
 class DamagedData : public SturdinessTest {
 protected:
-    /// Long enough to sell, buy, be put away and save whatever the damage has led to.
+    /// Long enough to open the panels within reach, eat, be put away and save whatever the damage has led to.
     void StartAndPlayAMoment() {
         Start();
         ExpectSoundState();
-        Autoplayer(*game).Play(8);
+        Wait(1);
+        RandomPlayer player(*game, dice);
+        for (int taps = 0; taps < 12; ++taps) player.TapAButton();
         game->Away(3600);
-        Autoplayer(*game).Play(2);
+        Autoplayer(*game).Play(6);
         ExpectSoundState();
         game->Quit();
     }
@@ -117,7 +122,7 @@ protected:
     void PlayMutatedSaves(std::uint64_t seed, int count) {
         Seed(seed);
         for (int round = 0; round < count; ++round) {
-            PlaceSave(OneOf(std::array{"early", "middle", "late"}, dice));
+            PlaceAnySave();
             JsonMutator mutator(dice, OneOf(std::array{0.03f, 0.1f, 0.3f}, dice));
             MutateStorage(mutator);
             MutatePreferences(mutator);
@@ -131,14 +136,13 @@ protected:
     void PlayMutatedRemoteValues(std::uint64_t seed, int count) {
         Seed(seed);
         for (int round = 0; round < count; ++round) {
-            PlaceSave(OneOf(std::array{"early", "middle", "late"}, dice));
+            PlaceAnySave();
             if (round % 4 == 3) dataFolder.Write(kStorage, "{}");
             JsonMutator mutator(dice, OneOf(std::array{0.1f, 0.5f}, dice));
             Json values = ParseJson(kSoundRemoteValues);
             for (const Remotes key : EnumValues<Remotes>()) {
                 const std::string name = EnumName(key);
                 if (name.starts_with("player_upgrade_")) values[name] = AnyUpgradeTable(mutator);
-                // A switch that turns on a feature would hide the rest behind it.
                 if (!values.contains(name)) values[name] = "eel";
             }
             mutator.SpoilParts(values);
@@ -154,6 +158,15 @@ protected:
     }
 
 private:
+    /// The creature starts beside a building that an earlier round saw, so that its panel gets opened.
+    void PlaceAnySave() {
+        PlaceSave(OneOf(std::array{"early", "middle", "late", "late"}, dice));
+        Json storage = ParseJson(dataFolder.Read(kStorage));
+        const Vec3 place = OneOf(places, dice);
+        storage["Player"]["Pos"] = {{"x", place.x}, {"y", place.y}, {"z", place.z}};
+        dataFolder.Write(kStorage, storage.dump());
+    }
+
     void MutateStorage(JsonMutator& mutator) {
         Json storage = ParseJson(dataFolder.Read(kStorage));
         const Json tutorial = storage.at("Tutorial");
@@ -196,9 +209,13 @@ private:
     bool Survives(const JsonMutator& mutator) {
         SCOPED_TRACE(mutator.Changes());
         EXPECT_NO_THROW(StartAndPlayAMoment());
+        for (const Vec3& place : RandomPlayer::PlacesToVisit())
+            places.push_back(Navigation::SamplePosition(place, kLargestBuilding).value_or(place));
         ShutDown();
         return !HasFailure();
     }
+
+    std::vector<Vec3> places{Vec3(0)};
 };
 
 TEST_F(Mutations, OfTheSavesAreSurvived) {
@@ -215,10 +232,10 @@ TEST_F(Mutations, ARemoteValueOfTheWrongTypeIsNamedInAWarning) {
     StartAndPlayAMoment();
     EXPECT_THAT(log.TakeWarnings(), IsEmpty());
 
-    UseRemoteValues(R"({"cam_max_fov": "wide", "healthbar_open_level": [], "cam_play": "{", "tutorialv2": 7})");
+    UseRemoteValues(R"({"cam_max_fov": "wide", "healthbar_open_level": [], "cam_play": "{", "crabclaws": 7})");
     StartAndPlayAMoment();
     const std::vector<std::string> warnings = log.TakeWarnings();
-    for (const char* key : {"cam_max_fov", "healthbar_open_level", "cam_play", "tutorialv2"})
+    for (const char* key : {"cam_max_fov", "healthbar_open_level", "cam_play", "crabclaws"})
         EXPECT_THAT(warnings, Contains(HasSubstr(key)));
 }
 

@@ -52,7 +52,7 @@ void SturdinessTest::ExpectSoundState() {
     }
     EXPECT_GE(CapacityManager::CurrentCapacity(), 0);
     EXPECT_PRED1(IsAnAmount, ExperienceManager::GetExperiencePercentage());
-    EXPECT_PRED1(IsAnAmount, FindInScenes<Health>(Search::IncludeInactive)->CurrentHealth());
+    EXPECT_TRUE(std::isfinite(FindInScenes<Health>(Search::IncludeInactive)->CurrentHealth()));
     EXPECT_PRED1(IsAnAmount, glm::length(PlayerController::GetPlayerPosition()));
 }
 

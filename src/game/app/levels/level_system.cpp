@@ -4,6 +4,7 @@
 
 #include "engine/async/wait.h"
 #include "engine/async/when.h"
+#include "engine/core/log.h"
 #include "engine/navigation/navigation.h"
 #include "engine/scene/scene.h"
 #include "game/app/events/player_events.h"
@@ -39,6 +40,10 @@ void LevelSystem::Construct(RDataLevel& dataLevel, RDataExperience& dataExperien
     savedLevel = dataLevel;
     experience = dataExperience;
     container = resolver;
+    if (const int saved = dataLevel.GetLevelNo(); saved != kCoralSea && saved != kDeepSea) {
+        Log::Warning("The save is in sea {}, which does not exist; the game goes on in the Coral Sea", saved);
+        dataLevel.SetLevelNo(kCoralSea);
+    }
     *shared = {.currentLevelNo = dataLevel.GetLevelNo(), .isAllLevelLoaded = false};
     EventManager::Player::OnLevelIncreased.Add(this, &LevelSystem::OnPlayerLevelIncreased);
     Run(CreateLevel());

@@ -6,9 +6,16 @@
 #include "platform/publisher/publisher_services.h"
 
 namespace zarv {
+namespace {
+
+/// No remote value may keep the player from the game.
+constexpr float kLongestSeconds = 10;
+
+}  // namespace
 
 Task<> PublisherSplash::ShowAndMoveOn() {
-    co_await Delay(PublisherServices::Config().GetFloat("splash_min_seconds", seconds), Clock::Real);
+    const float wanted = PublisherServices::Config().GetFloat("splash_min_seconds", seconds);
+    co_await Delay(std::clamp(wanted, 0.f, kLongestSeconds), Clock::Real);
     co_await Scenes::Load(SceneIndex::kStartUp);
 }
 

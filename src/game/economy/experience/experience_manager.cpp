@@ -50,7 +50,8 @@ std::pair<int, int> ExperienceManager::GetCurrentAndMaxExp() {
 }
 
 float ExperienceManager::GetExperiencePercentage() {
-    return static_cast<float>(RExtensionsMath::InverseLerp(progress->minExp, *maxExperience, progress->currentExp));
+    const double share = RExtensionsMath::InverseLerp(progress->minExp, *maxExperience, progress->currentExp);
+    return static_cast<float>(std::clamp(share, 0.0, 1.0));
 }
 
 void ExperienceManager::LevelUp() {

@@ -3,8 +3,10 @@
 #include <vector>
 
 #include "engine/core/fields.h"
+#include "engine/core/log.h"
 #include "game/persistence/repositories/keyed_list.h"
 #include "game/persistence/storage/r_storage.h"
+#include "game/persistence/storage/storage_repair.h"
 
 namespace zarv::inline GAME::inline DAL {
 namespace {
@@ -46,7 +48,9 @@ double RDataCurrency::GetCurrencyAmount(CurrencyType type) {
     return ValueOf(Model().Quest, &CurrencyAmount::currencyType, type).currencyValue;
 }
 
-void RDataCurrency::SetCurrencyAmount(CurrencyType type, double amount) {
+void RDataCurrency::SetCurrencyAmount(CurrencyType type, double wanted) {
+    const double amount = std::isnan(wanted) ? GetCurrencyAmount(type) : std::clamp(wanted, 0.0, kLargestSavedAmount);
+    if (amount != wanted) Log::Warning("The wallet cannot hold {} of {}", wanted, type);
     if (const auto field = CurrencyMapping(type)) {
         Ensure(Model().Main).*field = amount;
     }

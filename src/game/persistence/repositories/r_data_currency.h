@@ -19,7 +19,7 @@ public:
     /// The amount of a main currency; 0 for any other.
     double GetCurrencyValue(CurrencyType type);
     double GetCurrencyAmount(CurrencyType type);
-    /// Stores the amount as given; the wallet floors it at 0 first.
+    /// Keeps the amount from 0 to `kLargestSavedAmount`, and ignores one that is not a number; both with a warning.
     void SetCurrencyAmount(CurrencyType type, double amount);
 
     /// The stored record and list themselves, never null.

@@ -14,8 +14,6 @@ namespace {
 
 /// Leaves room for counting on without overflow.
 constexpr double kLargestCount = 1e9;
-/// Leaves room for sums and bonuses without reaching infinity.
-constexpr double kLargestAmount = 1e200;
 constexpr double kLargestFloat = 1e30;
 constexpr double kFarthestCoordinate = 1e4;
 constexpr double kTopPlayerLevel = 15;
@@ -48,7 +46,7 @@ bool IsPlausible(double number, FieldKind kind, std::string_view path) {
 
     const double largest = kind == FieldKind::Integer ? kLargestCount
                            : kind == FieldKind::Float ? kLargestFloat
-                                                      : kLargestAmount;
+                                                      : kLargestSavedAmount;
     const double smallest = IsAmong(name, kSignedValues) ? -largest : IsAmong(name, kIndices) ? -1 : 0;
     return number >= smallest && number <= largest;
 }
