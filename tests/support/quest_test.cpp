@@ -44,9 +44,9 @@ bool QuestTest::CanPress(std::string_view name) {
 void QuestTest::StartWithOffer(QuestNameLibrary name) {
     Start();
     const std::string condition = EnumName(Giver(name).Details()->conditionQuestName);
-    QuestDetailData& saved = *QuestManager::GetQuestDetails(condition)->questDetailData;
-    saved.state = QuestState::Completed;
-    saved.isQuestCompleted = true;
+    const std::shared_ptr<QuestDetailData> saved = QuestManager::GetQuestDetails(condition)->questDetailData;
+    saved->state = QuestState::Completed;
+    saved->isQuestCompleted = true;
 }
 
 void QuestTest::WarpTo(Vec3 place) {

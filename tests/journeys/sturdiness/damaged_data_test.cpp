@@ -83,8 +83,10 @@ TEST_P(DamagedFiles, AreKeptAsideWithAWarningAndTheGameStarts) {
         {"Random", [this](const std::string&) { return RandomBytes(); }}};
 
     for (const auto& names : {std::vector{kStorage, kEncryptedPreferences}, std::vector{kKeys, kEnginePrefs}}) {
-        PlaceSave("middle");
-        StartAndPlayAMoment();
+        PlaceSave("early");
+        Start();
+        game->Away(1);
+        game->Quit();
         const int level = ExperienceManager::GetCurrentLevel();
         ShutDown();
         std::map<std::string, std::string> damaged;

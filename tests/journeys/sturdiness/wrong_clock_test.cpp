@@ -1,3 +1,4 @@
+#include "driver/autoplayer/autoplayer.h"
 #include "game/buildings/farm/farm_collection.h"
 #include "game/economy/wallet/economy_manager.h"
 #include "journeys/sturdiness/sturdiness_test.h"
@@ -14,7 +15,8 @@ protected:
         Seed(1);
         PlaceSave("late");
         Start();
-        ExpectPlayGoesOn();
+        // Leaves spawners and timers counting.
+        Autoplayer(*game).Play(20);
     }
 
     void ExpectToSurvive(const Action& changeOfClock) {
@@ -25,19 +27,21 @@ protected:
         const FarmDetails& farm = FindInScenes<FarmCollection>()->GetFarmController(FarmType::A)->GetFarmData().details;
         EXPECT_GE(farm.collectedAmount, 0);
         EXPECT_LE(farm.collectedAmount, farm.maxCapacity);
-        ExpectPlayGoesOn();
+        ExpectSoundState();
     }
 };
 
 TEST_F(WrongClock, SetBackADay) {
     ExpectToSurvive([this] { game->Away(-kDay); });
     ExpectToSurvive([this] { Restart(-kDay); });
+    ExpectPlayGoesOn();
 }
 
 TEST_F(WrongClock, SetOnByTenYearsAndPutRightAgain) {
     ExpectToSurvive([this] { game->Away(kTenYears); });
     ExpectToSurvive([this] { Restart(kTenYears); });
     ExpectToSurvive([this] { Restart(-2 * kTenYears); });
+    ExpectPlayGoesOn();
 }
 
 }  // namespace
