@@ -199,7 +199,9 @@ private:
     }
 
     std::string AnyUpgradeTable(JsonMutator& mutator) {
-        const auto cell = [&](double sound) { return dice.Range(0, 6) == 0 ? mutator.Replacement(sound) : Json(sound); };
+        const auto cell = [&](double sound) {
+            return dice.Range(0, 6) == 0 ? mutator.Replacement(sound) : Json(sound);
+        };
         std::string table = "value,c_fishbone";
         for (int row = 0, rows = dice.Range(0, 6); row < rows; ++row) {
             const Json value = cell(row + 4);

@@ -41,8 +41,10 @@ void JsonMutator::Spoil(Json& value, const std::string& path) {
 }
 
 Json JsonMutator::Replacement(const Json& value) {
-    static const Json anything = ParseJson(R"([null, null, "", "eel", "NaN", "-Infinity", true, -7, 1e308, [], [null], {}])");
-    static const Json integers = ParseJson("[0, 1, 2, 3, 5, -1, -7, 9999, 999999999, 2147483647, -2147483648, 2600000000000000000]");
+    static const Json anything =
+        ParseJson(R"([null, null, "", "eel", "NaN", "-Infinity", true, -7, 1e308, [], [null], {}])");
+    static const Json integers =
+        ParseJson("[0, 1, 2, 3, 5, -1, -7, 9999, 999999999, 2147483647, -2147483648, 2600000000000000000]");
     static const Json fractions = ParseJson("[0, 1e-30, -0.5, -9999.5, 9999.5, 3e9, 1e29, -1e29, 3e38, 1e199, 1e308]");
     static const Json texts = ParseJson(R"(["", "eel", "{0}{", "-1", "99999999999999999999", "Abyss",
                                             "0001-01-01T00:00:00", "9999-12-31T23:59:59"])");

@@ -33,10 +33,9 @@ class PlaythroughKilled : public SturdinessTest {
 protected:
     void Launch() {
         options.now = options.now.AddHours(1);
-        process.emplace("zarvelune-driver",
-                        std::vector<std::string>{"--data-dir", dataFolder.Path(), "--now",
-                                                 options.now.ToString("yyyy-MM-dd HH:mm:ss"), "--seed",
-                                                 std::to_string(dice.Next())});
+        process.emplace("zarvelune-driver", std::vector<std::string>{"--data-dir", dataFolder.Path(), "--now",
+                                                                     options.now.ToString("yyyy-MM-dd HH:mm:ss"),
+                                                                     "--seed", std::to_string(dice.Next())});
     }
 
     Json Ask(const std::string& command) {

@@ -1,7 +1,7 @@
 #include "game/player/interaction/tentacle_type_radius.h"
 
-#include "game/app/popups/global_text_info.h"
 #include "engine/async/when.h"
+#include "game/app/popups/global_text_info.h"
 #include "game/economy/market/black_market_manager.h"
 #include "game/player/tentacles/catchable.h"
 
