@@ -1,12 +1,17 @@
 #include "game/mainquest/components.h"
 
 #include "engine/scene/registry.h"
+#include "game/composite/register_nodes.h"
+#include "game/mainquest/nodes/player_nodes.h"
 #include "game/mainquest/quests/components.h"
 #include "game/mainquest/rocket/components.h"
+#include "game/mainquest/statuegate/components.h"
 
 namespace zarv {
 
 void RegisterMainQuest(Registry& registry) {
+    RegisterNodes<ResetFinger, WarpPlayerLevel1SpawnPosition, WaitUntilPlayerInControl>(registry);
+    RegisterStatueGate(registry);
     RegisterQuests(registry);
     RegisterRocket(registry);
 }

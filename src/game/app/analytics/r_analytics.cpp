@@ -261,6 +261,14 @@ void Upgrade::BuildingUpgradeMade(const MemberName& building, int level) {
     Send("building_upgraded", {{"building_type", Lower(building)}, {"building_level", level}});
 }
 
+void Story::CutSceneActive(bool started) {
+    Send(started ? "cutscene_started" : "cutscene_ended");
+}
+
+void Story::CutSceneNPCOpened(const MemberName& quest) {
+    Send("quest_npc_opened", {{"opened_npc", ToLower(quest.text)}});
+}
+
 void Mail::MailBoxOpened() {
     Send("mail_box_opened");
 }

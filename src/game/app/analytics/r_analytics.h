@@ -97,6 +97,12 @@ void SendRepairStart(const std::string& panelName);
 void SendRepairFinish(const std::string& panelName, bool waitHadFinished);
 }  // namespace Quest
 
+namespace Story {
+void CutSceneActive(bool started);
+/// The player has heard out the character of that quest.
+void CutSceneNPCOpened(const MemberName& quest);
+}  // namespace Story
+
 namespace Upgrade {
 void UpgradePanelOpened(const MemberName& panel);
 void UpgradeMade(const MemberName& building, const MemberName& upgrade, int level, double value);

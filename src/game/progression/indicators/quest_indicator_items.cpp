@@ -5,7 +5,9 @@
 #include "game/app/remote/remote_manager.h"
 #include "game/mainquest/quests/quest_man_base.h"
 #include "game/mainquest/quests/quest_manager.h"
-#include "game/mainquest/story_events.h"
+#include "game/mainquest/statuegate/cinematic_flow_nodes.h"
+#include "game/mainquest/statuegate/deep_sea_nodes.h"
+#include "game/mainquest/statuegate/keeper_nodes.h"
 
 namespace zarv {
 
@@ -92,8 +94,8 @@ std::optional<Color> NemoCinematicIndicatorItem::ChooseColor() {
 }
 
 void NemoCompositeIndicatorItem::Init() {
-    RaiseBetween(this, nemoActive, DivoziStoryEvents::OnDivoziPathCompleted, DivoziStoryEvents::OnCthulhuStatueRised);
-    RefreshOn(DivoziStoryEvents::OnDivoziPathCompleted, DivoziStoryEvents::OnCthulhuStatueRised);
+    RaiseBetween(this, nemoActive, DivoziMoveOnPath::OnDivoziPathCompleted, DivoziSetChutuluStatueAsRised::OnCthulhuStatueRised);
+    RefreshOn(DivoziMoveOnPath::OnDivoziPathCompleted, DivoziSetChutuluStatueAsRised::OnCthulhuStatueRised);
 }
 
 std::optional<Color> NemoCompositeIndicatorItem::ChooseColor() {
