@@ -24,6 +24,9 @@ class StatueGate : public QuestTest {
 protected:
     static constexpr Vec3 kAlcove{4, 0, 81};
 
+    /// As shipped, with the cinematic on.
+    StatueGate() { options.remoteConfig.reset(); }
+
     static DivoziController& Site() { return *DivoziController::Instance(); }
     static Transform& Prop(std::string_view name) { return *Site().GetTransform().Parent()->FindDescendant(name); }
     static bool IsSceneOn() { return FindInScenes<ZoneManager>()->CurrentZone() == ZoneTypes::Tutorial; }
@@ -73,7 +76,7 @@ protected:
         EXPECT_TRUE(IsWayOpen());
         EXPECT_EQ(StandingKeys(), 0u);
         EXPECT_FALSE(Prop("Padlock").GetObject().ActiveSelf());
-        EXPECT_FALSE(Prop("Marks").GetObject().ActiveSelf());
+        EXPECT_FALSE(Prop("WhiteQuestion").GetObject().ActiveSelf());
         EXPECT_LT(FlatDistance(Prop("Divozi").Position(), Prop("ElevatorMark").Position()), 0.1f);
         EXPECT_GT(std::abs(Prop("DoorLeft").Forward().x), 0.9f);
         for (const CurrencyType key : kStatueKeys) EXPECT_EQ(Wallet(key), 1) << EnumName(key);

@@ -18,6 +18,9 @@ ZARV_ENUM(TestBonus, Only);
 
 PlayerTest::PlayerTest() {
     dataFolder.Write("storage.json", R"({"Tutorial": {"IsFinished": true, "IsEventSent": true}})");
+    // It would take the screen from any test that levels up.
+    dataFolder.Write("no-cinematic.json", R"({"level2_divozi_cinematic_sequence_activation": false})");
+    options.remoteConfig = dataFolder.Path() / "no-cinematic.json";
 }
 
 void PlayerTest::StartInLagoon() {

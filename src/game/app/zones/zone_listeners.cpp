@@ -30,6 +30,15 @@ void SoundZoneChangeListener::OnHide(ZoneTypes) {
     Feedback::PlayMainMusic();
 }
 
+void ObjectZoneChangeListener::Describe(Fields& fields) {
+    BaseZoneChangeListener::Describe(fields);
+    fields("targets", targets);
+}
+
+void ObjectZoneChangeListener::SetTargetsActive(bool active) const {
+    for (const Ref<Object>& target : targets) target->SetActive(active);
+}
+
 void UIViewZoneChangeListener::OnShow(ZoneTypes) {
     Require<UiView>().Show();
 }

@@ -25,6 +25,19 @@ class SoundZoneChangeListener : public BaseZoneChangeListener {
     void OnHide(ZoneTypes zone) override;
 };
 
+/// Switches other objects on inside its zones and off outside them.
+class ObjectZoneChangeListener : public BaseZoneChangeListener {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    void OnShow(ZoneTypes) override { SetTargetsActive(true); }
+    void OnHide(ZoneTypes) override { SetTargetsActive(false); }
+    void SetTargetsActive(bool active) const;
+
+    std::vector<Ref<Object>> targets;
+};
+
 /// Shows and hides the view on its own object.
 class UIViewZoneChangeListener : public BaseZoneChangeListener {
 protected:
