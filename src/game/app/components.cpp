@@ -54,7 +54,8 @@ void RegisterApp(Registry& registry) {
     registry.Add<LevelSystem, Level, BaseManager>();
     registry.Add<PopUpQueueSystem, QueueTaskService, QueueTaskItem>();
     registry.Add<ZoneManager, TriggerColliderZoneChanger>();
-    registry.Add<SoundZoneChangeListener, ObjectZoneChangeListener, UIViewZoneChangeListener, LQuestZoneChangeListener>();
+    registry
+        .Add<SoundZoneChangeListener, ObjectZoneChangeListener, UIViewZoneChangeListener, LQuestZoneChangeListener>();
     registry.Add<AddressableSystem, AddressableLoader, AddressableSceneObject, JobDisplay>();
     registry.Add<RMainProgressionByTime, RLiveEventProgressionByTime, RMainProgressionByExperience>();
     registry.Add<RQuestLocationArrived, RStomachDumped, REnergyConsumed>();

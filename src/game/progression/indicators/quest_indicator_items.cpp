@@ -94,7 +94,8 @@ std::optional<Color> NemoCinematicIndicatorItem::ChooseColor() {
 }
 
 void NemoCompositeIndicatorItem::Init() {
-    RaiseBetween(this, nemoActive, DivoziMoveOnPath::OnDivoziPathCompleted, DivoziSetChutuluStatueAsRised::OnCthulhuStatueRised);
+    RaiseBetween(this, nemoActive, DivoziMoveOnPath::OnDivoziPathCompleted,
+                 DivoziSetChutuluStatueAsRised::OnCthulhuStatueRised);
     RefreshOn(DivoziMoveOnPath::OnDivoziPathCompleted, DivoziSetChutuluStatueAsRised::OnCthulhuStatueRised);
 }
 
