@@ -116,6 +116,13 @@ TEST_F(ControlPanelTest, ACountdownThatRunsOutMakesTheFinishFree) {
     EXPECT_THAT(Analytics("repair_finish_Rudder_without_currency"), SizeIs(1));
 }
 
+TEST_F(ControlPanelTest, AClockSetBackMakesTheWaitNoLongerThanTheWholeRepair) {
+    StartRepairing();
+    const double seconds = Panel().RepairTimeLeft().TotalSeconds();
+    game->Away(-3650.0 * 24 * 3600);
+    EXPECT_NEAR(Panel().RepairTimeLeft().TotalSeconds(), seconds, 10);
+}
+
 TEST_F(ControlPanelTest, ASkipIsPaidOnceAndCallsOffTheReminder) {
     StartAtSubQuest(5);
     Reminders& reminders = Object::Create("Reminders").Add<Reminders>();

@@ -25,6 +25,7 @@ constexpr float kLargestBuilding = 6;
 /// What the game reads from remote configuration, with a sound value for each key.
 constexpr std::string_view kSoundRemoteValues = R"({
   "abyss_alternative_position_enabled": true, "environment_enabled": true, "home_line_indicator": false,
+  "level2_divozi_cinematic_sequence_activation": true,
   "cam_max_distance": 27.0, "cam_max_fov": 93.0, "cam_min_distance": 15.0, "cam_min_fov": 65.0,
   "currency_button_open_level": 3, "healthbar_open_level": 3, "shellblue_bar_open_level": 2, "shop_open_level": 3,
   "enemy_escape_speed": 3.0, "movement_factor": 10.0, "player_market_cost_multiplier": 1.0,
@@ -162,7 +163,7 @@ protected:
 private:
     /// The creature starts beside a building that an earlier round saw, so that its panel gets opened.
     void PlaceAnySave() {
-        PlaceSave(OneOf(std::array{"early", "middle", "late", "late"}, dice));
+        PlaceSave(OneOf(std::array{"early", "middle", "late", "last"}, dice));
         Json storage = ParseJson(dataFolder.Read(kStorage));
         const Vec3 place = OneOf(places, dice);
         storage["Player"]["Pos"] = {{"x", place.x}, {"y", place.y}, {"z", place.z}};

@@ -13,6 +13,8 @@ struct Sitting {
     std::uint64_t seed;
     /// "new" for a game that has never been played.
     std::string save;
+
+    friend void PrintTo(const Sitting& sitting, std::ostream* out) { *out << sitting.save << sitting.seed; }
 };
 
 /// The six sittings of five minutes make half an hour.
@@ -50,8 +52,8 @@ TEST_P(RandomPlay, NothingBreaksAndTheGameGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(From, RandomPlay,
                          testing::Values(Sitting{1, "new"}, Sitting{2, "early"}, Sitting{3, "middle"},
-                                         Sitting{4, "middle"}, Sitting{5, "late"}, Sitting{6, "late"}),
-                         [](const auto& test) { return test.param.save + std::to_string(test.param.seed); });
+                                         Sitting{4, "late"}, Sitting{5, "last"}, Sitting{6, "new"}),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace zarv

@@ -28,6 +28,16 @@ Autoplayer::Goal Rises(auto read) {
     };
 }
 
+std::string Situation(const Autoplayer& player) {
+    const Vec3 place = PlayerController::GetPlayerPosition();
+    std::string situation =
+        fmt::format("{} at ({:.1f}, {:.1f}), with these buttons:", player.LastDeed(), place.x, place.z);
+    for (const ScreenItem& item : QueryScreen()) {
+        if (item.pressable) situation += "\n  " + item.path;
+    }
+    return situation;
+}
+
 }  // namespace
 
 void SturdinessTest::Seed(std::uint64_t seed) {
@@ -59,10 +69,10 @@ void SturdinessTest::ExpectSoundState() {
 void SturdinessTest::ExpectPlayGoesOn() {
     Autoplayer player(*game);
     EXPECT_TRUE(player.Play(kSecondsToGetGoing, Rises(&CapacityManager::CurrentCapacity)).reached)
-        << "nothing was eaten while " << player.LastDeed();
+        << "nothing was eaten while " << Situation(player);
     const auto wallet = [] { return EconomyManager::GetCurrencyAmount(CurrencyType::c_fishbone); };
     EXPECT_TRUE(player.Play(kSecondsToGetGoing, Rises(wallet)).reached)
-        << "nothing was earned while " << player.LastDeed();
+        << "nothing was earned while " << Situation(player);
     ExpectSoundState();
 }
 

@@ -67,6 +67,9 @@ bool ControlPanelController::IsCountingDown() const {
 
 void ControlPanelController::OnUpdate() {
     if (!injected) return;
+    // A clock that is set back must not hold up the story for longer than the whole repair.
+    if (IsCountingDown() && RepairTimeLeft().TotalSeconds() > repairTime)
+        rDataWaitTime->SetControlPanelTargetTime(handler->PanelName(), DateTime::Now().AddSeconds(repairTime));
     if (IsCountingDown() && RepairTimeLeft() <= TimeSpan()) {
         rDataWaitTime->SetIsCountdownFinished(handler->PanelName(), true);
         CheckRepairCompleted();
