@@ -1,10 +1,7 @@
 #include "support/player_test.h"
 
-#include "engine/navigation/navigation_ground.h"
-#include "engine/navigation/navigation_surface.h"
 #include "engine/scene/layers.h"
 #include "game/economy/stats/stat_manager.h"
-#include "game/player/controller/player_event_bus.h"
 
 namespace zarv {
 namespace {
@@ -25,9 +22,7 @@ PlayerTest::PlayerTest() {
 
 void PlayerTest::StartInLagoon() {
     Start();
-    Object::Create("Lagoon").Add<NavigationGround>().areas = {{.disc = Vec2(kLagoon.x, kLagoon.z), .radius = 40}};
-    FindInScenes<NavigationSurface>()->Build();
-    PlayerEventBus::Navigation::OnPlayerPositionChange.Invoke(kLagoon);
+    MoveToOpenWater();
     Wait(2);
 }
 

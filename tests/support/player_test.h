@@ -1,5 +1,6 @@
 #pragma once
 
+#include "driver/open_water.h"
 #include "engine/physics/collider.h"
 #include "game/player/controller/player_component_handler.h"
 #include "game/player/controller/player_controller.h"
@@ -46,7 +47,7 @@ public:
 /// The shipped game past its tutorial, with the hero in an empty lagoon far from both seas.
 class PlayerTest : public Journey {
 protected:
-    static constexpr Vec3 kLagoon{-1000, 0, 0};
+    static constexpr Vec3 kLagoon = kOpenWater;
 
     PlayerTest();
 

@@ -3,13 +3,13 @@
 #include <nlohmann/json.hpp>
 
 #include "driver/autoplayer/autoplayer.h"
+#include "driver/live_counts.h"
 #include "driver/percentiles.h"
 #include "engine/camera/camera.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/numbers.h"
 #include "engine/scene/content_survey.h"
-#include "engine/tween/tween.h"
 #include "engine/ui/screen_query.h"
 #include "game/app/state/game_system.h"
 #include "game/economy/experience/experience_manager.h"
@@ -180,12 +180,13 @@ Json Commands::Screenshot(const Json& command) {
 
 Json Commands::Counters(const Json&) {
     Driver::FrameTimes times = driver.TakeFrameTimes();
+    const LiveCounts live = LiveCounts::Now();
     return {{"errors", Log::Count(LogLevel::Error)},
             {"warnings", Log::Count(LogLevel::Warning)},
-            {"objects", FindAllInScenes<Transform>(Search::IncludeInactive).size()},
-            {"tasks", detail::TaskCore::LiveCount()},
-            {"tweens", tween::LiveCount()},
-            {"subscriptions", EventBase::LiveSubscriptions()},
+            {"objects", live.objects},
+            {"tasks", live.tasks},
+            {"tweens", live.tweens},
+            {"subscriptions", live.subscriptions},
             {"logic_ms", Summary(std::move(times.logic))},
             {"draw_ms", Summary(std::move(times.draw))}};
 }

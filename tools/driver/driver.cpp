@@ -1,7 +1,6 @@
 #include "driver/driver.h"
 
-#include <chrono>
-
+#include "driver/stopwatch.h"
 #include "engine/core/random.h"
 #include "engine/input/screen.h"
 #include "game/app/startup/r_scene_loader.h"
@@ -15,11 +14,8 @@ namespace {
 constexpr int kFinger = 0;
 constexpr double kLongestLoadingSeconds = 60;
 
-template <class Work>
-float MillisecondsOf(Work work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
+float Milliseconds(double seconds) {
+    return static_cast<float>(seconds * 1000);
 }
 
 }  // namespace
@@ -37,11 +33,22 @@ void Driver::Start() {
     LaunchGame({options.remoteConfig});
 }
 
-void Driver::Step(bool draw) {
-    WallClock::Advance(kFrameSeconds);
+void Driver::Step(bool draw, double seconds) {
+    WallClock::Advance(seconds);
     ++frames;
-    times.logic.push_back(MillisecondsOf([this] { application->Step(kFrameSeconds); }));
-    if (draw) times.draw.push_back(MillisecondsOf([this] { renderer.Draw(); }));
+    RunLogic(seconds);
+    if (!draw) return;
+
+    const Stopwatch drawing;
+    renderer.Draw();
+    times.draw.push_back(Milliseconds(drawing.WallSeconds()));
+}
+
+void Driver::RunLogic(double seconds) {
+    const Stopwatch logic;
+    application->Step(seconds);
+    times.logic.push_back(Milliseconds(logic.WallSeconds()));
+    times.logicOnProcessor.push_back(Milliseconds(logic.ProcessorSeconds()));
 }
 
 void Driver::Wait(double seconds, bool draw) {
@@ -57,12 +64,14 @@ bool Driver::RunUntil(const std::function<bool()>& condition, double limitSecond
     return true;
 }
 
+bool Driver::IsReady() const {
+    const auto* loader = FindInScenes<RSceneLoader>();
+    return loader && loader->IsSceneLoaded() && *GameSystem::currentState != GameState::WaitingToStart;
+}
+
 void Driver::Ready() {
-    const auto isReady = [] {
-        const auto* loader = FindInScenes<RSceneLoader>();
-        return loader && loader->IsSceneLoaded() && *GameSystem::currentState != GameState::WaitingToStart;
-    };
-    if (!RunUntil(isReady, kLongestLoadingSeconds)) throw Error("the game has not finished loading after 60 s");
+    if (!RunUntil([this] { return IsReady(); }, kLongestLoadingSeconds))
+        throw Error("the game has not finished loading after 60 s");
 }
 
 void Driver::Touch(TouchPhase phase, Vec2 pixel) {
@@ -82,7 +91,7 @@ void Driver::Away(double seconds) {
     application->SetPaused(false);
     application->SetFocused(true);
     // As in a window, the first frame back carries the whole absence on the real clock.
-    application->Step(std::max(seconds, 0.0));
+    RunLogic(std::max(seconds, 0.0));
 }
 
 void Driver::Quit() {

@@ -32,16 +32,21 @@ public:
     /// What each frame cost, in milliseconds.
     struct FrameTimes {
         std::vector<float> logic;
+        /// The same in the thread's processor time, which leaves out what other programs took.
+        std::vector<float> logicOnProcessor;
         std::vector<float> draw;
     };
 
     explicit Driver(Options options);
 
-    void Step(bool draw = false);
+    /// Only a measurement that imitates a slow machine gives a frame another length.
+    void Step(bool draw = false, double seconds = kFrameSeconds);
     void Wait(double seconds, bool draw = false);
     /// False when the condition still does not hold after the limit.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double limitSeconds);
-    /// Runs until the loading screen has gone and the game is running. Throws after a minute of game time.
+    /// Whether the loading screen has gone and the game is running.
+    bool IsReady() const;
+    /// Runs until it is. Throws after a minute of game time.
     void Ready();
 
     /// Delivers the touch, which counts pixels from the top left, and runs one frame.
@@ -64,6 +69,7 @@ public:
 
 private:
     void Start();
+    void RunLogic(double seconds);
 
     Options options;
     FolderLock lock;

@@ -11,6 +11,8 @@ namespace {
 
 constexpr int kCells = 12;
 constexpr float kChunkSize = 18;
+/// A chunk whose middle is this deep in the fog has only every other row and column.
+constexpr float kCoarseFromFog = 0.4f;
 
 constexpr float kDuneSize = 8;
 constexpr float kDuneSteepness = 1.5f;
@@ -43,22 +45,24 @@ void SeaFloor::Submit(RenderQueue& queue) {
     for (int row = -reach.y; row < reach.y; ++row) {
         for (int column = -reach.x; column < reach.x; ++column) {
             const Vec3 middle = Vec3(column + 0.5f, 0, row + 0.5f) * kChunkSize;
-            if (!queue.IsVisible(BoundingSphere{middle, chunkRadius}.Transformed(toWorld))) continue;
-            std::shared_ptr<const Mesh>& mesh = chunks[{column, row}];
-            if (!mesh) mesh = std::make_shared<const Mesh>(BuildChunk({column, row}));
+            const BoundingSphere bounds = BoundingSphere{middle, chunkRadius}.Transformed(toWorld);
+            if (!queue.IsVisible(bounds)) continue;
+            const int stride = queue.atmosphere.FogAt(bounds.center, queue.GetView().position) < kCoarseFromFog ? 1 : 2;
+            std::shared_ptr<const Mesh>& mesh = chunks[{column, row, stride}];
+            if (!mesh) mesh = std::make_shared<const Mesh>(BuildChunk({column, row}, stride));
             queue.AddMesh({.mesh = mesh, .localToWorld = toWorld, .material = &GetMaterial()});
         }
     }
 }
 
-Mesh SeaFloor::BuildChunk(glm::ivec2 chunk) const {
+Mesh SeaFloor::BuildChunk(glm::ivec2 chunk, int stride) const {
     Mesh mesh;
-    for (int row = 0; row <= kCells; ++row) {
-        for (int column = 0; column <= kCells; ++column) {
+    for (int row = 0; row <= kCells; row += stride) {
+        for (int column = 0; column <= kCells; column += stride) {
             mesh.vertices.push_back(VertexAt(chunk.x * kCells + column, chunk.y * kCells + row));
             if (row == kCells || column == kCells) continue;
             const auto near = static_cast<std::uint32_t>(mesh.vertices.size() - 1);
-            const std::uint32_t far = near + kCells + 1;
+            const std::uint32_t far = near + kCells / stride + 1;
             mesh.indices.insert(mesh.indices.end(), {near, far, far + 1, near, far + 1, near + 1});
         }
     }

@@ -29,8 +29,9 @@ public:
     void Describe(Fields& fields) override;
     void Submit(RenderQueue& queue) override;
 
-    /// The mesh of the chunk that starts so many chunks from the middle, in the object's space.
-    Mesh BuildChunk(glm::ivec2 chunk) const;
+    /// The mesh of the chunk that starts so many chunks from the middle, in the object's space. It has a
+    /// vertex at every `stride`th row and column.
+    Mesh BuildChunk(glm::ivec2 chunk, int stride = 1) const;
 
 private:
     Vertex VertexAt(int column, int row) const;
@@ -49,7 +50,7 @@ private:
     /// What the floor turns to beyond the shore, so that gaps in a reef do not look like ways through.
     std::optional<Color> inlandColor;
     std::optional<Shore> shore;
-    std::map<std::pair<int, int>, std::shared_ptr<const Mesh>> chunks;
+    std::map<std::tuple<int, int, int>, std::shared_ptr<const Mesh>> chunks;
 };
 
 }  // namespace zarv

@@ -8,6 +8,7 @@
 #include "engine/render/gl/mesh_pass.h"
 #include "engine/render/gl/quad_pass.h"
 #include "engine/render/portrait.h"
+#include "engine/render/warm_up.h"
 
 namespace zarv {
 namespace {
@@ -45,6 +46,7 @@ public:
     FrameStats Draw(Destination destination) {
         Sprite::SetPortraitPainter([this](std::string_view model, int size) { return PaintPortrait(model, size); });
         GatherFrame(queue);
+        WarmUp::Continue();
         Sprite::SetPortraitPainter(nullptr);
 
         FrameStats stats;

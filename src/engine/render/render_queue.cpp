@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/packed_color.h"
+#include "engine/render/triangle_budget.h"
 
 namespace zarv {
 namespace {
@@ -95,6 +96,9 @@ void RenderQueue::AddShadow(Vec3 position, Vec3 across, Vec3 along, float darkne
 }
 
 void RenderQueue::End() {
+    FitToBudget(meshes, *this);
+    std::erase_if(meshes, [](const MeshItem& item) { return item.mesh->indices.empty(); });
+
     constexpr float kDarkest = 0.62f;
     QuadList& quads = WorldQuads(WorldLayer::Ground, std::numeric_limits<int>::min(), view.position);
     const Vec4 shade = Channels(atmosphere.deepColor) * kShadowShade;

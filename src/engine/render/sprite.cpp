@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/core/static.h"
+#include "engine/render/warm_up.h"
 #include "engine/scene/content.h"
 
 namespace zarv {
@@ -70,6 +71,7 @@ struct Sprite::Picture {
 Sprite Sprite::Parse(std::string_view address) {
     Sprite sprite{std::string(address)};
     if (sprite && !sprite.Exists()) throw ContentError(fmt::format("there is no picture \"{}\"", address));
+    WarmUp::Expect(sprite);
     return sprite;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/async/wait.h"
 #include "engine/core/numbers.h"
+#include "engine/render/warm_up.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_tweens.h"
 #include "game/app/analytics/r_analytics.h"
@@ -72,9 +73,11 @@ Task<> RSceneLoader::Load(int sceneIndex) {
     co_await Pass(kSceneLoaded);
     co_await Until(&LevelSystem::IsAllLevelLoaded);
     RAnalytics::Session::LoadingEnded(GetPassedTime());
+    WarmUp::Begin();
     for (const Stage& adjustment : kAdjustments) co_await Pass(adjustment);
     co_await Until([] { return GlobalProjectProperties::PlayerReadyAndInPosition(); });
     co_await Pass(kSystemIsSet);
+    WarmUp::End();
     Hide();
     isSceneLoaded = true;
 }

@@ -1,0 +1,86 @@
+#include "driver/driver.h"
+#include "driver/percentiles.h"
+#include "engine/input/screen.h"
+#include "game/enemies/spawning/spawner_system.h"
+#include "measurements.h"
+#include "game/player/controller/player_event_bus.h"
+
+namespace zarv {
+namespace {
+
+constexpr int kMostDrawCalls = 150;
+constexpr int kMostTriangles = 60000;
+constexpr double kSecondsToZoomOut = 5;
+constexpr double kSecondsToStreamIn = 1.5;
+constexpr double kSecondsTimed = 2;
+
+struct Sight {
+    Vec3 place;
+    FrameStats stats;
+};
+
+/// Keeps the joystick hard over, which zooms the camera out, and the creature in its place.
+void TreadWater(Driver& game, Vec3 place, double seconds, bool draw = false) {
+    constexpr Vec2 kThumb(0.5f, 0.6f);
+    constexpr Vec2 kPush(0, -200);
+    const Vec2 thumb = kThumb * Vec2(Screen::Size());
+    game.Touch(TouchPhase::Down, thumb);
+    game.Touch(TouchPhase::Move, thumb + kPush);
+    for (const double end = game.SecondsPlayed() + seconds; game.SecondsPlayed() < end;) {
+        PlayerEventBus::Navigation::OnPlayerPositionChange.Invoke(place);
+        game.Step(draw);
+    }
+    game.Touch(TouchPhase::Up, thumb + kPush);
+}
+
+std::vector<Sight> Tour(Driver& game) {
+    std::vector<Sight> sights;
+    for (const SpawnerSystem* area : FindAllInScenes<SpawnerSystem>())
+        sights.push_back({area->GetTransform().Position()});
+    TreadWater(game, sights.front().place, kSecondsToZoomOut);
+    for (Sight& sight : sights) {
+        TreadWater(game, sight.place, kSecondsToStreamIn);
+        sight.stats = game.Renderer().Draw();
+    }
+    return sights;
+}
+
+/// Reports the most that any sight asks for, and returns where that is.
+Vec3 ReportWorst(const std::vector<Sight>& sights, int FrameStats::* count, std::string_view what, int budget,
+                 Report& report) {
+    const Sight worst = std::ranges::max(sights, {}, [=](const Sight& sight) { return sight.stats.*count; });
+    report.AtMost(budget, fmt::format("most {}, at ({:.0f}, {:.0f})", what, worst.place.x, worst.place.z),
+                  {static_cast<double>(worst.stats.*count)});
+    return worst.place;
+}
+
+/// Returns the place with the most triangles.
+Vec3 ReportBudget(Driver& game, glm::ivec2 size, Report& report) {
+    Screen::SetSize(size);
+    const std::vector<Sight> sights = Tour(game);
+    report.Heading(fmt::format("{} hunting grounds, drawn at {}x{}", sights.size(), size.x, size.y));
+    ReportWorst(sights, &FrameStats::drawCalls, "draw calls", kMostDrawCalls, report);
+    return ReportWorst(sights, &FrameStats::triangles, "triangles", kMostTriangles, report);
+}
+
+Figure FramesPerSecond(Driver& game, Vec3 place) {
+    constexpr double kMillisecondsPerSecond = 1000;
+    TreadWater(game, place, kSecondsToStreamIn);
+    game.TakeFrameTimes();
+    TreadWater(game, place, kSecondsTimed, true);
+    const Driver::FrameTimes times = game.TakeFrameTimes();
+    return {kMillisecondsPerSecond / (Percentiles::Of(times.logic).median + Percentiles::Of(times.draw).median)};
+}
+
+}  // namespace
+
+void MeasureDrawing(const std::filesystem::path& data, Report& report) {
+    constexpr glm::ivec2 kPortrait(540, 960);
+    constexpr glm::ivec2 kWide(1280, 720);
+    Driver game({.dataFolder = data});
+    game.Ready();
+    report.AtLeast(30, "frames a second there", FramesPerSecond(game, ReportBudget(game, kPortrait, report)));
+    report.Note("frames a second there", FramesPerSecond(game, ReportBudget(game, kWide, report)));
+}
+
+}  // namespace zarv
