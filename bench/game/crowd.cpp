@@ -1,6 +1,6 @@
 #include "driver/driver.h"
-#include "driver/percentiles.h"
 #include "driver/open_water.h"
+#include "driver/percentiles.h"
 #include "engine/injection/lifetime_scope.h"
 #include "engine/scene/template.h"
 #include "game/enemies/core/base_enemy_controller.h"
@@ -13,8 +13,8 @@ namespace {
 /// The areas lie in a ring around the player, who is seen by some of their members and reaches none.
 constexpr float kRingRadius = 13;
 constexpr int kFirstAreaId = 900000;
-constexpr std::array kKinds{EnemyType::Sardine, EnemyType::Clownfish, EnemyType::Mudskipper, EnemyType::Salmon,
-                            EnemyType::Tuna,    EnemyType::Squid,     EnemyType::Angel2,     EnemyType::Sardine2,
+constexpr std::array kKinds{EnemyType::Sardine, EnemyType::Clownfish,  EnemyType::Mudskipper, EnemyType::Salmon,
+                            EnemyType::Tuna,    EnemyType::Squid,      EnemyType::Angel2,     EnemyType::Sardine2,
                             EnemyType::Tuna2,   EnemyType::SmallPurple};
 constexpr double kSecondsToFill = 60;
 /// The quietest round counts: other programs push a crowd out of the processor's caches.

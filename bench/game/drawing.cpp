@@ -2,8 +2,8 @@
 #include "driver/percentiles.h"
 #include "engine/input/screen.h"
 #include "game/enemies/spawning/spawner_system.h"
-#include "measurements.h"
 #include "game/player/controller/player_event_bus.h"
+#include "measurements.h"
 
 namespace zarv {
 namespace {

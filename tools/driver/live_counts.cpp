@@ -3,9 +3,9 @@
 #include "driver/driver.h"
 #include "driver/open_water.h"
 #include "engine/scene/object.h"
+#include "engine/tween/tween.h"
 #include "game/player/controller/player_controller.h"
 #include "game/player/controller/player_event_bus.h"
-#include "engine/tween/tween.h"
 
 namespace zarv {
 

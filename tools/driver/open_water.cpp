@@ -8,7 +8,8 @@ namespace zarv {
 
 void MoveToOpenWater() {
     constexpr float kRadius = 40;
-    Object::Create("Lagoon").Add<NavigationGround>().areas = {{.disc = Vec2(kOpenWater.x, kOpenWater.z), .radius = kRadius}};
+    Object::Create("Lagoon").Add<NavigationGround>().areas = {
+        {.disc = Vec2(kOpenWater.x, kOpenWater.z), .radius = kRadius}};
     FindInScenes<NavigationSurface>()->Build();
     PlayerEventBus::Navigation::OnPlayerPositionChange.Invoke(kOpenWater);
 }

@@ -117,7 +117,8 @@ void MeshSimplifier::Apply(const Pull& pull) {
     for (const int index : from.triangles) {
         Triangle& triangle = triangles[index];
         if (triangle.isRemoved || triangle.CornerAt(pull.to) < 0) continue;
-        heirs.emplace_back(triangle.vertices[triangle.CornerAt(pull.from)], triangle.vertices[triangle.CornerAt(pull.to)]);
+        heirs.emplace_back(triangle.vertices[triangle.CornerAt(pull.from)],
+                           triangle.vertices[triangle.CornerAt(pull.to)]);
         triangle.isRemoved = true;
         --triangleCount;
     }
@@ -133,7 +134,10 @@ void MeshSimplifier::Apply(const Pull& pull) {
 }
 
 Mesh MeshSimplifier::ToMesh() const {
-    Mesh mesh{.motion = original.motion, .twoSided = original.twoSided, .bounds = original.bounds, .extents = original.extents};
+    Mesh mesh{.motion = original.motion,
+              .twoSided = original.twoSided,
+              .bounds = original.bounds,
+              .extents = original.extents};
     std::vector<std::optional<std::uint32_t>> newIndices(original.vertices.size());
     for (const Triangle& triangle : triangles) {
         if (triangle.isRemoved) continue;

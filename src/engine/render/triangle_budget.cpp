@@ -49,7 +49,8 @@ public:
             if (counts[level] == 0) continue;
             const int coarserCopies = std::reduce(counts.begin() + level, counts.end());
             const bool isWorthACall =
-                !finer || coarserCopies * (levels->TrianglesAt(*finer) - levels->TrianglesAt(level)) >= kTrianglesWorthACall;
+                !finer ||
+                coarserCopies * (levels->TrianglesAt(*finer) - levels->TrianglesAt(level)) >= kTrianglesWorthACall;
             if (isWorthACall) finer = level;
             drawnAs[level] = *finer;
             triangles += counts[level] * levels->TrianglesAt(*finer);

@@ -23,7 +23,8 @@ Static<bool> isWanted;
 Static<std::optional<Chores>> backlog;
 
 void MeshParts(const std::string& file) {
-    Recipe& recipe = Recipe::Load(std::filesystem::path(file).lexically_relative("models").replace_extension().string());
+    Recipe& recipe =
+        Recipe::Load(std::filesystem::path(file).lexically_relative("models").replace_extension().string());
     std::vector<Recipe::Part> parts = recipe.Parts();
     parts.push_back({.name = ""});
     for (const Recipe::Part& part : parts) {
