@@ -3,12 +3,14 @@
 #include <sstream>
 
 #include "engine/core/json.h"
+#include "game/app/zones/zone_manager.h"
 #include "game/economy/market/black_market_manager.h"
 #include "game/economy/wallet/economy_manager.h"
 #include "game/hud/popups/ui_global_info.h"
 #include "game/mainquest/quests/quest_extra_reward.h"
 #include "game/mainquest/quests/quest_man_basic.h"
 #include "game/mainquest/rocket/rocket_controller.h"
+#include "game/mainquest/statuegate/divozi_statue.h"
 #include "support/journey.h"
 #include "support/pacing_log.h"
 
@@ -24,10 +26,10 @@ constexpr double kLongestStory = 180 * kMinute;
 constexpr double kSecondsToCollect = 20;
 constexpr int kLastLevel = 7;
 
-const std::vector<std::string> kStory = {"Abyss",     "BoneFeast",   "TheDeal",       "GillHunt",
-                                         "AquaClean", "Infestation", "OceanConquest", "StrayAnchors",
-                                         "Revenge",   "QuickSoup",   "TreasureTime",  "WantMore",
-                                         "Taste",     "Control",     "KingOfTheSeas", "MainQuest_Rocket"};
+const std::vector<std::string> kStory = {
+    "Abyss",         "BoneFeast",    "TheDeal",       "GillHunt",         "AquaClean",       "Infestation",
+    "OceanConquest", "StrayAnchors", "Revenge",       "QuickSoup",        "TreasureTime",    "WantMore",
+    "Taste",         "Control",      "KingOfTheSeas", "MainQuest_Rocket", "MainQuest_Kustov"};
 
 bool IsStoryOver() {
     return std::ranges::all_of(kStory, [](const std::string& name) { return Autoplayer::QuestCompleted(name)(); });
@@ -91,14 +93,16 @@ struct Moment {
     std::function<bool()> hasCome;
     /// The game is quit at the first such moment, and then at every so many.
     int every = 1;
+    /// How many of the autoplayer's steps into the moment.
+    int stepsIn = 0;
 
-    bool isOn = false;
+    int stepsLasted = 0;
     int timesSeen = 0;
     int quits = 0;
 
     bool CallsForAQuit() {
-        const bool wasOn = std::exchange(isOn, hasCome());
-        if (!isOn || wasOn || timesSeen++ % every != 0) return false;
+        stepsLasted = hasCome() ? stepsLasted + 1 : 0;
+        if (stepsLasted != stepsIn + 1 || timesSeen++ % every != 0) return false;
         ++quits;
         return true;
     }
@@ -163,7 +167,7 @@ protected:
         EXPECT_THAT(pacing.levels[2].reachedAt / kMinute, IsBetween(3, 6));
         EXPECT_THAT(pacing.levels[4].reachedAt / kMinute, IsBetween(12, 25));
         EXPECT_THAT(pacing.levels[7].reachedAt / kMinute, IsBetween(50, 100));
-        for (int number = 1; number < kLastLevel; ++number) {
+        for (int number = 1; number <= kLastLevel; ++number) {
             SCOPED_TRACE(fmt::format("level {}", number));
             const PacingLog::Level& level = pacing.levels[number];
             EXPECT_THAT(PacingLog::Median(level.fillSeconds), IsBetween(15, 45));
@@ -185,6 +189,8 @@ TEST_F(PlaythroughOfTheCoralSea, NoQuitStrandsTheStoryLosesARewardOrPaysOneTwice
     std::vector<Moment> moments = {
         {"an open reward",
          [] { return FindInScenes<UIGlobalInfo>(Search::IncludeInactive)->Require<UiView>().IsShown(); }, 2},
+        {"a key in flight", [] { return FindInScenes<DivoziStatue>() != nullptr; }, 2, 6},
+        {"a cinematic", [] { return FindInScenes<ZoneManager>()->CurrentZone() == ZoneTypes::Tutorial; }, 2, 20},
         {"a repair", IsARepairUnderWay},
     };
     const auto isTimeToStop = [&] {
@@ -201,7 +207,10 @@ TEST_F(PlaythroughOfTheCoralSea, NoQuitStrandsTheStoryLosesARewardOrPaysOneTwice
     }
     Wait(1);
     ExpectEveryRewardPaidOnce(promised);
-    for (const Moment& moment : moments) EXPECT_GT(moment.quits, 0) << moment.name;
+    for (const Moment& moment : moments) {
+        std::cout << moment.quits << " quits at " << moment.name << '\n';
+        EXPECT_GT(moment.quits, 0) << moment.name;
+    }
 }
 
 // After a change to the tuning, run these too: --gtest_also_run_disabled_tests.
