@@ -149,6 +149,20 @@ TEST_F(UiControlsTest, AWorldButtonIsPressedWhereItIsSeenUnlessAScreenCoversIt) 
     EXPECT_THAT(clicks, ElementsAre("Sign"));
 }
 
+TEST_F(UiControlsTest, AReadableWorldButtonKeepsItsSizeAsTheCameraBacksOff) {
+    Transform& camera = Object::Create("Camera").Add<Camera>().GetTransform();
+    Spawn(R"({"name": "Steady", "worldCanvas": {"staysReadable": true}, "rect": [200, 100], "button": {}})");
+    Spawn(R"({"name": "Plain", "position": [6, 0, 0], "worldCanvas": {}, "rect": [200, 100], "button": {}})");
+    const auto widthFrom = [&](float height, const char* name) {
+        camera.SetPose({0, height, 0}, FromEuler({90, 0, 0}));
+        Seconds(0.1);
+        return PixelsOf(name)[2];
+    };
+
+    EXPECT_NEAR(widthFrom(40, "Steady"), widthFrom(25, "Steady"), 1);
+    EXPECT_LT(widthFrom(40, "Plain"), widthFrom(25, "Plain") * 0.7);
+}
+
 TEST_F(UiControlsTest, AListScrollsInsteadOfClickingAndMasksItsRows) {
     ScrollView& list = ShowList();
     EXPECT_EQ(list.VerticalPosition(), 1);
