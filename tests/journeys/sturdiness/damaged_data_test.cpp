@@ -1,8 +1,11 @@
 #include <nlohmann/json.hpp>
+#include <regex>
 
 #include "driver/autoplayer/autoplayer.h"
 #include "engine/navigation/navigation.h"
+#include "game/buildings/farm/farm_collection.h"
 #include "game/economy/experience/experience_manager.h"
+#include "game/economy/market/b_market_upgrade_core.h"
 #include "game/vocabulary/remotes.h"
 #include "journeys/sturdiness/json_mutator.h"
 #include "journeys/sturdiness/random_player.h"
@@ -118,6 +121,21 @@ TEST_F(DamagedData, WithTheSaveAndItsBackupBothLostANewGameCanBePlayed) {
     Start();
     EXPECT_EQ(ExperienceManager::GetShowingLevel(), 1);
     ExpectPlayGoesOn();
+}
+
+TEST_F(DamagedData, SavedLevelsFarBeyondTheirTablesCountAsTheLast) {
+    Seed(1);
+    PlaceSave("late");
+    const std::regex level(R"re("(lvl|currLvl|incomeLvl|capLvl|indx)":\d+)re");
+    dataFolder.Write(kStorage, std::regex_replace(dataFolder.Read(kStorage), level, R"("$1":999999999)"));
+    Start();
+
+    for (const BMarketUpgradeCore* market : FindAllInScenes<BMarketUpgradeCore>(Search::IncludeInactive))
+        EXPECT_EQ(market->Level(), market->Configuration().MaxPanelLevel());
+    const FarmLocalData& farm = FindInScenes<FarmCollection>()->GetFarmController(FarmType::A)->GetFarmData();
+    EXPECT_EQ(farm.details.level, farm.configs->MaxLevel());
+    RandomPlayer(*game, dice).Play(30);
+    ExpectSoundState();
 }
 
 class Mutations : public DamagedData {

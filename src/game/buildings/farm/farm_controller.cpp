@@ -93,6 +93,7 @@ void FarmController::GetData() {
     const FarmType type = localData.configs->type;
     if (farmManager->HasDataWithThatName(type)) {
         localData.details = farmManager->GetFarmDetails(type);
+        localData.details.level = std::clamp(localData.details.level, 0, localData.configs->MaxLevel());
     } else {
         SaveData();
     }

@@ -33,7 +33,8 @@ void BMarketUpgradeCore::Construct(RDataBlackMarket& repository) {
 
 BMarketUpgradeSaveData BMarketUpgradeCore::OnLoadData() {
     BMarketUpgradeSaveData data;
-    if (marketType == zarv::MarketType::Black) data.Level = std::max(0, blackMarketData->GetBlackMarketLevel());
+    if (marketType == zarv::MarketType::Black)
+        data.Level = std::clamp(blackMarketData->GetBlackMarketLevel(), 0, Configuration().MaxPanelLevel());
     for (const BMarketUpgradeData& item : Configuration().Items()) {
         const BlackMarketUpgradeType type = item.UpgradeType();
         data.SetUpgradeLevel(type, blackMarketData->GetUpgradeDetails(type).currentUpgradeLevel);
