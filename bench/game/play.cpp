@@ -53,6 +53,19 @@ void ReportFrames(const Driver::FrameTimes& times, const SaveWatch& saves, Repor
     report.Note("longest frame with a save, ms", longest(true));
 }
 
+/// Returns the seconds played.
+double ReportRunToLastLevel(Driver& game, Report& report) {
+    const SaveWatch saves;
+    const Stopwatch stopwatch;
+    const auto [played, reached] = Autoplayer(game).Play(kTwoHours, Autoplayer::LevelReached(kLastLevel));
+    if (!reached) throw Error("the autoplayer has not reached level 7 in two hours");
+    report.Note("minutes played", {std::round(played / 60)});
+    report.AtLeast(50, "times faster than real time",
+                   {played / stopwatch.WallSeconds(), played / stopwatch.ProcessorSeconds()});
+    ReportFrames(game.TakeFrameTimes(), saves, report);
+    return played;
+}
+
 /// What is alive depends on where the player is and on how far the camera sees, so the yardstick is a new run of
 /// the same save.
 void ReportGrowth(Driver& game, Report& report) {
@@ -78,17 +91,8 @@ void MeasurePlay(const std::filesystem::path& data, Report& report) {
     game.Ready();
     game.TakeFrameTimes();
 
-    const SaveWatch saves;
-    const Stopwatch stopwatch;
-    Autoplayer player(game);
-    const auto [played, reached] = player.Play(kTwoHours, Autoplayer::LevelReached(kLastLevel));
-    if (!reached) throw Error("the autoplayer has not reached level 7 in two hours");
-    report.Note("minutes played", {std::round(played / 60)});
-    report.AtLeast(50, "times faster than real time",
-                   {played / stopwatch.WallSeconds(), played / stopwatch.ProcessorSeconds()});
-    ReportFrames(game.TakeFrameTimes(), saves, report);
-
-    player.Play(kTwoHours - played);
+    const double played = ReportRunToLastLevel(game, report);
+    Autoplayer(game).Play(kTwoHours - played);
     report.AtMost(200, "most resident in two hours, MB", {MostMegabytesResident()});
     ReportGrowth(game, report);
     game.Quit();

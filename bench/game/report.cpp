@@ -23,6 +23,7 @@ Report::Report() {
 
 void Report::Heading(std::string_view title) {
     fmt::print("{}\n", title);
+    std::fflush(stdout);
 }
 
 void Report::AtMost(double target, std::string_view what, Figure figure) {

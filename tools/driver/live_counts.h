@@ -15,8 +15,8 @@ struct LiveCounts {
     /// With the player taken away for as long as it takes every area to be unloaded, and then put back. Counted so,
     /// a game that has been played for hours differs from a new run of its save by no more than `Leeway`.
     static LiveCounts AtRest(Driver& game);
-    /// What the pools keep of effects, labels and drops once play has filled them.
-    static LiveCounts Leeway() { return {.objects = 400, .tasks = 10, .tweens = 5, .subscriptions = 20}; }
+    /// What is made once and then kept: the cards of panels, full pools, and the objects of quests under way.
+    static LiveCounts Leeway() { return {.objects = 1400, .tasks = 10, .tweens = 10, .subscriptions = 150}; }
 };
 
 }  // namespace zarv

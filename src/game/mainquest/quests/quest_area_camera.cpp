@@ -47,7 +47,7 @@ Task<> QuestAreaCamera::RunQueued() {
 
     vCam->SetPriority(0);
     if (std::exchange(needsNeglect, false)) {
-        AddressableSystem::Instance()->NeglectLoader(spawnerActivity->AddrLoader(), this);
+        AddressableSystem::Instance()->NeglectForcedLoader(spawnerActivity->AddrLoader(), this);
     }
 }
 
