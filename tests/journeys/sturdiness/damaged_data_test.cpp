@@ -6,6 +6,7 @@
 #include "game/buildings/farm/farm_collection.h"
 #include "game/economy/experience/experience_manager.h"
 #include "game/economy/market/b_market_upgrade_core.h"
+#include "game/player/stomach/capacity_manager.h"
 #include "game/vocabulary/remotes.h"
 #include "journeys/sturdiness/json_mutator.h"
 #include "journeys/sturdiness/random_player.h"
@@ -123,13 +124,16 @@ TEST_F(DamagedData, WithTheSaveAndItsBackupBothLostANewGameCanBePlayed) {
     ExpectPlayGoesOn();
 }
 
-TEST_F(DamagedData, SavedLevelsFarBeyondTheirTablesCountAsTheLast) {
+TEST_F(DamagedData, HugeSavedLevelsAndLoadsAreHeldToTheirLimits) {
     Seed(1);
     PlaceSave("late");
-    const std::regex level(R"re("(lvl|currLvl|incomeLvl|capLvl|indx)":\d+)re");
+    const std::regex level(R"re("(lvl|currLvl|incomeLvl|capLvl|indx|capacity)":\d+)re");
     dataFolder.Write(kStorage, std::regex_replace(dataFolder.Read(kStorage), level, R"("$1":999999999)"));
     Start();
 
+    EXPECT_THAT(CapacityManager::Carriages(), testing::SizeIs(testing::Gt(2)));
+    EXPECT_THAT(CapacityManager::CurrentCapacity(),
+                testing::AllOf(testing::Ge(0), testing::Le(CapacityManager::MaxCapacity())));
     for (const BMarketUpgradeCore* market : FindAllInScenes<BMarketUpgradeCore>(Search::IncludeInactive))
         EXPECT_EQ(market->Level(), market->Configuration().MaxPanelLevel());
     const FarmLocalData& farm = FindInScenes<FarmCollection>()->GetFarmController(FarmType::A)->GetFarmData();
@@ -255,10 +259,10 @@ TEST_F(Mutations, ARemoteValueOfTheWrongTypeIsNamedInAWarning) {
     StartAndPlayAMoment();
     EXPECT_THAT(log.TakeWarnings(), IsEmpty());
 
-    UseRemoteValues(R"({"cam_max_fov": "wide", "healthbar_open_level": [], "cam_play": "{", "crabclaws": 7})");
+    UseRemoteValues(R"({"cam_max_fov": "wide", "healthbar_open_level": [], "cam_play": "{", "farm_level_up_data": 7})");
     StartAndPlayAMoment();
     const std::vector<std::string> warnings = log.TakeWarnings();
-    for (const char* key : {"cam_max_fov", "healthbar_open_level", "cam_play", "crabclaws"})
+    for (const char* key : {"cam_max_fov", "healthbar_open_level", "cam_play", "farm_level_up_data"})
         EXPECT_THAT(warnings, Contains(HasSubstr(key)));
 }
 

@@ -16,7 +16,8 @@ std::vector<CurrencyAmount> ParsePrices(const std::string& text) {
     try {
         const auto settings = FromJson<std::optional<FarmConfigs::FarmLevelUpSettings>>(text);
         return settings ? settings->AmountsForLevelUps : std::vector<CurrencyAmount>();
-    } catch (const JsonError&) {
+    } catch (const JsonError& error) {
+        Log::Warning("The prices in farm_level_up_data are ignored: {}", error.what());
         return {};
     }
 }

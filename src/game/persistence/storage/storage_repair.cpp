@@ -17,6 +17,8 @@ constexpr double kLargestCount = 1e9;
 constexpr double kLargestFloat = 1e30;
 constexpr double kFarthestCoordinate = 1e4;
 constexpr double kTopPlayerLevel = 15;
+/// Of one thing in the stomach, where thousands are added up.
+constexpr double kLargestMouthful = 1e4;
 /// Of a tick count, which ends with the year 9999.
 constexpr double kLargestFileTime = 2.65e18;
 
@@ -43,6 +45,7 @@ bool IsPlausible(double number, FieldKind kind, std::string_view path) {
     if (IsAmong(name, kCoordinates)) return std::abs(number) <= kFarthestCoordinate;
     if (IsAmong(name, kFileTimes)) return number >= 0 && number <= kLargestFileTime;
     if (path == "Player.Level.level") return number >= 0 && number <= kTopPlayerLevel;
+    if (path == "Currency.Carriage.capacity") return number >= 0 && number <= kLargestMouthful;
 
     const double largest = kind == FieldKind::Integer ? kLargestCount
                            : kind == FieldKind::Float ? kLargestFloat
