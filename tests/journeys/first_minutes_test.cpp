@@ -31,9 +31,9 @@ std::map<std::string, double> Stats() {
     return values;
 }
 
-using FirstMinutes = Journey;
+using PlaythroughOfTheFirstMinutes = Journey;
 
-TEST_F(FirstMinutes, AFreshPlayerReachesLevelTwoAndFindsEverythingKeptAfterAQuit) {
+TEST_F(PlaythroughOfTheFirstMinutes, AFreshPlayerReachesLevelTwoAndFindsEverythingKeptAfterAQuit) {
     Start();
     const auto firstStats = Stats();
     ASSERT_TRUE(Autoplayer(*game).Play(600, Autoplayer::LevelReached(2)).reached);
@@ -67,7 +67,7 @@ TEST_F(FirstMinutes, AFreshPlayerReachesLevelTwoAndFindsEverythingKeptAfterAQuit
     EXPECT_THAT(Analytics("session_started"), SizeIs(2));
 }
 
-TEST_F(FirstMinutes, TheSameSeedDateAndTouchesGiveTheSameSave) {
+TEST_F(PlaythroughOfTheFirstMinutes, TheSameSeedDateAndTouchesGiveTheSameSave) {
     const auto saveOf = [this](std::uint64_t seed) {
         const TemporaryFolder folder;
         options.dataFolder = folder.Path();
