@@ -1,7 +1,8 @@
 #include "engine/core/enum.h"
 
 #include <algorithm>
-#include <cctype>
+
+#include "engine/core/strings.h"
 
 namespace zarv {
 namespace {
@@ -45,8 +46,8 @@ const EnumInfo::Member* EnumInfo::Find(int value) const {
 const EnumInfo::Member* EnumInfo::Find(std::string_view memberName, LetterCase letterCase) const {
     auto found = std::ranges::find(members, memberName, &Member::name);
     if (found == members.end() && letterCase == LetterCase::Ignore) {
-        found =
-            std::ranges::find_if(members, [&](const Member& each) { return EqualIgnoringCase(each.name, memberName); });
+        found = std::ranges::find_if(members,
+                                     [&](const Member& each) { return EqualsIgnoringCase(each.name, memberName); });
     }
     return found == members.end() ? nullptr : &*found;
 }
@@ -54,12 +55,6 @@ const EnumInfo::Member* EnumInfo::Find(std::string_view memberName, LetterCase l
 std::string EnumInfo::NameOf(int value) const {
     const Member* member = Find(value);
     return member ? member->name : std::to_string(value);
-}
-
-bool EqualIgnoringCase(std::string_view left, std::string_view right) {
-    return std::ranges::equal(left, right, [](unsigned char first, unsigned char second) {
-        return std::tolower(first) == std::tolower(second);
-    });
 }
 
 }  // namespace zarv

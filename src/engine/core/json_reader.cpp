@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json.h"
+#include "engine/core/strings.h"
 
 namespace zarv {
 namespace {
@@ -76,8 +77,8 @@ private:
         if (json.is_boolean()) return json.get<bool>();
         if (!options.strict) {
             if (json.is_number()) return json.get<double>() != 0;
-            if (json.is_string() && EqualIgnoringCase(TextOf(json), "true")) return true;
-            if (json.is_string() && EqualIgnoringCase(TextOf(json), "false")) return false;
+            if (json.is_string() && EqualsIgnoringCase(TextOf(json), "true")) return true;
+            if (json.is_string() && EqualsIgnoringCase(TextOf(json), "false")) return false;
         }
         ThrowExpected("true or false", json);
     }
@@ -195,7 +196,7 @@ private:
         auto found = std::ranges::find(members, key, &NamedField::name);
         if (found == members.end() && !options.strict) {
             found = std::ranges::find_if(members,
-                                         [&](const NamedField& each) { return EqualIgnoringCase(each.name, key); });
+                                         [&](const NamedField& each) { return EqualsIgnoringCase(each.name, key); });
         }
         return found == members.end() ? nullptr : &*found;
     }

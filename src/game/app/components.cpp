@@ -13,6 +13,7 @@
 #include "game/app/queue/queue_task_item.h"
 #include "game/app/queue/queue_task_service.h"
 #include "game/app/remote/remote_manager.h"
+#include "game/app/services/update_examples.h"
 #include "game/app/services/update_publisher.h"
 #include "game/app/startup/app_start.h"
 #include "game/app/startup/game_injector.h"
@@ -50,13 +51,15 @@ void RegisterApp(Registry& registry) {
     registry.Add<PublisherSplash, AppStart, RSceneLoader, SceneLoaderObject, LevelLoader>();
     registry.Add<ProjectController, GameInjector, Injector, RVersionChecker, RRateUs>();
     registry.Add<RemoteManager, RAdManager, UpdatePublisher>();
+    registry.Add<ExampleUpdater, ExampleUpdateClassic, ExampleUpdatePublisher>();
     registry.Add<GameSystem, QuillmorManager, RInputHandlerSystem, UISystem, PlayerAnimator>();
     registry.Add<LevelSystem, Level, BaseManager>();
     registry.Add<PopUpQueueSystem, QueueTaskService, QueueTaskItem>();
     registry.Add<ZoneManager, TriggerColliderZoneChanger>();
     registry
         .Add<SoundZoneChangeListener, ObjectZoneChangeListener, UIViewZoneChangeListener, LQuestZoneChangeListener>();
-    registry.Add<AddressableSystem, AddressableLoader, AddressableSceneObject, JobDisplay>();
+    registry.Add<AddressableSystem, AddressableLoader, JobDisplay>();
+    registry.Add<AddressableSceneObject, AddressableSprite, AddressableTexture>();
     registry.Add<RMainProgressionByTime, RLiveEventProgressionByTime, RMainProgressionByExperience>();
     registry.Add<RQuestLocationArrived, RStomachDumped, REnergyConsumed>();
     registry.Add<CollectionUpdater, ScaleAnimation, UIScaleTween, UIFadeAnimation, MarketButtonAnimator>();
@@ -65,7 +68,7 @@ void RegisterApp(Registry& registry) {
     registry.Add<GlobalInfoManager, GlobalTextInfo, GlobalTextInfoForUpgradesUnlock, GlobalTextInfoWithCountdown>();
     registry.Add<GlobalImageTextInfo, GlobalImageTextInfoWithWriter, TypewriterEffect>();
     registry.Add<GlobalImageTextInfoForRizidTutorial, GlobalImageTextInfoForTemperatureTutorial>();
-    registry.Add<StartCloser, LevelText, SuccessLogic, NoThanksUI>();
+    registry.Add<StartCloser, LevelText, SuccessLogic, NoThanksUI, CurrencyText>();
 }
 
 }  // namespace zarv

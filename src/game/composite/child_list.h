@@ -7,25 +7,41 @@
 
 namespace zarv {
 
+/// Steps through a composite's children.
+template <class Node>
+class ICompositeIIterator {
+public:
+    virtual bool HasComposite() const = 0;
+    /// Both throw `OutOfRangeError` past the end.
+    virtual Node NextComposite() = 0;
+    virtual Node CurrentComposite() const = 0;
+    virtual void ResetCompositeIterator() = 0;
+    virtual void AddComposite(Node node) = 0;
+    virtual void RemoveComposite(const Node& node) = 0;
+
+protected:
+    ~ICompositeIIterator() = default;
+};
+
 /// A composite's children and its place among them. Removing a child in mid-run neither skips nor repeats another.
 template <class Node>
-class ChildList {
+class ChildList : public ICompositeIIterator<Node> {
 public:
     int CompositeCount() const { return static_cast<int>(children.size()); }
     int CurrentIndex() const { return index; }
-    bool HasComposite() const { return index < CompositeCount(); }
-    void ResetCompositeIterator() { index = 0; }
+    bool HasComposite() const final { return index < CompositeCount(); }
+    void ResetCompositeIterator() final { index = 0; }
 
-    Node CurrentComposite() const { return At(index); }
+    Node CurrentComposite() const final { return At(index); }
     Node GetLast() const { return At(CompositeCount() - 1); }
-    Node NextComposite() {
+    Node NextComposite() final {
         Node next = CurrentComposite();
         ++index;
         return next;
     }
 
-    void AddComposite(Node node) { children.push_back(std::move(node)); }
-    void RemoveComposite(const Node& node) {
+    void AddComposite(Node node) final { children.push_back(std::move(node)); }
+    void RemoveComposite(const Node& node) final {
         const auto found = std::ranges::find(children, node);
         if (found == children.end()) return;
         if (found - children.begin() < index) --index;
@@ -34,6 +50,9 @@ public:
 
     const std::vector<Node>& GetCompositeCollection() const { return children; }
     void LoadCompositeCollection(std::vector<Node> nodes) { children = std::move(nodes); }
+
+protected:
+    ~ChildList() = default;
 
 private:
     const Node& At(int place) const {

@@ -28,15 +28,18 @@ void RegisterComposite(Registry& registry) {
     RegisterNodes<Inverter, ReturnSuccess, ReturnFailure, OnlyOnce>(registry);
     RegisterNodes<Repeater>(registry, "repeatCount");
 
-    RegisterNodes<ActivateObject, DeactivateObject, DestroyObject, ActivateCollider, DeactivateCollider,
-                  DeactivateObjectsMesh, ChangeObjectsParent, ChangePosition, ChangeRotation>(registry, "target");
+    RegisterNodes<ActivateObject, DeactivateObject, DestroyObject, ChangePosition, ChangeRotation>(registry, "target");
+    RegisterNodes<ActivateCollider, DeactivateCollider>(registry, "coll");
+    RegisterNodes<DeactivateObjectsMesh>(registry, "targetMeshRenderer");
+    RegisterNodes<ChangeObjectsParent>(registry, "targetObject");
     RegisterNodes<ActivateSelectedObjects, DeactivateSelectedObjects>(registry, "targets");
     RegisterNodes<ExecuteSceneEvent>(registry, "calls");
     RegisterNodes<WaitForSeconds>(registry, "waitSeconds");
     RegisterNodes<DelayForMiliseconds>(registry, "delayMiliseconds");
     RegisterNodes<WaitUntilLastOfferPopUpClosed, PlayAnimation, CrossFade, TriggerAnimation>(registry);
     RegisterNodes<PlayCamera, ActivateCameraQueueObject, ActivateCameraQueueObjectWithInfo>(registry, "target");
-    RegisterNodes<TMove, TRotate, TPunchScale, TScale, TShake, TShakeRotation, TPath>(registry, "target");
+    RegisterNodes<TMove, TRotate, TPunchScale, TScale, TShake, TShakeRotation>(registry, "target");
+    RegisterNodes<TPath>(registry, "actor");
     RegisterNodes<TweenWait>(registry, "tweenToWait");
     RegisterNodes<PlaySound>(registry, "sfxType");
     RegisterNodes<Vibrate>(registry, "presetType");

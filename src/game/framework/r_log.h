@@ -27,20 +27,32 @@ ZARV_ENUM(LogType, Info, Error, Warning);
 ZARV_ENUM(LogColor, Black, Red, Yellow, Green, Blue);
 
 /// Collects the settings of one line for `RLog`.
-class LogBuilder {
+class ILogBuilder {
+public:
+    virtual ~ILogBuilder() = default;
+
+    virtual ILogBuilder& Bold() = 0;
+    /// Leads the message with the name of its type.
+    virtual ILogBuilder& Stated() = 0;
+    virtual ILogBuilder& SetMessage(std::string text) = 0;
+    virtual ILogBuilder& SetLogType(LogType type) = 0;
+    /// `Black` is the log's own colour.
+    virtual ILogBuilder& SetColor(LogColor color) = 0;
+    /// Writes the line.
+    virtual void Build(RLog::Caller caller = RLog::Caller::current()) const = 0;
+};
+
+class LogBuilder final : public ILogBuilder {
 public:
     explicit LogBuilder(std::string message = {}, LogType logType = LogType::Info, LogColor color = LogColor::Black)
         : message(std::move(message)), logType(logType), logColor(color) {}
 
-    LogBuilder& Bold();
-    /// Leads the message with the name of its type.
-    LogBuilder& Stated();
-    LogBuilder& SetMessage(std::string text);
-    LogBuilder& SetLogType(LogType type);
-    /// `Black` is the log's own colour.
-    LogBuilder& SetColor(LogColor color);
-    /// Writes the line.
-    void Build(RLog::Caller caller = RLog::Caller::current()) const;
+    LogBuilder& Bold() override;
+    LogBuilder& Stated() override;
+    LogBuilder& SetMessage(std::string text) override;
+    LogBuilder& SetLogType(LogType type) override;
+    LogBuilder& SetColor(LogColor color) override;
+    void Build(RLog::Caller caller = RLog::Caller::current()) const override;
 
 private:
     std::string message;

@@ -67,9 +67,9 @@ void RegisterServices(ContainerBuilder& builder) {
 /// The stats are built for the baseline, from upgrade tables in which the remote ones have already been put.
 void RegisterEconomyManagers(ContainerBuilder& builder) {
     builder.RegisterComponent<EconomyManager>();
+    builder.RegisterComponent<UpgradeManager>();
     builder.RegisterComponent<ExperienceManager>();
     builder.RegisterComponent<BlackMarketManager>();
-    builder.RegisterComponent<UpgradeManager>();
     builder.Register<StatManager>(Lifetime::Singleton);
     builder.RegisterComponent<StatBaseline>();
     builder.RegisterComponent<UpgradeStatMapping>();
@@ -90,18 +90,17 @@ void RegisterSceneComponents(ContainerBuilder& builder) {
     builder.RegisterComponent<ConfigsContainer>();
     builder.RegisterComponent<CamSystem>();
     builder.RegisterComponent<RemoteManager>();
-    RegisterEconomyManagers(builder);
-
     builder.RegisterComponent<ViewSystem>();
     builder.RegisterComponent<CollectionUpdater>();
     builder.RegisterComponent<QuillmorManager>();
+
+    RegisterEconomyManagers(builder);
     builder.RegisterComponent<CapacityManager>();
 
     builder.RegisterComponent<GateManager>();
     builder.RegisterComponent<QuestManager>();
     builder.RegisterComponent<FarmManager>();
     builder.RegisterComponent<LevelColorSystem>();
-    builder.RegisterComponent<FarmCollection>();
     builder.RegisterComponent<QuestAreaCollection>();
 
     builder.RegisterComponent<BaseIndicatorManager>();
@@ -110,6 +109,7 @@ void RegisterSceneComponents(ContainerBuilder& builder) {
     builder.RegisterComponent<GlobalInfoManager>().As<IGlobalInfoManager>();
     builder.RegisterComponent<TentacleTypeRadius>();
     builder.RegisterComponent<ZoneManager>().As<IZoneManager>();
+    builder.RegisterComponent<FarmCollection>();
 
     builder.RegisterComponent<QueueTaskService>().AsSelf().As<IQueueTaskService>();
     builder.RegisterComponent<PlayerController>();

@@ -96,9 +96,9 @@ TEST_F(Analytics, AnIntervalOfPlayTimeGoesOnAfterARestart) {
     EXPECT_THAT(TakeValues("main_progression_by_time", "cumulative_time_spent"), ElementsAre(2));
     RestartServices();
     track();
-    Seconds(19);
+    Seconds(18.5);
     EXPECT_THAT(TakeReports(), IsEmpty());
-    Seconds(2);
+    Seconds(1);
     EXPECT_THAT(TakeValues("main_progression_by_time", "cumulative_time_spent"), ElementsAre(4));
 }
 
@@ -165,6 +165,34 @@ TEST_F(Analytics, OnlyAFallOfEnergyIsReported) {
         cargo.OnAmountChanged.Invoke();
     }
     EXPECT_THAT(TakeReports(), ElementsAre(HasSubstr(R"("dropped_by":"Hunter","energy_percentage":25.0)")));
+}
+
+TEST_F(Analytics, ARestartInTheLastSecondOfAnIntervalDoesNotLoseIt) {
+    Make<RMainProgressionByTime>();
+    Seconds(599.5);
+    RestartServices();
+    Make<RMainProgressionByTime>();
+    Seconds(1.5);
+    EXPECT_THAT(TakeValues("main_progression_by_time", "cumulative_time_spent"), ElementsAre(10));
+}
+
+struct LiveEvent : Component, ILiveEventStatus {
+    bool IsEventStarted() const override { return false; }
+    RuntimeEventType CurrentEventType() const override { return {}; }
+    int GetMilestoneCurrentIndex() const override { return 4; }
+};
+
+TEST_F(Analytics, ALiveEventsLastIntervalIsStillReportedAndNoneTwice) {
+    Object::Create("Event").Add<LiveEvent>();
+    remote->Merge(R"({"live_event_progression_by_time": 60})", "test");
+    Make<RLiveEventProgressionByTime>(R"({"eventType": "live_event_progression_by_time"})");
+    Seconds(61);
+    EXPECT_THAT(TakeReports(), IsEmpty());
+    for (const auto& [isActive, seconds] : {std::pair{true, 10}, {false, 10}, {true, 50}, {false, 200}}) {
+        EventManager::RuntimeEvent::OnRuntimeEventStatusChanged.Invoke(isActive);
+        Seconds(seconds);
+    }
+    EXPECT_THAT(TakeValues("live_event_progression_by_time", "cumulative_time_spent"), ElementsAre(1, 2));
 }
 
 }  // namespace

@@ -58,6 +58,14 @@ TEST_F(RemoteValues, ListsSkipWhatDoesNotParse) {
     EXPECT_EQ(RemoteManager::GetSaleRemote<Deal>()->at(1).price, 9);
 }
 
+TEST_F(RemoteValues, IrregularKeysAndDefaultsAreTakenAsTheyStand) {
+    Make<RemoteManager>(R"({"default_lquest_rewarded_enabled": true})");
+    EXPECT_TRUE(RemoteManager::GetLQuestRewardedDisabled());
+    remote->Merge(R"({"player_upgrade_cathing_speed": "value 1", "subscription_active": false})", "test");
+    EXPECT_EQ(RemoteManager::GetPlayerUpgradeCatcingSpeed(), "value 1");
+    EXPECT_TRUE(RemoteManager::GetSubscriptionActive());
+}
+
 }  // namespace
 
 }  // namespace zarv

@@ -5,6 +5,7 @@
 #include "game/app/services/r_converter_asset.h"
 #include "game/app/services/ticker.h"
 #include "game/app/services/time_formatter.h"
+#include "game/app/services/update_examples.h"
 #include "game/app/services/update_publisher.h"
 #include "support/engine_test.h"
 
@@ -98,6 +99,17 @@ TEST_F(Timers, DatesExpireOneASecondInOrderEvenPastAFailingHandler) {
         EXPECT_EQ(story, expected);
     }
     EXPECT_EQ(log.TakeErrors().size(), 1);
+}
+
+TEST_F(Timers, TheUpdateHarnessMeasuresEachKindAfterItsWarmUp) {
+    for (const auto& [kind, subscribers] : {std::pair{"Classic", 0}, {"Publisher", 3}, {"BasePublisher", 3}}) {
+        Restart();
+        Object& harness = Spawn(fmt::format(
+            R"({{"components": {{"ExampleUpdater": {{"updateMethodType": "{}", "updaterCount": 3}}}}}})", kind));
+        Seconds(1.5);
+        EXPECT_EQ(UpdatePublisher::Updated.Count(), subscribers) << kind;
+        EXPECT_NEAR(harness.Require<ExampleUpdater>().FramesMeasured(), 30, 1) << kind;
+    }
 }
 
 TEST_F(Timers, ThePublisherDrivesEachRoleOfASubscriber) {

@@ -1,9 +1,13 @@
+#include "engine/animation/animator.h"
 #include "engine/input/input.h"
+#include "engine/ui/ui_view.h"
 #include "game/app/ads/r_ad_manager.h"
 #include "game/app/bridges/feedback.h"
+#include "game/app/bridges/progress_flags.h"
 #include "game/app/events/game_events.h"
 #include "game/app/shell_test.h"
 #include "game/app/state/game_system.h"
+#include "game/app/state/player_animator.h"
 #include "game/app/state/r_input_handler_system.h"
 #include "game/app/zones/zone_changers.h"
 #include "game/app/zones/zone_listeners.h"
@@ -58,6 +62,18 @@ TEST_F(GameStates, OnlyTheFirstFingerIsFollowed) {
     EXPECT_FALSE(input.GetIfFingerActive());
 }
 
+TEST_F(GameStates, TheCreaturesAnimatorFollowsTheGameIntoRunning) {
+    Object& creature =
+        Spawn(R"({"components": {"PlayerAnimator": {}, "Animator": {"controller": {"layers": [{"states": [
+        {"name": "Rest", "clip": {"length": 1, "loop": true}},
+        {"name": "Swim", "trigger": "Run", "clip": {"length": 1, "loop": true}}]}]}}}})");
+    container->Inject(creature);
+    Frames();
+    Get<IGameStateBroker>().SetGameRunning();
+    Seconds(1);
+    EXPECT_TRUE(creature.Require<Animator>().CurrentState().IsName("Swim"));
+}
+
 struct Jukebox : Tracked, IFeedback {
     std::string story;
 
@@ -90,6 +106,43 @@ TEST_F(Zones, AVolumeSwitchesTheMusicForThePlayerAlone) {
     zones.ChangeZone(ZoneTypes::Default);
     zones.ChangeZone(ZoneTypes::None);
     EXPECT_EQ(jukebox.story, "main Boss main None ");
+}
+
+TEST_F(Zones, AViewShowsWhileTheZoneHasNoBitOutsideItsMask) {
+    using enum ZoneTypes;
+    const std::pair<std::string, std::set<ZoneTypes>> cases[] = {
+        {R"("Default")", {None, Default}},
+        {R"(["Default", "Tutorial"])", {None, Default, Tutorial, HideAll}},
+    };
+    for (const auto& [mask, shownIn] : cases) {
+        const auto& view =
+            Spawn(R"({"components": {"UiView": {}, "UIViewZoneChangeListener": {"visibleZoneTypes": )" + mask + "}}}")
+                .Require<UiView>();
+        for (const ZoneTypes zone : {Boss, Default, HideAll, Tutorial, None}) {
+            ZoneBus::OnZoneChange.Invoke(zone);
+            EXPECT_EQ(view.IsShown(), shownIn.contains(zone)) << mask << " in " << EnumName(zone);
+        }
+    }
+}
+
+TEST_F(Zones, TheLinearQuestsViewReturnsOnlyWhileThoseQuestsAreOn) {
+    Object& panel = Spawn(R"({"components": {"UiView": {}, "LQuestZoneChangeListener": {}}})");
+    container->Inject(panel);
+    const auto returns = [&] {
+        for (const ZoneTypes zone : {ZoneTypes::Boss, ZoneTypes::Default}) ZoneBus::OnZoneChange.Invoke(zone);
+        return panel.Require<UiView>().IsShown();
+    };
+    EXPECT_FALSE(returns());
+    remote->Merge(R"({"linear_quest_enabled": true})", "test");
+    Get<RDataExperience>().GetLevel()->level = 2;
+    EXPECT_TRUE(returns());
+    for (bool* obstacle : {&*TutorialFlag::isTutorial, &*LinearQuestFlag::didTakeReward}) {
+        *obstacle = true;
+        EXPECT_FALSE(returns());
+        *obstacle = false;
+    }
+    Get<RDataExperience>().GetLevel()->level = 3;
+    EXPECT_FALSE(returns());
 }
 
 struct Mediation : Tracked, IAdWrapper {

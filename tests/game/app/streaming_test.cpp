@@ -1,8 +1,11 @@
 #include "engine/camera/camera.h"
+#include "engine/ui/text.h"
 #include "game/app/events/camera_zoom_controller_event_bus.h"
 #include "game/app/streaming/addressable_loader.h"
 #include "game/app/streaming/addressable_scene_object.h"
 #include "game/app/streaming/addressable_system.h"
+#include "game/app/streaming/grid_manager.h"
+#include "game/app/streaming/r_memory_loader.h"
 #include "game/app/streaming/r_pool.h"
 #include "game/framework/project_properties.h"
 #include "support/engine_test.h"
@@ -164,6 +167,77 @@ TEST_F(Streaming, APoolHandsOutInTurnAndSkipsTheDestroyed) {
     EXPECT_EQ(RPool::Spawn(pool)->Name(), "b");
     EXPECT_EQ(RPool::Spawn(pool)->Name(), "a");
     EXPECT_EQ(RPool::Spawn(pool), nullptr);
+}
+
+TEST_F(Streaming, AReusedJobWaitsOutItsNewLoadersDelay) {
+    const auto& display = Spawn(R"({"text": "", "components": {"JobDisplay": {"jobText": "."}}})").Require<Text>();
+    MakeArea({1});
+    LookFrom(0);
+    LookFrom(100, 1);
+    EXPECT_EQ(display.GetText(), "Unloader: Area, Status: Active");
+    const Ref<AddressableLoader> kept = loader;
+    System().MaintainLoader(kept, nullptr);
+
+    MakeArea({1}, "fish", R"({"delay": 5})");
+    LookFrom(0);
+    LookFrom(100, 4.5);
+    EXPECT_EQ(Copies(), 1);
+    Seconds(1);
+    EXPECT_EQ(Copies(), 0);
+    EXPECT_EQ(kept->LoadingState(), AssetLoadingState::Loaded);
+    EXPECT_EQ(display.GetText(), "");
+}
+
+TEST_F(Streaming, CopiesAreAnnouncedAndComeAsTheTypeAskedFor) {
+    using Texts = RMemoryLoader<Text>;
+    WriteContent("templates/label.json", R"({"text": "Hello"})");
+    std::string story;
+    Texts::OnAssetLoading.Add(nullptr, [&] { story += "loading "; });
+    Texts::OnAssetLoaded.Add(nullptr, [&] { story += "loaded "; });
+    const auto tell = [&](const Text* copy) { story += copy ? copy->GetText() + " " : "none "; };
+    for (const char* address : {"label", "fish"})
+        Texts::InstantiateAsset(Template(address), tell, {}, kNoRotation, camera->GetTransform());
+    Frames(2);
+    EXPECT_EQ(std::exchange(story, {}), "loading loaded loading loaded Hello none ");
+
+    EXPECT_TRUE(Texts::CreateAndInstantiateAssets(Template("label"), 0).Result().empty());
+    const auto copies = Texts::CreateAndInstantiateAssets(Template("label"), 3);
+    const auto original = Texts::CreateAsset(Template("label"));
+    EXPECT_EQ(story, "loading ");
+    Frames(4);
+    EXPECT_EQ(story, "loading loaded ");
+    EXPECT_EQ(copies.Result().size(), 3);
+    EXPECT_EQ(original.Result()->GetText(), "Hello");
+}
+
+TEST_F(Streaming, AReferenceNeedsALoaderWhichIgnoresPictures) {
+    EXPECT_THROW(camera->Add<AddressableSceneObject>().Register(), InvalidOperationError);
+    MakeArea({1});
+    loader->GetObject().Add<AddressableSprite>().Register();
+    LookFrom(0);
+    EXPECT_EQ(Copies(), 1);
+}
+
+TEST_F(Streaming, RaysMeasureTheGroundThatIsInView) {
+    EXPECT_FALSE(CamTracker::CalculateWidthHeight());
+    Spawn(R"({"position": [0, -1, 0], "components": {"BoxCollider": {"size": [200, 2, 200]}}})").SetLayer(3);
+    Camera::Main()->SetFieldOfView(90);
+    Seconds(0.1);
+    const WidthHeight ground = CamTracker::CalculateWidthHeight().value();
+    EXPECT_NEAR(ground.Height(), 40, 0.1f);
+    EXPECT_NEAR(ground.Width(), 40 * Camera::Main()->GetView().aspect, 0.1f);
+}
+
+TEST_F(Streaming, AGridFindsTheLoadersOfEveryCellThatAnAreaTouches) {
+    GridManager grid(10);
+    for (const float x : {-11, -1, 19, 20}) {
+        MakeArea({});
+        loader->GetTransform().SetPosition({x, 0, 5});
+        grid.AddLoader(loader);
+    }
+    EXPECT_EQ(grid.GetLoadersInArea({5, 0, 5}, 12, 2).size(), 2);
+    grid.RemoveLoader(loader);
+    EXPECT_EQ(grid.GetLoadersInArea({5, 0, 5}, 100, 2).size(), 3);
 }
 
 }  // namespace

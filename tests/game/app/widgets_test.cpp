@@ -1,8 +1,10 @@
 #include "engine/camera/camera.h"
 #include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
 #include "game/app/bridges/pooled_spawner.h"
 #include "game/app/widgets/collection_updater.h"
 #include "game/app/widgets/scale_animations.h"
+#include "game/app/widgets/ui_fade_animation.h"
 #include "game/app/widgets/vertical_grouping.h"
 #include "support/touch_test.h"
 
@@ -80,6 +82,38 @@ TEST_F(ShellWidgets, ChildrenAreStackedAroundTheMiddle) {
         stack.Require<VerticalGrouping>().ArrangeChildren(spacing);
         EXPECT_EQ(stack.GetTransform().Child(0).LocalPosition().y, top);
         EXPECT_EQ(stack.GetTransform().Child(2).LocalPosition().y, -top);
+    }
+}
+
+TEST_F(ShellWidgets, AnIconSlidesAcrossAsItsListScrolls) {
+    ShowScreen(R"({"name": "List", "rect": [800, 400], "components": {"ScrollView": {"content": "Rows"}}, "children": [
+        {"name": "Rows", "rect": [800, 800], "children": [
+            {"name": "Icon", "rect": [80, 80], "components": {"IconScrollController": {}}}]}]})");
+    for (const auto& [position, x] : {std::pair{1.f, -345.f}, {0.5f, 0}, {0, 345}}) {
+        The<ScrollView>("List").SetVerticalPosition(position);
+        Frames();
+        EXPECT_NEAR(The<Transform>("Icon").LocalPosition().x, x, 0.1f) << position;
+    }
+}
+
+TEST_F(ShellWidgets, ASecondFadeReplacesOneThatIsStillWaiting) {
+    ShowScreen(R"({"name": "Veil", "image": {}, "components": {"UIFadeAnimation": {"image": "."}}})");
+    The<UIFadeAnimation>("Veil").AnimateUIFade(0, 1);
+    The<UIFadeAnimation>("Veil").AnimateUIFade(0.5f, 0);
+    Seconds(2);
+    EXPECT_FLOAT_EQ(The<Image>("Veil").GetColor().a, 0.5f);
+}
+
+TEST_F(ShellWidgets, WhatLeavesTheViewIsSwitchedOffUntilItReturns) {
+    Spawn(R"({"position": [0, 0, -10], "components": {"Camera": {}}})");
+    Transform& reef = Spawn(R"json({"children": [{"name": "Weed"}], "components": {"OffScreenOptimizer": {
+        "onBecameVisibleEvent": "Weed:Transform.SetActive(true)",
+        "onBecameInvisibleEvent": "Weed:Transform.SetActive(false)"}}})json")
+                          .GetTransform();
+    for (const float x : {0, 100, 0}) {
+        reef.SetPosition({x, 0, 0});
+        Frames();
+        EXPECT_EQ(reef.Child(0).GetObject().ActiveSelf(), x == 0);
     }
 }
 

@@ -1,5 +1,10 @@
 #include "engine/camera/virtual_camera.h"
 #include "engine/core/engine_prefs.h"
+#include "game/app/bridges/feedback.h"
+#include "game/app/queue/pop_up_queue_system.h"
+#include "game/app/queue/queue_task_service.h"
+#include "game/composite/nodes/camera_actions.h"
+#include "game/composite/nodes/tween_actions.h"
 #include "game/composite/scene/runners.h"
 #include "support/engine_test.h"
 
@@ -100,6 +105,109 @@ TEST_F(SceneTree, ARunOnceNodeRemembersAcrossStarts) {
     Restart();
     EXPECT_EQ(Tree(node).StartRunning().Result(), CompositeResult::Succeed);
     EXPECT_EQ(Said(), "a");
+}
+
+TEST_F(SceneTree, ARepeaterUsesUpItsCountForGood) {
+    CompositeRunnerObject& runner = Tree(R"({"Repeater": 2, "children": [{"Log": "a"}]})");
+    runner.StartFromContext();
+    Frames(5);
+    EXPECT_EQ(runner.StartRunning().Result(), CompositeResult::Succeed);
+    EXPECT_EQ(Said(), "aa");
+}
+
+TEST_F(SceneTree, AnUnnamedNodeIsNamedAfterWhatItDoes) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"ParallelSelector": {}})", "[Parallel Selector]"},
+        {R"({"name": "Finale", "Sequence": {}})", "Finale"},
+        {R"({"ActivateObject": "@Door"})", "Activate Door Object"},
+        {R"({"TMove": {}})", "T Move"},
+        {R"({"TMove": {"target": "@Door", "waitTillComplete": true}})",
+         "DO Move Door For 0.5s Seconds and Wait for Complete"},
+        {R"({"CrossFade": {"animator": "@Door", "stateName": "Swing"}})", "Cross Fade Swing in Stage/Door Animator"},
+        {R"({"PlayCamera": {"camera": "@Camera", "target": "@Door", "duration": 2}})",
+         "Look At Door With Camera Camera For 2s After 0s Delay"},
+    };
+    for (const auto& [node, name] : cases) EXPECT_EQ(Tree(node).GetTransform().Child(0).GetObject().Name(), name);
+}
+
+TEST_F(SceneTree, APathIsCompletedOnlyAtItsEndWhichAnotherNodeMayAwait) {
+    CompositeRunnerObject& runner = Tree(R"({"Sequence": {}, "children": [
+        {"name": "Swim", "TPath": {"actor": "@Door", "pointContainer": "Points", "duration": 1}, "children": [
+            {"name": "Points", "children": [{"position": [0, 0, 4]}, {"position": [3, 0, 4]}]}]},
+        {"TweenWait": "@Swim"}, {"Log": "a"}]})");
+    const auto& path = *runner.FindInChildren<Actions::TPath>();
+    for (int run = 0; run < 2; ++run) {
+        runner.StartFromContext();
+        Seconds(0.8);
+        EXPECT_FALSE(path.IsPathCompleted());
+        EXPECT_EQ(Said(), "");
+        Seconds(0.4);
+        EXPECT_EQ(Said(), "a");
+        EXPECT_LT(glm::distance(runner.GetTransform().Root().FindChild("Door")->Position(), Vec3(3, 0, 4)), 0.01f);
+    }
+}
+
+struct Shaker : Tracked, IFeedback {
+    int shakes = 0;
+
+    void PlaySFX(SFXType) override {}
+    void Haptic(HapticPreset) override {}
+    void CameraShake(ShakeType) override { ++shakes; }
+    void PlayMainMusic() override {}
+    void PlaySecondaryMusic(ZoneTypes) override {}
+};
+
+TEST_F(SceneTree, ShakesCountGameTimeAndASlowMotionRealTime) {
+    Shaker shaker;
+    Feedback::Install(shaker);
+    const Task<CompositeResult> run = Tree(R"({"Sequence": {}, "children": [
+        {"TimeMotion": {"motionValue": 0.2, "motionDuration": 1}},
+        {"ShakeCamera": {"shakeCount": 3, "delay": 0.5, "waitForComplete": true}}]})")
+                                          .StartRunning();
+    Seconds(0.9);
+    EXPECT_EQ(shaker.shakes, 1);
+    EXPECT_FLOAT_EQ(Time::FixedStep(), 0.004f);
+    Seconds(1.2);
+    EXPECT_EQ(shaker.shakes, 3);
+    EXPECT_FLOAT_EQ(Time::FixedStep(), 0.02f);
+    EXPECT_FALSE(run.IsDone());
+    Seconds(0.4);
+    EXPECT_EQ(run.Result(), CompositeResult::Succeed);
+}
+
+TEST_F(SceneTree, AQueuedCameraShowsAfterItsNodeHasSucceeded) {
+    CompositeRunnerObject& runner = Tree(R"({"ActivateCameraQueueObjectWithInfo": "@Camera"})");
+    runner.FindInChildren<Actions::ActivateCameraQueueObject>()->Construct(
+        Object::Create("Queue").Add<QueueTaskService>());
+    const Object& camera = runner.GetTransform().Root().FindChild("Camera")->GetObject();
+    EXPECT_EQ(runner.StartRunning().Result(), CompositeResult::Succeed);
+    Seconds(3.9);
+    EXPECT_TRUE(camera.ActiveSelf());
+    Seconds(0.2);
+    EXPECT_FALSE(camera.ActiveSelf());
+}
+
+struct Offer : Tracked, IQueuable {
+    std::string PanelName() const override { return "Offer"; }
+    void ShowView() override {}
+    void HideView() override {}
+};
+
+TEST_F(SceneTree, AWaitForThePopUpsListensOnlyWhileItLasts) {
+    Offer offer;
+    PopUpQueueSystem::AddToQueue(offer);
+    CompositeRunnerObject& runner = Tree(R"({"WaitUntilLastOfferPopUpClosed": {}})");
+    runner.StartFromContext();
+    runner.StopRunning();
+    EXPECT_TRUE(PopUpQueueSystem::OnDidPopUpQueueFinished.Empty());
+
+    const Task<CompositeResult> run = runner.StartRunning();
+    Frames(3);
+    EXPECT_FALSE(run.IsDone());
+    PopUpQueueSystem::CancelQueue();
+    Frames();
+    EXPECT_EQ(run.Result(), CompositeResult::Succeed);
+    EXPECT_TRUE(PopUpQueueSystem::OnDidPopUpQueueFinished.Empty());
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/camera/camera.h"
 #include "game/framework/extensions/color_extensions.h"
 #include "game/framework/extensions/date_time_extensions.h"
 #include "game/framework/extensions/enum_extensions.h"
@@ -5,12 +6,14 @@
 #include "game/framework/extensions/list_extensions.h"
 #include "game/framework/extensions/number_extensions.h"
 #include "game/framework/extensions/object_extensions.h"
+#include "game/framework/extensions/rect_extensions.h"
 #include "game/framework/extensions/reflection_helpers.h"
 #include "game/framework/extensions/string_extensions.h"
 #include "game/framework/extensions/transform_extensions.h"
 #include "game/framework/extensions/tween_extensions.h"
 #include "game/framework/extensions/vector_extensions.h"
 #include "support/engine_test.h"
+#include "support/touch_test.h"
 
 namespace zarv {
 namespace {
@@ -155,6 +158,44 @@ TEST_F(ExtensionsTest, ADampedRotationTakesTheShortWay) {
     }
     EXPECT_LT(Angle(rotation, target), 0.5f);
     EXPECT_EQ(Expo(0.f, 3.f, -1, 1), 3);
+}
+
+TEST_F(ExtensionsTest, BrightnessChangesKeepTheHueAndTheAlpha) {
+    EXPECT_EQ(LightenBy({1, 0.5f, 0, 0.25f}, 50), (Color{1, 0.75f, 0.5f, 0.25f}));
+    EXPECT_EQ(DarkenBy({1, 0.5f, 0, 0.25f}, 50), (Color{0.5f, 0.25f, 0, 0.25f}));
+}
+
+using RectExtensionsTest = TouchTest;
+
+TEST_F(RectExtensionsTest, ACornerGoesWhereItIsPutWhateverThePivot) {
+    using namespace RExtensionsRect;
+    const auto& camera = Spawn(R"({"components": {"Camera": {}}})").Require<Camera>();
+    ShowScreen(R"({"name": "Card", "rect": [100, 60]})");
+    auto& card = The<RectTransform>("Card");
+    card.SetPivot({0.25f, 1});
+    const Vec2 middle = Vec2(Screen::Size()) / 2.f;
+    const std::pair<void (*)(const RectTransform&, Vec2), Vec2> cases[] = {
+        {&SetLeftBottomPosition, {0, 0}},
+        {&SetLeftTopPosition, {0, -60}},
+        {&SetRightBottomPosition, {-100, 0}},
+        {&SetRightTopPosition, {-100, -60}},
+    };
+    for (const auto& [place, bottomLeft] : cases) {
+        place(card, {0, 0});
+        const Rect onScreen = RectTransformToScreenSpace(card, camera);
+        EXPECT_EQ(onScreen.min, middle + bottomLeft);
+        EXPECT_EQ(onScreen.Size(), Vec2(100, 60));
+    }
+}
+
+TEST_F(RectExtensionsTest, CanvasPositionsCountFromTheMiddleInTheCanvasesOwnUnits) {
+    Screen::SetSize(Screen::kReferenceSize / 2.f);
+    Spawn(R"({"position": [0, 0, -10], "components": {"Camera": {}}})");
+    ShowScreen("");
+    const auto& canvas = root->Require<Canvas>();
+    EXPECT_EQ(ScreenToCanvasPosition(canvas, {Vec2(Screen::Size()), 0}), Vec3(Vec2(Screen::kReferenceSize) / 2.f, 0));
+    EXPECT_LT(glm::length(WorldToCanvasPosition(canvas, Vec3(0))), 0.01f);
+    EXPECT_GT(WorldToCanvasPosition(canvas, kUp).y, 0);
 }
 
 }  // namespace

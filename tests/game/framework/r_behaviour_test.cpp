@@ -123,5 +123,10 @@ TEST_F(FrameworkTest, DelaysEndWithTheirObjectOrAnyUnloadAndMayIgnoreTheTimeScal
     EXPECT_EQ(trace, "u..r");
 }
 
+TEST_F(FrameworkTest, ABuiltLineGoesToTheLogOfItsType) {
+    LogBuilder("Low memory").SetLogType(LogType::Warning).SetColor(LogColor::Green).Bold().Build();
+    EXPECT_THAT(log.TakeWarnings(), ElementsAre(testing::EndsWith(": <color='#00FF00'>Low memory</color></b>")));
+}
+
 }  // namespace
 }  // namespace zarv

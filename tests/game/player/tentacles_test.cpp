@@ -143,12 +143,12 @@ TEST_F(TentaclesTest, TheAreaOfHeldPreyStaysLoadedUntilTheEating) {
     prey.loader = area;
     ASSERT_TRUE(IsCaught(prey));
     area.GetTransform().SetPosition(kLagoon + Vec3(0, 0, 500));
-    Wait(area.UnloadDelay() + 2);
+    Wait(area.Delay() + 2);
     EXPECT_EQ(area.LoadingState(), AssetLoadingState::Loaded);
 
     prey.catchable = false;
     prey.holder->EnemyEatFeedback();
-    Wait(area.UnloadDelay() + 2);
+    Wait(area.Delay() + 2);
     EXPECT_EQ(area.LoadingState(), AssetLoadingState::None);
 }
 

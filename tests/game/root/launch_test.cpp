@@ -1,11 +1,13 @@
 #include "game/root/launch.h"
 #include "engine/core/engine_prefs.h"
 #include "engine/core/files.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/screen_query.h"
 #include "game/app/events/game_events.h"
 #include "game/app/events/loading_events.h"
 #include "game/app/remote/remote_manager.h"
 #include "game/app/startup/app_start.h"
+#include "game/app/startup/r_rate_us.h"
 #include "game/app/startup/r_scene_loader.h"
 #include "game/app/startup/r_version_checker.h"
 #include "game/app/state/game_system.h"
@@ -135,6 +137,41 @@ TEST_F(Launch, OnlyTheFirstRunOfANewVersionCountsAsAnUpdate) {
     EXPECT_TRUE(check());
     EXPECT_EQ(RVersionChecker::Version(), "0.0.1");
     EXPECT_FALSE(check());
+}
+
+TEST_F(Launch, ThePlayTimeCountdownOutlivesTheUnloadingOfTheStartUpScene) {
+    dataFolder.Write("remote.json", R"({"main_progression_by_time": 2})");
+    Boot({dataFolder.Path() / "remote.json"});
+    Seconds(2.5);
+    EXPECT_THAT(dataFolder.Read("analytics.jsonl"), HasSubstr("main_progression_by_time"));
+}
+
+struct ReviewPrompt : IRateUs {
+    static inline int requests = 0;
+
+    void Init() override {}
+    void RequestReview() override { ++requests; }
+};
+
+TEST_F(Launch, AReviewIsAskedForOncePerInstallation) {
+    ReviewPrompt::requests = 0;
+    for (int run = 0; run < 2; ++run) {
+        *RRateUs::rateUs = std::make_unique<ReviewPrompt>();
+        RRateUs::RequestReview();
+        Restart();
+    }
+    EXPECT_EQ(ReviewPrompt::requests, 1);
+}
+
+TEST_F(Launch, TheSimpleLoadersHandOverToTheirScenes) {
+    WriteContent("scenes/start-up.json", R"({"objects": [
+        {"components": {"SceneLoaderObject": {"sceneName": "credits", "secondsToWait": 1}}}]})");
+    WriteContent("scenes/credits.json", R"({"objects": []})");
+    Spawn(R"({"components": {"LevelLoader": {}}})");
+    Seconds(0.9);
+    EXPECT_NE(Scenes::Find("start-up"), nullptr);
+    Seconds(0.4);
+    EXPECT_NE(Scenes::Find("credits"), nullptr);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ const Context* Context::ForSending() {
     return *fireEvents && *context ? &**context : nullptr;
 }
 
-int Context::MaxReachedArea() const {
+int Context::CalculateMaxReachedArea() const {
     return isDivoziCompleted && isRocketCompleted ? playerLevel : std::min(playerLevel, kLastCoralSeaLevel);
 }
 

@@ -22,7 +22,7 @@ public:
     /// Counted from 1.
     int PlayerLevel() const { return playerLevel; }
     /// The level, held at the gate to the Deep Sea until both strands of the first story are done.
-    int MaxReachedArea() const;
+    int CalculateMaxReachedArea() const;
     int LevelOf(UpgradeType type) const { return upgrades->GetUpgradeLevel(type); }
     MarketUpgradeDetails DetailsOf(BlackMarketUpgradeType type) const;
 

@@ -36,7 +36,7 @@ void SendWithCargo(const std::string& event, EventParams params = {}) {
 
 void SendWithMapCount(const std::string& event, EventParams params) {
     if (const Context* context = Context::ForSending())
-        Send(event, params.Set("unlocked_map_count", std::to_string(context->MaxReachedArea())));
+        Send(event, params.Set("unlocked_map_count", std::to_string(context->CalculateMaxReachedArea())));
 }
 
 void SendVideo(const std::string& event, const MemberName& currency, int amount) {

@@ -23,110 +23,123 @@ namespace RAnalytics {
 
 inline Static<bool> fireEvents;
 
-namespace Session {
-void LoadingStarted();
-void LoadingEnded(double seconds);
-void SessionStarted(double seconds);
-}  // namespace Session
+struct SessionInfo {
+    static void LoadingStarted();
+    static void LoadingEnded(double seconds);
+    static void SessionStarted(double seconds);
+};
+using Session = SessionInfo;
 
-namespace Area {
-void AreaUnlocked(int areaNumber);
-void TutorialStarted();
-void TutorialCompleted();
-void DeepSeaReached();
-void PlayerMovedToLevel(const std::string& areaName);
-}  // namespace Area
+struct AreaInfo {
+    static void AreaUnlocked(int areaNumber);
+    static void TutorialStarted();
+    static void TutorialCompleted();
+    static void DeepSeaReached();
+    static void PlayerMovedToLevel(const std::string& areaName);
+};
+using Area = AreaInfo;
 
-namespace Player {
-void NavigationStarted();
-void StomachDumped(int maxCapacity, int loadedCapacity, double seconds);
-/// Call it before the level increase is announced: it reports the level just completed.
-void MainProgressionByLevel();
-void MainProgressionByDeath(const MemberName& enemyType);
-void MainProgressionByTime(int minutes);
-void MainProgressionByEXP(int experience);
-}  // namespace Player
+struct PlayerInfo {
+    static void NavigationStarted();
+    static void StomachDumped(int maxCapacity, int loadedCapacity, double seconds);
+    /// Call it before the level increase is announced: it reports the level just completed.
+    static void MainProgressionByLevel();
+    static void MainProgressionByDeath(const MemberName& enemyType);
+    static void MainProgressionByTime(int minutes);
+    static void MainProgressionByEXP(int experience);
+};
+using Player = PlayerInfo;
 
-namespace Bot {
-void BotStomachDumped(int maxCapacity, int loadedCapacity, const MemberName& botType);
-}  // namespace Bot
+struct BotInfo {
+    static void BotStomachDumped(int maxCapacity, int loadedCapacity, const MemberName& botType);
+};
+using Bot = BotInfo;
 
-namespace Energy {
-void EnergySystemStarted(int energyAmount);
-void EnergyConsumed(int stomachCapacity, const std::string& droppedBy, double percentage, double seconds);
-void EnergyGained(int gained, int current);
-void EnergyDepleted();
-}  // namespace Energy
+struct EnergyInfo {
+    static void EnergySystemStarted(int energyAmount);
+    static void EnergyConsumed(int stomachCapacity, const std::string& droppedBy, double percentage, double seconds);
+    static void EnergyGained(int gained, int current);
+    static void EnergyDepleted();
+};
+using Energy = EnergyInfo;
 
-namespace Economy {
-/// `amount` is the change, negative for spending, and `finalAmount` the new total.
-void Transaction(const MemberName& currency, double amount, double finalAmount, const std::string& source);
-void ShopOpened(const std::string& source);
-void ShopIAPPopupOpened(const std::string& source);
-void IAPPopUpShown(const std::string& itemName, const std::string& openType);
-void SubscriptionShopTapped(const std::string& source);
-void SubscriptionTapped(const MemberName& subscription);
-void SubscriptionTrialStarted(const MemberName& subscription);
-void SubscriptionPurchased(const MemberName& subscription, double usdPrice, double localPrice);
-void SubscriptionFailed(const MemberName& subscription, const std::string& reason);
-void RWADShowed(const MemberName& currency, int amount);
-void RWADTapped(const MemberName& currency, int amount);
-void RWADStarted(const MemberName& currency, int amount);
-void RWADCollected(const MemberName& currency, int amount);
-void RWADClosed(const MemberName& currency, int amount);
-void FreeGiftCollected(const std::string& source, const MemberName& gift);
-void IAPItemPurchased(const MemberName& item, double usdPrice, double localPrice);
-void IAPItemFailed(const MemberName& item, const std::string& reason);
-void IAPTapped(const MemberName& item);
-void RewardCollected(const MemberName& sourceType, const std::string& sourceName);
-}  // namespace Economy
+struct EconomyInfo {
+    /// `amount` is the change, negative for spending, and `finalAmount` the new total.
+    static void Transaction(const MemberName& currency, double amount, double finalAmount, const std::string& source);
+    static void ShopOpened(const std::string& source);
+    static void ShopIAPPopupOpened(const std::string& source);
+    static void IAPPopUpShown(const std::string& itemName, const std::string& openType);
+    static void SubscriptionShopTapped(const std::string& source);
+    static void SubscriptionTapped(const MemberName& subscription);
+    static void SubscriptionTrialStarted(const MemberName& subscription);
+    static void SubscriptionPurchased(const MemberName& subscription, double usdPrice, double localPrice);
+    static void SubscriptionFailed(const MemberName& subscription, const std::string& reason);
+    static void RWADShowed(const MemberName& currency, int amount);
+    static void RWADTapped(const MemberName& currency, int amount);
+    static void RWADStarted(const MemberName& currency, int amount);
+    static void RWADCollected(const MemberName& currency, int amount);
+    static void RWADClosed(const MemberName& currency, int amount);
+    static void FreeGiftCollected(const std::string& source, const MemberName& gift);
+    static void IAPItemPurchased(const MemberName& item, double usdPrice, double localPrice);
+    static void IAPItemFailed(const MemberName& item, const std::string& reason);
+    static void IAPTapped(const MemberName& item);
+    static void RewardCollected(const MemberName& sourceType, const std::string& sourceName);
+};
+using Economy = EconomyInfo;
 
-namespace Enemy {
-void BossEngaged(const MemberName& boss);
-void BossKilled(const MemberName& boss, int seconds);
-}  // namespace Enemy
+struct EnemyInfo {
+    static void BossEngaged(const MemberName& boss);
+    static void BossKilled(const MemberName& boss, int seconds);
+};
+using Enemy = EnemyInfo;
 
-namespace Quest {
-void QuestPanelOpened(const MemberName& quest, std::optional<int> order = {});
-void QuestStart(const MemberName& quest, std::optional<int> order = {});
-void QuestLocationArrived(const MemberName& quest, std::optional<int> order = {});
-void QuestCompleted(const MemberName& quest, std::optional<int> order = {});
-void QuestFindButtonTapped(const MemberName& quest, const std::string& extra = {});
-void SendRepairStart(const std::string& panelName);
-/// A skip is free once the repair's wait has finished, and paid before.
-void SendRepairFinish(const std::string& panelName, bool waitHadFinished);
-}  // namespace Quest
+struct QuestInfo {
+    static void QuestPanelOpened(const MemberName& quest, std::optional<int> order = {});
+    static void QuestStart(const MemberName& quest, std::optional<int> order = {});
+    static void QuestLocationArrived(const MemberName& quest, std::optional<int> order = {});
+    static void QuestCompleted(const MemberName& quest, std::optional<int> order = {});
+    static void QuestFindButtonTapped(const MemberName& quest, const std::string& extra = {});
+    static void SendRepairStart(const std::string& panelName);
+    /// A skip is free once the repair's wait has finished, and paid before.
+    static void SendRepairFinish(const std::string& panelName, bool waitHadFinished);
+};
+using Quest = QuestInfo;
 
-namespace Story {
-void CutSceneActive(bool started);
-/// The player has heard out the character of that quest.
-void CutSceneNPCOpened(const MemberName& quest);
-}  // namespace Story
+struct StoryInfo {
+    static void CutSceneActive(bool started);
+    /// The player has heard out the character of that quest.
+    static void CutSceneNPCOpened(const MemberName& quest);
+};
+using Story = StoryInfo;
 
-namespace Upgrade {
-void UpgradePanelOpened(const MemberName& panel);
-void UpgradeMade(const MemberName& building, const MemberName& upgrade, int level, double value);
-/// As `UpgradeMade`, for an upgrade of the creature itself.
-void SendUpgrade(const MemberName& upgrade, int level, double value);
-void BuildingUpgradeMade(const MemberName& building, int level);
-}  // namespace Upgrade
+struct UpgradeInfo {
+    static void UpgradePanelOpened(const MemberName& panel);
+    static void UpgradeMade(const MemberName& building, const MemberName& upgrade, int level, double value);
+    /// As `UpgradeMade`, for an upgrade of the creature itself.
+    static void SendUpgrade(const MemberName& upgrade, int level, double value);
+    static void BuildingUpgradeMade(const MemberName& building, int level);
+};
+using Upgrade = UpgradeInfo;
 
-namespace Mail {
-void MailBoxOpened();
-void MailRewardCollected(const std::string& mailType);
-}  // namespace Mail
+struct MailInfo {
+    static void MailBoxOpened();
+    static void MailRewardCollected(const std::string& mailType);
+};
+using Mail = MailInfo;
 
-namespace Settings {
-void SettingsOpened();
-void SettingsChanged(const MemberName& item, bool on);
-}  // namespace Settings
+struct SettingsInfo {
+    static void SettingsOpened();
+    static void SettingsChanged(const MemberName& item, bool on);
+};
+using Settings = SettingsInfo;
 
-namespace LiveEvents {
-void LiveEventPanelOpened(const MemberName& event);
-void LiveEventRewardStepUnlocked(const MemberName& event, int step);
-void LiveEventRewardStepCollected(const MemberName& event, int step);
-void LiveEventProgressionByTime(const MemberName& event, int minutes, int step);
-}  // namespace LiveEvents
+struct LiveEventInfo {
+    static void LiveEventPanelOpened(const MemberName& event);
+    static void LiveEventRewardStepUnlocked(const MemberName& event, int step);
+    static void LiveEventRewardStepCollected(const MemberName& event, int step);
+    static void LiveEventProgressionByTime(const MemberName& event, int minutes, int step);
+};
+using LiveEvents = LiveEventInfo;
 
 }  // namespace RAnalytics
 

@@ -2,12 +2,12 @@
 
 namespace zarv::REventHandler {
 
-void Currency::InvokeCurrencyIncreased(CurrencyType type) {
+void Currency::Invoke_OnCurrencyIncreased(CurrencyType type) {
     OnCurrencyIncreased.Invoke(type);
     event_CollectionUpdated.Invoke(type, (*GetCollectibleAmount)(type));
 }
 
-void Currency::InvokeCurrencyDecreased(CurrencyType type) {
+void Currency::Invoke_OnCurrencyDecreased(CurrencyType type) {
     OnCurrencyDecreased.Invoke(type);
     event_CollectionUpdated.Invoke(type, (*GetCollectibleAmount)(type));
 }

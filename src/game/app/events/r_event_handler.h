@@ -26,8 +26,8 @@ inline Event<CurrencyType> OnCurrencyIncreased;
 inline Event<CurrencyType> OnCurrencyDecreased;
 
 /// Each raises its own event, and then `event_CollectionUpdated` with the new amount.
-void InvokeCurrencyIncreased(CurrencyType type);
-void InvokeCurrencyDecreased(CurrencyType type);
+void Invoke_OnCurrencyIncreased(CurrencyType type);
+void Invoke_OnCurrencyDecreased(CurrencyType type);
 }  // namespace Currency
 
 namespace PlayerActions {

@@ -20,22 +20,44 @@ struct Tick {
     Task<> loop;
 };
 
+using TickTable = std::map<Guid, Tick>;
+
+/// The records of stopped timers, for the next ones to use.
+class TickPool {
+public:
+    TickTable::node_type GetTick(Guid id, Tick tick) {
+        if (pool.empty()) return TickTable{{id, std::move(tick)}}.extract(id);
+        TickTable::node_type record = std::move(pool.back());
+        pool.pop_back();
+        record.key() = id;
+        record.mapped() = std::move(tick);
+        return record;
+    }
+
+    /// Returns what the record held.
+    Tick ReturnTick(TickTable::node_type record) {
+        return std::exchange(pool.emplace_back(std::move(record)).mapped(), {});
+    }
+
+private:
+    std::vector<TickTable::node_type> pool;
+};
+
 /// The table of running timers. A handler may stop any timer, so a loop looks its record up anew after every call.
 class TickerInternal : public Tracked {
 public:
     Guid ScheduleTick(Tick tick, bool tickOnStart) {
         const Guid id = Guid::NewGuid();
-        Store(id, std::move(tick));
+        ticks.insert(pool.GetTick(id, std::move(tick)));
         Task<> loop = Loop(id, tickOnStart);
         if (Tick* running = GetTick(id)) running->loop = std::move(loop);
         return id;
     }
 
     void StopTick(Guid id, bool triggerOnComplete) {
-        Table::node_type record = ticks.extract(id);
+        TickTable::node_type record = ticks.extract(id);
         if (!record) return;
-        const Tick stopped = std::exchange(record.mapped(), {});
-        pool.push_back(std::move(record));
+        const Tick stopped = pool.ReturnTick(std::move(record));
         stopped.loop.Abandon();
         if (triggerOnComplete && stopped.onComplete && !stopped.owner.Expired()) stopped.onComplete();
     }
@@ -53,19 +75,6 @@ public:
     }
 
 private:
-    using Table = std::map<Guid, Tick>;
-
-    void Store(Guid id, Tick tick) {
-        if (pool.empty()) {
-            ticks.emplace(id, std::move(tick));
-            return;
-        }
-        pool.back().key() = id;
-        pool.back().mapped() = std::move(tick);
-        ticks.insert(std::move(pool.back()));
-        pool.pop_back();
-    }
-
     /// Calls a copy, since the handler may stop its own timer. One that fails ends its timer.
     void Fire(Guid id) {
         const Tick* tick = GetTick(id);
@@ -101,9 +110,8 @@ private:
         StopTick(id, true);
     }
 
-    Table ticks;
-    /// Records of stopped timers, for the next ones to use.
-    std::vector<Table::node_type> pool;
+    TickTable ticks;
+    TickPool pool;
 };
 
 Static<TickerInternal> timers;

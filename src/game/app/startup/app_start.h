@@ -24,9 +24,9 @@ public:
     void Describe(Fields& fields) override { fields("tasks", tasks)("timeScale", timeScale); }
     void OnCreate() override;
 
-private:
     Task<> InitTasksAndPlayGame();
 
+private:
     std::vector<Ref<IRTask>> tasks;
     float timeScale = 1;
 };

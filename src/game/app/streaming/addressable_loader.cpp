@@ -5,12 +5,13 @@
 #include "game/app/streaming/addressable_system.h"
 #include "game/app/streaming/r_memory_loader.h"
 #include "game/app/streaming/r_pool.h"
+#include "game/framework/extensions/list_extensions.h"
 
 namespace zarv {
 
 void AddressableLoader::OnStart() {
-    for (IHaveReference* reference : FindAllInChildren<IHaveReference>(Search::IncludeInactive))
-        RegisterReference(reference);
+    for (auto* reference : FindAllInChildren<IHaveReference<Object>>(Search::IncludeInactive))
+        RegisterReference(*reference);
     const auto found = FindAllInChildren<IAddressableSpawnable>();
     spawnables.assign(found.begin(), found.end());
     if (!loadOnlyManually) AddressableSystem::Instance()->RegisterLoader(this);
@@ -20,19 +21,20 @@ void AddressableLoader::OnDestroy() {
     if (!AddressableSystem::IsShuttingDown()) AddressableSystem::Instance()->UnregisterLoader(this);
 }
 
-void AddressableLoader::RegisterReference(Ref<IHaveReference> reference) {
-    if (std::ranges::count(references, reference) == 0) references.push_back(reference);
+void AddressableLoader::RegisterReference(IHaveReference<Object>& reference) {
+    AddIfNotExists(references, reference);
 }
 
 void AddressableLoader::LoadAssets(bool isManual, Action onLoaded) {
     if ((loadOnlyManually && !isManual) || state != AssetLoadingState::None) return;
     manualLoad = isManual;
     std::erase(references, nullptr);
-    for (const Ref<IHaveReference>& reference : references) {
+    for (const Reference& reference : references) {
         const auto onMade = WhileAlive(this, [this, reference](Object* copy) { OnCopyMade(reference, copy); });
         for (int index = 0; index < reference->Count(); ++index) {
             ++copiesToCome;
-            RMemoryLoader::InstantiateAsset(reference->Reference(), onMade, Position(), kNoRotation, GetTransform());
+            RMemoryLoader<Object>::InstantiateAsset(reference->Reference(), onMade, Position(), kNoRotation,
+                                                    GetTransform());
         }
     }
     if (copiesToCome == 0) return;
@@ -40,12 +42,12 @@ void AddressableLoader::LoadAssets(bool isManual, Action onLoaded) {
     onAllLoaded = std::move(onLoaded);
 }
 
-void AddressableLoader::OnCopyMade(Ref<IHaveReference> reference, Object* copy) {
+void AddressableLoader::OnCopyMade(Reference reference, Object* copy) {
     if (copy && !reference) {
         Destroy(*copy);
     } else if (copy) {
         if (reference->NeedsPooling()) RPool::AddToPool(reference->PoolId(), *copy, false);
-        copies.push_back({copy, reference->Reference(), reference->PoolId()});
+        copies.push_back({copy, reference->PoolId()});
     }
     if (--copiesToCome > 0) return;
     state = AssetLoadingState::Loaded;
@@ -58,7 +60,7 @@ void AddressableLoader::UnloadAssets(bool isManual, Action onUnloaded) {
     for (const Copy& copy : std::exchange(copies, {})) {
         if (!copy.object) continue;
         RPool::RemoveFromPool(copy.poolId, *copy.object, false);
-        RMemoryLoader::ReleaseAsset(copy.reference, *copy.object);
+        AssetReleaser<Object>().ReleaseAsset(*copy.object, /*destroy=*/true);
     }
     state = AssetLoadingState::None;
     if (onUnloaded) onUnloaded();

@@ -6,7 +6,7 @@ namespace zarv {
 
 /// Holds the copies that the references at and below its object ask for, under itself, while the streaming system or
 /// a feature wants them.
-class AddressableLoader : public Component, public IAddressableLoader {
+class AddressableLoader : public Component, public IAddressableLoader, public IHaveDelay {
 public:
     void Describe(Fields& fields) override {
         fields("loadOnlyManually", loadOnlyManually)("delay", delay)("offset", offset);
@@ -19,7 +19,7 @@ public:
     bool ManualLoad() const override { return manualLoad || loadOnlyManually; }
     Vec3 Position() const override { return Flat(GetTransform().Position()); }
     float Offset() const override { return offset; }
-    float UnloadDelay() const override { return delay; }
+    float Delay() const override { return delay; }
     bool GetIfOnlyManual() const override { return loadOnlyManually; }
     std::string GetSceneObjectName() const override { return GetObject().Name(); }
 
@@ -28,22 +28,23 @@ public:
     void UnloadAssets(bool isManual, Action onUnloaded = {}) override;
     void SetManual(bool isManual) override { manualLoad = isManual; }
     void SetOffset(float value) override { offset = value; }
-    void RegisterReference(Ref<IHaveReference> reference) override;
+    void RegisterReference(IHaveReference<Object>& reference) override;
 
 private:
+    using Reference = Ref<IHaveReference<Object>>;
+
     struct Copy {
         Ref<Object> object;
-        Template reference;
         Guid poolId;
     };
 
-    void OnCopyMade(Ref<IHaveReference> reference, Object* copy);
+    void OnCopyMade(Reference reference, Object* copy);
 
     bool loadOnlyManually = false;
     float delay = 60;
     float offset = 0;
 
-    std::vector<Ref<IHaveReference>> references;
+    std::vector<Reference> references;
     std::vector<Ref<IAddressableSpawnable>> spawnables;
     std::vector<Copy> copies;
     AssetLoadingState state = AssetLoadingState::None;

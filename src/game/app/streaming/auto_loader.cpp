@@ -21,15 +21,9 @@ void AutoLoader::ResumeAutoLoad() {
     isAutoLoading = true;
 }
 
-LoaderList AutoLoader::GetActiveJobs() const {
-    LoaderList waiting;
-    for (const auto& [loader, dueTime] : unloadJobs) waiting.push_back(loader);
-    return waiting;
-}
-
 void AutoLoader::ExcludeLoader(Ref<IAddressableLoader> loader) {
     excludedLoaders.insert(loader);
-    unloadJobs.erase(loader);
+    DropJob(loader);
 }
 
 void AutoLoader::IncludeLoader(Ref<IAddressableLoader> loader) {
@@ -42,7 +36,7 @@ void AutoLoader::IncludeLoader(Ref<IAddressableLoader> loader) {
 void AutoLoader::ForgetLoader(Ref<IAddressableLoader> loader) {
     excludedLoaders.erase(loader);
     loadedLoaders.erase(loader);
-    unloadJobs.erase(loader);
+    DropJob(loader);
 }
 
 void AutoLoader::CheckLoaders() {
@@ -51,10 +45,10 @@ void AutoLoader::CheckLoaders() {
         if (!loader || excludedLoaders.contains(loader)) continue;
         const DistanceLoadingType verdict = checker.CheckDistance(*loader).loadingType;
         if (verdict == DistanceLoadingType::Unloadable) {
-            ScheduleUnload(loader);
+            Unload(loader);
             continue;
         }
-        unloadJobs.erase(loader);
+        DropJob(loader);
         if (verdict == DistanceLoadingType::Loadable && loader->LoadingState() == AssetLoadingState::None) Load(loader);
     }
 }
@@ -63,15 +57,19 @@ void AutoLoader::Load(Ref<IAddressableLoader> loader) {
     loader->LoadAssets(false, WhileAlive(this, [this, loader] { RecordStatus(loader, true); }));
 }
 
-void AutoLoader::ScheduleUnload(Ref<IAddressableLoader> loader) {
-    if (!loadedLoaders.contains(loader)) return;
-    const double dueTime = unloadJobs.try_emplace(loader, Time::Now() + loader->UnloadDelay()).first->second;
-    if (!isJobSystemActive || Time::Now() >= dueTime) Unload(loader);
+void AutoLoader::Unload(Ref<IAddressableLoader> loader) {
+    if (!loadedLoaders.contains(loader) || (isJobSystemActive && unloadJobs.contains(loader))) return;
+    const Action onUnloaded = [this, loader] {
+        DropJob(loader);
+        RecordStatus(loader, false);
+    };
+    if (!isJobSystemActive) return loader->UnloadAssets(false, onUnloaded);
+    IJob& job = *(unloadJobs[loader] = jobPool.GetJob(loader));
+    job.Execute(onUnloaded).Forget();
 }
 
-void AutoLoader::Unload(Ref<IAddressableLoader> loader) {
-    unloadJobs.erase(loader);
-    loader->UnloadAssets(false, [this, loader] { RecordStatus(loader, false); });
+void AutoLoader::DropJob(Ref<IAddressableLoader> loader) {
+    if (auto pending = unloadJobs.extract(loader)) jobPool.ReturnJob(std::move(pending.mapped()), /*cancel=*/true);
 }
 
 void AutoLoader::RecordStatus(Ref<IAddressableLoader> loader, bool isLoaded) {

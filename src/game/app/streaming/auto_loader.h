@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "game/app/streaming/addressable_job.h"
 #include "game/app/streaming/distance_checker.h"
 
 namespace zarv {
@@ -12,6 +13,8 @@ using LoaderList = std::vector<Ref<IAddressableLoader>>;
 /// Loads the loaders that come into range, and unloads those that have been out of it for their delay.
 class AutoLoader : public Tracked {
 public:
+    using Jobs = std::map<Ref<IAddressableLoader>, std::unique_ptr<IJob>>;
+
     /// A loader, and whether the automatic loading now holds it loaded.
     Event<Ref<IAddressableLoader>, bool> OnLoaderStatusChanged;
 
@@ -27,7 +30,7 @@ public:
     /// Without jobs, a loader is unloaded as soon as it is out of range.
     void SetJobsSystemActive(bool active) { isJobSystemActive = active; }
     /// The loaders that are waiting out their delay.
-    LoaderList GetActiveJobs() const;
+    const Jobs& GetActiveJobs() const { return unloadJobs; }
 
     void ExcludeLoader(Ref<IAddressableLoader> loader);
     void IncludeLoader(Ref<IAddressableLoader> loader);
@@ -37,8 +40,9 @@ public:
 private:
     void CheckLoaders();
     void Load(Ref<IAddressableLoader> loader);
-    void ScheduleUnload(Ref<IAddressableLoader> loader);
+
     void Unload(Ref<IAddressableLoader> loader);
+    void DropJob(Ref<IAddressableLoader> loader);
     void RecordStatus(Ref<IAddressableLoader> loader, bool isLoaded);
 
     const DistanceChecker& checker;
@@ -49,8 +53,8 @@ private:
     bool isJobSystemActive = true;
     std::set<Ref<IAddressableLoader>> excludedLoaders;
     std::set<Ref<IAddressableLoader>> loadedLoaders;
-    /// The game time at which each is due.
-    std::map<Ref<IAddressableLoader>, double> unloadJobs;
+    Jobs unloadJobs;
+    AddressableJobPool jobPool;
 };
 
 }  // namespace zarv

@@ -1,6 +1,7 @@
 #include "game/app/streaming/distance_checker.h"
 
 #include "engine/camera/camera.h"
+#include "engine/physics/physics.h"
 #include "game/app/events/camera_zoom_controller_event_bus.h"
 
 namespace zarv {
@@ -11,6 +12,7 @@ constexpr float kLookAhead = 17;
 constexpr float kInnerMargin = 4;
 constexpr float kDespawnBand = 5;
 constexpr float kLoadBand = 10;
+constexpr LayerMask kGroundLayer{1 << 3};
 
 bool IsSpawned(const IAddressableLoader& loader) {
     const auto& spawnables = loader.Spawnables();
@@ -28,7 +30,25 @@ void CamTracker::CheckRadius(float maxY, float maxFov) {
     if (!camera) return;
     const View view = camera->GetView();
     const float height = 2 * maxY * std::tan(glm::radians(std::max(maxFov, camera->FieldOfView())) / 2);
-    widthHeight = {height * view.aspect, height, Flat(view.position + kForward * kLookAhead)};
+    OnRadiusChanged.Invoke({height * view.aspect, height, Flat(view.position + kForward * kLookAhead)});
+}
+
+std::optional<WidthHeight> CamTracker::CalculateWidthHeight() {
+    Camera* camera = Camera::Main();
+    if (!camera) return std::nullopt;
+    const auto castThrough = [camera, eye = camera->GetTransform().Position()](Vec2 viewportPoint) {
+        const Vec3 direction = Normalized(camera->ViewportToWorldPoint({viewportPoint, 1}) - eye);
+        return Physics::Raycast(eye, direction, camera->GetLens().farClipPlane, kGroundLayer);
+    };
+    const auto center = castThrough({0.5f, 0.5f});
+    const auto topLeft = castThrough({0, 1});
+    const auto bottomLeft = castThrough({0, 0});
+    if (!center || !topLeft || !bottomLeft) return std::nullopt;
+    return WidthHeight(2 * (center->point.x - topLeft->point.x), topLeft->point.z - bottomLeft->point.z, center->point);
+}
+
+DistanceChecker::DistanceChecker() {
+    camTracker.OnRadiusChanged.Add(this, [this](const WidthHeight& reported) { widthHeight = reported; });
 }
 
 DistanceType DistanceChecker::CheckDistance(const IAddressableLoader& loader) const {
@@ -36,8 +56,9 @@ DistanceType DistanceChecker::CheckDistance(const IAddressableLoader& loader) co
     if (!camera) return {};
     const Transform& eye = camera->GetTransform();
     const Vec3 away = glm::abs(loader.Position() - Flat(eye.Position() + eye.Forward() * kLookAhead));
-    const WidthHeight& view = camTracker.ViewSize();
-    const float beyondInner = std::max(away.x - view.Width(), away.z - view.Height()) - loader.Offset() - kInnerMargin;
+
+    const float beyondInner =
+        std::max(away.x - widthHeight.Width(), away.z - widthHeight.Height()) - loader.Offset() - kInnerMargin;
 
     if (loader.LoadingState() == AssetLoadingState::None && beyondInner < kLoadBand)
         return {.loadingType = DistanceLoadingType::Loadable};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include "game/app/services/geometry_records.h"
 #include "game/app/streaming/addressable_roles.h"
 
@@ -8,14 +9,14 @@ namespace zarv {
 /// Follows how much ground the camera can see at its widest.
 class CamTracker : public Tracked {
 public:
+    Event<const WidthHeight&> OnRadiusChanged;
+
     CamTracker();
 
-    /// Zero until the camera has first reported its zoom.
-    const WidthHeight& ViewSize() const { return widthHeight; }
+    /// Reports the view at the camera's greatest height and field of view.
     void CheckRadius(float maxY, float maxFov);
-
-private:
-    WidthHeight widthHeight;
+    /// Measures the ground in view right now by casting rays at it; nothing when one of them misses.
+    static std::optional<WidthHeight> CalculateWidthHeight();
 };
 
 ZARV_ENUM(DistanceSpawningType, Spawnable, Despawnable, None);
@@ -28,13 +29,17 @@ struct DistanceType {
 
 /// Sorts loaders into nested rectangles around the point that the camera looks at. Content is switched on inside the
 /// inner one, and is loaded inside the outer one.
-class DistanceChecker {
+class DistanceChecker : public Tracked {
 public:
+    DistanceChecker();
+
     /// Asks for nothing while there is no camera.
     DistanceType CheckDistance(const IAddressableLoader& loader) const;
 
 private:
     CamTracker camTracker;
+    /// Zero until the camera has first reported its zoom.
+    WidthHeight widthHeight;
 };
 
 }  // namespace zarv

@@ -3,11 +3,11 @@
 namespace zarv {
 
 void GridManager::AddLoader(Ref<IAddressableLoader> loader) {
-    CellOf(*loader).push_back(loader);
+    CellOf(*loader).AddLoader(loader);
 }
 
 void GridManager::RemoveLoader(Ref<IAddressableLoader> loader) {
-    std::erase(CellOf(*loader), loader);
+    CellOf(*loader).RemoveLoader(loader);
 }
 
 LoaderList GridManager::GetLoadersInArea(Vec3 center, float width, float height) const {
@@ -15,15 +15,15 @@ LoaderList GridManager::GetLoadersInArea(Vec3 center, float width, float height)
     const glm::ivec2 first = GetCellPosition(center - halfSize);
     const glm::ivec2 last = GetCellPosition(center + halfSize);
     LoaderList found;
-    for (const auto& [place, loaders] : cells) {
+    for (const auto& [place, cell] : cells) {
         const auto [x, z] = place;
         if (x >= first.x && x <= last.x && z >= first.y && z <= last.y)
-            found.insert(found.end(), loaders.begin(), loaders.end());
+            found.insert(found.end(), cell.Loaders().begin(), cell.Loaders().end());
     }
     return found;
 }
 
-GridManager::GridCell& GridManager::CellOf(const IAddressableLoader& loader) {
+GridCell& GridManager::CellOf(const IAddressableLoader& loader) {
     const glm::ivec2 place = GetCellPosition(loader.Position());
     return cells[{place.x, place.y}];
 }

@@ -6,6 +6,16 @@
 
 namespace zarv {
 
+class GridCell {
+public:
+    const LoaderList& Loaders() const { return loaders; }
+    void AddLoader(Ref<IAddressableLoader> loader) { loaders.push_back(loader); }
+    void RemoveLoader(Ref<IAddressableLoader> loader) { std::erase(loaders, loader); }
+
+private:
+    LoaderList loaders;
+};
+
 /// An index of loaders by square cells of the ground. A loader must not move while it is in it.
 class GridManager {
 public:
@@ -18,8 +28,6 @@ public:
     LoaderList GetLoadersInArea(Vec3 center, float width, float height) const;
 
 private:
-    using GridCell = LoaderList;
-
     GridCell& CellOf(const IAddressableLoader& loader);
 
     float cellSize;

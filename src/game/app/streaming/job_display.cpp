@@ -8,8 +8,9 @@ namespace zarv {
 void JobDisplay::OnUpdate() {
     if (!jobText || AddressableSystem::IsShuttingDown()) return;
     std::vector<std::string> lines;
-    for (const Ref<IAddressableLoader>& loader : AddressableSystem::Instance()->GetAutoLoader().GetActiveJobs()) {
-        lines.push_back("Unloader: " + loader->GetSceneObjectName() + ", Status: Active");
+    for (const auto& [loader, job] : AddressableSystem::Instance()->GetAutoLoader().GetActiveJobs()) {
+        lines.push_back("Unloader: " + loader->GetSceneObjectName() +
+                        ", Status: " + (job->IsCancelled() ? "Cancelled" : "Active"));
     }
     jobText->SetText(Join(lines, "\n"));
 }

@@ -18,7 +18,7 @@ void ScaleAnimation::OnDisable() {
 }
 
 void UIScaleTween::Describe(Fields& fields) {
-    fields("target", target)("scaleWhole", scaleWhole)("scaleAmount", scaleAmount)("scaleVector", scaleVector);
+    fields("tr", target)("scaleWhole", scaleWhole)("scaleAmount", scaleAmount)("scaleVector", scaleVector);
     fields("ease", ease)("duration", duration)("isLoop", isLoop);
 }
 

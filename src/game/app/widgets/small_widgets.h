@@ -4,6 +4,7 @@
 #include "engine/ui/text.h"
 #include "game/app/levels/level_system.h"
 #include "game/framework/r_behaviour.h"
+#include "game/vocabulary/currency_type.h"
 
 namespace zarv {
 
@@ -46,6 +47,14 @@ private:
     void HideButton();
 
     Ref<Object> noThanksButton;
+};
+
+/// Marks a label as that of a currency. It keeps the text that content gave it: the HUD's own bars show the amounts.
+class CurrencyText : public RBehaviour {
+public:
+    void Describe(Fields& fields) override { fields("currencyType", currencyType); }
+
+    CurrencyType currencyType{};
 };
 
 }  // namespace zarv

@@ -13,6 +13,7 @@ protected:
     AnimationCue cue;
 
 private:
+    std::string GetCompositeName() const override;
     Task<CompositeResult> OnRunning(CancellationToken token) override;
 
     bool failIfNotFound = false;
@@ -33,6 +34,7 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    std::string GetCompositeName() const override;
     void Perform() override { animator->SetTrigger(trigger); }
 
     Ref<Animator> animator;

@@ -9,6 +9,14 @@ void PlayCamera::Describe(Fields& fields) {
     fields("camera", camera)("target", target)("delay", delay)("duration", duration);
 }
 
+std::string PlayCamera::GetCompositeName() const {
+    if (!camera) return CompositeObject::GetCompositeName();
+    const std::string& cameraName = camera->GetObject().Name();
+    if (!target) return fmt::format("Play {} Camera For {}s With {}s Delay", cameraName, duration, delay);
+    return fmt::format("Look At {} With {} Camera For {}s After {}s Delay", target->GetObject().Name(), cameraName,
+                       duration, delay);
+}
+
 Task<CompositeResult> PlayCamera::OnRunning(CancellationToken token) {
     if (!camera) co_return CompositeResult::Succeed;
     if (delay > 0) co_await Delay(delay, Clock::Scaled, token);
@@ -39,6 +47,10 @@ void PlayCamera::Restore() {
 void ActivateCameraQueueObject::Describe(Fields& fields) {
     InstantAction::Describe(fields);
     fields("priorityKey", priorityKey)("target", target);
+}
+
+std::string ActivateCameraQueueObject::GetCompositeName() const {
+    return target ? fmt::format("Activate {} Object", target->Name()) : InstantAction::GetCompositeName();
 }
 
 Task<> ActivateCameraQueueObject::RunQueued() {

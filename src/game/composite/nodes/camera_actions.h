@@ -18,6 +18,7 @@ private:
         Ref<Transform> lookAt;
     };
 
+    std::string GetCompositeName() const override;
     Task<CompositeResult> OnRunning(CancellationToken token) override;
     void OnCompositeTerminated() override;
     void Restore();
@@ -45,6 +46,7 @@ protected:
     void OnTaskCompleted() { target->SetActive(false); }
 
 private:
+    std::string GetCompositeName() const override;
     void Perform() override { queueTaskService->AddTask(this); }
 
     std::string priorityKey{kDefaultKey};

@@ -18,6 +18,10 @@ void ChangeObjectsParent::Describe(Fields& fields) {
     fields("newParent", newParent);
 }
 
+std::string ChangeObjectsParent::NameFor(const std::string& name) const {
+    return fmt::format("{}'s Parent Change To {}", name, newParent ? newParent->GetObject().Name() : "None");
+}
+
 void ChangePosition::Describe(Fields& fields) {
     TargetAction::Describe(fields);
     fields("localPosition", localPosition)("relative", relative);
@@ -41,6 +45,14 @@ void ChangeRotation::Perform() {
 void ExecuteSceneEvent::Describe(Fields& fields) {
     InstantAction::Describe(fields);
     fields("calls", calls);
+}
+
+std::string ExecuteSceneEvent::GetCompositeName() const {
+    std::string name = InstantAction::GetCompositeName();
+    for (const BoundCall& call : calls.calls) {
+        if (call.target) name += fmt::format(" 1. {}/{}", call.target->GetObject().Name(), call.operation);
+    }
+    return name;
 }
 
 }  // namespace zarv::inline Kesra::inline Engine::inline Composite::Actions

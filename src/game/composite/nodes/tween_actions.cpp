@@ -1,11 +1,16 @@
 #include "game/composite/nodes/tween_actions.h"
 
-namespace zarv::inline Kesra::inline Engine::inline Composite::Actions {
+namespace zarv::inline Kesra::inline Engine::inline Composite::Actions::inline TweenActions {
 
 void TweenAction::Describe(Fields& fields) {
     TweenCompositeObject::Describe(fields);
-    fields("target", target)("duration", duration)("ease", ease);
-    fields("waitTillComplete", waitTillComplete)("updateType", updateType);
+    fields(targetKey, target)("duration", duration)("ease", ease);
+    fields(waitKey, waitTillComplete)("updateType", updateType);
+}
+
+std::string TweenAction::NameBy(std::string_view pattern) const {
+    if (!target) return TweenCompositeObject::GetCompositeName();
+    return fmt::format(fmt::runtime(pattern), target->GetObject().Name(), duration);
 }
 
 Task<CompositeResult> TweenAction::OnRunning(CancellationToken token) {
@@ -17,6 +22,11 @@ Task<CompositeResult> TweenAction::OnRunning(CancellationToken token) {
 void TMove::Describe(Fields& fields) {
     TweenAction::Describe(fields);
     fields("localPosition", localPosition)("relativePosition", relativePosition)("position", position);
+}
+
+std::string TMove::GetCompositeName() const {
+    return NameBy(waitTillComplete ? "DO Move {0} For {1}s Seconds and Wait for Complete"
+                                   : "DO Move {0} For {1}s Seconds.");
 }
 
 Tween TMove::Start(const Tween& previous) {
@@ -31,6 +41,11 @@ void TRotate::Describe(Fields& fields) {
     fields("localRotation", localRotation)("rotation", rotation);
 }
 
+std::string TRotate::GetCompositeName() const {
+    return NameBy(waitTillComplete ? "DO Rotate {0} For {1}s Seconds and Wait for Complete"
+                                   : "DO Rotate {0} For {1}s Seconds.");
+}
+
 Tween TRotate::Start(const Tween& previous) {
     previous.Kill();
     return localRotation ? tween::RotateLocal(target, rotation, duration) : tween::Rotate(target, rotation, duration);
@@ -39,6 +54,11 @@ Tween TRotate::Start(const Tween& previous) {
 void TPunchScale::Describe(Fields& fields) {
     TweenAction::Describe(fields);
     fields("punchScale", punchScale);
+}
+
+std::string TPunchScale::GetCompositeName() const {
+    return NameBy(waitTillComplete ? "DO Punch Scale {0} for {1}s Seconds and Wait for Complete"
+                                   : "DO Punch Scale {0} For {1}s Seconds");
 }
 
 Tween TPunchScale::Start(const Tween& previous) {
@@ -53,7 +73,7 @@ void TScale::Describe(Fields& fields) {
 
 void ShakeAction::Describe(Fields& fields) {
     TweenAction::Describe(fields);
-    fields("vibrato", options.vibrato)("randomness", options.randomness)("fadeOut", options.fadeOut);
+    fields("vibrato", options.vibrato)("randomness", options.randomness)("fadeout", options.fadeOut);
 }
 
 void TShake::Describe(Fields& fields) {
@@ -69,7 +89,7 @@ void TShakeRotation::Describe(Fields& fields) {
 void TPath::Describe(Fields& fields) {
     TweenAction::Describe(fields);
     fields("pointContainer", pointContainer)("pathType", pathType)("useDurationAsSpeed", useDurationAsSpeed);
-    fields("lookAtDuration", lookAtDuration)("closed", closed);
+    fields("lookAtDuration", lookAtDuration)("setOptions", setOptions);
 }
 
 void TPath::OnCreate() {
@@ -78,8 +98,8 @@ void TPath::OnCreate() {
 
 Tween TPath::Start(const Tween& previous) {
     previous.Kill();
-    const Tween journey =
-        tween::FollowPath(target, points, duration, {.type = pathType, .closed = closed, .lookAhead = lookAtDuration});
+    const Tween journey = tween::FollowPath(target, points, duration,
+                                            {.type = pathType, .closed = setOptions, .lookAhead = lookAtDuration});
     return useDurationAsSpeed ? journey.SpeedBased() : journey;
 }
 
@@ -93,4 +113,4 @@ Task<CompositeResult> TweenWait::OnRunning(CancellationToken token) {
     co_return CompositeResult::Succeed;
 }
 
-}  // namespace zarv::inline Kesra::inline Engine::inline Composite::Actions
+}  // namespace zarv::inline Kesra::inline Engine::inline Composite::Actions::inline TweenActions

@@ -3,7 +3,7 @@
 #include "engine/tween/tween.h"
 #include "game/composite/scene/composite_object.h"
 
-namespace zarv::inline Kesra::inline Engine::inline Composite::Actions {
+namespace zarv::inline Kesra::inline Engine::inline Composite::Actions::inline TweenActions {
 
 class TweenCompositeObject : public CompositeObject {
 public:
@@ -18,18 +18,26 @@ public:
     bool IsCompleted() const override { return latest.IsComplete(); }
 
 protected:
-    explicit TweenAction(float usualDuration) : duration(usualDuration) {}
+    /// The keys are what content calls the wait's switch and the target.
+    explicit TweenAction(float usualDuration, const char* waitKey = "waitTillComplete",
+                         const char* targetKey = "target")
+        : duration(usualDuration), waitKey(waitKey), targetKey(targetKey) {}
+
+    /// The pattern takes the target's name and the duration.
+    std::string NameBy(std::string_view pattern) const;
 
     Ref<Transform> target;
     float duration;
     Ease ease = Ease::Linear;
+    bool waitTillComplete = false;
 
 private:
     /// `previous` is the tween of the last run, which may still be playing.
     virtual Tween Start(const Tween& previous) = 0;
     Task<CompositeResult> OnRunning(CancellationToken token) override;
 
-    bool waitTillComplete = false;
+    const char* waitKey;
+    const char* targetKey;
     UpdateType updateType = UpdateType::Normal;
     Tween latest;
 };
@@ -40,6 +48,7 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    std::string GetCompositeName() const override;
     Tween Start(const Tween& previous) override;
 
     bool localPosition = false;
@@ -53,6 +62,7 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    std::string GetCompositeName() const override;
     Tween Start(const Tween& previous) override;
 
     bool localRotation = false;
@@ -65,6 +75,7 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    std::string GetCompositeName() const override;
     Tween Start(const Tween& previous) override;
 
     Vec3 punchScale{0.25f};
@@ -72,10 +83,11 @@ private:
 
 class TScale : public TweenAction {
 public:
-    TScale() : TweenAction(3) {}
+    TScale() : TweenAction(3, "waitUntilComplete") {}
     void Describe(Fields& fields) override;
 
 private:
+    std::string GetCompositeName() const override { return NameBy("Scale {0} object for {1}s"); }
     Tween Start(const Tween&) override { return tween::Scale(target, scaleValue, duration); }
 
     Vec3 scaleValue{0, 1, 0};
@@ -83,7 +95,7 @@ private:
 
 class ShakeAction : public TweenAction {
 public:
-    ShakeAction() : TweenAction(3) {}
+    ShakeAction() : TweenAction(3, "waitUntilComplete") {}
     void Describe(Fields& fields) override;
 
 protected:
@@ -95,6 +107,7 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    std::string GetCompositeName() const override { return NameBy("Shake {0} object for {1}s"); }
     Tween Start(const Tween&) override { return tween::ShakePosition(target, strength, duration, options); }
 
     Vec3 strength{0, 1, 0};
@@ -105,6 +118,7 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    std::string GetCompositeName() const override { return NameBy("Shake Rotation {0} object for {1}s"); }
     Tween Start(const Tween&) override { return tween::ShakeRotation(target, Vec3(strength), duration, options); }
 
     float strength = 1;
@@ -113,9 +127,12 @@ private:
 /// Swims the target, facing ahead, through the places that the container's children had when the node was created.
 class TPath : public TweenAction {
 public:
-    TPath() : TweenAction(10) {}
+    TPath() : TweenAction(10, "waitForComplete", "actor") {}
     void Describe(Fields& fields) override;
     void OnCreate() override;
+
+    /// False from the start of each run, and for good after a journey that was cut short.
+    bool IsPathCompleted() const { return IsCompleted(); }
 
 private:
     Tween Start(const Tween& previous) override;
@@ -125,7 +142,8 @@ private:
     bool useDurationAsSpeed = false;
     /// How far ahead it looks, as a share of the path.
     float lookAtDuration = 0.02f;
-    bool closed = false;
+    /// Closes the path, back to its start.
+    bool setOptions = false;
     std::vector<Vec3> points;
 };
 
@@ -141,4 +159,4 @@ private:
     Ref<TweenCompositeObject> tweenToWait;
 };
 
-}  // namespace zarv::inline Kesra::inline Engine::inline Composite::Actions
+}  // namespace zarv::inline Kesra::inline Engine::inline Composite::Actions::inline TweenActions

@@ -4,7 +4,7 @@
 
 namespace zarv::inline Kesra::inline Engine::inline Composite {
 
-std::string SpaceBeforeUpper(std::string_view text) {
+std::string NamingExtension::SpaceBeforeUpper(std::string_view text) {
     const auto isUpper = [&](std::size_t at) {
         return at < text.size() && std::isupper(static_cast<unsigned char>(text[at]));
     };
@@ -48,7 +48,7 @@ Task<CompositeResult> CompositeObject::Run(CancellationToken token) {
 }
 
 CompositeResult CompositeObject::SetState(CompositeResult newState) {
-    if (newState != CompositeResult::Running) registration.Dispose();
+    if (newState != CompositeResult::Running) DisposeRunningRegistrationToken();
     return state = newState;
 }
 

@@ -9,8 +9,10 @@ namespace zarv::inline Kesra::inline Engine::inline Composite {
 /// The numbers are stored by the run-once decorator.
 ZARV_ENUM(CompositeResult, Idle, Running, Succeed, Failed, Cancelled);
 
+inline namespace NamingExtension {
 /// "RunnerAtStart" becomes "Runner At Start", and "TPath" becomes "T Path".
 std::string SpaceBeforeUpper(std::string_view text);
+}  // namespace NamingExtension
 
 /// Names an object that content left unnamed after its node, so that a path in the log tells the story.
 class CompositeAutoNaming : public Component {
@@ -27,7 +29,7 @@ private:
 /// A node of a scripted sequence that content builds from objects: its children are the nodes on its child objects.
 class CompositeObject : public CompositeAutoNaming {
 public:
-    void OnDestroy() override { registration.Dispose(); }
+    void OnDestroy() override { DisposeRunningRegistrationToken(); }
 
     /// Fails with `CompositeAlreadyRunningException` in mid-run. An error leaves the node `Failed` and is passed on.
     Task<CompositeResult> Run(CancellationToken token);
@@ -38,6 +40,8 @@ protected:
     /// Runs inside the call that cancels the run's token.
     virtual void OnCompositeTerminated() { SetState(CompositeResult::Cancelled); }
     CompositeResult SetState(CompositeResult newState);
+    /// From here on the run's token no longer reaches this node.
+    void DisposeRunningRegistrationToken() { registration.Dispose(); }
 
     /// The nodes on the child objects that are switched on, in order.
     std::vector<Ref<CompositeObject>> FindChildNodes() const;

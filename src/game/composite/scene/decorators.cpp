@@ -3,7 +3,7 @@
 #include "engine/core/engine_prefs.h"
 #include "game/composite/scene/composite_unique_id.h"
 
-namespace zarv::inline Kesra::inline Engine::inline Composite {
+namespace zarv::inline Kesra::inline Engine::inline Composite::inline Decorators {
 
 void CompositeDecoratorObject::FindChild() {
     if (child) return;
@@ -73,4 +73,4 @@ Task<CompositeResult> OnlyOnce::OnRunning(CancellationToken token) {
     co_return result;
 }
 
-}  // namespace zarv::inline Kesra::inline Engine::inline Composite
+}  // namespace zarv::inline Kesra::inline Engine::inline Composite::inline Decorators

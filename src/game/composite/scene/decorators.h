@@ -2,7 +2,7 @@
 
 #include "game/composite/scene/composite_object.h"
 
-namespace zarv::inline Kesra::inline Engine::inline Composite {
+namespace zarv::inline Kesra::inline Engine::inline Composite::inline Decorators {
 
 /// A node that wraps the first node below it, which it finds once.
 class CompositeDecoratorObject : public CompositeObject {
@@ -65,4 +65,4 @@ private:
     std::string uniqueId;
 };
 
-}  // namespace zarv::inline Kesra::inline Engine::inline Composite
+}  // namespace zarv::inline Kesra::inline Engine::inline Composite::inline Decorators

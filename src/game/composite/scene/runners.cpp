@@ -2,7 +2,7 @@
 
 #include "engine/scene/bound_call.h"
 
-namespace zarv::inline Kesra::inline Engine::inline Composite {
+namespace zarv::inline Kesra::inline Engine::inline Composite::inline Runners {
 
 void CompositeRunnerObject::DescribeOperations(Operations& operations) {
     operations("StartFromContext", this, &CompositeRunnerObject::StartFromContext);
@@ -11,17 +11,17 @@ void CompositeRunnerObject::DescribeOperations(Operations& operations) {
 
 void CompositeRunnerObject::OnDestroy() {
     CompositeDecoratorObject::OnDestroy();
-    StopRunning();
+    DisposeCancellationToken();
 }
 
 Task<CompositeResult> CompositeRunnerObject::StartRunning() {
     if (CurrentState() == CompositeResult::Running) throw CompositeAlreadyRunningException(*this);
-    co_return co_await Run(source.Renew());
+    co_return co_await Run(GetCancellationToken());
 }
 
 Task<CompositeResult> CompositeRunnerObject::OnRunning(CancellationToken token) {
     const CompositeResult result = co_await RunChild(token);
-    if (result == CompositeResult::Failed && !token.IsCancelled()) StopRunning();
+    if (result == CompositeResult::Failed && !token.IsCancelled()) DisposeCancellationToken();
     co_return result;
 }
 
@@ -40,6 +40,12 @@ void StartRunner::Describe(Fields& fields) {
     fields("runner", runner)("waitRunnerComplete", waitRunnerComplete);
 }
 
+std::string StartRunner::GetCompositeName() const {
+    if (!runner) return CompositeObject::GetCompositeName();
+    return fmt::format("Start {} Runner{}", runner->GetObject().Name(),
+                       waitRunnerComplete ? " and Wait For Complete" : "");
+}
+
 Task<CompositeResult> StartRunner::OnRunning(CancellationToken) {
     const Task<CompositeResult> run = runner->StartRunning();
     if (waitRunnerComplete) co_await run;
@@ -51,9 +57,13 @@ void TerminateRunner::Describe(Fields& fields) {
     fields("runner", runner);
 }
 
+std::string TerminateRunner::GetCompositeName() const {
+    return runner ? fmt::format("Terminate {} Runner", runner->GetObject().Name()) : InstantAction::GetCompositeName();
+}
+
 void WaitRunner::Describe(Fields& fields) {
     WaitUntilCondition::Describe(fields);
     fields("runner", runner);
 }
 
-}  // namespace zarv::inline Kesra::inline Engine::inline Composite
+}  // namespace zarv::inline Kesra::inline Engine::inline Composite::inline Runners

@@ -3,7 +3,7 @@
 #include "game/app/queue/queue_task.h"
 #include "game/composite/scene/decorators.h"
 
-namespace zarv::inline Kesra::inline Engine::inline Composite {
+namespace zarv::inline Kesra::inline Engine::inline Composite::inline Runners {
 
 /// The root of a tree. It owns the cancellation of its runs: stopping, failing or destroying it cuts the tree off.
 class CompositeRunnerObject : public CompositeDecoratorObject {
@@ -15,7 +15,11 @@ public:
     Task<CompositeResult> StartRunning();
     /// Starts without waiting; an error goes to the log.
     void StartFromContext() { StartRunning().Forget(); }
-    void StopRunning() { source.Cancel(); }
+    void StopRunning() { DisposeCancellationToken(); }
+
+    /// Cuts off what still listens to the last run's token, and makes the next.
+    CancellationToken GetCancellationToken() { return source.Renew(); }
+    void DisposeCancellationToken() { source.Cancel(); }
 
 private:
     Task<CompositeResult> OnRunning(CancellationToken token) override;
@@ -64,6 +68,7 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    std::string GetCompositeName() const override;
     Task<CompositeResult> OnRunning(CancellationToken token) override;
 
     Ref<CompositeRunnerObject> runner;
@@ -75,7 +80,8 @@ public:
     void Describe(Fields& fields) override;
 
 private:
-    void Perform() override { runner->StopRunning(); }
+    std::string GetCompositeName() const override;
+    void Perform() override { runner->DisposeCancellationToken(); }
 
     Ref<CompositeRunnerObject> runner;
 };
@@ -91,4 +97,4 @@ private:
     Ref<CompositeRunnerObject> runner;
 };
 
-}  // namespace zarv::inline Kesra::inline Engine::inline Composite
+}  // namespace zarv::inline Kesra::inline Engine::inline Composite::inline Runners

@@ -48,12 +48,12 @@ Task<CompositeResult> RandomSequence::OnRunning(CancellationToken token) {
 
 void ParallelTask::OnDestroy() {
     CompositeTaskObject::OnDestroy();
-    childrenSource.Cancel();
+    DisposeSubCancellationToken();
 }
 
 void ParallelTask::OnCompositeTerminated() {
     CompositeTaskObject::OnCompositeTerminated();
-    childrenSource.Cancel();
+    DisposeSubCancellationToken();
 }
 
 Task<CompositeResult> ParallelTask::RunTogether(CompositeResult decisive, CompositeResult otherwise) {
@@ -61,7 +61,7 @@ Task<CompositeResult> ParallelTask::RunTogether(CompositeResult decisive, Compos
     ResetCompositeIterator();
     if (!HasComposite()) co_return CompositeResult::Succeed;
 
-    const CancellationToken token = childrenSource.Renew();
+    const CancellationToken token = GetCancellationToken();
     std::vector<Task<CompositeResult>> running;
     while (HasComposite()) {
         if (const Ref<CompositeObject> child = NextComposite()) running.push_back(child->Run(token));
@@ -77,7 +77,7 @@ Task<CompositeResult> ParallelTask::RunTogether(CompositeResult decisive, Compos
         running.erase(finished);
         if (token.IsCancelled()) co_return CompositeResult::Cancelled;
         if (result == decisive) {
-            childrenSource.Cancel();
+            DisposeSubCancellationToken();
             co_return decisive;
         }
         co_await NextFrame();

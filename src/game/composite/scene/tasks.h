@@ -58,6 +58,10 @@ class ParallelTask : public CompositeTaskObject {
 public:
     void OnDestroy() override;
 
+    /// The children's token, which is not linked to the node's own. It cuts off the children of the last run.
+    CancellationToken GetCancellationToken() { return childrenSource.Renew(); }
+    void DisposeSubCancellationToken() { childrenSource.Cancel(); }
+
 protected:
     Task<CompositeResult> RunTogether(CompositeResult decisive, CompositeResult otherwise);
 

@@ -15,7 +15,7 @@ public:
     static UpgradeTable Parse(std::string_view text) {
         UpgradeTable table;
         table.text = text;
-        if (!text.empty()) table.upgrades = CSVConverter::StartConversionWithString(text);
+        if (!text.empty()) table.upgrades = CSVConverter().StartConversionWithString(text);
         return table;
     }
     const std::string& ToString() const { return text; }

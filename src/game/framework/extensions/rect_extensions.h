@@ -6,8 +6,27 @@
 
 namespace zarv::inline Calvane::inline Extensions {
 
-/// What a `RectTransform` does not do itself; it already reads and sets its size about the pivot.
 namespace RExtensionsRect {
+
+inline Vec2 GetSize(const RectTransform& rect) {
+    return rect.Size();
+}
+inline float GetWidth(const RectTransform& rect) {
+    return rect.Width();
+}
+inline float GetHeight(const RectTransform& rect) {
+    return rect.Height();
+}
+/// Each grows the rectangle about its pivot.
+inline void SetSize(RectTransform& rect, Vec2 size) {
+    rect.SetSize(size);
+}
+inline void SetWidth(RectTransform& rect, float width) {
+    rect.SetWidth(width);
+}
+inline void SetHeight(RectTransform& rect, float height) {
+    rect.SetHeight(height);
+}
 
 void SetDefaultScale(const RectTransform& rect);
 void SetPivotAndAnchors(RectTransform& rect, Vec2 share);

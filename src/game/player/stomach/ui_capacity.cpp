@@ -9,6 +9,7 @@
 #include "game/economy/wallet/currency_manager.h"
 #include "game/economy/wallet/economy_manager.h"
 #include "game/framework/extensions/currency_format.h"
+#include "game/framework/time_methods.h"
 #include "game/player/stat_value.h"
 
 namespace zarv {
@@ -81,7 +82,7 @@ void UICapacity::OnNoSpace(bool needsUpgrade) {
     noSpaceText->SetText(needsUpgrade ? "UPGRADE STOMACH CAPACITY!" : "STOMACH IS FULL!");
     noSpaceIcon->SetActive(needsUpgrade);
     noSpaceGo->SetActive(true);
-    tween::DelayedCall(this, kNoSpaceSeconds, [this] { HideNoSpace(); });
+    TimeMethods::CallMethodWithDelay(WhileAlive(this, [this] { HideNoSpace(); }), kNoSpaceSeconds, GetObject());
 }
 
 void UICapacity::HideNoSpace() {

@@ -1,10 +1,10 @@
 #include "game/app/analytics/trackers/time_trackers.h"
 
-#include "engine/async/wait.h"
 #include "engine/core/numbers.h"
 #include "game/app/analytics/r_analytics.h"
 #include "game/app/events/runtime_event_events.h"
 #include "game/app/remote/remote_manager.h"
+#include "game/framework/time_methods.h"
 
 namespace zarv {
 
@@ -22,7 +22,9 @@ void ProgressionByTimeTracker::Init(RDataEventByTime& dataEventByTime, float int
 
 void ProgressionByTimeTracker::StartCounting() {
     isCounting = true;
-    if (!std::exchange(isIntervalUnderWay, true)) Run(CountDown());
+    if (isIntervalUnderWay) return;
+    const int secondsLeft = saved->GetEventWaitTime(eventType);
+    StartInterval(secondsLeft >= 1 ? secondsLeft : interval);
 }
 
 void ProgressionByTimeTracker::StopCounting() {
@@ -30,20 +32,25 @@ void ProgressionByTimeTracker::StopCounting() {
     saved->SetEventWaitTime(eventType, 0);
 }
 
-Task<> ProgressionByTimeTracker::CountDown() {
-    waitTimeTemp = saved->GetEventWaitTime(eventType);
-    while (isCounting) {
-        if (waitTimeTemp < 1) waitTimeTemp = interval;
-        for (; waitTimeTemp > 0; --waitTimeTemp) co_await Delay(1, Clock::Scaled);
-        const int intervalNumber = saved->GetEventWaitCount(eventType);
-        Report(static_cast<int>(std::int64_t{intervalNumber} * interval / kSecondsPerMinute));
-        saved->SetEventWaitCount(eventType, intervalNumber + 1);
-    }
+void ProgressionByTimeTracker::StartInterval(int seconds) {
+    isIntervalUnderWay = true;
+    waitTimeTemp = seconds;
+    TimeMethods::Countdown(WhileAlive(this, [this] { FinishInterval(); }),
+                           WhileAlive(this, [this](float) { --waitTimeTemp; }), static_cast<float>(seconds), 1,
+                           /*callOnStart=*/true, GetObject());
+}
+
+void ProgressionByTimeTracker::FinishInterval() {
     isIntervalUnderWay = false;
+    const int intervalNumber = saved->GetEventWaitCount(eventType);
+    Report(static_cast<int>(std::int64_t{intervalNumber} * interval / kSecondsPerMinute));
+    saved->SetEventWaitCount(eventType, intervalNumber + 1);
+    if (isCounting) StartInterval(interval);
 }
 
 void ProgressionByTimeTracker::SaveWaitTime() {
-    if (isCounting) saved->SetEventWaitTime(eventType, waitTimeTemp);
+    // In its last second an interval must not be saved as 0, which reads as one that has not begun.
+    if (isCounting) saved->SetEventWaitTime(eventType, std::max(waitTimeTemp, 1));
 }
 
 void RMainProgressionByTime::Construct(RDataEventByTime& dataEventByTime) {

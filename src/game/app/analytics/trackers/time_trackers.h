@@ -23,13 +23,14 @@ protected:
 private:
     virtual void Report(int minutes) = 0;
 
-    Task<> CountDown();
+    void StartInterval(int seconds);
+    void FinishInterval();
     void SaveWaitTime();
 
     EventByTimeType eventType{};
     Ref<RDataEventByTime> saved;
     int interval = 0;
-    /// The seconds left of this interval.
+    /// The seconds of this interval that have not yet begun.
     int waitTimeTemp = 0;
     bool isCounting = false;
     bool isIntervalUnderWay = false;
