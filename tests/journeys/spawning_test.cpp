@@ -150,6 +150,16 @@ TEST_F(Swarm, EachMinionExplodesOnceOnThePlayerAndIsUsedAgain) {
     EXPECT_EQ(FindAllInScenes<EnemyKamikaze>(Search::IncludeInactive).size(), 3);
 }
 
+TEST_F(Swarm, AMinionWhoseTargetIsGoneExplodesWhereItIs) {
+    Release();
+    Wait(1);
+    ASSERT_EQ(Minions(), 3);
+    Destroy(PlayerController::GetPlayerGraphicTransform()->GetObject());
+    Wait(0.2);
+    EXPECT_EQ(Minions(), 0);
+    EXPECT_EQ(hits.size(), 3);
+}
+
 TEST_F(Swarm, ItEndsWithThePlayerOrItsSpawner) {
     Release();
     Wait(0.7);

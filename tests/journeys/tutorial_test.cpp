@@ -3,6 +3,7 @@
 #include "engine/navigation/navigation.h"
 #include "engine/render/line_renderer.h"
 #include "game/app/bridges/progress_flags.h"
+#include "game/app/events/quest_events.h"
 #include "game/enemies/core/enemy.h"
 #include "game/mainquest/quests/quest_area.h"
 #include "game/mainquest/quests/quest_man_basic.h"
@@ -111,6 +112,8 @@ TEST_F(TutorialJourney, FollowingThePromptsAndTheLineLeadsFromThePenToTheFirstQu
     const int stomach = CapacityManager::MaxCapacity();
     Press("CargoCapacity/Buy");
     EXPECT_GT(CapacityManager::MaxCapacity(), stomach) << "the first sale pays for a card";
+    EXPECT_FALSE(OnScreen("MoveSpeed/Buy"));
+    EXPECT_TRUE(OnScreen("LockedCards/Label"));
     Press("Close");
     Press("Got it");
     Wait(1);
@@ -124,6 +127,12 @@ TEST_F(TutorialJourney, FollowingThePromptsAndTheLineLeadsFromThePenToTheFirstQu
     Press("Close");
     Press("Continue");
     EXPECT_TRUE(LineLeadsTo(*giver.GetQuestArea()));
+
+    giver.Details()->state = QuestState::Completed;
+    EventManager::Quest::OnQuestRemoved.Invoke(giver.Details());
+    Press("OpenUpgrades");
+    EXPECT_TRUE(OnScreen("MoveSpeed/Buy")) << "the first quest unlocks the other cards";
+    EXPECT_FALSE(OnScreen("LockedCards/Label"));
 
     Restart();
     EXPECT_THAT(Analytics("tutorial_started"), SizeIs(1));

@@ -27,7 +27,7 @@ protected:
         Wait(0.5);
         return TextsOf("CargoCapacity");
     }
-    static bool HasBadge() { return The<Transform>("OpenUpgrades").FindChild("Badge")->GetObject().ActiveSelf(); }
+    static bool HasBadge() { return The<Transform>("UpgradeNews").FindChild("Badge")->GetObject().ActiveSelf(); }
 };
 
 TEST_F(UpgradePanelTest, ACardSellsEachLevelUpToTheLast) {

@@ -146,6 +146,14 @@ TEST_F(QuestGiverTest, TheListFindsTheAreaAfterARestartAndADeathFreesTheHintCame
     EXPECT_FALSE(IsHintCameraLive());
 }
 
+TEST_F(QuestGiverTest, AnAreaThatWasShownByItsHintStreamsAwayAgain) {
+    Start();
+    Take(Abyss);
+    const SpawnerActivity& activity = Area(Abyss).Require<SpawnerActivity>();
+    WarpTo({82, 0, 24});
+    EXPECT_TRUE(game->RunUntil([&] { return activity.GetRandomEnemy() == nullptr; }, 20));
+}
+
 TEST_F(QuestGiverTest, ARemoteRecordRetunesARunningQuest) {
     Start();
     Take(Abyss);

@@ -104,6 +104,25 @@ TEST_F(IndicatorsTest, AGiverHasOneArrowWhileItsQuestCanBeTakenOrHandedIn) {
     EXPECT_THAT(Targets(), ElementsAre("BoneFeast"));
 }
 
+TEST_F(IndicatorsTest, ARunningQuestsAreaHasAnArrowUntilItsNeedIsMetEvenAfterARestart) {
+    for (const QuestNameLibrary quest : {TheDeal, Infestation}) {
+        SCOPED_TRACE(EnumName(quest));
+        const auto isMarked = [&] {
+            Wait(0.3);
+            return FindInScenes<QuestIndicatorManager>()->IsShown(Area(quest).Require<IndicatorItem>());
+        };
+        game.reset();
+        StartWithOffer(quest);
+        EXPECT_FALSE(isMarked());
+        Take(quest);
+        EXPECT_TRUE(isMarked());
+        Restart();
+        EXPECT_TRUE(isMarked());
+        Earn(Giver(quest).Need()->type, Giver(quest).Need()->amount);
+        EXPECT_FALSE(isMarked());
+    }
+}
+
 TEST_F(IndicatorsTest, EveryGiverIsMarkedByExactlyOneKindOfArrow) {
     Start();
     const QuestManCollection& levels = *FindInScenes<QuestManCollection>();

@@ -8,6 +8,7 @@
 #include "game/buildings/price_offer.h"
 #include "game/economy/upgrades/upgrade_manager.h"
 #include "game/economy/wallet/economy_manager.h"
+#include "game/hud/views/ui_upgrade.h"
 #include "game/mainquest/quests/quest_manager.h"
 #include "game/player/controller/player_controller.h"
 
@@ -25,9 +26,15 @@ constexpr float kPassingDistance = 19;
 /// A gate's offer is taken from this far in front of it.
 constexpr float kBeforeAGate = 2.5f;
 
+bool IsLocked(UpgradeType type) {
+    return std::ranges::any_of(FindAllInScenes<UIUpgrade>(Search::IncludeInactive), [type](const UIUpgrade* card) {
+        return card->Kind() == type && !card->GetTransform().Parent()->GetObject().ActiveSelf();
+    });
+}
+
 void AddCards(std::vector<Wish>& wishes) {
     for (const UpgradeType type : EnumValues<UpgradeType>()) {
-        if (UpgradeManager::HasMaxLevel(type)) continue;
+        if (UpgradeManager::HasMaxLevel(type) || IsLocked(type)) continue;
         wishes.push_back({{std::nullopt, "OpenUpgrades", "Upgrades"},
                           fmt::format("{}/Buy", type),
                           UpgradeManager::GetCurrentSettings(type).currencies});

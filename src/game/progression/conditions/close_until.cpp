@@ -29,12 +29,16 @@ bool CloseUntilForTutorial::CanInitialize() {
 
 Task<> CloseUntilForTutorial::HideLater() {
     co_await Delay(kHideDelaySeconds, Clock::Scaled);
-    if (go && !didOpened) go->SetActive(false);
+    if (!didOpened) Show(false);
 }
 
 void CloseUntilForTutorial::Open() {
-    if (std::exchange(didOpened, true)) return;
-    if (go) go->SetActive(true);
+    if (!std::exchange(didOpened, true)) Show(true);
+}
+
+void CloseUntilForTutorial::Show(bool shown) {
+    if (go) go->SetActive(shown);
+    if (standIn) standIn->SetActive(!shown);
 }
 
 void CloseUntilTargetQuestDone::Describe(Fields& fields) {

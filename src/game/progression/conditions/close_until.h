@@ -9,7 +9,7 @@ namespace zarv::inline GAME::inline BusinessLogic::inline CloseUntil {
 /// Keeps an object out of sight during the second version of the tutorial, until a step of it has happened.
 class CloseUntilForTutorial : public Component {
 public:
-    void Describe(Fields& fields) override { fields("isTutorialObject", isTutorialObject)("go", go); }
+    void Describe(Fields& fields) override { fields("isTutorialObject", isTutorialObject)("go", go)("standIn", standIn); }
     void OnStart() override;
 
 protected:
@@ -22,10 +22,13 @@ protected:
 private:
     bool CanInitialize();
     Task<> HideLater();
+    void Show(bool shown);
 
     /// The object exists only for that tutorial, and stays hidden without it.
     bool isTutorialObject = false;
     Ref<Object> go;
+    /// Optional. Shown in its place meanwhile.
+    Ref<Object> standIn;
     bool didOpened = false;
 };
 

@@ -6,6 +6,7 @@
 #include "game/progression/indicators/base_indicator_items.h"
 #include "game/progression/indicators/player_rider.h"
 #include "game/progression/indicators/puzzle_indicator_item.h"
+#include "game/progression/indicators/quest_area_indicator_item.h"
 #include "game/progression/indicators/quest_indicator_controller.h"
 #include "game/progression/indicators/quest_indicator_items.h"
 #include "game/progression/indicators/world_hud_positioner.h"
@@ -20,6 +21,7 @@ void RegisterIndicators(Registry& registry) {
     registry.Add<QuestIndicatorManager, QuestIndicatorGraphic, QuestManIndicatorItem, SpawnerIndicatorItem>();
     registry.Add<NemoIndicatorItem, NemoCinematicIndicatorItem, NemoCompositeIndicatorItem, RizidIndicatorItem>();
     registry.Add<SeismographIndicatorItem, SubmarineCompleteIndicatorItem, SubmarineIndicatorItem>();
+    registry.Add<QuestAreaIndicatorItem>();
 }
 
 }  // namespace zarv

@@ -46,7 +46,7 @@ void IconIndicatorGraphic::Describe(Fields& fields) {
 
 void IconIndicatorGraphic::OnShowIndicator(const IndicatorDisplayData& data) {
     CircularIndicatorGraphic::OnShowIndicator(data);
-    icon->SetSprite(data.icon);
+    if (data.icon) icon->SetSprite(data.icon);
 }
 
 }  // namespace zarv

@@ -59,7 +59,7 @@ private:
     Ref<SpriteRenderer> icon;
 };
 
-class QuestIndicatorGraphic : public CircularIndicatorGraphic {};
+class QuestIndicatorGraphic : public IconIndicatorGraphic {};
 class BaseIndicatorGraphic : public IconIndicatorGraphic {};
 class PuzzleIndicatorGraphic : public IconIndicatorGraphic {};
 

@@ -36,7 +36,7 @@ void QuestIndicatorItem::OnDisable() {
 void QuestIndicatorItem::RefreshIndicator() {
     if (!manager || !IsActiveAndEnabled()) return;
     if (const std::optional<Color> color = ChooseColor()) {
-        manager->ShowIndicator(*this, {GetIndicatorState(), *color});
+        manager->ShowIndicator(*this, {GetIndicatorState(), *color, ChooseIcon()});
     } else {
         manager->HideIndicator(*this);
     }

@@ -36,6 +36,8 @@ protected:
     virtual void Init() = 0;
     /// The arrow's colour, or nothing when there is to be no arrow. Asked only while the item is enabled.
     virtual std::optional<Color> ChooseColor() = 0;
+    /// Asked only for an arrow that is shown. With none, the graphic keeps its own.
+    virtual Sprite ChooseIcon() const { return {}; }
 
     virtual void RefreshIndicator();
     Task<> RefreshAfter(double seconds);
