@@ -89,6 +89,15 @@ TEST_F(EconomyJourney, TheWholeMarketCanBeBoughtAndNoStatEverFalls) {
     Restart();
     EXPECT_TRUE(Market().IsPanelLevelMaxed());
     for (int i = 0; const StatItem* stat : StatManager::GetStats()) EXPECT_DOUBLE_EQ(stat->Value(), best[i++]);
+
+    // With every card on top, the creature must still have the body for it.
+    for (const UpgradeType type : EnumValues<UpgradeType>()) {
+        while (!UpgradeManager::HasMaxLevel(type)) FindInScenes<UpgradeManager>()->IncreaseUpgradeLevel(type);
+    }
+    EXPECT_GT(std::ssize(Parts().tentacles->Tentacles()), Stat(StatName::CatchingTentacles));
+    EXPECT_GT(Tentacle(0).tentacleLocalData.configs->chaseRadius, Stat(StatName::CatchingRadius));
+    const IStatItem& speed = StatManager::GetStatByName(StatName::MoveSpeed);
+    EXPECT_GT(speed.MaxValue() - speed.MinValue(), 3);
 }
 
 TEST_F(EconomyJourney, AnUpgradeIsReportedShownInTheStatMenuAndOutlastsARestart) {

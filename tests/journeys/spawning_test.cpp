@@ -154,7 +154,9 @@ TEST_F(Swarm, AMinionWhoseTargetIsGoneExplodesWhereItIs) {
     Release();
     Wait(1);
     ASSERT_EQ(Minions(), 3);
-    Destroy(PlayerController::GetPlayerGraphicTransform()->GetObject());
+    Object& decoy = Trigger({0, 0, 30});
+    for (EnemyKamikaze* minion : FindAllInScenes<EnemyKamikaze>()) minion->target = decoy.GetTransform();
+    Destroy(decoy);
     Wait(0.2);
     EXPECT_EQ(Minions(), 0);
     EXPECT_EQ(hits.size(), 3);
@@ -175,6 +177,20 @@ TEST_F(Swarm, ItEndsWithThePlayerOrItsSpawner) {
     Wait(1);
     EXPECT_EQ(hits.size(), 4);
     EXPECT_EQ(FindInScenes<EnemyKamikazeSpawner>(Search::IncludeInactive)->GetTransform().ChildCount(), 0);
+}
+
+TEST_F(Journey, EveryOrdinaryKindAndEveryWayOfComingBackHasAPlaceInTheCoralSea) {
+    Start();
+    std::set<EnemyType> kinds;
+    std::set<SpawnerType> strategies;
+    for (const SpawnerSystem* area : FindAllInScenes<SpawnerSystem>()) {
+        kinds.insert(area->GetEnemyType());
+        strategies.insert(area->spawnerType);
+    }
+    for (const EnemyType type : EnumValues<EnemyType>()) {
+        if (type <= EnemyType::Boss) EXPECT_TRUE(kinds.contains(type)) << EnumName(type);
+    }
+    EXPECT_THAT(strategies, testing::IsSupersetOf({SpawnerType::Standard, SpawnerType::Timer, SpawnerType::Unit}));
 }
 
 TEST_F(Journey, EveryShippedAreaHasItsOwnIdAndLiesInOpenWater) {

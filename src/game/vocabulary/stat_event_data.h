@@ -32,6 +32,14 @@ struct StatEventData {
 struct StatEventDataList {
     std::vector<StatEventData> allEventData{};
 
+    void AddData(const StatEventData& data) { allEventData.push_back(data); }
+
+    std::vector<StatEventData> GetEventDataWithType(StatName stat) const {
+        std::vector<StatEventData> found = allEventData;
+        std::erase_if(found, [stat](const StatEventData& data) { return data.statName != stat; });
+        return found;
+    }
+
     void Describe(Fields& fields) { fields("allEventData", allEventData); }
 };
 

@@ -3,6 +3,7 @@
 #include "game/economy/wallet/economy_manager.h"
 #include "game/enemies/core/enemy_power_preview.h"
 #include "game/enemies/core/enemy_quest.h"
+#include "game/enemies/core/enemy_ui_pool.h"
 #include "game/enemies/enemy_test.h"
 
 namespace zarv {
@@ -133,6 +134,20 @@ TEST_F(Catching, ABotsCatchIgnoresLevelAndTentaclesAndKeepsItsBarAfterEarlierDam
     ASSERT_TRUE(Gone(carp, 0.4));
     EXPECT_EQ(CapacityManager::CurrentCapacity(), 0);
     EXPECT_FALSE(carp.GetCarriage().currencyDrops.empty());
+}
+
+TEST_F(Catching, DamageOfAnEarlierLifeNeitherDrainsNorHidesTheBarOfTheNext) {
+    StartAtLevel(0);
+    Kind(EnemyType::Carp).specialConfigs.caughtDuration = 10;
+    BaseEnemyController& carp = Spawn(EnemyType::Carp, kOutOfReach);
+    carp.TakeDamage(5);
+    Wait(0.1);
+    EnemyUI& bar = *carp.GetLocalData().ui;
+    bar.PoolReset();
+    bar.SpawnAndInit();
+    Wait(4);
+    EXPECT_EQ(HealthOf(carp), 100);
+    EXPECT_TRUE(carp.FindInChildren<EnemyUIPool>());
 }
 
 TEST_F(Catching, DurationFollowsTheKindsStat) {

@@ -46,6 +46,8 @@ TEST_F(Roster, EveryKindOfTheCoralSeaHasATemplateOfItsOwnAndSwims) {
         ASSERT_TRUE(EnemyExtensions::GetEnemyCollection()->GetEnemy(type)) << EnumName(type);
         everyone.emplace_back(Spawn(type, {0, 0, 28}, 6));
         EXPECT_EQ(everyone.back()->Type(), type);
+        EXPECT_EQ(everyone.back()->GetLocalData().body.Get(), &everyone.back()->GetTransform()) << EnumName(type);
+        EXPECT_GE(everyone.back()->GetCapacity(), 1) << EnumName(type);
     }
     Wait(4);
     for (const Ref<BaseEnemyController>& enemy : everyone) {

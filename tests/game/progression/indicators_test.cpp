@@ -12,6 +12,7 @@
 #include "game/progression/indicators/indicator_manager.h"
 #include "game/progression/indicators/quest_collections.h"
 #include "game/progression/indicators/quest_indicator.h"
+#include "game/progression/indicators/quest_indicator_extensions.h"
 #include "support/quest_test.h"
 
 namespace zarv {
@@ -145,6 +146,17 @@ TEST_F(IndicatorsTest, CatchQuestsStayYellowAndWhatExceedsThePoolHasNoArrow) {
     EventManager::Base::CheckMainQuestForCompletion.Invoke();
     EXPECT_THAT(Targets(), testing::ElementsAre("Abyss", "Taste", "Taste", "Taste", "Taste"));
     EXPECT_EQ(ColorOf(*FindAllInScenes<QuestIndicator>().back()), Color::Hex(0xFFEB04));
+}
+
+TEST_F(IndicatorsTest, APanelGoesWithoutAnArrowWhenTheGiversHaveThemAll) {
+    Start();
+    for (int level = 0; level < 7; ++level) ExperienceManager::Gain(1e6, false);
+    ASSERT_TRUE(
+        FindInScenes<LifetimeScope>()->GetResolver().Resolve<QuestIndicatorExtensions>().GetCurrentControlPanel());
+    auto& listed = const_cast<QuestLevelCollection*>(FindInScenes<QuestManCollection>()->GetCollection(0))->questMen;
+    listed.assign(6, Ref(&Giver(Abyss)));
+    EventManager::Base::CheckMainQuestForCompletion.Invoke();
+    EXPECT_EQ(Targets(), std::vector<std::string>(5, "Abyss"));
 }
 
 TEST_F(IndicatorsTest, ASideQuestsArrowWaitsForItsLevelAndStepsAsideForTheCinematic) {

@@ -23,12 +23,23 @@ void FarmIncomeCalculator::InitializeIncomeCalculation() {
 
 void FarmIncomeCalculator::StartIncomeCalculation(bool withOffline) {
     if (!localData->isActive) return;
+    incomeTickerID.IsEmpty() ? BeginIncomeCalculation(withOffline) : ResumeIncomeCalculation(withOffline);
+}
+
+void FarmIncomeCalculator::BeginIncomeCalculation(bool withOffline) {
     if (withOffline) CalculateOfflineIncome();
-    if (incomeTickerID.IsEmpty()) {
-        incomeTickerID = Ticker::Schedule(kTickerIntervalSeconds, this, &FarmIncomeCalculator::CalculateIncome);
-    } else {
-        Ticker::Resume(incomeTickerID);
-    }
+    incomeTickerID = Ticker::Schedule(kTickerIntervalSeconds, this, &FarmIncomeCalculator::CalculateIncome);
+}
+
+void FarmIncomeCalculator::ResumeIncomeCalculation(bool withOffline) {
+    if (withOffline) CalculateOfflineIncome();
+    Ticker::Resume(incomeTickerID);
+}
+
+void FarmIncomeCalculator::StopIncomeCalculation() {
+    if (incomeTickerID.IsEmpty()) return;
+    Ticker::Stop(std::exchange(incomeTickerID, {}));
+    StampExitTime();
 }
 
 void FarmIncomeCalculator::PauseIncomeCalculation() {

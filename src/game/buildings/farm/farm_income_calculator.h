@@ -14,7 +14,10 @@ public:
     void InitializeIncomeCalculation();
     /// Begins or resumes the tick. Does nothing for a farm that does not produce yet.
     void StartIncomeCalculation(bool withOffline);
+    void BeginIncomeCalculation(bool withOffline);
+    void ResumeIncomeCalculation(bool withOffline);
     void PauseIncomeCalculation();
+    void StopIncomeCalculation();
 
 private:
     /// At the table's rate, without the income stat.

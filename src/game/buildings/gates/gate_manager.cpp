@@ -49,6 +49,10 @@ void GateManager::OnPlayerLevelIncreased() {
 
 Task<> GateManager::CheckStart() {
     co_await Delay(kSecondsAfterLevelUp, Clock::Scaled);
+    co_await CheckGate();
+}
+
+Task<> GateManager::CheckGate() {
     while (!openQueue.empty()) {
         const Ref<GateController> gate = openQueue.front();
         openQueue.pop_front();

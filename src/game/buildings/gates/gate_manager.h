@@ -21,6 +21,7 @@ private:
     bool WasOpenedBefore(const GateController& gate) const;
     void OnPlayerLevelIncreased();
     Task<> CheckStart();
+    Task<> CheckGate();
     Task<> OpenGate(Ref<GateController> gate);
 
     std::vector<Ref<GateController>> gateList;

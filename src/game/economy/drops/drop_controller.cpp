@@ -1,7 +1,7 @@
 #include "game/economy/drops/drop_controller.h"
 
-#include "engine/core/random.h"
 #include "engine/scene/object_pool.h"
+#include "game/framework/utilities.h"
 
 namespace zarv {
 
@@ -10,15 +10,11 @@ namespace {
 constexpr float kStrongestForce = 0.5f;
 constexpr float kStrongestTorque = 0.1f;
 
-Vec3 RandomUpTo(float limit) {
-    return {Random::Range(0.f, limit), Random::Range(0.f, limit), Random::Range(0.f, limit)};
-}
-
 }  // namespace
 
 void DropController::Spawn() {
-    cf->relativeForce = RandomUpTo(kStrongestForce);
-    cf->relativeTorque = RandomUpTo(kStrongestTorque);
+    cf->relativeForce = Utilities::RandomizeValues(0, kStrongestForce);
+    cf->relativeTorque = Utilities::RandomizeValues(0, kStrongestTorque);
     rb->SetIsKinematic(false);
     rb->SetVelocity(Vec3(0));
 

@@ -14,7 +14,7 @@ void EventStatMapping::Construct(RDataEventUpgrade& repository) {
 void EventStatMapping::Grant(const StatEventData& bonus) {
     Apply(bonus);
     const std::shared_ptr<StatEventDataList> granted = eventUpgrades->GetStatDataEventList();
-    granted->allEventData.push_back(bonus);
+    granted->AddData(bonus);
     eventUpgrades->SetStatDataEventList(granted);
 }
 

@@ -19,7 +19,7 @@ void EnemyBehaviour::StartAI() {
 }
 
 void EnemyBehaviour::OnDisable() {
-    cancellation.Cancel();
+    DisposeToken();
     for (const Ref<BehaviourAI>& behaviour : behaviours) {
         if (behaviour) behaviour->Terminate();
     }

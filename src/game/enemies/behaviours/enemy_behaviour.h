@@ -12,6 +12,9 @@ public:
     void OnEnable() override { StartAI(); }
     void OnDisable() override;
 
+    /// Ends the run, until the next enabling.
+    void DisposeToken() { cancellation.Cancel(); }
+
 private:
     void StartAI();
 

@@ -43,6 +43,8 @@ class EnemyFreezeState : public EnemyRoutineState {
 public:
     using EnemyRoutineState::EnemyRoutineState;
 
+    void StopFreeze() { OnExit(); }
+
 private:
     Task<> Routine(CancellationToken token) override;
     virtual bool WaitsForGround() const { return !localData.controller->HasReactionType(EnemyReactionType::Reckless); }

@@ -97,10 +97,12 @@ void EnemyUI::Release() {
     if (kind.regenType == RegenType::None) return;
     catchingMultiplier = 0;
     resetPercentageTween.Kill();
-    resetPercentageTween = TweenRemaining(initialFishCatchingDuration, kind.caughtReset).OnComplete([this] {
-        DespawnUI();
-        remainingFishCatchingDuration = initialFishCatchingDuration;
-    });
+    resetPercentageTween = TweenRemaining(initialFishCatchingDuration, kind.caughtReset).OnComplete([this] { OnCatchingReset(); });
+}
+
+void EnemyUI::OnCatchingReset() {
+    DespawnUI();
+    ResetCatchingFishDuration();
 }
 
 void EnemyUI::ReduceDuration(double damage) {
@@ -126,10 +128,9 @@ void EnemyUI::ReduceDuration(double damage) {
 
 void EnemyUI::PoolReset() {
     KillTweens();
-    DespawnUI();
+    OnCatchingReset();
     catchingMultiplier = 0;
     catchingBot = nullptr;
-    remainingFishCatchingDuration = initialFishCatchingDuration;
 }
 
 void EnemyUI::UpdateCurrencyUI() {

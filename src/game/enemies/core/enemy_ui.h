@@ -31,6 +31,9 @@ public:
     void Release();
     /// Only a release refills what damage has taken.
     void ReduceDuration(double damage);
+    void ResetCatchingFishDuration() { remainingFishCatchingDuration = initialFishCatchingDuration; }
+    /// Also hands the view back.
+    void OnCatchingReset();
     void PoolReset();
 
     /// The seconds that the player would need, before the kind's minimum.

@@ -56,14 +56,23 @@ void UICollectedCurrencyBody::Refresh(CurrencyType type) {
     if (!CurrencyManager::IsShowableOnCollectedUI(type)) return;
 
     const double amount = EconomyManager::GetCurrencyAmount(type);
-    const auto entry = std::ranges::find(activeCollectedCurrencies, type, [](const auto& each) { return each->type; });
-    const bool listed = entry != activeCollectedCurrencies.end();
-    if (amount > 0) {
-        ShowAmount(listed ? **entry : CreateUI(type), amount);
-    } else if (listed) {
-        ObjectPool::Despawn((*entry)->GetObject());
-        activeCollectedCurrencies.erase(entry);
-    }
+    amount > 0 ? AddToUI(type, amount) : ClearFromUI(type);
+}
+
+void UICollectedCurrencyBody::AddToUI(CurrencyType type, double amount) {
+    const auto entry = FindEntry(type);
+    ShowAmount(entry != activeCollectedCurrencies.end() ? **entry : CreateUI(type), amount);
+}
+
+void UICollectedCurrencyBody::ClearFromUI(CurrencyType type) {
+    const auto entry = FindEntry(type);
+    if (entry == activeCollectedCurrencies.end()) return;
+    ObjectPool::Despawn((*entry)->GetObject());
+    activeCollectedCurrencies.erase(entry);
+}
+
+UICollectedCurrencyBody::Entries::iterator UICollectedCurrencyBody::FindEntry(CurrencyType type) {
+    return std::ranges::find(activeCollectedCurrencies, type, [](const auto& each) { return each->type; });
 }
 
 UICollectedCurrency& UICollectedCurrencyBody::CreateUI(CurrencyType type) {

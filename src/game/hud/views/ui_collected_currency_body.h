@@ -15,17 +15,22 @@ public:
     void OnCreate() override;
 
 private:
+    using Entries = std::vector<Ref<UICollectedCurrency>>;
+
     Task<> Init();
     void CreateAllActiveUIs();
     void ClearUIs();
     void OnQuestAdded(const std::shared_ptr<QuestDetails>& quest) { Refresh(quest->need->type); }
     /// Adds, updates or removes the entry of that currency.
     void Refresh(CurrencyType type);
+    void AddToUI(CurrencyType type, double amount);
+    void ClearFromUI(CurrencyType type);
+    Entries::iterator FindEntry(CurrencyType type);
     UICollectedCurrency& CreateUI(CurrencyType type);
 
     Template collectedCurrencyPrefab;
     Ref<Transform> parent;
-    std::vector<Ref<UICollectedCurrency>> activeCollectedCurrencies;
+    Entries activeCollectedCurrencies;
 };
 
 }  // namespace zarv

@@ -16,18 +16,7 @@ void IndicatorGraphic::ShowIndicatorItem(IndicatorItem& item, const IndicatorDis
 
 void CircularIndicatorGraphic::Describe(Fields& fields) {
     fields("rotationTransform", rotationTransform)("containerTransform", containerTransform);
-    fields("triangeIcon", triangeIcon)("distanceText", distanceText)("distanceTransform", distanceTransform);
-}
-
-void CircularIndicatorGraphic::OnEnable() {
-    arrows::PlaceOnRing(*distanceTransform);
-    EventManager::Upgrade::OnStatUpdated.Add(this, [this](StatName stat) {
-        if (stat == StatName::CatchingRadius) arrows::PlaceOnRing(*distanceTransform);
-    });
-}
-
-void CircularIndicatorGraphic::OnDisable() {
-    EventManager::Upgrade::OnStatUpdated.RemoveAll(this);
+    fields("triangeIcon", triangeIcon)("distanceText", distanceText);
 }
 
 void CircularIndicatorGraphic::OnShowIndicator(const IndicatorDisplayData& data) {
@@ -39,8 +28,24 @@ void CircularIndicatorGraphic::UpdateIndicator(const IndicatorItem& item) {
     containerTransform->GetObject().SetActive(isFar);
 }
 
-void IconIndicatorGraphic::Describe(Fields& fields) {
+void CircularIndicatorAutoResizableGraphic::Describe(Fields& fields) {
     CircularIndicatorGraphic::Describe(fields);
+    fields("distanceTransform", distanceTransform);
+}
+
+void CircularIndicatorAutoResizableGraphic::OnEnable() {
+    arrows::PlaceOnRing(*distanceTransform);
+    EventManager::Upgrade::OnStatUpdated.Add(this, [this](StatName stat) {
+        if (stat == StatName::CatchingRadius) arrows::PlaceOnRing(*distanceTransform);
+    });
+}
+
+void CircularIndicatorAutoResizableGraphic::OnDisable() {
+    EventManager::Upgrade::OnStatUpdated.RemoveAll(this);
+}
+
+void IconIndicatorGraphic::Describe(Fields& fields) {
+    CircularIndicatorAutoResizableGraphic::Describe(fields);
     fields("icon", icon);
 }
 

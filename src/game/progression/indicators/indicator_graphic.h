@@ -28,8 +28,6 @@ private:
 class CircularIndicatorGraphic : public IndicatorGraphic {
 public:
     void Describe(Fields& fields) override;
-    void OnEnable() override;
-    void OnDisable() override;
 
 protected:
     CircularIndicatorGraphic() = default;
@@ -44,12 +42,22 @@ private:
     Ref<Transform> containerTransform;
     Ref<SpriteRenderer> triangeIcon;
     Ref<Text> distanceText;
+};
+
+/// The same, on a ring that widens with the creature's reach.
+class CircularIndicatorAutoResizableGraphic : public CircularIndicatorGraphic {
+public:
+    void Describe(Fields& fields) override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
     /// Moved out onto the ring.
     Ref<Transform> distanceTransform;
 };
 
 /// An arrow that also shows what it leads to.
-class IconIndicatorGraphic : public CircularIndicatorGraphic {
+class IconIndicatorGraphic : public CircularIndicatorAutoResizableGraphic {
 public:
     void Describe(Fields& fields) override;
 

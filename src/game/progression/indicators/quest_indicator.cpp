@@ -11,9 +11,10 @@ constexpr Color kYellow = Color::Hex(0xFFEB04);
 constexpr Color kGreen = Color::Hex(0x00FF00);
 constexpr Color kRed = Color::Hex(0xFF0000);
 
-bool IsDeepSeaQuest(QuestNameLibrary name) {
-    return name >= QuestNameLibrary::MeltingField && name != QuestNameLibrary::MainQuest_Kustov &&
-           name != QuestNameLibrary::MainQuest_Rocket;
+/// The number of the sea that the quest belongs to.
+int GetQuestIndicatorLevel(QuestNameLibrary name) {
+    using enum QuestNameLibrary;
+    return name < MeltingField || name == MainQuest_Kustov || name == MainQuest_Rocket ? 1 : 2;
 }
 
 }  // namespace
@@ -52,7 +53,7 @@ void QuestIndicator::Release() {
 }
 
 void QuestIndicator::Show() {
-    medal->SetColor(quest && IsDeepSeaQuest(quest->name) ? kRed : kWhite);
+    medal->SetColor(quest && GetQuestIndicatorLevel(quest->name) == 2 ? kRed : kWhite);
     GetObject().SetActive(true);
     SetGraphics();
 }

@@ -58,12 +58,12 @@ void QuestIndicatorController::OnUpdate() {
 void QuestIndicatorController::Check() {
     isCheckDue = false;
     activeCount = 0;
-    if (!*TutorialFlag::isTutorial) PointAtQuests();
+    if (!*TutorialFlag::isTutorial) RefreshQuestIndicators();
     PointAtFinishedSites();
     for (std::size_t unused = activeCount; unused < indicators.size(); ++unused) indicators[unused]->Release();
 }
 
-void QuestIndicatorController::PointAtQuests() {
+void QuestIndicatorController::RefreshQuestIndicators() {
     for (const QuestIndicatorExtensions::Givers& givers :
          {extensions->GetAllQuests_NoStart_NoCondition(), extensions->GetAllQuests_NeedCollected(),
           extensions->GetAllQuests_NotStarted_NeedCollected_BelowCurrentLevel()}) {

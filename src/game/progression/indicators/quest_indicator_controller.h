@@ -21,7 +21,7 @@ private:
     /// Quests announce a change before they have finished making it, so the arrows are dealt at the next update.
     void RequestCheck() { isCheckDue = true; }
     void Check();
-    void PointAtQuests();
+    void RefreshQuestIndicators();
     void PointAtFinishedSites();
     /// Null when the pool is exhausted.
     QuestIndicator* GetIndicator();

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "game/progression/guidance/two_point_line_drawer.h"
+#include "game/progression/tutorial/tutorial_stage.h"
 #include "game/vocabulary/quest_details.h"
 
 namespace zarv {
 
 /// One stage of the second tutorial version: it leads the player to its own object with the shared guide line, once.
 /// A trigger volume on that object ends the stage on arrival.
-class TutorialDrawer : public RBehaviour {
+class TutorialDrawer : public TutorialStage {
 public:
     void Describe(Fields& fields) override { fields("targetPoint", targetPoint); }
     void Construct(ITwoPointLineDrawer& lineDrawer);

@@ -19,6 +19,9 @@ public:
     /// Explodes, hurts the player and returns to the pool. Only a live minion does.
     void Kill();
 
+    /// The creature, at the start of each life.
+    Ref<Transform> target;
+
 private:
     Task<> AsyncSpawn(CancellationToken token);
     Task<> SetPositionWithNavMesh(CancellationToken token);
@@ -31,7 +34,6 @@ private:
     Ref<Transform> graphic;
 
     Asset<EnemyKamikazeConfigs> configs;
-    Ref<Transform> target;
     CancellationSource life;
     bool isAlive = false;
 };
