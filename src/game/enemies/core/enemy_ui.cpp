@@ -97,7 +97,8 @@ void EnemyUI::Release() {
     if (kind.regenType == RegenType::None) return;
     catchingMultiplier = 0;
     resetPercentageTween.Kill();
-    resetPercentageTween = TweenRemaining(initialFishCatchingDuration, kind.caughtReset).OnComplete([this] { OnCatchingReset(); });
+    resetPercentageTween =
+        TweenRemaining(initialFishCatchingDuration, kind.caughtReset).OnComplete([this] { OnCatchingReset(); });
 }
 
 void EnemyUI::OnCatchingReset() {

@@ -9,7 +9,9 @@ namespace zarv::inline GAME::inline BusinessLogic::inline CloseUntil {
 /// Keeps an object out of sight during the second version of the tutorial, until a step of it has happened.
 class CloseUntilForTutorial : public Component {
 public:
-    void Describe(Fields& fields) override { fields("isTutorialObject", isTutorialObject)("go", go)("standIn", standIn); }
+    void Describe(Fields& fields) override {
+        fields("isTutorialObject", isTutorialObject)("go", go)("standIn", standIn);
+    }
     void OnStart() override;
 
 protected:
