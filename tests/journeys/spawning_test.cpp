@@ -7,6 +7,7 @@
 #include "game/enemies/spawning/kamikaze/enemy_kamikaze.h"
 #include "game/enemies/spawning/kamikaze/enemy_kamikaze_spawner.h"
 #include "game/enemies/spawning/spawner_activity.h"
+#include "game/mainquest/rocket/module_kinds.h"
 #include "game/player/controller/player_event_bus.h"
 #include "support/player_test.h"
 
@@ -179,13 +180,20 @@ TEST_F(Swarm, ItEndsWithThePlayerOrItsSpawner) {
     EXPECT_EQ(FindInScenes<EnemyKamikazeSpawner>(Search::IncludeInactive)->GetTransform().ChildCount(), 0);
 }
 
-TEST_F(Journey, EveryOrdinaryKindAndEveryWayOfComingBackHasAPlaceInTheCoralSea) {
+TEST_F(Journey, EveryKindAndEveryWayOfComingBackHasAPlaceInTheCoralSea) {
     Start();
     std::set<EnemyType> kinds;
     std::set<SpawnerType> strategies;
     for (const SpawnerSystem* area : FindAllInScenes<SpawnerSystem>()) {
         kinds.insert(area->GetEnemyType());
         strategies.insert(area->spawnerType);
+    }
+    // The rocket's panels put theirs in the docks one sub-quest at a time.
+    constexpr int kMostSubQuests = 10;
+    for (const CurrencyType module : EnumValues<CurrencyType>()) {
+        for (int index = 0; index < kMostSubQuests; ++index) {
+            if (const std::optional<EnemyType> kind = SpecialEnemyOf(module, index)) kinds.insert(*kind);
+        }
     }
     for (const EnemyType type : EnumValues<EnemyType>()) {
         if (type <= EnemyType::Boss) EXPECT_TRUE(kinds.contains(type)) << EnumName(type);
