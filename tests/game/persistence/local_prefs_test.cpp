@@ -69,6 +69,15 @@ TEST_F(LocalPrefsTest, TheEnvironmentOverridesTheKeysAndAWrongKeyLosesNoFile) {
     EXPECT_EQ(dataFolder.Read(std::string(kEncryptedPrefs) + ".unreadable"), bytes);
 }
 
+TEST_F(LocalPrefsTest, HalfAPairInTheEnvironmentLeavesBothToTheKeysFile) {
+    setenv("ZARVELUNE_ENCRYPTION_KEY", std::string(32, 'k').c_str(), 1);
+    LocalPrefs::SetInt("depth", 5);
+    EXPECT_THAT(log.TakeWarnings(), ElementsAre(HasSubstr("only half of the cipher settings")));
+    Restart();
+    unsetenv("ZARVELUNE_ENCRYPTION_KEY");
+    EXPECT_EQ(LocalPrefs::GetInt("depth"), 5);
+}
+
 TEST_F(LocalPrefsTest, AnUnreadablePlainFileIsKeptAndTheEncryptedOneServes) {
     for (const std::string damage :
          {"", R"({"ints":{"keys":["a")", "[1]", R"({"ints":7})", "\x9f\x01\xfe noise",

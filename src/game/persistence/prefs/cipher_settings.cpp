@@ -65,10 +65,16 @@ CipherSettings ReadOrMakeKeysFile() {
 
 const CipherSettings& CipherSettings::Get() {
     if (!*settings) {
+        // The pair comes from one place: a key of one source with the IV of another opens no file of either.
         const auto key = FromEnvironment("ZARVELUNE_ENCRYPTION_KEY", &IsKey);
         const auto iv = FromEnvironment("ZARVELUNE_ENCRYPTION_IV", &IsIv);
-        const CipherSettings stored = key && iv ? CipherSettings{} : ReadOrMakeKeysFile();
-        *settings = CipherSettings{key.value_or(stored.key), iv.value_or(stored.iv)};
+        if (key && iv) {
+            *settings = CipherSettings{*key, *iv};
+        } else {
+            if (key || iv)
+                Log::Warning("The environment gives only half of the cipher settings; keys.json serves both");
+            *settings = ReadOrMakeKeysFile();
+        }
     }
     return **settings;
 }

@@ -9,8 +9,8 @@ struct CipherSettings {
     std::string key;  ///< 32 printable ASCII characters.
     std::string iv;   ///< 16 digits.
 
-    /// From ZARVELUNE_ENCRYPTION_KEY and ZARVELUNE_ENCRYPTION_IV, and for what those do not give from keys.json,
-    /// which is made on first use. Throws when the file can be neither read nor made.
+    /// Both from ZARVELUNE_ENCRYPTION_KEY and ZARVELUNE_ENCRYPTION_IV when each is set in its form, or else both from
+    /// keys.json, which is made on first use. Throws when the file can be neither read nor made.
     static const CipherSettings& Get();
 };
 
