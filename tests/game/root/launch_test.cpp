@@ -53,8 +53,15 @@ TEST_F(Launch, RunsItsScenesBehindTheLoadingScreen) {
         messages.push_back(fmt::format("{} {}", message, percentage));
     });
     Boot();
-    EXPECT_TRUE(TitleShown());
-    ASSERT_TRUE(RunUntil([] { return RSceneLoader::Instance()->IsSceneLoaded(); }));
+    // The game scene and the levels run from here on, but the screen stays until the creature is in place.
+    int coveredFrames = 0;
+    int uncoveredFrames = 0;
+    ASSERT_TRUE(RunUntil([&] {
+        if (!GlobalProjectProperties::PlayerReadyAndInPosition()) ++(TitleShown() ? coveredFrames : uncoveredFrames);
+        return RSceneLoader::Instance()->IsSceneLoaded();
+    }));
+    EXPECT_GT(coveredFrames, 0);
+    EXPECT_EQ(uncoveredFrames, 0);
     Seconds(0.5);
 
     EXPECT_FALSE(TitleShown());
@@ -65,6 +72,15 @@ TEST_F(Launch, RunsItsScenesBehindTheLoadingScreen) {
     EXPECT_THAT(dataFolder.Read("analytics.jsonl"),
                 testing::ContainsRegex("loading_started.*loading_ended.*session_started"));
     EXPECT_THAT(log.TakeWarnings(), testing::IsEmpty());
+}
+
+TEST_F(Launch, AComponentThatTheGameSceneLacksIsNamedInAnError) {
+    WriteContent("templates/game/composition_root.json",
+                 R"({"name": "CompositionRoot", "components": {"GameLifetimeScope": {}}})");
+    LaunchGame();
+    ASSERT_TRUE(RunUntil([] { return FindInScenes<GameLifetimeScope>() != nullptr; }));
+    Frames(2);
+    EXPECT_THAT(log.TakeErrors(), testing::Contains(HasSubstr("the scene has no GameInjector")));
 }
 
 TEST_F(Launch, StartUpTasksRunOneAfterAnother) {
