@@ -80,7 +80,7 @@ TEST_F(Launch, AComponentThatTheGameSceneLacksIsNamedInAnError) {
     LaunchGame();
     ASSERT_TRUE(RunUntil([] { return FindInScenes<GameLifetimeScope>() != nullptr; }));
     Frames(2);
-    EXPECT_THAT(log.TakeErrors(), testing::Contains(HasSubstr("the scene has no GameInjector")));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("the scene has no GameInjector")));
 }
 
 TEST_F(Launch, StartUpTasksRunOneAfterAnother) {
