@@ -130,6 +130,17 @@ protected:
         for (int eaten = 0; eaten < count; ++eaten) Swimming().front()->Dead();
     }
 
+    /// Approaches, lets one member chase the player out of the area's bounds, and leaves with it still out there.
+    Decoy& LeaveWithAChaserOutside() {
+        Approach();
+        Decoy& chaser = *Swimming().front();
+        area->AddEnemyOutside(chaser);
+        chaser.GetTransform().SetPosition({20, 0, 0});
+        Frames(2);
+        Leave();
+        return chaser;
+    }
+
     std::string Countdown() const {
         const auto* timer = area->FindInChildren<SpawnerSystemTimer>();
         return timer ? timer->FindInChildren<Text>()->GetText() : "";
@@ -277,12 +288,7 @@ TEST_F(Areas, QuestAndManuelMembersDoNotComeBack) {
 TEST_F(Areas, AMemberOutOfBoundsKeepsItsAreaOnUntilItReturnsOrIsEaten) {
     Place("standard");
     for (const bool isEaten : {false, true}) {
-        Approach();
-        Decoy& chaser = *Swimming().front();
-        area->AddEnemyOutside(chaser);
-        chaser.GetTransform().SetPosition({20, 0, 0});
-        Frames(2);
-        Leave();
+        Decoy& chaser = LeaveWithAChaserOutside();
         EXPECT_TRUE(area->GetIsActive());
 
         isEaten ? chaser.Dead() : chaser.GetTransform().SetPosition({1, 0, 0});
@@ -293,12 +299,7 @@ TEST_F(Areas, AMemberOutOfBoundsKeepsItsAreaOnUntilItReturnsOrIsEaten) {
 
 TEST_F(Areas, SwitchingOffLetsGoOfTheLoaderAndALateDeathChangesNothing) {
     Place("standard");
-    Approach();
-    Decoy& chaser = *Swimming().front();
-    area->AddEnemyOutside(chaser);
-    chaser.GetTransform().SetPosition({20, 0, 0});
-    Frames(2);
-    Leave();
+    Decoy& chaser = LeaveWithAChaserOutside();
     area->GetSpawnerActivity()->Deactivate();
     chaser.Dead();
     EXPECT_EQ(area->GetActiveEnemyCount(), 5);
