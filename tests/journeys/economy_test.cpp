@@ -100,11 +100,22 @@ TEST_F(EconomyJourney, TheWholeMarketCanBeBoughtAndNoStatEverFalls) {
     EXPECT_GT(speed.MaxValue() - speed.MinValue(), 3);
 }
 
-TEST_F(EconomyJourney, AnUpgradeIsReportedShownInTheStatMenuAndOutlastsARestart) {
-    StartWith(0);
-    FindInScenes<UpgradeManager>()->IncreaseUpgradeLevel(UpgradeType::HP);
-    EXPECT_THAT(Analytics("upgrade_made"), ElementsAre(AllOf(HasSubstr("main_upgrade"), HasSubstr("hp"))));
+TEST_F(EconomyJourney, AnUpgradeIsPaidForReportedShownInTheStatMenuAndOutlastsARestart) {
+    StartWith(1000);
+    const double healthBefore = Stat(StatName::HP);
+    const std::vector<CurrencyAmount> price = UpgradeManager::GetCurrentSettings(UpgradeType::HP).currencies;
+    ASSERT_THAT(price, ElementsAre(testing::Field(&CurrencyAmount::currencyType, CurrencyType::c_fishbone)));
+    Press("OpenUpgrades");
+    Wait(0.5);
+    Press("HP/Buy");
+    Wait(0.5);
+    Press("Close");
+    Wait(0.5);
+    EXPECT_EQ(Bones(), 1000 - price[0].currencyValue);
+    EXPECT_EQ(UpgradeManager::GetUpgradeLevel(UpgradeType::HP), 1);
     const double health = Stat(StatName::HP);
+    EXPECT_GT(health, healthBefore);
+    EXPECT_THAT(Analytics("upgrade_made"), ElementsAre(AllOf(HasSubstr("main_upgrade"), HasSubstr("hp"))));
 
     Press("StatButton");
     Press("Stats");
@@ -121,6 +132,7 @@ TEST_F(EconomyJourney, AnUpgradeIsReportedShownInTheStatMenuAndOutlastsARestart)
 
     Restart();
     EXPECT_EQ(Stat(StatName::HP), health);
+    EXPECT_EQ(Bones(), 1000 - price[0].currencyValue);
 }
 
 }  // namespace

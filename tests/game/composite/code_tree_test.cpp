@@ -1,5 +1,6 @@
 #include "game/composite/code/co_decorators.h"
 #include "game/composite/code/co_scene_leaves.h"
+#include "game/composite/code/co_show_leaves.h"
 #include "game/composite/code/co_tasks.h"
 #include "support/engine_test.h"
 
@@ -65,18 +66,34 @@ TEST_F(CodeTree, ARunCancelledInMidWaitDoesNotDisturbTheNext) {
 
 TEST_F(CodeTree, NeitherAnErrorNorACancelledTokenLeavesANodeRunning) {
     Object& crab = Object::Create("Crab");
-    const CONode tree = COSequence::Create()->AppendYield()->Append<COSetPosition>(&crab.GetTransform(), kUp);
+    const CONode tree = COSequence::Create()->AppendWaitSeconds(0.2f)->Append<COSetPosition>(&crab.GetTransform(), kUp);
     CancellationSource cancelled;
     cancelled.Cancel();
     tree->Run(cancelled.Token()).Forget();
     EXPECT_EQ(tree->CurrentState(), COResult::Cancelled);
 
-    Destroy(crab);
-    Frames();
+    // The crab goes while the tree waits.
     const Task<COResult> run = tree->Run();
     Frames();
+    Destroy(crab);
+    Seconds(0.3);
     EXPECT_THROW(run.Result(), DeadReferenceError);
     EXPECT_EQ(tree->CurrentState(), COResult::Failed);
+}
+
+TEST_F(CodeTree, AnAnimationIsAwaitedOnItsOwnLayer) {
+    auto& door = Spawn(R"({"components": {"Animator": {"controller": {"layers": [
+        {"states": [{"name": "Idle", "clip": {"length": 1, "loop": true}}]},
+        {"states": [{"name": "Shut", "clip": {"length": 1}}, {"name": "Swing", "clip": {"length": 0.5}}]}]}}}})")
+                     .Require<Animator>();
+    for (const CONode& node : {CONode(std::make_shared<COPlayAnimation>(&door, "Swing", true, 1)),
+                               CONode(std::make_shared<COCrossFade>(&door, "Swing", true, 0.1f, 1))}) {
+        const Task<COResult> run = node->Run();
+        Seconds(0.3);
+        EXPECT_FALSE(run.IsDone());
+        Seconds(0.5);
+        EXPECT_EQ(run.Result(), COResult::Succeed);
+    }
 }
 
 TEST_F(CodeTree, ATreeDroppedInMidRunStopsAndLeavesItsTokenAlone) {

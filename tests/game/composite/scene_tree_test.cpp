@@ -60,6 +60,32 @@ TEST_F(SceneTree, EachKindOfNodeFollowsItsRule) {
     }
 }
 
+TEST_F(SceneTree, AnAnimationIsAwaitedOnItsOwnLayer) {
+    for (const char* node :
+         {R"({"PlayAnimation": {"animator": "@Door", "stateName": "Swing", "layerIndex": 1, "waitComplete": true}})",
+          R"({"CrossFade": {"animator": "@Door", "stateName": "Swing", "layerIndex": 1, "transitionDuration": 0.1,
+                               "waitComplete": true}})"}) {
+        const Task<CompositeResult> run = Tree(node).StartRunning();
+        Seconds(0.3);
+        EXPECT_FALSE(run.IsDone()) << node;
+        Seconds(0.5);
+        EXPECT_EQ(run.Result(), CompositeResult::Succeed) << node;
+    }
+}
+
+TEST_F(SceneTree, ANodeGivenACancelledTokenEndsCancelledAndRunsAgain) {
+    auto& wait = Spawn(R"({"WaitForSeconds": 0.2})").Require<CompositeObject>();
+    CancellationSource cancelled;
+    cancelled.Cancel();
+    EXPECT_THROW(wait.Run(cancelled.Token()).Result(), zarv::Cancelled);
+    Frames();
+    EXPECT_EQ(wait.CurrentState(), CompositeResult::Cancelled);
+
+    const Task<CompositeResult> run = wait.Run({});
+    Seconds(0.3);
+    EXPECT_EQ(run.Result(), CompositeResult::Succeed);
+}
+
 TEST_F(SceneTree, StoppingInMidWaitPutsTheCameraBackAndStopsTheTween) {
     CompositeRunnerObject& runner = Tree(R"({"Parallel": {}, "children": [
         {"PlayCamera": {"camera": "@Camera", "target": "@Door", "duration": 5}},
@@ -76,6 +102,13 @@ TEST_F(SceneTree, StoppingInMidWaitPutsTheCameraBackAndStopsTheTween) {
     EXPECT_EQ(runner.CurrentState(), CompositeResult::Cancelled);
     EXPECT_FALSE(camera.IsActiveAndEnabled() || camera.Follow());
     EXPECT_NEAR(stage.FindChild("Door")->Position().y, 5, 0.2f);
+
+    const Task<CompositeResult> again = runner.StartRunning();
+    Seconds(0.5);
+    EXPECT_TRUE(camera.IsActiveAndEnabled());
+    Seconds(5);
+    EXPECT_EQ(again.Result(), CompositeResult::Succeed);
+    EXPECT_FALSE(camera.IsActiveAndEnabled());
 }
 
 TEST_F(SceneTree, AnErrorFailsTheRunAndTheTreeCanRunAgain) {
@@ -207,6 +240,14 @@ TEST_F(SceneTree, AWaitForThePopUpsListensOnlyWhileItLasts) {
     PopUpQueueSystem::CancelQueue();
     Frames();
     EXPECT_EQ(run.Result(), CompositeResult::Succeed);
+    EXPECT_TRUE(PopUpQueueSystem::OnDidPopUpQueueFinished.Empty());
+
+    PopUpQueueSystem::AddToQueue(offer);
+    CompositeRunnerObject& waiting = Tree(R"({"WaitUntilLastOfferPopUpClosed": {}})");
+    waiting.StartFromContext();
+    EXPECT_FALSE(PopUpQueueSystem::OnDidPopUpQueueFinished.Empty());
+    Destroy(waiting.GetTransform().Root().GetObject());
+    Frames();
     EXPECT_TRUE(PopUpQueueSystem::OnDidPopUpQueueFinished.Empty());
 }
 
