@@ -107,6 +107,12 @@ TEST_F(Spawning, AUnitAreaIsBoughtOnceByTouch) {
     ASSERT_TRUE(OnScreen("1.50k"));
     EXPECT_FALSE(OnScreen("Buy")->pressable);
     EXPECT_EQ(Swimming(), 0);
+    Teleport({0, 0, -20});
+    Wait(2);
+    EXPECT_FALSE(OnScreen("1.50k")) << "the offer closes behind the player";
+    Teleport({0, 0, -2});
+    Wait(2);
+    ASSERT_TRUE(OnScreen("1.50k"));
 
     EconomyManager::IncreaseCurrency(CurrencyType::c_fishbone, 2, "test");
     Press("Buy");

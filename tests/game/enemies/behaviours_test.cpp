@@ -94,6 +94,15 @@ TEST_P(Attacks, OneCutShortByThePoolAttacksAgainInItsNextLife) {
     EXPECT_TRUE(GetsHit(8));
 }
 
+TEST_P(Attacks, OneWithoutASpawnerStillHurts) {
+    StartAtLevel(0);
+    Uncatchable(Kind(GetParam().kind)
+                    .enemyTemplate.Instantiate(kLagoon + kInRange, kNoRotation)
+                    .Require<BaseEnemyController>());
+    EXPECT_TRUE(GetsHit(8));
+    Wait(3);
+}
+
 TEST_P(Attacks, OneDestroyedInMidAttackLeavesNothingBehind) {
     StartAtLevel(0);
     for (const double seconds : {0.5, 1.2, 2.5, 3.9, 4.6}) {
@@ -146,10 +155,18 @@ TEST_F(Behaviours, AChargeEndsPastThePlayerButNeverOffTheGround) {
     EXPECT_TRUE(cornering.GetLocalData().agent->IsAgentValid());
 }
 
-TEST_F(Behaviours, AnAttackerWithoutASpawnerStillBites) {
+TEST_F(Behaviours, EscapesWithoutASpawnerStillRunAndComeToRest) {
     StartAtLevel(0);
-    Kind(EnemyType::Piranha).enemyTemplate.Instantiate(kLagoon + Vec3(0, 0, 4), kNoRotation);
-    EXPECT_TRUE(game->RunUntil([&] { return !hits.empty(); }, 5));
+    for (const EnemyType type : {EnemyType::FlyFish, EnemyType::Bass}) {
+        SCOPED_TRACE(EnumName(type));
+        auto& fish =
+            Kind(type).enemyTemplate.Instantiate(kLagoon + Vec3(0, 0, 2), kNoRotation).Require<BaseEnemyController>();
+        Uncatchable(fish);
+        if (type == EnemyType::Bass) fish.Inactive();
+        EXPECT_TRUE(game->RunUntil([&] { return fish.Position().z > 4.5f; }, 4));
+        Wait(3);
+        Destroy(fish.GetObject());
+    }
 }
 
 }  // namespace

@@ -88,6 +88,20 @@ TEST_F(Catching, PreyAboveThePlayersLevelSaysSoAndIsLetGo) {
     EXPECT_EQ(tentacle->State(), TentacleState::Idle);
 }
 
+TEST_F(Catching, AFishWithoutAnAreaIsEatenAndPaysLikeAnyOther) {
+    StartAtLevel(0);
+    auto& fish = Kind(EnemyType::Sardine)
+                     .enemyTemplate.Instantiate(kLagoon + kInReach, kNoRotation)
+                     .Require<BaseEnemyController>();
+    fish.Spawned(nullptr);
+    fish.StartActivity();
+    ASSERT_TRUE(game->RunUntil([&] { return CapacityManager::CurrentCapacity() > 0; }, 5));
+    EXPECT_EQ(CapacityManager::CurrentCapacity(), fish.GetCapacity());
+    EXPECT_GT(CapacityManager::GetCurrencyByType(CurrencyType::c_fishbone), 0);
+    Wait(2);
+    EXPECT_EQ(Tentacle(0).State(), TentacleState::Idle);
+}
+
 TEST_F(Catching, AFishThatNoLongerFitsAtTheMouthSwimsOnAndHeals) {
     StartAtLevel(0);
     BaseEnemyController& fish = Spawn(EnemyType::Sardine, kInReach);

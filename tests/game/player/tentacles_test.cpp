@@ -170,6 +170,10 @@ TEST_F(TentaclesTest, UpgradesShapeTheCreature) {
     BuyGhostTentacles(2);
     EXPECT_TRUE(Tentacle(1).Holds(TentacleType::GhostTentacle));
     EXPECT_FALSE(Tentacle(2).Holds(TentacleType::GhostTentacle));
+
+    // A saved level may promise more ghosts than there are tentacles.
+    BuyGhostTentacles(std::ssize(tentacles) + 5);
+    for (const auto& tentacle : tentacles) EXPECT_TRUE(tentacle->Holds(TentacleType::GhostTentacle));
 }
 
 TEST_F(TentaclesTest, TheSkinIsHeldToThoseThatExist) {
