@@ -213,12 +213,12 @@ TEST_F(PlaythroughOfTheCoralSea, NoQuitStrandsTheStoryLosesARewardOrPaysOneTwice
     }
 }
 
-// After a change to the tuning, run these too: --gtest_also_run_disabled_tests.
-TEST_F(PlaythroughOfTheCoralSea, DISABLED_SoItIsOnASecondSeed) {
+// A tuning that suits one seed by luck fails on another.
+TEST_F(PlaythroughOfTheCoralSea, SoItIsOnASecondSeed) {
     ExpectAGoodPace(2);
 }
 
-TEST_F(PlaythroughOfTheCoralSea, DISABLED_SoItIsOnAThirdSeed) {
+TEST_F(PlaythroughOfTheCoralSea, SoItIsOnAThirdSeed) {
     ExpectAGoodPace(3);
 }
 
