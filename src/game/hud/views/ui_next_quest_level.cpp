@@ -2,10 +2,12 @@
 
 #include "engine/core/format.h"
 #include "game/app/bridges/progress_flags.h"
+#include "game/app/events/base_events.h"
 #include "game/app/events/player_events.h"
 #include "game/app/events/quest_events.h"
 #include "game/economy/experience/experience_manager.h"
 #include "game/mainquest/quests/quest_man_basic.h"
+#include "game/mainquest/site_roles.h"
 
 namespace zarv {
 
@@ -22,12 +24,16 @@ void UINextQuestLevel::OnCreate() {
     Quest::OnQuestUpdated.Add(this, [this](std::shared_ptr<QuestDetails> quest) { Track(quest, true); });
     Quest::OnQuestRemoved.Add(this, [this](std::shared_ptr<QuestDetails> quest) { Track(quest, false); });
     Player::OnLevelIncreased.Add(this, [this] { Run(RefreshAfter(kSettleSeconds)); });
+    Base::CheckMainQuestForCompletion.Add(this, [this] { Run(RefreshAfter(kSettleSeconds)); });
     plate->SetActive(false);
 }
 
 std::optional<int> UINextQuestLevel::WaitingLevel() {
     if (*TutorialFlag::isTutorial || *LinearQuestFlag::isActive) return {};
     const int level = ExperienceManager::GetCurrentLevel();
+    for (const IControlPanelSite* panel : FindAllInScenes<IControlPanelSite>(Search::IncludeInactive)) {
+        if (panel->IsPanelActive() && !panel->DidCompleted() && panel->RequiredLevel() <= level) return {};
+    }
     std::optional<int> waiting;
     for (const QuestManBasic* giver : FindAllInScenes<QuestManBasic>(Search::IncludeInactive)) {
         if (!giver->GetSettings()) continue;

@@ -18,7 +18,7 @@ public:
     void OnStart() override { Run(RefreshOnceReady()); }
 
     /// The level, as shown, of the earliest giver that waits only for the player to grow; none while a quest runs,
-    /// a giver is on offer or no giver waits.
+    /// a giver or a control panel of the rocket is on offer, or no giver waits.
     static std::optional<int> WaitingLevel();
 
 private:
