@@ -13,6 +13,7 @@
 #include "game/hud/views/stat_info_text.h"
 #include "game/hud/views/ui_collected_currency_body.h"
 #include "game/hud/views/ui_experience.h"
+#include "game/hud/views/ui_next_quest_level.h"
 #include "game/hud/views/ui_quest_body.h"
 #include "game/hud/views/ui_quest_hint.h"
 #include "game/hud/views/upgrade_panel.h"
@@ -27,7 +28,7 @@ void RegisterHud(Registry& registry) {
     registry.Add<UpgradePanelOpener, UpgradePanelCloser>();
     registry.Add<UIExperience, UIExperienceBody, UICollectedCurrencyBody>();
     registry.Add<LevelUpBody, FishAreaUI, FishUI, LevelButton, HideLevelUpButton>();
-    registry.Add<UIQuestBody, UIQuest, UIQuestHint>();
+    registry.Add<UIQuestBody, UIQuest, UIQuestHint, UINextQuestLevel>();
 
     registry.Add<UIGlobalInfo, UIGlobalInfoElement, GlobalInfoElementHandler>();
     registry.Add<GlobalRewardInfo, GlobalRewardInfoWithParticle, GlobalRewardInfoWithAd>();

@@ -52,6 +52,7 @@ TEST_F(ControlPanelTest, ASubQuestIsTakenByTheButtonHintedOnceAndFollowedByTheNe
     EXPECT_FALSE(Rudder().HasQuest());
 
     OpenRepairPanel();
+    EXPECT_TRUE(OnScreen("+5% Swim Speed")) << "the bonus reads as the market's do";
     EXPECT_THAT(EnemyAtLarge(), Optional(EnemyType::MiniSubmarine));
     EXPECT_THAT(QuestManager::GetQuests(), testing::Contains(Panel().CurrentQuest()));
     EXPECT_FALSE(CanPress("Claim"));

@@ -81,6 +81,8 @@ TEST_F(RocketSiteTest, AWholeRocketIsCompletedOnceByItsButton) {
     Wait(1);
     EXPECT_TRUE(Rocket().IsCompletionSaved());
     EXPECT_FALSE(CanPress("Finish"));
+    EXPECT_TRUE(OnScreen("4/4")) << "the full bar takes the button's place";
+    EXPECT_FALSE(PartOf(Rocket(), "YellowExclamation").ActiveSelf()) << "nothing is left to do at the rocket";
 }
 
 TEST_F(RocketSiteTest, AnOldSaveGetsItsMissingModuleAndBonusOnce) {

@@ -67,7 +67,7 @@ void ControlPanelCanvasSpace::UpdateUIQuests() {
 void ControlPanelCanvasSpace::RewardUpdate() {
     const StatEventData& bonus = Configs().reward;
     const std::string unit = bonus.calculationType == StatCalculationType::Ratio ? "%" : "";
-    reward->SetText(Format("+ {0} {1} ", bonus.value, unit) + bonus.info.value_or(""));
+    reward->SetText(Format("+{0}{1} ", bonus.value, unit) + bonus.info.value_or(""));
 }
 
 void ControlPanelCanvasSpace::InitialiseUI() {

@@ -53,7 +53,7 @@ void RocketController::InitialiseComponents() {
     localData.graphic->Initialise(localData);
     localData.hud->world->Initialise(localData);
     localData.hud->InitialiseCanvas();
-    localData.graphic->SetMark(MarkType::YellowExclamation);
+    localData.graphic->SetMark(localData.didCompletedSaved ? MarkType::Null : MarkType::YellowExclamation);
     localData.graphic->SetNextActiveObject(localData.currentAmount);
     localData.interaction->Activate();
 }

@@ -27,10 +27,12 @@ void RocketCanvasWorld::UpdateUI() {
     descriptionText->SetText(isWhole ? configs.completedDescription : configs.description);
     fillImage->SetFillAmount(isWhole ? 1 : static_cast<float>(owned) / static_cast<float>(total));
     amountText->SetText(Format("{0}/{1}", owned, total));
+    // The button stands in for the bar only until it is pressed; a finished rocket shows its full bar.
+    const bool offersFinish = isWhole && !localData->didCompletedSaved;
     for (Object* progress : {fillBackground.Get(), &fillImage->GetObject(), &amountText->GetObject()}) {
-        progress->SetActive(!isWhole);
+        progress->SetActive(!offersFinish);
     }
-    completedButton->GetObject().SetActive(isWhole && !localData->didCompletedSaved);
+    completedButton->GetObject().SetActive(offersFinish);
 }
 
 }  // namespace zarv
