@@ -67,8 +67,9 @@ double ReportRunToLastLevel(Driver& game, Report& report) {
 }
 
 /// What is alive depends on where the player is and on how far the camera sees, so the yardstick is a new run of
-/// the same save.
-void ReportGrowth(Driver& game, Report& report) {
+/// the same save. Beside it is the change since the run reached its last level: pools fill to what play asks of them
+/// and then stay.
+void ReportGrowth(Driver& game, const LiveCounts& atLastLevel, Report& report) {
     const LiveCounts played = LiveCounts::AtRest(game);
     game.Restart();
     const LiveCounts fresh = LiveCounts::AtRest(game);
@@ -76,6 +77,8 @@ void ReportGrowth(Driver& game, Report& report) {
         report.AtMost(fresh.*count + LiveCounts::Leeway().*count,
                       fmt::format("live {} after two hours ({} on a restart)", what, fresh.*count),
                       {static_cast<double>(played.*count)});
+        report.Note(fmt::format("  change since level 7 ({})", atLastLevel.*count),
+                    {static_cast<double>(played.*count - atLastLevel.*count)});
     };
     compare("objects", &LiveCounts::objects);
     compare("tasks", &LiveCounts::tasks);
@@ -92,9 +95,10 @@ void MeasurePlay(const std::filesystem::path& data, Report& report) {
     game.TakeFrameTimes();
 
     const double played = ReportRunToLastLevel(game, report);
+    const LiveCounts atLastLevel = LiveCounts::AtRest(game);
     Autoplayer(game).Play(kTwoHours - played);
     report.AtMost(200, "most resident in two hours, MB", {MostMegabytesResident()});
-    ReportGrowth(game, report);
+    ReportGrowth(game, atLastLevel, report);
     game.Quit();
 }
 
