@@ -47,6 +47,10 @@ void Frame(benchmark::State& state) {
     application.Step(kFrameSeconds);
 
     for ([[maybe_unused]] auto iteration : state) application.Step(kFrameSeconds);
+    // The targets: everything together within 2 ms, and objects with no update as cheap as none.
+    const bool together = state.range(0) > 0 && state.range(1) > 0 && state.range(2) > 0;
+    if (together) state.SetLabel("target < 2000 us");
+    if (state.range(3) > 0) state.SetLabel("target: as with nothing");
 }
 
 BENCHMARK(Frame)

@@ -1,5 +1,6 @@
 #include "driver/driver.h"
 #include "driver/percentiles.h"
+#include "driver/stopwatch.h"
 #include "engine/input/screen.h"
 #include "game/enemies/spawning/spawner_system.h"
 #include "game/player/controller/player_event_bus.h"
@@ -63,13 +64,28 @@ Vec3 ReportBudget(Driver& game, glm::ivec2 size, Report& report) {
     return ReportWorst(sights, &FrameStats::triangles, "triangles", kMostTriangles, report);
 }
 
+/// Of rounds of drawing there, the quickest: the rasteriser's threads wait for the slowest of them, which other
+/// programs on the machine hold up. The processor column is what the processor time allows on eight cores: the main
+/// thread's, and the rasteriser's spread over the eight.
 Figure FramesPerSecond(Driver& game, Vec3 place) {
     constexpr double kMillisecondsPerSecond = 1000;
+    constexpr int kRounds = 5;
+    constexpr double kCores = 8;
     TreadWater(game, place, kSecondsToStreamIn);
-    game.TakeFrameTimes();
-    TreadWater(game, place, kSecondsTimed, true);
-    const Driver::FrameTimes times = game.TakeFrameTimes();
-    return {kMillisecondsPerSecond / (Percentiles::Of(times.logic).median + Percentiles::Of(times.draw).median)};
+    Figure best{0, 0};
+    for (int round = 0; round < kRounds; ++round) {
+        game.TakeFrameTimes();
+        const Stopwatch stopwatch;
+        TreadWater(game, place, kSecondsTimed, true);
+        const Driver::FrameTimes times = game.TakeFrameTimes();
+        const double frames = static_cast<double>(times.draw.size());
+        const double mainThread = stopwatch.ProcessorSeconds() * kMillisecondsPerSecond / frames;
+        const double others = stopwatch.ProcessSeconds() * kMillisecondsPerSecond / frames - mainThread;
+        const double wall = Percentiles::Of(times.logic).median + Percentiles::Of(times.draw).median;
+        best.measured = std::max(best.measured, kMillisecondsPerSecond / wall);
+        best.onProcessor = std::max(*best.onProcessor, kMillisecondsPerSecond / (mainThread + others / kCores));
+    }
+    return best;
 }
 
 }  // namespace

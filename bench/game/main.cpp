@@ -38,12 +38,13 @@ int Measure(int argc, char** argv) {
     const std::vector<Measurement> all{{"play", MeasurePlay},
                                        {"crowd", MeasureCrowd},
                                        {"start-up", MeasureStartUp, true},
-                                       {"drawing", MeasureDrawing, true}};
+                                       {"drawing", MeasureDrawing, true},
+                                       {"rebuild", MeasureRebuild}};
     std::vector<std::string> wanted;
     std::string save;
     CLI::App flags("Measures the shipped game against its targets. It takes a few minutes.", "zarvelune-bench-game");
     flags.add_option("measurements", wanted, "Only these")
-        ->check(CLI::IsMember({"play", "crowd", "start-up", "drawing"}));
+        ->check(CLI::IsMember({"play", "crowd", "start-up", "drawing", "rebuild"}));
     flags.add_option("--save", save, "A data folder to start up and draw from, in place of the one that play leaves")
         ->check(CLI::ExistingDirectory);
     CLI11_PARSE(flags, argc, argv);

@@ -15,5 +15,7 @@ void MeasurePlay(const std::filesystem::path& data, Report& report);
 void MeasureCrowd(const std::filesystem::path& data, Report& report);
 /// Draws every hunting ground, in portrait and in a wide window, with the camera zoomed out as far as the save allows.
 void MeasureDrawing(const std::filesystem::path& data, Report& report);
+/// Times the build of the game after a change to one of its source files.
+void MeasureRebuild(const std::filesystem::path& data, Report& report);
 
 }  // namespace zarv

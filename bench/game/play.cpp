@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kLastLevel = 7;
 constexpr double kTwoHours = 2 * 60 * 60;
+constexpr double kHalfHour = 30 * 60;
 
 double MostMegabytesResident() {
     constexpr double kKilobytesPerMegabyte = 1024;
@@ -67,8 +68,8 @@ double ReportRunToLastLevel(Driver& game, Report& report) {
 }
 
 /// What is alive depends on where the player is and on how far the camera sees, so the yardstick is a new run of
-/// the same save.
-void ReportGrowth(Driver& game, Report& report) {
+/// the same save. Beside it is the change over the last half hour: pools fill to what play asks of them and then stay.
+void ReportGrowth(Driver& game, const LiveCounts& halfHourBefore, Report& report) {
     const LiveCounts played = LiveCounts::AtRest(game);
     game.Restart();
     const LiveCounts fresh = LiveCounts::AtRest(game);
@@ -76,6 +77,8 @@ void ReportGrowth(Driver& game, Report& report) {
         report.AtMost(fresh.*count + LiveCounts::Leeway().*count,
                       fmt::format("live {} after two hours ({} on a restart)", what, fresh.*count),
                       {static_cast<double>(played.*count)});
+        report.Note(fmt::format("  change over the last half hour (from {})", halfHourBefore.*count),
+                    {static_cast<double>(played.*count - halfHourBefore.*count)});
     };
     compare("objects", &LiveCounts::objects);
     compare("tasks", &LiveCounts::tasks);
@@ -92,9 +95,11 @@ void MeasurePlay(const std::filesystem::path& data, Report& report) {
     game.TakeFrameTimes();
 
     const double played = ReportRunToLastLevel(game, report);
-    Autoplayer(game).Play(kTwoHours - played);
+    Autoplayer(game).Play(kTwoHours - kHalfHour - played);
+    const LiveCounts halfHourBefore = LiveCounts::AtRest(game);
+    Autoplayer(game).Play(kHalfHour);
     report.AtMost(200, "most resident in two hours, MB", {MostMegabytesResident()});
-    ReportGrowth(game, report);
+    ReportGrowth(game, halfHourBefore, report);
     game.Quit();
 }
 

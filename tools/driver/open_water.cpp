@@ -8,8 +8,13 @@ namespace zarv {
 
 void MoveToOpenWater() {
     constexpr float kRadius = 40;
-    Object::Create("Lagoon").Add<NavigationGround>().areas = {
-        {.disc = Vec2(kOpenWater.x, kOpenWater.z), .radius = kRadius}};
+    const GroundShape lagoon{.disc = Vec2(kOpenWater.x, kOpenWater.z), .radius = kRadius};
+    // Made once, so that going there again and again leaves nothing behind.
+    const auto isLagoon = [&](const NavigationGround* ground) {
+        return ground->areas.size() == 1 && ground->areas[0].disc == lagoon.disc;
+    };
+    if (std::ranges::none_of(FindAllInScenes<NavigationGround>(), isLagoon))
+        Object::Create("Lagoon").Add<NavigationGround>().areas = {lagoon};
     FindInScenes<NavigationSurface>()->Build();
     PlayerEventBus::Navigation::OnPlayerPositionChange.Invoke(kOpenWater);
 }

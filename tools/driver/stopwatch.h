@@ -9,6 +9,8 @@ class Stopwatch {
 public:
     double WallSeconds() const { return Read(CLOCK_MONOTONIC) - wallStart; }
     double ProcessorSeconds() const { return Read(CLOCK_THREAD_CPUTIME_ID) - processorStart; }
+    /// The processor time of all the process's threads, the graphics driver's among them.
+    double ProcessSeconds() const { return Read(CLOCK_PROCESS_CPUTIME_ID) - processStart; }
 
 private:
     static double Read(clockid_t clock) {
@@ -19,6 +21,7 @@ private:
     }
 
     double processorStart = Read(CLOCK_THREAD_CPUTIME_ID);
+    double processStart = Read(CLOCK_PROCESS_CPUTIME_ID);
     double wallStart = Read(CLOCK_MONOTONIC);
 };
 

@@ -23,6 +23,7 @@ void HierarchicalStateMachine::AddTransitionFromAny(std::string_view to, Conditi
 void HierarchicalStateMachine::AddTriggerTransition(std::string_view trigger, std::string_view from,
                                                     std::string_view to, Condition condition) {
     transitions.push_back({std::string(trigger), std::string(from), std::string(to), std::move(condition)});
+    hasLogicTransitions |= trigger.empty();
 }
 
 void HierarchicalStateMachine::AddTriggerTransitionFromAny(std::string_view trigger, std::string_view to,
@@ -45,7 +46,7 @@ void HierarchicalStateMachine::RequestStateChange(std::string_view name) {
 }
 
 void HierarchicalStateMachine::OnLogic() {
-    if (active) TakeTransition({});
+    if (active && hasLogicTransitions) TakeTransition({});
     if (active) ActiveState()->OnLogic();
 }
 

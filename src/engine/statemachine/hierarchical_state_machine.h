@@ -76,6 +76,8 @@ private:
 
     std::vector<NamedState> states;
     std::vector<Transition> transitions;
+    /// Whether any transition is tried at each logic step. A crowd's machines mostly wait for triggers alone.
+    bool hasLogicTransitions = false;
     std::string startState;
     std::optional<std::size_t> active;
     std::optional<std::size_t> requestedOnExit;

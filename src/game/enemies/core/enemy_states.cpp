@@ -58,6 +58,8 @@ void EnemyIdleState::AdjustPositionIfNearWall() {
 
 Task<> EnemyFreezeState::Routine(CancellationToken token) {
     if (WaitsForGround()) {
+        // Back in its pool it never reaches the ground: only a spawn takes it out, and that ends the freeze.
+        if (!localData.controller->GetSceneObject().ActiveInHierarchy()) co_return;
         while (!localData.agent->IsAgentValid()) co_await NextFrame(token);
     }
     co_await NextFrame(token);
