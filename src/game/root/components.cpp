@@ -1,8 +1,10 @@
 #include "game/root/components.h"
 
 #include "engine/scene/registry.h"
+#include "game/ads/components.h"
 #include "game/app/components.h"
 #include "game/buildings/components.h"
+#include "game/companions/components.h"
 #include "game/composite/components.h"
 #include "game/economy/components.h"
 #include "game/enemies/components.h"
@@ -12,7 +14,11 @@
 #include "game/persistence/components.h"
 #include "game/player/components.h"
 #include "game/progression/components.h"
+#include "game/puzzles/components.h"
+#include "game/rewards/components.h"
 #include "game/root/game_lifetime_scope.h"
+#include "game/shop/components.h"
+#include "game/social/components.h"
 #include "game/vocabulary/components.h"
 
 namespace zarv {
@@ -30,6 +36,12 @@ void RegisterGame(Registry& registry) {
     RegisterMainQuest(registry);
     RegisterProgression(registry);
     RegisterHud(registry);
+    RegisterCompanions(registry);
+    RegisterPuzzles(registry);
+    RegisterShop(registry);
+    RegisterRewards(registry);
+    RegisterAds(registry);
+    RegisterSocial(registry);
     registry.Add<GameLifetimeScope>();
 }
 

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace zarv {
+
+class Registry;
+
+void RegisterCompanions(Registry& registry);
+
+}  // namespace zarv

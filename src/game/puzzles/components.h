@@ -1,0 +1,9 @@
+#pragma once
+
+namespace zarv {
+
+class Registry;
+
+void RegisterPuzzles(Registry& registry);
+
+}  // namespace zarv

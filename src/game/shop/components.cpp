@@ -1,0 +1,11 @@
+#include "game/shop/components.h"
+
+#include "engine/scene/registry.h"
+
+namespace zarv {
+
+void RegisterShop(Registry& registry) {
+    (void)registry;
+}
+
+}  // namespace zarv
