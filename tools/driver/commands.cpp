@@ -9,6 +9,7 @@
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/numbers.h"
+#include "engine/navigation/navigation_agent.h"
 #include "engine/scene/content_survey.h"
 #include "engine/ui/screen_query.h"
 #include "game/app/state/game_system.h"
@@ -49,6 +50,13 @@ double SecondsArgument(const Json& command) {
 
 Json ListOf(Vec3 point) {
     return {point.x, point.y, point.z};
+}
+
+/// Where a thing is seen. A creature's root may stay where it was placed while its agent swims, so a thing that
+/// carries an agent, or has one below it, is where that agent is.
+Vec3 SeenAt(const Component& component) {
+    if (const auto* agent = component.FindInChildren<NavigationAgent>()) return agent->GetTransform().Position();
+    return component.GetTransform().Position();
 }
 
 Json Summary(std::vector<float> milliseconds) {
@@ -161,7 +169,7 @@ Json Commands::Find(const Json& command) {
     const Camera* camera = Camera::Main();
     for (Component* component : FindAllInScenes<Component>()) {
         if (&component->Type() != type) continue;
-        const Vec3 position = component->GetTransform().Position();
+        const Vec3 position = SeenAt(*component);
         const Vec2 pixel = camera ? camera->WorldToTouchPoint(position) : Vec2();
         Json fields;
         WriteField(fields, FieldOf(*component));
