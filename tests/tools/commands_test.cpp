@@ -54,6 +54,11 @@ TEST_F(DriverCommands, FindTellsWhereTheHeroAndTheFishAreSeen) {
     }
     ASSERT_FALSE(pen.empty());
     for (const Json& fish : pen) EXPECT_TRUE(isOnScreen(fish)) << fish.dump();
+    // The ground that holds them lies where it was put, whatever its fish do.
+    const Json grounds = find("SpawnerSystem");
+    const auto ground = std::ranges::find(grounds, "Level1/Prey/Area1001", [](const Json& one) { return one["path"]; });
+    ASSERT_NE(ground, grounds.end());
+    EXPECT_EQ((*ground)["position"], Json::parse("[-3.0, 0.0, -39.0]"));
 
     game->Touch(TouchPhase::Down, middle);
     for (int frame = 0; frame < 60; ++frame) game->Touch(TouchPhase::Move, middle + Vec2(0, -80));

@@ -52,10 +52,17 @@ Json ListOf(Vec3 point) {
     return {point.x, point.y, point.z};
 }
 
-/// Where a thing is seen. A creature's root may stay where it was placed while its agent swims, so a thing that
-/// carries an agent, or has one below it, is where that agent is.
+/// Where a thing is seen. A creature whose agent lies on a child of its own, as the hero's does, stays where it was
+/// placed while that child swims; a hunting ground, whose children are the fish it holds, stays where it lies.
 Vec3 SeenAt(const Component& component) {
-    if (const auto* agent = component.FindInChildren<NavigationAgent>()) return agent->GetTransform().Position();
+    if (const auto* agent = component.Find<NavigationAgent>()) return agent->GetTransform().Position();
+    for (const Transform* child : component.GetTransform().Children()) {
+        const auto parts = child->GetObject().Components();
+        const bool isBareAgent = std::ranges::all_of(parts, [](const std::unique_ptr<Component>& part) {
+            return dynamic_cast<const Transform*>(part.get()) || dynamic_cast<const NavigationAgent*>(part.get());
+        });
+        if (isBareAgent && child->Find<NavigationAgent>()) return child->Position();
+    }
     return component.GetTransform().Position();
 }
 
