@@ -28,7 +28,7 @@ TEST_F(DriverCommands, ABadCommandIsAnsweredAndTheDriverGoesOn) {
     EXPECT_FALSE(game->Renderer().HasContext());
 }
 
-// The hero's and the fish's roots stay where they were placed while their agents swim.
+// The hero's root stays where it was placed while the agent below it swims.
 TEST_F(DriverCommands, FindTellsWhereTheHeroAndTheFishAreSeen) {
     Start();
     Commands commands(*game);
