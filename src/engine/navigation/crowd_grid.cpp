@@ -1,6 +1,6 @@
 #include "engine/navigation/crowd_grid.h"
 
-#include <limits>
+#include <algorithm>
 
 namespace zarv {
 namespace {
@@ -20,19 +20,13 @@ bool CrowdGrid::Sort(std::span<const Disc> discs) {
     entries.clear();
     if (widest <= 0) return false;
     // Two discs that overlap are at most two of the widest radii apart, so they lie in the same or in next cells.
-    side = 2 * widest;
+    const float side = 2 * widest;
     for (int index = 0; index < std::ssize(discs); ++index) {
         const Vec2 centre = discs[index].centre;
         entries.push_back({CellKey(CellIndex(centre.x, side), CellIndex(centre.y, side)), index});
     }
     std::ranges::sort(entries);
     return true;
-}
-
-std::span<const CrowdGrid::Entry> CrowdGrid::Cell(std::int64_t key) const {
-    const auto first = std::ranges::lower_bound(entries, Entry{key, std::numeric_limits<int>::min()});
-    const auto last = std::ranges::lower_bound(first, entries.end(), Entry{key + 1, std::numeric_limits<int>::min()});
-    return {first, last};
 }
 
 }  // namespace zarv

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -38,13 +37,10 @@ private:
     static std::int64_t CellKey(std::int64_t column, std::int64_t row) {
         return row * (std::int64_t{1} << 32) + column + kColumnOffset;
     }
-    /// Sorts the discs into cells of that side; returns false when none has any width.
+    /// Sorts the discs into cells; returns false when none has any width.
     bool Sort(std::span<const Disc> discs);
-    /// The entries of that cell.
-    std::span<const Entry> Cell(std::int64_t key) const;
 
     std::vector<Entry> entries;
-    float side = 0;
 };
 
 template <class Overlap>
@@ -57,21 +53,27 @@ void CrowdGrid::ForEachOverlap(std::span<const Disc> discs, Overlap&& overlap) {
         const float reach = a.radius + b.radius;
         if (glm::dot(apart, apart) < reach * reach) overlap(first, second);
     };
+    // The cells come in order, row by row, so the first of the three cells below each one moves only forward.
+    auto below = entries.begin();
     for (auto group = entries.begin(); group != entries.end();) {
         const std::int64_t key = group->cell;
-        const auto end = std::find_if(group, entries.end(), [&](const Entry& entry) { return entry.cell != key; });
+        auto end = group;
+        while (end != entries.end() && end->cell == key) ++end;
         const std::int64_t row = key >> 32;
         const std::int64_t column = (key & 0xffffffff) - kColumnOffset;
-        // The cell itself, then the half of its neighbours that come after it, so that each pair is met once.
+        // The cell itself, then the half of its neighbours that come after it, so that each pair is met once: the
+        // next cell in the row, and the three in the row below.
         for (auto one = group; one != end; ++one) {
             for (auto other = one + 1; other != end; ++other) tryPair(one->disc, other->disc);
         }
-        for (const std::int64_t neighbour : {CellKey(column + 1, row), CellKey(column - 1, row + 1),
-                                             CellKey(column, row + 1), CellKey(column + 1, row + 1)}) {
-            const std::span<const Entry> near = Cell(neighbour);
-            for (auto one = group; one != end; ++one) {
-                for (const Entry& other : near) tryPair(one->disc, other.disc);
-            }
+        for (auto other = end; other != entries.end() && other->cell == key + 1; ++other) {
+            for (auto one = group; one != end; ++one) tryPair(one->disc, other->disc);
+        }
+        const std::int64_t firstBelow = CellKey(column - 1, row + 1);
+        const std::int64_t lastBelow = CellKey(column + 1, row + 1);
+        while (below != entries.end() && below->cell < firstBelow) ++below;
+        for (auto other = below; other != entries.end() && other->cell <= lastBelow; ++other) {
+            for (auto one = group; one != end; ++one) tryPair(one->disc, other->disc);
         }
         group = end;
     }
