@@ -120,12 +120,22 @@ void WorldCanvas::Describe(Fields& fields) {
 }
 
 void WorldCanvas::Submit(RenderQueue& queue) {
-    if (!queue.IsVisible(Bounds())) return;
+    if (yielded || !queue.IsVisible(Bounds())) return;
     Draw(queue.GetView(),
          [&]() -> QuadList& { return queue.WorldQuads(layer, SortingOrder(), GetTransform().Position()); });
 }
 
 Mat4 WorldCanvas::Placement(const View& view) const {
+    Mat4 placement = PlacementAtAnchor(view);
+    const float depth = view.Depth(Vec3(placement[3]));
+    if (nudge == Vec2(0) || depth <= 0) return placement;
+    const float worldPerPoint =
+        2 * depth * std::tan(glm::radians(view.lens.fieldOfView) / 2) / static_cast<float>(Screen::Height());
+    placement[3] += Vec4((view.Right() * nudge.x + view.Up() * nudge.y) * worldPerPoint, 0);
+    return placement;
+}
+
+Mat4 WorldCanvas::PlacementAtAnchor(const View& view) const {
     const Transform& transform = GetTransform();
     const Quat rotation = billboard ? view.rotation : transform.Rotation();
     const float magnification = staysReadable ? Magnification(view) : 1;
