@@ -168,7 +168,8 @@ Rect KeepWithin(const Rect& rect, const Rect& bounds) {
 }
 
 void WorldLabel::Describe(Fields& fields) {
-    fields("importance", importance)("moves", moves)("keepsOutOfRing", keepsOutOfRing)("glideSpeed", glideSpeed);
+    fields("importance", importance)("moves", moves)("keepsOutOfRing", keepsOutOfRing)("pivotRoom", pivotRoom);
+    fields("glideSpeed", glideSpeed);
 }
 
 void WorldLabel::OnCreate() {
@@ -212,12 +213,16 @@ void WorldLabel::ArrangeAll() {
     }
 
     std::vector<WorldLabel*> labels = *enabledLabels;
-    std::ranges::stable_sort(labels, std::greater{}, [](const WorldLabel* label) { return label->importance; });
+    // Among equals, those that cannot move choose first.
+    std::ranges::stable_sort(labels, std::greater{},
+                             [](const WorldLabel* label) { return std::pair(label->importance, !label->moves); });
     const Rect screen{{}, Screen::Size()};
     const float seconds = Time::Delta(Clock::Unscaled);
     for (WorldLabel* label : labels) {
         WorldCanvas& canvas = *label->canvas;
-        const std::optional<Rect> extent = canvas.IsActiveAndEnabled() ? ShownExtent(canvas) : std::nullopt;
+        std::optional<Rect> extent = canvas.IsActiveAndEnabled() ? ShownExtent(canvas) : std::nullopt;
+        if (extent && label->pivotRoom != Vec2(0))
+            extent = Union(extent, Rect{-label->pivotRoom / 2.f, label->pivotRoom / 2.f});
         const std::optional<Rect> anchor =
             extent ? Project(*extent, canvas.PlacementAtAnchor(view), view) : std::nullopt;
         if (!anchor || !Overlaps(*anchor, screen)) {
@@ -242,6 +247,11 @@ void WorldLabel::ArrangeAll() {
         if (!target) {
             label->placed = {};
             label->wasPlaced = false;
+            // What stands at its pivot is still drawn.
+            const Rect room{-label->pivotRoom / 2.f, label->pivotRoom / 2.f};
+            const std::optional<Rect> kept =
+                room.Empty() ? std::nullopt : Project(room, canvas.PlacementAtAnchor(view), view);
+            if (kept) crowd.taken.push_back(*kept);
             continue;
         }
 

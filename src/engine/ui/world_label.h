@@ -35,6 +35,9 @@ private:
     bool moves = true;
     /// Off for what is placed around the creature already, such as the distances of the arrows on its ring.
     bool keepsOutOfRing = true;
+    /// A size around the pivot, in canvas units, that counts as shown whatever the canvas draws: room for what is
+    /// drawn there beside it, such as an arrow's medal.
+    Vec2 pivotRoom{0};
     /// The share of the remaining way that it moves, per second; it jumps when it first shows.
     float glideSpeed = 14;
     /// The part of the rectangle that must stay clear, in shares of it from the bottom left.
