@@ -9,7 +9,7 @@ void TemperatureTutorial::Describe(Fields& fields) {
     fields("temperatureManager", temperatureManager);
 }
 
-void TemperatureTutorial::Container(RDataTutorial& tutorial, RDataCthulhuStatue& statue) {
+void TemperatureTutorial::Construct(RDataTutorial& tutorial, RDataCthulhuStatue& statue) {
     tutorialData = tutorial;
     cthulhuStatueData = statue;
     didInjected = true;

@@ -17,7 +17,7 @@ public:
     static inline Event<> OnShowTutorialUIElements;
 
     void Describe(Fields& fields) override;
-    void Container(RDataTutorial& tutorial, RDataCthulhuStatue& statue);
+    void Construct(RDataTutorial& tutorial, RDataCthulhuStatue& statue);
 
     bool DidTutorialFinished();
     void ShowView();
