@@ -2,6 +2,7 @@
 #include "driver/percentiles.h"
 #include "driver/stopwatch.h"
 #include "engine/input/screen.h"
+#include "game/app/levels/level_system.h"
 #include "game/enemies/spawning/spawner_system.h"
 #include "game/player/controller/player_event_bus.h"
 #include "measurements.h"
@@ -14,10 +15,13 @@ constexpr int kMostTriangles = 60000;
 constexpr double kSecondsToZoomOut = 5;
 constexpr double kSecondsToStreamIn = 1.5;
 constexpr double kSecondsTimed = 2;
+constexpr int kDeepSea = 2;
 
 struct Sight {
     Vec3 place;
     FrameStats stats;
+    /// In the Deep Sea, which a save from the end of the Coral Sea's story shows as well.
+    bool deep = false;
 };
 
 /// Keeps the joystick hard over, which zooms the camera out, and the creature in its place.
@@ -36,8 +40,11 @@ void TreadWater(Driver& game, Vec3 place, double seconds, bool draw = false) {
 
 std::vector<Sight> Tour(Driver& game) {
     std::vector<Sight> sights;
-    for (const SpawnerSystem* area : FindAllInScenes<SpawnerSystem>())
-        sights.push_back({area->GetTransform().Position()});
+    const LevelProp* deepSea = LevelSystem::GetLevelDirectly(kDeepSea);
+    for (const SpawnerSystem* area : FindAllInScenes<SpawnerSystem>()) {
+        const bool deep = deepSea && area->GetTransform().IsUnder(deepSea->levelGo->GetTransform());
+        sights.push_back({.place = area->GetTransform().Position(), .deep = deep});
+    }
     TreadWater(game, sights.front().place, kSecondsToZoomOut);
     for (Sight& sight : sights) {
         TreadWater(game, sight.place, kSecondsToStreamIn);
@@ -55,13 +62,18 @@ Vec3 ReportWorst(const std::vector<Sight>& sights, int FrameStats::* count, std:
     return worst.place;
 }
 
-/// Returns the place with the most triangles.
-Vec3 ReportBudget(Driver& game, glm::ivec2 size, Report& report) {
+/// Returns the place with the most triangles, and the Deep Sea's, when the save shows it.
+std::pair<Vec3, std::optional<Vec3>> ReportBudget(Driver& game, glm::ivec2 size, Report& report) {
     Screen::SetSize(size);
     const std::vector<Sight> sights = Tour(game);
     report.Heading(fmt::format("{} hunting grounds, drawn at {}x{}", sights.size(), size.x, size.y));
     ReportWorst(sights, &FrameStats::drawCalls, "draw calls", kMostDrawCalls, report);
-    return ReportWorst(sights, &FrameStats::triangles, "triangles", kMostTriangles, report);
+    const Vec3 busiest = ReportWorst(sights, &FrameStats::triangles, "triangles", kMostTriangles, report);
+    std::vector<Sight> deep = sights;
+    std::erase_if(deep, [](const Sight& sight) { return !sight.deep; });
+    if (deep.empty()) return {busiest, std::nullopt};
+    ReportWorst(deep, &FrameStats::drawCalls, "draw calls in the Deep Sea", kMostDrawCalls, report);
+    return {busiest, ReportWorst(deep, &FrameStats::triangles, "triangles in the Deep Sea", kMostTriangles, report)};
 }
 
 /// Of rounds of drawing there, the quickest: the rasteriser's threads wait for the slowest of them, which other
@@ -95,8 +107,10 @@ void MeasureDrawing(const std::filesystem::path& data, Report& report) {
     constexpr glm::ivec2 kWide(1280, 720);
     Driver game({.dataFolder = data});
     game.Ready();
-    report.AtLeast(30, "frames a second there", FramesPerSecond(game, ReportBudget(game, kPortrait, report)));
-    report.Note("frames a second there", FramesPerSecond(game, ReportBudget(game, kWide, report)));
+    const auto [busiest, deepest] = ReportBudget(game, kPortrait, report);
+    report.AtLeast(30, "frames a second there", FramesPerSecond(game, busiest));
+    if (deepest) report.AtLeast(30, "frames a second in the Deep Sea's busiest", FramesPerSecond(game, *deepest));
+    report.Note("frames a second there", FramesPerSecond(game, ReportBudget(game, kWide, report).first));
 }
 
 }  // namespace zarv

@@ -16,7 +16,7 @@ protected:
     static TemperatureManager& Heat() { return *FindInScenes<TemperatureManager>(Search::IncludeInactive); }
     static CoolerManager& Cooler() {
         for (CoolerManager* cooler : FindAllInScenes<CoolerManager>(Search::IncludeInactive)) {
-            if (glm::distance(cooler->GetTransform().Position(), kCinders) < 1) return *cooler;
+            if (glm::distance(cooler->GetTransform().Position(), kCinders) < 8) return *cooler;
         }
         throw std::runtime_error("no cooler in the Cinder Flats");
     }

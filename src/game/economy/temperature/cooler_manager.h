@@ -33,6 +33,11 @@ public:
     void OnClick();
 
     int CurrentLevel() const { return currentLevel; }
+    /// What the stand offers; null at the top level.
+    const CoolerSettings* NextLevel() const {
+        return currentLevel + 1 < Rows() ? &coolerData->coolerSettings[currentLevel + 1] : nullptr;
+    }
+    float Radius() const { return coolerData->coolerSettings[currentLevel].upgradeRadius; }
 
     float coolDownTemperature = 0;
     float coolDownAmount = 1;

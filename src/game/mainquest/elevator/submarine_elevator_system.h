@@ -31,6 +31,8 @@ public:
     void CompleteKustovQuest();
 
     SubmarineState State() const { return submarineState; }
+    /// Docked and open to riders.
+    bool IsReady() const { return upTrigger && upTrigger->GetObject().ActiveSelf() && !upObstacle->ActiveSelf(); }
     /// Where the ride has put the lower dock, shift included.
     Vec3 DownDockPosition() const { return submarineDownTransform->Position(); }
     Vec3 UpDockPosition() const { return submarineUpTransform->Position(); }
