@@ -11,7 +11,7 @@ class Lava : public DeepSeaTest {
 protected:
     static constexpr Vec3 kCinders{952, -20, -58};
     /// Hot water, out of the cooler's first reach.
-    static constexpr Vec3 kHotEdge{966, -20, -64};
+    static constexpr Vec3 kHotEdge{960, -20, -72};
 
     static TemperatureManager& Heat() { return *FindInScenes<TemperatureManager>(Search::IncludeInactive); }
     static CoolerManager& Cooler() {
