@@ -195,6 +195,7 @@ void WorldLabel::ArrangeAll() {
     const Camera* camera = Camera::Main();
     if (!camera) return;
     const View view = camera->GetView();
+    const Frustum frustum = view.GetFrustum();
     const float unit = Screen::Scale();
 
     Crowd crowd;
@@ -220,7 +221,9 @@ void WorldLabel::ArrangeAll() {
     const float seconds = Time::Delta(Clock::Unscaled);
     for (WorldLabel* label : labels) {
         WorldCanvas& canvas = *label->canvas;
-        std::optional<Rect> extent = canvas.IsActiveAndEnabled() ? ShownExtent(canvas) : std::nullopt;
+        const BoundingSphere bounds = canvas.Bounds();
+        const bool seen = canvas.IsActiveAndEnabled() && frustum.Touches(bounds.center, bounds.radius);
+        std::optional<Rect> extent = seen ? ShownExtent(canvas) : std::nullopt;
         if (extent && label->pivotRoom != Vec2(0))
             extent = Union(extent, Rect{-label->pivotRoom / 2.f, label->pivotRoom / 2.f});
         const std::optional<Rect> anchor =
