@@ -124,8 +124,8 @@ void EnergyCargoGeneratorTimerUI::Unsubscribe() {
 
 void EnergyCargoGeneratorTimerUI::OnAmountChanged() {
     if (remainingTimeText && isGlobalTimer && timerBody) timerBody->SetActive(!energy->HasEnergy());
-    // A store that fills up stops its clock, which then reports nothing more.
-    if (remainingTimeText && energy->IsFullyCharged()) remainingTimeText->SetText("MAX!");
+    // A store that fills up stops its clock, which then reports nothing more until it runs again.
+    if (remainingTimeText) OnTimeRemainingUpdated(generator ? generator->TimeRemaining() : 0);
 }
 
 void EnergyCargoGeneratorTimerUI::OnTimeRemainingUpdated(double seconds) {
