@@ -21,7 +21,7 @@ protected:
     static std::vector<ScreenItem> TradeButtons() {
         std::vector<ScreenItem> buttons;
         for (const ScreenItem& item : QueryScreen()) {
-            if (item.path.ends_with("/Offer/Trade")) buttons.push_back(item);
+            if (item.path.find("/Offer") != std::string::npos && item.path.ends_with("/Trade")) buttons.push_back(item);
         }
         return buttons;
     }

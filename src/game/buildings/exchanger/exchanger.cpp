@@ -97,6 +97,8 @@ void ExchangerCanvasSpace::SetExchangers() {
     parent->SetSizeDelta(size);
     for (const ExchangerSettings& offer : offers) {
         auto& row = Instantiate(uiExchangerPrefab, *parent).Require<UIExchanger>();
+        // Named by place, so that each can be told from the others: "Offer1", "Offer2"...
+        row.GetObject().SetName(fmt::format("Offer{}", _uiExchangers.size() + 1));
         row.Set(offer);
         row.UpdateCanvas();
         // A trade may leave another offer of the same currency unaffordable.

@@ -49,6 +49,7 @@ public:
     void Hide() override;
 
     ExchangerLocalData& LocalData() { return localData; }
+    const ExchangerLocalData& LocalData() const { return localData; }
 
 private:
     ExchangerLocalData localData;
