@@ -107,5 +107,16 @@ TEST_F(EnergyStoreJourney, ThePartOfACycleLeftAtAKillIsKeptAcrossTwoLoads) {
     EXPECT_THAT(Store().GetGenerator()->TimeRemaining(), testing::AllOf(testing::Gt(25), testing::Le(30)));
 }
 
+TEST_F(EnergyStoreJourney, ShowsItsPanelOnceTheLevelUpScreenIsPutAway) {
+    StartWith("");
+    ReachLevel(8);
+    ASSERT_TRUE(game->RunUntil([] { return OnScreen("Let's eat!").has_value(); }, 10));
+    Press("Let's eat!");
+    Wait(10);
+    EXPECT_FALSE(OnScreen("ENERGY CAPACITY : 20 / 20"));
+    Wait(8);
+    EXPECT_TRUE(OnScreen("ENERGY CAPACITY : 20 / 20"));
+}
+
 }  // namespace
 }  // namespace zarv

@@ -89,8 +89,9 @@ TEST_F(FactoryJourney, TheEnergyWorksFillsTheStoreAndNoWalletChip) {
     EXPECT_EQ(store.CurrentEnergyAmount(), before + 12);
 }
 
+// The pearl works of the Hearth, which is the only one, since all share one saved record.
 TEST_F(FactoryJourney, ThePearlWorksRisesWithThePlayerAndKeepsEachCurrencysAmount) {
-    StartWithFactory("PearlFarmFactory", "Pearl works");
+    StartWith("");
     Wait(2);
     auto& pearls = Factory<PearlFarmFactory>();
     EXPECT_TRUE(pearls.OnSystemActive());
@@ -100,7 +101,11 @@ TEST_F(FactoryJourney, ThePearlWorksRisesWithThePlayerAndKeepsEachCurrencysAmoun
     ASSERT_TRUE(game->RunUntil([&] { return Factory<PearlFarmFactory>().OnRunning(); }, 5));
     EXPECT_EQ(Factory<PearlFarmFactory>().Level(), 0);
     EXPECT_EQ(Factory<PearlFarmFactory>().NextRequirmentLevel(), 12);
-    EXPECT_EQ(Analytics("farm_opened").size(), 1);
+    // The shell and energy works of the Hearth opened on the way, at levels 7 and 8.
+    EXPECT_EQ(std::ranges::count_if(
+                  Analytics("farm_opened"),
+                  [](const std::string& line) { return line.find(R"("farm_type":"pearl")") != std::string::npos; }),
+              1);
 
     Restart(7200);
     ReachLevel(12);
@@ -124,7 +129,7 @@ TEST_F(FactoryJourney, ThePearlWorksRisesWithThePlayerAndKeepsEachCurrencysAmoun
 TEST_F(FactoryJourney, ARemoteRecordWithoutLevelsLeavesThePearlWorksDormant) {
     dataFolder.Write("remote.json", R"({"farm_pearl": {"isActive": true, "levelSpecificProducts": []}})");
     options.remoteConfig = dataFolder.Path() / "remote.json";
-    StartWithFactory("PearlFarmFactory", "Pearl works");
+    StartWith("");
     Wait(2);
     EXPECT_FALSE(Factory<PearlFarmFactory>().OnSystemActive());
     EXPECT_EQ(log.TakeWarnings().size(), 1);

@@ -42,6 +42,7 @@ void RegisterBuildings(Registry& registry) {
     registry.Add<EnergyCargoCapacityUIConstruct, EnergyCargoCapacityVisibilityUI, EnergyCargoCapacityAmountUI>();
     registry.Add<EnergyCargoGeneratorTimerUI, EnergyCellCargoCapacityProgressUI, EnergyCargoInfoVisibilityButtonUI>();
     registry.Add<EnergyCargoCapacityOutOfText, EnergyInfoPanelBotVisibility, StaticEnergyInfoPanelOpener>();
+    registry.Add<EnergyCargoInfoUI, EnergySystemTutorial>();
 
     registry.Add<BottleFarmFactory, EnergyFarmFactory, ShellFarmFactory, PearlFarmFactory, DefaultFarmCurrency>();
     registry.Add<FarmBuilding, FarmBuildingLevelableGraphic, UIFarmBuildingLevelLayout, UIFarmBuildingCurrencyLayout>();

@@ -53,9 +53,7 @@ public:
         }
     }
 
-    void OnDestroy() override {
-        if (generator) generator->OnGenerationComplete.Remove(this, &EnergyContainer::OnGenerationCompleteHandler);
-    }
+    void OnDestroy() override { OnUnsubscribeGenerator(); }
 
     TCell* Cell() const { return cell.get(); }
     bool IsItActiveInRemote() const { return isItActiveInRemote; }
@@ -71,11 +69,20 @@ public:
     Event<> OnAmountChanged;
 
 protected:
-    /// Takes the generator beside it and listens to its cycles.
     void InitializeContainer() {
         initializeCts = CancellationSource();
+        SetUpGenerator();
+    }
+    /// Takes the generator beside it and listens to its cycles.
+    void SetUpGenerator() {
         generator = Find<Generator>();
+        OnSubscribeGenerator();
+    }
+    void OnSubscribeGenerator() {
         if (generator) generator->OnGenerationComplete.Add(this, &EnergyContainer::OnGenerationCompleteHandler);
+    }
+    void OnUnsubscribeGenerator() {
+        if (generator) generator->OnGenerationComplete.Remove(this, &EnergyContainer::OnGenerationCompleteHandler);
     }
 
     virtual void OnGenerationComplete() = 0;

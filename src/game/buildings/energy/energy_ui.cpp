@@ -3,8 +3,12 @@
 #include <fmt/format.h>
 
 #include "engine/ui/ui_tweens.h"
+#include "game/app/events/hud_events.h"
+#include "game/app/events/player_events.h"
+#include "game/app/queue/pop_up_queue_system.h"
 #include "game/app/remote/remote_manager.h"
 #include "game/app/services/time_formatter.h"
+#include "game/economy/experience/experience_manager.h"
 
 namespace zarv {
 
@@ -12,6 +16,8 @@ namespace {
 
 constexpr float kHold = 1;
 constexpr float kSecondBarDelay = 0.25F;
+/// After the level-up screen, before the tutorial asks for attention.
+constexpr double kTutorialDelaySeconds = 15;
 
 }  // namespace
 
@@ -209,7 +215,58 @@ void EnergyCargoInfoVisibilityButtonUI::Adjust() {
 }
 
 void EnergyCargoInfoVisibilityButtonUI::StartEnergyTutorial() {
-    if (visibility == Visibility::Show && view && view->IsActiveAndEnabled()) view->Show();
+    // The panel's object sleeps while it is hidden, so it is woken rather than asked.
+    if (visibility == Visibility::Show && view) view->Show();
+}
+
+void EnergySystemTutorial::BeforeInitialize() {
+    const auto remote = RemoteManager::GetEnergyCargoCapacity<EnergyCargoCapacityRemote>();
+    if (!remote || !remote->isActive) return;
+    EventManager::Player::OnLevelIncreased.Add(this, &EnergySystemTutorial::OnLevelIncreased);
+    EventManager::HUD::OnHideLevelUpHud.Add(this, &EnergySystemTutorial::OnHideLevelUpHud);
+}
+
+void EnergySystemTutorial::OnDestroy() {
+    Unsubscribe();
+}
+
+void EnergySystemTutorial::Unsubscribe() {
+    EventManager::Player::OnLevelIncreased.RemoveAll(this);
+    EventManager::HUD::OnHideLevelUpHud.RemoveAll(this);
+}
+
+void EnergySystemTutorial::OnLevelIncreased() {
+    if (std::exchange(_isPlayed, true)) return;
+    Run(ShowStep());
+}
+
+Task<> EnergySystemTutorial::ShowStep() {
+    co_await Until([this] { return energy && energy->OnRunning(); });
+    if (energy->RequirementLevel() != ExperienceManager::GetShowingLevel()) co_return;
+    _isLevelHudOpen = true;
+    Run(PlayStep());
+}
+
+Task<> EnergySystemTutorial::PlayStep() {
+    co_await Until([this] { return !_isLevelHudOpen; });
+    co_await Delay(kTutorialDelaySeconds, Clock::Scaled);
+    Ref<IQueuable> popUp = PopUpQueueSystem::GetLastPopUp();
+    if (!popUp) {
+        Play();
+        co_return;
+    }
+    // After whatever the queue shows last, and only once.
+    Ref<EnergySystemTutorial> self = *this;
+    popUp->hideTask = [self, before = popUp->hideTask] {
+        if (before) before();
+        if (self) self->Play();
+    };
+}
+
+void EnergySystemTutorial::Play() {
+    if (std::exchange(hasPlayed, true)) return;
+    if (visibilityButton) visibilityButton->StartEnergyTutorial();
+    Unsubscribe();
 }
 
 void EnergyCargoCapacityOutOfText::Describe(Fields& fields) {

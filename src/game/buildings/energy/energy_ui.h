@@ -144,6 +144,38 @@ private:
     Visibility visibility = Visibility::Show;
 };
 
+/// Marks the info panel.
+class EnergyCargoInfoUI : public EnergyCargoCapacityUI {
+protected:
+    void Subscribe() override {}
+    void Unsubscribe() override {}
+};
+
+/// Points the player at the info panel, once, when the store starts at the player's level.
+class EnergySystemTutorial : public EnergyCargoCapacityUI {
+public:
+    void Describe(Fields& fields) override { fields("visibilityButton", visibilityButton); }
+    void BeforeInitialize() override;
+    void Initialize(EnergyCargoCapacity& store) override { energy = store; }
+    void OnDestroy() override;
+
+protected:
+    void Subscribe() override {}
+    void Unsubscribe() override;
+
+private:
+    void OnLevelIncreased();
+    void OnHideLevelUpHud() { _isLevelHudOpen = false; }
+    Task<> ShowStep();
+    Task<> PlayStep();
+    void Play();
+
+    Ref<EnergyCargoInfoVisibilityButtonUI> visibilityButton;
+    bool _isLevelHudOpen = false;
+    bool _isPlayed = false;
+    bool hasPlayed = false;
+};
+
 /// The message that cargo was left carried for want of energy.
 class EnergyCargoCapacityOutOfText : public RBehaviour {
 public:

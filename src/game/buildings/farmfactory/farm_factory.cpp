@@ -35,7 +35,7 @@ void FarmFactory::Construct(RDataFarmFactory& farmFactories, RDataIAP& iap) {
 
 Task<> FarmFactory::Initialize() {
     co_await WaitForSystemUpAndRunning();
-    if (!conditionHandler) conditionHandler = GetObject().FindInChildren<IConditionHandler>(Search::IncludeInactive);
+    GetComponents();
     if (!LoadRemote() || !LoadRData()) co_return;
     onSystemActive = true;
     bool met = true;
@@ -49,6 +49,10 @@ Task<> FarmFactory::Initialize() {
     if (!CreateProducts()) co_return;
     onRunning = true;
     EventManager::Economy::OnCurrencyIncreased.Add(this, &FarmFactory::Economy_OnCurrencyIncreased);
+}
+
+void FarmFactory::GetComponents() {
+    if (!conditionHandler) conditionHandler = GetObject().FindInChildren<IConditionHandler>(Search::IncludeInactive);
 }
 
 void FarmFactory::OnConditionsMet() {
@@ -151,8 +155,12 @@ bool FarmFactoryDefault::LoadRemote() {
     return Remote.isActive;
 }
 
+bool FarmFactoryDefault::CanCreateProducts() const {
+    return !_prefabFarmCurrency.Address().empty() && !Remote.products.empty();
+}
+
 bool FarmFactoryDefault::CreateProducts() {
-    if (_prefabFarmCurrency.Address().empty() || Remote.products.empty()) return false;
+    if (!CanCreateProducts()) return false;
     for (const FarmCurrencyRemote& product : Remote.products) {
         if (!IsValidForCreate(product.type)) continue;
         if (!CreateProduct(product, FindRDataForProduct(product.type))) return false;
@@ -217,21 +225,35 @@ void FarmFactoryLevelable::OnLevelIncreased() {
     const int last = static_cast<int>(Remote.levelSpecificProducts.size()) - 1;
     if (!OnRunning() || IsMaxLevel() || level >= last) return;
     if (ExperienceManager::GetShowingLevel() < Remote.levelSpecificProducts[level + 1].requirmentLevel) return;
-    std::vector<std::pair<CurrencyType, double>> before;
+    const ProductAmounts before = GetCurrencyProducts();
+    if (!LevelUp()) return;
+    TransferProducts(before);
+    SaveRData();
+}
+
+FarmFactoryLevelable::ProductAmounts FarmFactoryLevelable::GetCurrencyProducts() const {
+    ProductAmounts amounts;
     for (const Ref<DefaultFarmCurrency>& product : currencies) {
-        if (product) before.emplace_back(product->Remote.type, product->RData->currentProduction);
+        if (product) amounts.emplace_back(product->Remote.type, product->RData->currentProduction);
     }
+    return amounts;
+}
+
+bool FarmFactoryLevelable::LevelUp() {
     ++level;
-    if (!IsValid()) return;
+    if (!IsValid()) return false;
     ResetProducts();
     CreateProductsForLevel();
     OnLevelUp.Invoke();
     RAnalytics::Farm::PearlFarmLevelUp(level + 1);
+    return true;
+}
+
+void FarmFactoryLevelable::TransferProducts(const ProductAmounts& before) {
     for (const Ref<DefaultFarmCurrency>& product : currencies) {
-        const auto carried = std::ranges::find(before, product->Remote.type, &std::pair<CurrencyType, double>::first);
+        const auto carried = std::ranges::find(before, product->Remote.type, &ProductAmounts::value_type::first);
         if (carried != before.end()) product->RData->currentProduction += carried->second;
     }
-    SaveRData();
 }
 
 bool FarmFactoryLevelable::IsMaxLevel() const {

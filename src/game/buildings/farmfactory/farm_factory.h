@@ -10,17 +10,24 @@ namespace zarv {
 
 class WaitUntilLevelUpHUDClosed;
 
+/// A factory's products, in creation order.
+template <class TCurrency>
+class IFarmCurrencies {
+public:
+    virtual const std::vector<Ref<TCurrency>>& Currencies() const = 0;
+
+protected:
+    virtual ~IFarmCurrencies() = default;
+};
+
 /// What the building and its panels see of a factory.
-class IFarmFactory {
+class IFarmFactory : public IFarmCurrencies<DefaultFarmCurrency> {
 public:
     /// The factory ran, and was saved, in an earlier run of the game.
     virtual bool DidUnlocked() const = 0;
     virtual bool OnRunning() const = 0;
     /// Remote and saved data are in place, whether or not the factory is unlocked.
     virtual bool OnSystemActive() const = 0;
-    /// The products in creation order.
-    virtual const std::vector<Ref<DefaultFarmCurrency>>& Currencies() const = 0;
-
     /// Raised after each creation pass of a plain factory.
     Event<> OnCurrencyCreated;
 
@@ -85,6 +92,8 @@ protected:
 
 private:
     Task<> Initialize();
+    /// Takes the conditions on the factory or below it, when the scene names none.
+    void GetComponents();
     void OnConditionsMet();
     void OnProductCollected() { SaveRData(); }
 
@@ -106,6 +115,7 @@ protected:
     FarmFactoryDefaultRemote Remote;
 
 private:
+    bool CanCreateProducts() const;
     bool IsValidForCreate(CurrencyType type) const;
 };
 
@@ -124,10 +134,17 @@ protected:
     bool hasRemote = false;
 
 private:
+    using ProductAmounts = std::vector<std::pair<CurrencyType, double>>;
+
     bool IsValid() const;
     void CalculateLevel();
     bool CreateProductsForLevel();
     void OnLevelIncreased();
+    ProductAmounts GetCurrencyProducts() const;
+    /// False when the new level has no products; it stays raised.
+    bool LevelUp();
+    /// Each new product gets what waited of its currency before; its next gain brings it down to its maximum.
+    void TransferProducts(const ProductAmounts& before);
 
     int level = 0;
 };
