@@ -135,6 +135,21 @@ TEST_F(FactoryJourney, ARemoteRecordWithoutLevelsLeavesThePearlWorksDormant) {
     EXPECT_EQ(log.TakeWarnings().size(), 1);
 }
 
+TEST_F(FactoryJourney, ARemoteTextThatIsNotJsonFallsBackAndACycleOfZeroMakesNothingAway) {
+    dataFolder.Write("remote.json", R"({"farm_shell": "{ not json"})");
+    options.remoteConfig = dataFolder.Path() / "remote.json";
+    StartWithFactory("ShellFarmFactory", "Shell works");
+    ASSERT_TRUE(game->RunUntil([] { return Factory<ShellFarmFactory>().OnRunning(); }, 5));
+    EXPECT_EQ(Factory<ShellFarmFactory>().Currencies().size(), 2) << "the shipped products";
+    EXPECT_FALSE(log.TakeWarnings().empty());
+
+    RestartWithRemote(R"({"farm_shell": {"isActive": true, "products": [
+        {"type": "c_shell_blue", "productionMinute": 0, "productionGainAmount": 2, "maximumProduction": 24}]}})");
+    game->Restart(86400);
+    ASSERT_TRUE(game->RunUntil([] { return Factory<ShellFarmFactory>().OnRunning(); }, 5));
+    EXPECT_EQ(Product(Factory<ShellFarmFactory>(), CurrencyType::c_shell_blue).currentProduction, 0);
+}
+
 TEST(FactoryPanels, ProgressReadsAsAPercentageWithThreeDecimalsWhenNotWhole) {
     const std::pair<float, std::string> cases[] = {
         {0.25F, "%25"}, {1 - 400.0F / 600, "%33.333"}, {1, "%100"}, {0, "%0"}};
