@@ -1,0 +1,434 @@
+#include "support/social_test_server.h"
+
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/ssl.hpp>
+#include <deque>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "support/test_certificate.h"
+
+namespace zarv {
+
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = asio::ip::tcp;
+using nlohmann::json;
+
+constexpr std::string_view kProxyBase = "/proxy/api/v1";
+constexpr std::string_view kDevelopmentPrefix = "/dev";
+
+std::string Signature(std::string_view body, std::string_view secret) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    HMAC(EVP_sha256(), secret.data(), static_cast<int>(secret.size()),
+         reinterpret_cast<const unsigned char*>(body.data()), body.size(), digest, &length);
+    std::string hex;
+    for (unsigned int i = 0; i < length; ++i) hex += fmt::format("{:02x}", digest[i]);
+    return hex;
+}
+
+struct Answer {
+    int status = 200;
+    std::string body;
+};
+
+Answer Error(int status, int code, std::string message) {
+    return {status, json{{"error_code", code}, {"msg", std::move(message)}}.dump()};
+}
+
+}  // namespace
+
+class SocialTestServer::Impl {
+public:
+    explicit Impl(const std::filesystem::path& folder)
+        : certificate(TestCertificate::ForLoopback()),
+          tls(asio::ssl::context::tls_server),
+          acceptor(context, tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0)) {
+        authorityFile = folder / "authority.pem";
+        certificate.WriteAuthority(authorityFile);
+        tls.use_certificate_chain(asio::buffer(certificate.certificatePem));
+        tls.use_private_key(asio::buffer(certificate.keyPem), asio::ssl::context::pem);
+        port = acceptor.local_endpoint().port();
+        Accept();
+        thread = std::thread([this] { context.run(); });
+    }
+
+    ~Impl() {
+        asio::post(context, [this] {
+            beast::error_code ignored;
+            acceptor.close(ignored);
+            context.stop();
+        });
+        thread.join();
+    }
+
+    std::string Address() const { return fmt::format("https://127.0.0.1:{}", port); }
+
+    // Everything below is shared between the test's thread and the server's.
+    mutable std::mutex lock;
+    std::map<std::string, std::deque<Fault>> faults;
+    std::vector<Received> received;
+    int refused = 0;
+    std::map<std::string, json> players;
+    std::map<std::string, std::string> playersByUser;
+    std::map<std::string, json> inboxes;
+    json honorCatalogue = json::array();
+    json honorWall = json::array();
+    struct Board {
+        long long next = 0;
+        json entries = json::array();
+    };
+    std::map<int, Board> boards;
+    int nextPlayer = 1;
+
+    TestCertificate certificate;
+    std::filesystem::path authorityFile;
+
+private:
+    class Session;
+
+    void Accept();
+
+    Answer Route(const Received& request) {
+        std::scoped_lock hold(lock);
+        received.push_back(request);
+        if (request.method == "GET" && (request.target == "/" || request.target.empty())) return {200, "ok"};
+        if (request.headers.count("GameID") == 0 || request.headers.at("GameID") != kGameId ||
+            request.headers.count("Authorization") == 0 ||
+            request.headers.at("Authorization") != Signature(request.body, kSecret)) {
+            ++refused;
+            return Error(401, 401, "The request is not signed by this game");
+        }
+        const auto type = request.headers.find("Content-Type");
+        if (request.method != "POST" || type == request.headers.end() || type->second != "application/json")
+            return Error(400, 400, "Expected a JSON body");
+        if (!request.target.starts_with(kProxyBase)) return Error(404, 404, "No such service");
+        json body = json::parse(request.body, nullptr, false);
+        if (!body.is_object()) return Error(400, 400, "The body is not a JSON object");
+        return Serve(request.target.substr(kProxyBase.size()), body);
+    }
+
+    Answer Serve(const std::string& path, const json& body) {
+        if (path == "/player") return {200, OwnPlayer(body).dump()};
+        if (path == "/player/save") {
+            json& player = OwnPlayer(body);
+            for (const char* member : {"player_name", "profile_picture", "content", "status", "badge", "level"}) {
+                if (body.contains(member)) player[member] = body[member];
+            }
+            return {200, player.dump()};
+        }
+        if (path.starts_with("/player/") && path.ends_with("/detail")) {
+            const std::string id = Decode(path.substr(8, path.size() - 8 - 7));
+            const auto found = players.find(id);
+            if (found == players.end()) return Error(404, 7, "No such player");
+            return {200, found->second.dump()};
+        }
+        if (path == "/inbox/get") {
+            const json& items = inboxes[OwnId(body)];
+            return {200, json{{"items", items.is_null() ? json::array() : items}}.dump()};
+        }
+        if (path == "/inbox/mark_as_read") {
+            for (json& item : inboxes[OwnId(body)]) {
+                if (item["id"] == body.value("id", -1)) {
+                    item["read"] = true;
+                    return {200, "{}"};
+                }
+            }
+            return Error(404, 5, "No such item");
+        }
+        if (path == "/leaderboard/get_user") return {200, BoardEntry(body.value("leaderboard_id", 0), body).dump()};
+        if (path == "/leaderboard/get_board_ext") {
+            Board& board = boards[body.value("leaderboard_id", 0)];
+            json records = board.entries;
+            std::stable_sort(records.begin(), records.end(),
+                             [](const json& a, const json& b) { return a["score"] > b["score"]; });
+            const json ranking = {{"next", board.next}, {"records", records}};
+            return {200, json{{"country", "ZZ"}, {"global", ranking}, {"local", ranking}}.dump()};
+        }
+        if (path.starts_with("/leaderboard/") && path.ends_with("/score")) {
+            const int id = std::stoi(path.substr(13));
+            json& entry = BoardEntry(id, body);
+            const int score = body.value("score", 0);
+            entry["score"] = body.value("operation", "") == "incr" ? entry["score"].get<int>() + score : score;
+            return {200, entry.dump()};
+        }
+        if (path == "/honorwall") return {200, honorWall.dump()};
+        if (path == "/honorwall/grant") {
+            for (const json& honor : honorCatalogue) {
+                if (honor["id"] == body.value("id", -1)) {
+                    json granted = honor;
+                    const json& player = OwnPlayer(body);
+                    granted["social_id"] = player["social_id"];
+                    granted["player_name"] = player["player_name"];
+                    granted["unlocked_at"] = body.value("request_id", 0) / 1000;
+                    honorWall.push_back(granted);
+                    return {200, "{}"};
+                }
+            }
+            return Error(400, 9, "No such honor");
+        }
+        return Error(404, 404, "No such service");
+    }
+
+    /// The caller's entry on a board, made at first sight.
+    json& BoardEntry(int id, const json& body) {
+        const json& player = OwnPlayer(body);
+        json& entries = boards[id].entries;
+        for (json& entry : entries) {
+            if (entry["social_id"] == player["social_id"]) return entry;
+        }
+        entries.push_back({{"player_name", player["player_name"]},
+                           {"country", player["country"]},
+                           {"social_id", player["social_id"]},
+                           {"profile_picture", ""},
+                           {"status", 0},
+                           {"badge", 0},
+                           {"score", 0},
+                           {"server_id", 1},
+                           {"team_info", nullptr}});
+        return entries.back();
+    }
+
+    std::string OwnId(const json& body) { return OwnPlayer(body)["social_id"]; }
+
+    /// The caller's player, made on its first request.
+    json& OwnPlayer(const json& body) {
+        const std::string user = body.value("user_id", json()).is_string() ? body["user_id"].get<std::string>() : "";
+        auto& socialId = playersByUser[user];
+        if (socialId.empty()) {
+            socialId = fmt::format("social-{}", nextPlayer++);
+            players[socialId] = json{{"player_name", "Guest"},
+                                     {"country", "ZZ"},
+                                     {"social_id", socialId},
+                                     {"profile_picture", ""},
+                                     {"content", ""},
+                                     {"status", 0},
+                                     {"badge", 0},
+                                     {"level", 0},
+                                     {"server_id", 1},
+                                     {"team", nullptr},
+                                     {"stats", json::array()}};
+        }
+        return players[socialId];
+    }
+
+    static std::string Decode(std::string_view text) {
+        std::string decoded;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (text[i] == '%' && i + 2 < text.size()) {
+                decoded += static_cast<char>(std::stoi(std::string(text.substr(i + 1, 2)), nullptr, 16));
+                i += 2;
+            } else {
+                decoded += text[i];
+            }
+        }
+        return decoded;
+    }
+
+    std::optional<Fault> TakeFault(const std::string& target) {
+        std::scoped_lock hold(lock);
+        std::string path = target.starts_with(kProxyBase) ? target.substr(kProxyBase.size()) : target;
+        auto found = faults.find(path);
+        if (found == faults.end() || found->second.empty()) return std::nullopt;
+        Fault fault = found->second.front();
+        found->second.pop_front();
+        return fault;
+    }
+
+    asio::io_context context;
+    asio::ssl::context tls;
+    tcp::acceptor acceptor;
+    unsigned short port = 0;
+    std::thread thread;
+};
+
+class SocialTestServer::Impl::Session : public std::enable_shared_from_this<Session> {
+public:
+    Session(Impl& server, tcp::socket socket)
+        : server(server), stream(std::move(socket), server.tls), timer(stream.get_executor()) {}
+
+    void Begin() {
+        beast::get_lowest_layer(stream).expires_after(std::chrono::seconds(30));
+        stream.async_handshake(asio::ssl::stream_base::server, [self = shared_from_this()](beast::error_code error) {
+            if (!error) self->Read();
+        });
+    }
+
+private:
+    void Read() {
+        request = {};
+        http::async_read(stream, buffer, request, [self = shared_from_this()](beast::error_code error, std::size_t) {
+            if (error) return;
+            self->Handle();
+        });
+    }
+
+    void Handle() {
+        Received seen;
+        seen.method = std::string(request.method_string());
+        seen.target = std::string(request.target());
+        if (seen.target.starts_with(kDevelopmentPrefix)) {
+            seen.development = true;
+            seen.target = seen.target.substr(kDevelopmentPrefix.size());
+        }
+        for (const auto& field : request) seen.headers[std::string(field.name_string())] = std::string(field.value());
+        seen.body = request.body();
+        const std::optional<Fault> fault = server.TakeFault(seen.target);
+        Answer answer = server.Route(seen);
+        if (fault && fault->status) answer.status = *fault->status;
+        if (fault && fault->body) answer.body = *fault->body;
+        const double delay = fault ? fault->delaySeconds : 0;
+        timer.expires_after(std::chrono::milliseconds(static_cast<int>(delay * 1000)));
+        timer.async_wait([self = shared_from_this(), answer = std::move(answer), fault](beast::error_code) {
+            self->Reply(answer, fault.value_or(Fault{}));
+        });
+    }
+
+    void Reply(const Answer& answer, const Fault& fault) {
+        if (fault.drop) return Close();
+        response = {};
+        response.result(static_cast<unsigned>(answer.status));
+        response.version(11);
+        response.set(http::field::content_type, "application/json");
+        response.body() = answer.body;
+        response.prepare_payload();
+        response.keep_alive(false);
+        if (fault.dropMidBody) {
+            // The head promises the whole body; only half of it comes.
+            auto text = std::make_shared<std::string>(
+                fmt::format("HTTP/1.1 {} X\r\nContent-Type: application/json\r\nContent-Length: {}\r\n\r\n{}",
+                            answer.status, answer.body.size() + 16, answer.body.substr(0, answer.body.size() / 2)));
+            asio::async_write(stream, asio::buffer(*text),
+                              [self = shared_from_this(), text](beast::error_code, std::size_t) { self->Close(); });
+            return;
+        }
+        http::async_write(stream, response,
+                          [self = shared_from_this()](beast::error_code, std::size_t) { self->Close(); });
+    }
+
+    void Close() {
+        beast::error_code ignored;
+        beast::get_lowest_layer(stream).socket().shutdown(tcp::socket::shutdown_both, ignored);
+        beast::get_lowest_layer(stream).close();
+    }
+
+    Impl& server;
+    beast::ssl_stream<beast::tcp_stream> stream;
+    asio::steady_timer timer;
+    beast::flat_buffer buffer;
+    http::request<http::string_body> request;
+    http::response<http::string_body> response;
+};
+
+void SocialTestServer::Impl::Accept() {
+    acceptor.async_accept(asio::make_strand(context), [this](beast::error_code error, tcp::socket socket) {
+        if (error) return;
+        std::make_shared<Session>(*this, std::move(socket))->Begin();
+        Accept();
+    });
+}
+
+SocialTestServer::SocialTestServer() : impl(std::make_unique<Impl>(folder.Path())) {}
+
+SocialTestServer::~SocialTestServer() = default;
+
+std::string SocialTestServer::Address() const {
+    return impl->Address();
+}
+
+SocialSettings SocialTestServer::Settings() const {
+    SocialSettings settings;
+    settings.gameId = kGameId;
+    settings.gameSecret = kSecret;
+    const std::string address = Address();
+    const std::string chat = "wss" + address.substr(5);
+    const std::string dev(kDevelopmentPrefix);
+    settings.production = {address, chat, address, address};
+    settings.development = {address + dev, chat + dev, address + dev, address + dev};
+    settings.trustedCertificates = impl->authorityFile.string();
+    return settings;
+}
+
+void SocialTestServer::FailNext(const std::string& path, Fault fault) {
+    std::scoped_lock hold(impl->lock);
+    impl->faults[path].push_back(std::move(fault));
+}
+
+std::vector<SocialTestServer::Received> SocialTestServer::Requests() const {
+    std::scoped_lock hold(impl->lock);
+    return impl->received;
+}
+
+int SocialTestServer::Refused() const {
+    std::scoped_lock hold(impl->lock);
+    return impl->refused;
+}
+
+std::string SocialTestServer::PlayerJson(const std::string& socialId) const {
+    std::scoped_lock hold(impl->lock);
+    const auto found = impl->players.find(socialId);
+    return found == impl->players.end() ? "" : found->second.dump();
+}
+
+std::string SocialTestServer::AddPlayer(const std::string& text) {
+    const json player = json::parse(text);
+    std::scoped_lock hold(impl->lock);
+    const std::string id = player.at("social_id");
+    impl->players[id] = player;
+    return id;
+}
+
+void SocialTestServer::AddInboxItem(const std::string& socialId, const std::string& text) {
+    json item = json::parse(text);
+    item["owner_social_id"] = socialId;
+    std::scoped_lock hold(impl->lock);
+    impl->inboxes[socialId].push_back(std::move(item));
+}
+
+std::string SocialTestServer::InboxJson(const std::string& socialId) const {
+    std::scoped_lock hold(impl->lock);
+    const auto found = impl->inboxes.find(socialId);
+    return found == impl->inboxes.end() ? "[]" : found->second.dump();
+}
+
+void SocialTestServer::AddHonor(const std::string& text) {
+    json honor = json::parse(text);
+    std::scoped_lock hold(impl->lock);
+    impl->honorCatalogue.push_back(std::move(honor));
+}
+
+std::string SocialTestServer::HonorWallJson() const {
+    std::scoped_lock hold(impl->lock);
+    return impl->honorWall.dump();
+}
+
+void SocialTestServer::SetBoard(int leaderboardId, long long next, const std::string& entries) {
+    json list = json::parse(entries);
+    std::scoped_lock hold(impl->lock);
+    auto& board = impl->boards[leaderboardId];
+    board.next = next;
+    for (json& entry : list) board.entries.push_back(std::move(entry));
+}
+
+int SocialTestServer::BoardScore(int leaderboardId, const std::string& socialId) const {
+    std::scoped_lock hold(impl->lock);
+    for (const json& entry : impl->boards[leaderboardId].entries) {
+        if (entry["social_id"] == socialId) return entry["score"];
+    }
+    return -1;
+}
+
+}  // namespace zarv
