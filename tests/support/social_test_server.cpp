@@ -92,12 +92,16 @@ public:
         json entries = json::array();
     };
     std::map<int, Board> boards;
+    std::map<std::string, json> teams;
+    int nextTeam = 1;
+    std::map<std::string, std::map<int, long long>> wars;
+    std::map<int, json> coopEvents;
     int nextPlayer = 1;
 
     TestCertificate certificate;
     std::filesystem::path authorityFile;
 
-private:
+    // The server's own workings; the test reaches only what the outer class offers.
     class Session;
 
     void Accept();
@@ -165,6 +169,9 @@ private:
             entry["score"] = body.value("operation", "") == "incr" ? entry["score"].get<int>() + score : score;
             return {200, entry.dump()};
         }
+        if (path.starts_with("/team") || path.starts_with("/player/update_stat") ||
+            path.starts_with("/player/top_stat"))
+            return ServeTeams(path, body);
         if (path == "/honorwall") return {200, honorWall.dump()};
         if (path == "/honorwall/grant") {
             for (const json& honor : honorCatalogue) {
@@ -200,6 +207,201 @@ private:
                            {"server_id", 1},
                            {"team_info", nullptr}});
         return entries.back();
+    }
+
+    static json MemberOf(const json& player, const std::string& teamId, int role) {
+        return {
+            {"social_id", player["social_id"]},
+            {"team_id", teamId},
+            {"role", role},
+            {"score", 0},
+            {"helps", 0},
+            {"status", 0},
+            {"player_info", {{"player_name", player["player_name"]}, {"level", player["level"]}, {"is_online", true}}},
+            {"stats", json::array()}};
+    }
+
+    json* FindMember(json& team, const std::string& socialId) {
+        for (json& member : team["team_members"]) {
+            if (member["social_id"] == socialId) return &member;
+        }
+        return nullptr;
+    }
+
+    /// The team in which the player is a member proper.
+    json* TeamOf(const std::string& socialId) {
+        for (auto& [id, team] : teams) {
+            if (json* member = FindMember(team, socialId); member && (*member)["role"].get<int>() > 0) return &team;
+        }
+        return nullptr;
+    }
+
+    void Recount(json& team) {
+        int size = 0;
+        for (const json& member : team["team_members"]) size += member["role"].get<int>() > 0 ? 1 : 0;
+        team["size"] = size;
+        for (json& member : team["team_members"]) {
+            json& player = players[member["social_id"].get<std::string>()];
+            if (player.is_object()) {
+                json brief = team;
+                brief.erase("team_members");
+                player["team"] = member["role"].get<int>() > 0 ? brief : json();
+            }
+        }
+    }
+
+    Answer ServeTeams(const std::string& path, const json& body) {
+        const std::string self = OwnId(body);
+        json* mine = TeamOf(self);
+        const int myRole = mine ? (*FindMember(*mine, self))["role"].get<int>() : -1;
+        const auto team = [&](const json& value) { return Answer{200, value.dump()}; };
+        if (path == "/team/suggest" || path == "/team/search") {
+            const std::string term = body.value("search", "");
+            json list = json::array();
+            for (auto& [id, each] : teams) {
+                if (each["name"].get<std::string>().find(term) != std::string::npos) list.push_back(each);
+            }
+            return {200, list.dump()};
+        }
+        if (path == "/team/detail") {
+            const json id = body.value("team_id", json());
+            if (!id.is_string() || !teams.contains(id.get<std::string>())) return Error(404, 4, "No such team");
+            return team(teams[id.get<std::string>()]);
+        }
+        if (path == "/team/create") {
+            if (mine) return Error(409, 8, "Already in a team");
+            const std::string id = fmt::format("team-{}", nextTeam++);
+            json& made = teams[id];
+            made = {{"team_id", id},
+                    {"name", body.value("name", "")},
+                    {"description", body.value("description", "")},
+                    {"badge", body.value("badge", 0)},
+                    {"capacity", body.value("capacity", 0) > 0 ? body.value("capacity", 0) : 50},
+                    {"required_level", body.value("required_level", 0)},
+                    {"team_type", body.value("team_type", 0)},
+                    {"server_id", 1},
+                    {"online_count", 1},
+                    {"country", "ZZ"},
+                    {"team_stat", {{"current_stats", json::array()}, {"previous_stats", json::array()}}},
+                    {"team_members", json::array({MemberOf(OwnPlayer(body), id, 3)})}};
+            Recount(made);
+            return team(made);
+        }
+        if (path == "/team/join") {
+            const std::string id = body.value("team_id", "");
+            if (!teams.contains(id)) return Error(404, 4, "No such team");
+            if (mine) return Error(409, 8, "Already in a team");
+            json& joined = teams[id];
+            if (joined["size"].get<int>() >= joined["capacity"].get<int>()) return Error(409, 7, "full");
+            if (!FindMember(joined, self))
+                joined["team_members"].push_back(MemberOf(OwnPlayer(body), id, joined["team_type"] == 0 ? 1 : 0));
+            Recount(joined);
+            return team(joined);
+        }
+        if (path == "/team/join_requests") {
+            if (myRole < 2) return Error(403, 6, "Not allowed");
+            json list = json::array();
+            for (const json& member : (*mine)["team_members"])
+                if (member["role"] == 0) list.push_back(member);
+            return {200, list.dump()};
+        }
+        if (path == "/team/player_join_requests") {
+            json list = json::array();
+            for (auto& [id, each] : teams)
+                if (const json* member = FindMember(each, self); member && (*member)["role"] == 0)
+                    list.push_back(*member);
+            return {200, list.dump()};
+        }
+        if (path.starts_with("/team_coop_event")) {
+            const int id = body.value("coop_event_id", 0);
+            json& event = coopEvents[id];
+            if (event.is_null()) {
+                event = {{"id", id},
+                         {"name", "Kelp Harvest"},
+                         {"total_score", 0},
+                         {"schedule_id", 1},
+                         {"members", json::array()},
+                         {"rewards", json::array({{{"reward_id", 1}, {"goal", 100}, {"claimed", false}}})}};
+            }
+            if (path == "/team_coop_event/increment")
+                event["total_score"] = event["total_score"].get<long long>() + body.value("score", 0LL);
+            if (path == "/team_coop_event/set_claimed") event["rewards"][0]["claimed"] = true;
+            if (path == "/team_coop_event/increment" || path == "/team_coop_event/set_claimed")
+                return mine ? team(*mine) : Error(403, 6, "Not in a team");
+            return {200, event.dump()};
+        }
+        if (path.starts_with("/team_war/")) {
+            const std::string war = body.value("team_war_id", "");
+            auto& phases = wars[war];
+            if (path == "/team_war/add_score") {
+                phases[body.value("phase", 0)] += body.value("score", 0LL);
+                return {200, json{{"state", json::object()}}.dump()};
+            }
+            if (path == "/team_war/state") {
+                json list = json::array();
+                for (auto& [phase, score] : phases)
+                    list.push_back(
+                        {{"phase", phase},
+                         {"mine", {{"team_id", mine ? (*mine)["team_id"] : json()}, {"phase_score", score}}}});
+                return {200, json{{"state",
+                                   {{"end_date", "2027-03-08T10:00:00Z"},
+                                    {"phase_1_start_date", "2027-03-01 10:00:00"},
+                                    {"my_team_id", mine ? (*mine)["team_id"] : json()},
+                                    {"outcome", "unfinished"},
+                                    {"phases", list}}}}
+                                 .dump()};
+            }
+            long long total = 0;
+            for (auto& [phase, score] : phases)
+                if (path == "/team_war/ranking" || phase == body.value("phase", 0)) total += score;
+            return {200, json{{"ranking", {{"board", json::array({{{"social_id", self}, {"score", total}}})}}}}.dump()};
+        }
+        if (!mine) return Error(403, 6, "Not in a team");
+        if (path == "/team/leave") {
+            json& left = *mine;
+            auto& members = left["team_members"];
+            members.erase(
+                std::remove_if(members.begin(), members.end(), [&](const json& m) { return m["social_id"] == self; }),
+                members.end());
+            players[self]["team"] = nullptr;
+            Recount(left);
+            return team(left);
+        }
+        if (path == "/team/update") {
+            if (myRole < 3) return Error(403, 6, "Not allowed");
+            for (const char* member : {"name", "description", "badge", "capacity", "required_level", "team_type"})
+                (*mine)[member] = body[member];
+            Recount(*mine);
+            return team(*mine);
+        }
+        if (path == "/team/stat/increment" || path == "/team/update_stat") return team(*mine);
+        if (path == "/player/update_stat" || path == "/team/top_stat" || path == "/player/top_stat")
+            return path.ends_with("top_stat") ? Answer{200, "[]"} : team(*mine);
+        const std::string target = body.value("target_social_id", "");
+        json* member = FindMember(*mine, target);
+        if (!member) return Error(404, 5, "No such member");
+        if (myRole < 2) return Error(403, 6, "Not allowed");
+        int role = (*member)["role"];
+        if (path == "/team/promote_member")
+            role = std::min(role + 1, 2);
+        else if (path == "/team/demote_member")
+            role = std::max(role - 1, 1);
+        else if (path == "/team/accept")
+            role = 1;
+        else if (path == "/team/kick_member" || path == "/team/reject")
+            role = -1;
+        else
+            return Error(404, 404, "No such service");
+        if (role < 0) {
+            auto& members = (*mine)["team_members"];
+            members.erase(
+                std::remove_if(members.begin(), members.end(), [&](const json& m) { return m["social_id"] == target; }),
+                members.end());
+        } else {
+            (*member)["role"] = role;
+        }
+        Recount(*mine);
+        return team(*mine);
     }
 
     std::string OwnId(const json& body) { return OwnPlayer(body)["social_id"]; }
@@ -429,6 +631,27 @@ int SocialTestServer::BoardScore(int leaderboardId, const std::string& socialId)
         if (entry["social_id"] == socialId) return entry["score"];
     }
     return -1;
+}
+
+void SocialTestServer::AddTeamMember(const std::string& teamId, const std::string& socialId, const std::string& name,
+                                     int role) {
+    std::scoped_lock hold(impl->lock);
+    json& player = impl->players[socialId];
+    if (player.is_null()) player = {{"social_id", socialId}, {"player_name", name}, {"level", 3}};
+    json& team = impl->teams.at(teamId);
+    team["team_members"].push_back(Impl::MemberOf(player, teamId, role));
+    impl->Recount(team);
+}
+
+std::string SocialTestServer::TeamJson(const std::string& teamId) const {
+    std::scoped_lock hold(impl->lock);
+    const auto found = impl->teams.find(teamId);
+    return found == impl->teams.end() ? "" : found->second.dump();
+}
+
+long long SocialTestServer::WarScore(const std::string& teamWarId, int phase) const {
+    std::scoped_lock hold(impl->lock);
+    return impl->wars[teamWarId][phase];
 }
 
 }  // namespace zarv

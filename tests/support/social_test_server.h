@@ -72,6 +72,13 @@ public:
     /// A player's score on a board as the server holds it.
     int BoardScore(int leaderboardId, const std::string& socialId) const;
 
+    /// Adds a player to a team as another player would, with a role from 0 (asking to join) to 3 (leading).
+    void AddTeamMember(const std::string& teamId, const std::string& socialId, const std::string& name, int role);
+    /// A team as the server holds it, as JSON text; empty when there is none.
+    std::string TeamJson(const std::string& teamId) const;
+    /// The score a war holds for a team's phase.
+    long long WarScore(const std::string& teamWarId, int phase) const;
+
     class Impl;
 
 private:

@@ -1,6 +1,7 @@
 #include "game/social/core/player.h"
 
 #include "engine/core/fields.h"
+#include "game/social/teams/team_service.h"
 
 namespace zarv::inline QuillmorSocial::inline Model {
 
@@ -16,6 +17,10 @@ std::int64_t Player::GetStatValue(std::string_view statMetaId) const {
         if (stat.StatMetaId == statMetaId) return stat.Value;
     }
     return 0;
+}
+
+Task<> Player::UpdateStatAsync(std::string statMetaId, StatOp op, std::int64_t val) {
+    return TeamService::UpdatePlayerStatAsync(std::move(statMetaId), op, val);
 }
 
 void Player::FillBaseData(const Player& player) {

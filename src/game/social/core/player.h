@@ -30,6 +30,8 @@ struct Player {
 
     /// The value of the first statistic with that key; 0 when there is none.
     std::int64_t GetStatValue(std::string_view statMetaId) const;
+    /// Changes one of the own player's statistics at the server.
+    static Task<> UpdateStatAsync(std::string statMetaId, StatOp op, std::int64_t val);
     /// Copies every member; the team and the statistics are shared, not copied.
     void FillBaseData(const Player& player);
     std::shared_ptr<Player> Clone() const;
