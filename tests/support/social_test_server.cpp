@@ -96,6 +96,12 @@ public:
     int nextTeam = 1;
     std::map<std::string, std::map<int, long long>> wars;
     std::map<int, json> coopEvents;
+    json runs = json::array();
+    long long serverTime = 1'804'000'000;
+    std::map<std::pair<int, int>, std::map<std::string, int>> runScores;
+    std::map<std::string, json> finished;
+    std::map<std::pair<int, int>, json> matches;
+    int claims = 0;
     int nextPlayer = 1;
 
     TestCertificate certificate;
@@ -106,7 +112,8 @@ public:
 
     void Accept();
 
-    Answer Route(const Received& request) {
+    /// A request that is not `served` is checked and recorded, and changes nothing.
+    Answer Route(const Received& request, bool served) {
         std::scoped_lock hold(lock);
         received.push_back(request);
         if (request.method == "GET" && (request.target == "/" || request.target.empty())) return {200, "ok"};
@@ -122,6 +129,7 @@ public:
         if (!request.target.starts_with(kProxyBase)) return Error(404, 404, "No such service");
         json body = json::parse(request.body, nullptr, false);
         if (!body.is_object()) return Error(400, 400, "The body is not a JSON object");
+        if (!served) return {};
         return Serve(request.target.substr(kProxyBase.size()), body);
     }
 
@@ -172,6 +180,7 @@ public:
         if (path.starts_with("/team") || path.starts_with("/player/update_stat") ||
             path.starts_with("/player/top_stat"))
             return ServeTeams(path, body);
+        if (path.starts_with("/tournament")) return ServeTournaments(path, body);
         if (path == "/honorwall") return {200, honorWall.dump()};
         if (path == "/honorwall/grant") {
             for (const json& honor : honorCatalogue) {
@@ -404,6 +413,82 @@ public:
         return team(*mine);
     }
 
+    json* Run(int id, int schedule) {
+        for (json& run : runs)
+            if (run["id"] == id && run["schedule_id"] == schedule) return &run;
+        return nullptr;
+    }
+
+    json RunBoard(std::pair<int, int> run) {
+        json board = json::array();
+        for (const auto& [id, score] : runScores[run]) {
+            const json& player = players[id];
+            board.push_back({{"social_id", id}, {"player_name", player.value("player_name", "")}, {"score", score}});
+        }
+        std::stable_sort(board.begin(), board.end(),
+                         [](const json& a, const json& b) { return a["score"] > b["score"]; });
+        return board;
+    }
+
+    Answer ServeTournaments(const std::string& path, const json& body) {
+        const std::string self = OwnId(body);
+        const std::pair run{body.value("tournament_id", 0), body.value("schedule_id", 0)};
+        const json* record = Run(run.first, run.second);
+        const bool running = record && (*record)["state"] == 1;
+        if (path == "/tournament/all") return {200, json{{"server_time", serverTime}, {"tournaments", runs}}.dump()};
+        if (path == "/tournament/mine") {
+            json mine = json::array();
+            for (const auto& [key, scores] : runScores)
+                if (scores.contains(self)) mine.push_back({{"id", key.first}, {"schedule_id", key.second}});
+            return {200, json{{"tournaments", mine}}.dump()};
+        }
+        if (path == "/tournament/result") {
+            const json& list = finished[self];
+            return {200, json{{"tournaments", list.is_null() ? json::array() : list}}.dump()};
+        }
+        if (path == "/tournament/get_board") return {200, json{{"board_players", RunBoard(run)}}.dump()};
+        if (path == "/tournament/join") {
+            if (!running) return Error(400, 4003, "Tournament has ended");
+            runScores[run].emplace(self, 0);
+            return {200, json{{"board_players", RunBoard(run)}}.dump()};
+        }
+        if (path == "/tournament/score" || path == "/tournament/scores") {
+            if (!running) return Error(400, 4003, "Tournament has ended");
+            int added = body.value("score", 0);
+            if (path == "/tournament/scores") {
+                added = 0;
+                for (const json& each : body["player_scores"]) added += each.value("score", 0);
+            }
+            runScores[run][self] += added;
+            return {200, json{{"added_score", added}}.dump()};
+        }
+        if (path == "/tournament/result/claim") {
+            for (json& each : finished[self]) {
+                if (each["id"] == run.first && each["schedule_id"] == run.second && !each.value("claimed", false)) {
+                    each["claimed"] = true;
+                    ++claims;
+                    return {200, "{}"};
+                }
+            }
+            return Error(400, 11, "Nothing to claim");
+        }
+        if (path == "/tournament/add_match") {
+            json& list = matches[run];
+            if (list.is_null()) list = json::array();
+            list.push_back({{"game_id", list.size() + 1},
+                            {"tournament_id", run.first},
+                            {"schedule_id", run.second},
+                            {"score_updates", body["score_updates"]},
+                            {"created_at", "2027-03-01"}});
+            return {200, "{}"};
+        }
+        if (path == "/tournament/list_matches") {
+            const json& list = matches[run];
+            return {200, (list.is_null() ? json::array() : list).dump()};
+        }
+        return Error(404, 404, "No such service");
+    }
+
     std::string OwnId(const json& body) { return OwnPlayer(body)["social_id"]; }
 
     /// The caller's player, made on its first request.
@@ -489,7 +574,9 @@ private:
         for (const auto& field : request) seen.headers[std::string(field.name_string())] = std::string(field.value());
         seen.body = request.body();
         const std::optional<Fault> fault = server.TakeFault(seen.target);
-        Answer answer = server.Route(seen);
+        // A fault that takes the answer's place also keeps the request from taking effect.
+        const bool served = !fault || (!fault->status && !fault->drop && !fault->dropMidBody);
+        Answer answer = server.Route(seen, served);
         if (fault && fault->status) answer.status = *fault->status;
         if (fault && fault->body) answer.body = *fault->body;
         const double delay = fault ? fault->delaySeconds : 0;
@@ -652,6 +739,48 @@ std::string SocialTestServer::TeamJson(const std::string& teamId) const {
 long long SocialTestServer::WarScore(const std::string& teamWarId, int phase) const {
     std::scoped_lock hold(impl->lock);
     return impl->wars[teamWarId][phase];
+}
+
+void SocialTestServer::SetTournament(const std::string& text) {
+    json run = json::parse(text);
+    std::scoped_lock hold(impl->lock);
+    auto& runs = impl->runs;
+    runs.erase(std::remove_if(runs.begin(), runs.end(), [&](const json& each) { return each["id"] == run["id"]; }),
+               runs.end());
+    runs.push_back(std::move(run));
+}
+
+void SocialTestServer::EndTournament(int tournamentId) {
+    std::scoped_lock hold(impl->lock);
+    auto& runs = impl->runs;
+    for (json& run : runs) {
+        if (run["id"] != tournamentId) continue;
+        run["state"] = 2;
+        for (const auto& [id, score] : impl->runScores[{tournamentId, run["schedule_id"].get<int>()}]) {
+            json& list = impl->finished[id];
+            if (list.is_null()) list = json::array();
+            list.push_back(run);
+        }
+    }
+    runs.erase(std::remove_if(runs.begin(), runs.end(), [&](const json& each) { return each["id"] == tournamentId; }),
+               runs.end());
+}
+
+void SocialTestServer::SetServerTime(long long unixSeconds) {
+    std::scoped_lock hold(impl->lock);
+    impl->serverTime = unixSeconds;
+}
+
+int SocialTestServer::TournamentScore(int tournamentId, int scheduleId, const std::string& socialId) const {
+    std::scoped_lock hold(impl->lock);
+    const auto& scores = impl->runScores[{tournamentId, scheduleId}];
+    const auto found = scores.find(socialId);
+    return found == scores.end() ? -1 : found->second;
+}
+
+int SocialTestServer::Claims() const {
+    std::scoped_lock hold(impl->lock);
+    return impl->claims;
 }
 
 }  // namespace zarv

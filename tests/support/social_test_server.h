@@ -79,6 +79,16 @@ public:
     /// The score a war holds for a team's phase.
     long long WarScore(const std::string& teamWarId, int phase) const;
 
+    /// Lists a tournament run, as a JSON record with "id", "schedule_id", "start_date", "end_date" and "state";
+    /// a run of a listed tournament id replaces it.
+    void SetTournament(const std::string& json);
+    /// Takes a tournament off the list, and records its last run as finished for those who joined it.
+    void EndTournament(int tournamentId);
+    void SetServerTime(long long unixSeconds);
+    /// A player's score in a run; -1 when they have not joined it.
+    int TournamentScore(int tournamentId, int scheduleId, const std::string& socialId) const;
+    int Claims() const;
+
     class Impl;
 
 private:
