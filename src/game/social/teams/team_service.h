@@ -6,15 +6,11 @@
 #include <vector>
 
 #include "engine/core/event.h"
+#include "game/social/chat/chat_records.h"
 #include "game/social/teams/team.h"
 #include "game/social/teams/team_ops.h"
 
 namespace zarv::inline QuillmorSocial {
-
-// The team chat's messages about other members; the chat side defines them.
-struct JoinAcceptMessage;
-struct MemberLeftMessage;
-struct MemberRoleUpdatedMessage;
 
 /// Every team operation passes through here once: one request, one conversion, one log line and one
 /// `TeamOperationException` with a fixed message when it fails. It also carries the team's events.
