@@ -10,6 +10,8 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
+#include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
 #include <deque>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -102,6 +104,12 @@ public:
     std::map<std::string, json> finished;
     std::map<std::pair<int, int>, json> matches;
     int claims = 0;
+    std::vector<std::string> chatBodies;
+    json chatHistory = json::array();
+    bool refuseChat = false;
+    class ChatSession;
+    std::vector<std::weak_ptr<ChatSession>> chatSessions;
+    int nextChatMessage = 1;
     int nextPlayer = 1;
 
     TestCertificate certificate;
@@ -489,6 +497,35 @@ public:
         return Error(404, 404, "No such service");
     }
 
+    /// A token signed with the game's secret, for the game's id.
+    bool IsValidToken(std::string token) {
+        if (const auto end = token.find('&'); end != std::string::npos) token.resize(end);
+        const auto last = token.rfind('.');
+        if (last == std::string::npos) return false;
+        std::string expected = Base64Url(HmacBytes(token.substr(0, last), kSecret));
+        return token.substr(last + 1) == expected;
+    }
+
+    static std::string HmacBytes(std::string_view data, std::string_view key) {
+        unsigned char digest[EVP_MAX_MD_SIZE];
+        unsigned int length = 0;
+        HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
+             reinterpret_cast<const unsigned char*>(data.data()), data.size(), digest, &length);
+        return {reinterpret_cast<const char*>(digest), length};
+    }
+
+    static std::string Base64Url(std::string_view bytes) {
+        std::string text(4 * ((bytes.size() + 2) / 3) + 1, '\0');
+        text.resize(static_cast<std::size_t>(EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
+                                                             reinterpret_cast<const unsigned char*>(bytes.data()),
+                                                             static_cast<int>(bytes.size()))));
+        while (!text.empty() && text.back() == '=') text.pop_back();
+        for (char& each : text) each = each == '+' ? '-' : each == '/' ? '_' : each;
+        return text;
+    }
+
+    void OnChatFrame(ChatSession& from, const std::string& text);
+
     std::string OwnId(const json& body) { return OwnPlayer(body)["social_id"]; }
 
     /// The caller's player, made on its first request.
@@ -564,6 +601,7 @@ private:
     }
 
     void Handle() {
+        if (beast::websocket::is_upgrade(request)) return UpgradeToChat();
         Received seen;
         seen.method = std::string(request.method_string());
         seen.target = std::string(request.target());
@@ -608,6 +646,8 @@ private:
                           [self = shared_from_this()](beast::error_code, std::size_t) { self->Close(); });
     }
 
+    void UpgradeToChat();
+
     void Close() {
         beast::error_code ignored;
         beast::get_lowest_layer(stream).socket().shutdown(tcp::socket::shutdown_both, ignored);
@@ -621,6 +661,145 @@ private:
     http::request<http::string_body> request;
     http::response<http::string_body> response;
 };
+
+/// One chat connection: every message is shown on its channel to every connection and acknowledged to its
+/// sender; a history request is answered with the channel's messages.
+class SocialTestServer::Impl::ChatSession : public std::enable_shared_from_this<ChatSession> {
+public:
+    ChatSession(Impl& server, beast::ssl_stream<beast::tcp_stream> stream)
+        : server(server), socket(std::move(stream)) {}
+
+    void Begin(http::request<http::string_body> upgrade) {
+        beast::get_lowest_layer(socket).expires_never();
+        socket.set_option(beast::websocket::stream_base::timeout::suggested(beast::role_type::server));
+        socket.async_accept(upgrade, [self = shared_from_this()](beast::error_code error) {
+            if (!error) self->Read();
+        });
+    }
+
+    void Send(std::string text) {
+        asio::post(socket.get_executor(), [self = shared_from_this(), text = std::move(text)]() mutable {
+            self->outbox.push_back(std::move(text));
+            if (self->outbox.size() == 1) self->WriteNext();
+        });
+    }
+
+    void Drop() {
+        asio::post(socket.get_executor(), [self = shared_from_this()] {
+            beast::error_code ignored;
+            beast::get_lowest_layer(self->socket).socket().close(ignored);
+        });
+    }
+
+    std::atomic<bool> open = true;
+
+private:
+    void Read() {
+        socket.async_read(buffer, [self = shared_from_this()](beast::error_code error, std::size_t) {
+            if (error) {
+                self->open = false;
+                return;
+            }
+            const std::string text = beast::buffers_to_string(self->buffer.data());
+            self->buffer.consume(self->buffer.size());
+            self->server.OnChatFrame(*self, text);
+            self->Read();
+        });
+    }
+
+    void WriteNext() {
+        socket.text(true);
+        socket.async_write(asio::buffer(outbox.front()),
+                           [self = shared_from_this()](beast::error_code error, std::size_t) {
+                               self->outbox.pop_front();
+                               if (!error && !self->outbox.empty()) self->WriteNext();
+                           });
+    }
+
+    Impl& server;
+    beast::websocket::stream<beast::ssl_stream<beast::tcp_stream>> socket;
+    beast::flat_buffer buffer;
+    std::deque<std::string> outbox;
+};
+
+void SocialTestServer::Impl::OnChatFrame(ChatSession& from, const std::string& text) {
+    const json frame = json::parse(text, nullptr, false);
+    if (!frame.is_object()) return;
+    const std::string type = frame.value("type", "");
+    const std::string channel = frame.value("channel", "");
+    const json id = frame.value("id", json());
+    if (type == "connect") return;
+    if (type == "history_requested") {
+        json messages;
+        {
+            std::scoped_lock hold(lock);
+            messages = chatHistory;
+        }
+        const int limit = frame["payload"].value("limit", 10);
+        const std::string before = frame["payload"].value("from_message_id", "");
+        json page = json::array();
+        bool more = false;
+        for (auto each = messages.rbegin(); each != messages.rend(); ++each) {
+            if (!before.empty() && (*each)["id"].get<std::string>() >= before) continue;
+            if (static_cast<int>(page.size()) == limit) {
+                more = true;
+                break;
+            }
+            page.insert(page.begin(), *each);
+        }
+        from.Send(json{{"type", "acked"},
+                       {"channel", channel},
+                       {"payload",
+                        {{"payload_type", "history_delivered"},
+                         {"source_event_id", id},
+                         {"payload", {{"messages", page}, {"has_more", more}}}}}}
+                      .dump());
+        return;
+    }
+    json message;
+    std::vector<std::shared_ptr<ChatSession>> everyone;
+    {
+        std::scoped_lock hold(lock);
+        if (type == "new_message") chatBodies.push_back(frame["payload"].value("body", ""));
+        message = {{"id", fmt::format("m{:06}", nextChatMessage++)},
+                   {"sender", "social-1"},
+                   {"sender_name", "Guest"},
+                   {"payload_type", "text"},
+                   {"payload", {{"text_message", frame["payload"].value("body", "")}}},
+                   {"created_at", nextChatMessage}};
+        chatHistory.push_back(message);
+        for (const auto& weak : chatSessions)
+            if (auto session = weak.lock(); session && session->open) everyone.push_back(session);
+    }
+    for (const auto& session : everyone)
+        session->Send(json{{"type", "message_created"}, {"channel", channel}, {"payload", message}}.dump());
+    from.Send(json{{"type", "acked"},
+                   {"channel", channel},
+                   {"payload", {{"payload_type", type}, {"source_event_id", id}, {"payload", message}}}}
+                  .dump());
+}
+
+void SocialTestServer::Impl::Session::UpgradeToChat() {
+    const std::string target(request.target());
+    const auto bearer = request.find(http::field::authorization);
+    const bool signedIn = bearer != request.end() && std::string(bearer->value()).starts_with("Bearer ") &&
+                          target.find("token=") != std::string::npos &&
+                          server.IsValidToken(target.substr(target.find("token=") + 6));
+    bool refuse = false;
+    {
+        std::scoped_lock hold(server.lock);
+        refuse = server.refuseChat;
+    }
+    if (!target.starts_with("/chat_server/api/v1") || !signedIn || refuse) {
+        return Reply({401, R"({"error_code":401,"msg":"Not signed in"})"}, Fault{});
+    }
+    auto chat = std::make_shared<ChatSession>(server, std::move(stream));
+    {
+        std::scoped_lock hold(server.lock);
+        server.chatSessions.push_back(chat);
+    }
+    chat->Begin(std::move(request));
+}
 
 void SocialTestServer::Impl::Accept() {
     acceptor.async_accept(asio::make_strand(context), [this](beast::error_code error, tcp::socket socket) {
@@ -781,6 +960,35 @@ int SocialTestServer::TournamentScore(int tournamentId, int scheduleId, const st
 int SocialTestServer::Claims() const {
     std::scoped_lock hold(impl->lock);
     return impl->claims;
+}
+
+std::vector<std::string> SocialTestServer::ChatBodies() const {
+    std::scoped_lock hold(impl->lock);
+    return impl->chatBodies;
+}
+
+void SocialTestServer::DropChatConnections() {
+    std::scoped_lock hold(impl->lock);
+    for (const auto& weak : impl->chatSessions) {
+        if (auto session = weak.lock()) {
+            session->open = false;
+            session->Drop();
+        }
+    }
+    impl->chatSessions.clear();
+}
+
+int SocialTestServer::OpenChatConnections() const {
+    std::scoped_lock hold(impl->lock);
+    int open = 0;
+    for (const auto& weak : impl->chatSessions)
+        if (auto session = weak.lock(); session && session->open) ++open;
+    return open;
+}
+
+void SocialTestServer::RefuseChat(bool refuse) {
+    std::scoped_lock hold(impl->lock);
+    impl->refuseChat = refuse;
 }
 
 }  // namespace zarv

@@ -89,6 +89,14 @@ public:
     int TournamentScore(int tournamentId, int scheduleId, const std::string& socialId) const;
     int Claims() const;
 
+    /// The bodies of the chat messages the server took, in order, from every connection.
+    std::vector<std::string> ChatBodies() const;
+    /// Drops every open chat connection at once, as a lost network would.
+    void DropChatConnections();
+    int OpenChatConnections() const;
+    /// Refuses chat connections with 401 while set.
+    void RefuseChat(bool refuse);
+
     class Impl;
 
 private:

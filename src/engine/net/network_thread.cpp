@@ -10,7 +10,6 @@ namespace zarv {
 namespace {
 
 Static<std::string> extraAuthorities;
-Static<net::NetworkThread> networkThread;
 
 }  // namespace
 
@@ -36,7 +35,10 @@ NetworkThread::~NetworkThread() {
 }
 
 boost::asio::io_context& NetworkThread::Context() {
-    return networkThread->context;
+    // Lives as long as the process, not the application: a connection that a test or a host still holds after a
+    // shutdown must find its context when it goes.
+    static NetworkThread thread;
+    return thread.context;
 }
 
 std::shared_ptr<boost::asio::ssl::context> MakeClientTls() {

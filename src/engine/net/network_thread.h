@@ -11,8 +11,8 @@
 
 namespace zarv::net {
 
-/// The one thread on which every connection of the game lives. It starts with the first request and stops, closing
-/// whatever is open, when the application shuts down.
+/// The one thread on which every connection of the game lives. It starts with the first request and stops when the
+/// process ends.
 class NetworkThread {
 public:
     NetworkThread();

@@ -24,6 +24,7 @@ namespace websocket = beast::websocket;
 using tcp = asio::ip::tcp;
 
 constexpr auto kHandshakeLimit = std::chrono::seconds(30);
+constexpr auto kIdleLimit = std::chrono::seconds(20);
 /// Far above any message of the chat.
 constexpr std::uint64_t kMessageLimit = 16ull << 20;
 
@@ -186,8 +187,9 @@ private:
             [self = this->shared_from_this(), result](beast::error_code error) {
                 if (error) return self->FailOpen("The server refused the websocket", error, result);
                 beast::get_lowest_layer(*self->stream).expires_never();
-                // Keeps a silent connection alive and notices a dead one.
-                self->stream->set_option(websocket::stream_base::timeout::suggested(beast::role_type::client));
+                // Pings a silent connection, and gives up on one that stays silent after that.
+                self->stream->set_option(websocket::stream_base::timeout{
+                    .handshake_timeout = kHandshakeLimit, .idle_timeout = kIdleLimit, .keep_alive_pings = true});
                 self->open = true;
                 result->Finish(std::nullopt);
                 self->Read();
