@@ -42,7 +42,7 @@ template <class Stream>
 class Exchange : public std::enable_shared_from_this<Exchange<Stream>> {
 public:
     Exchange(net::Url url, HttpRequest request, std::shared_ptr<Outcome> outcome)
-        : tls(url.secure ? net::MakeClientTls() : nullptr),
+        : tls(url.secure ? net::MakeClientTls(url.extraAuthorities) : nullptr),
           stream(MakeStream(tls.get())),
           resolver(asio::make_strand(net::NetworkThread::Context())),
           url(std::move(url)),

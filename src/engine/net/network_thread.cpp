@@ -41,10 +41,10 @@ boost::asio::io_context& NetworkThread::Context() {
     return thread.context;
 }
 
-std::shared_ptr<boost::asio::ssl::context> MakeClientTls() {
+std::shared_ptr<boost::asio::ssl::context> MakeClientTls(const std::string& extraAuthorities) {
     auto tls = std::make_shared<boost::asio::ssl::context>(boost::asio::ssl::context::tls_client);
     tls->set_default_verify_paths();
-    if (!NetworkTrust::ExtraAuthorities().empty()) tls->load_verify_file(NetworkTrust::ExtraAuthorities());
+    if (!extraAuthorities.empty()) tls->load_verify_file(extraAuthorities);
     tls->set_verify_mode(boost::asio::ssl::verify_peer);
     return tls;
 }
@@ -55,6 +55,7 @@ Url ParseUrl(std::string_view text) {
     const std::string_view scheme = text.substr(0, schemeEnd);
     Url url;
     url.secure = scheme == "https" || scheme == "wss";
+    url.extraAuthorities = NetworkTrust::ExtraAuthorities();
     if (!url.secure && scheme != "http" && scheme != "ws")
         throw std::invalid_argument(fmt::format("Unknown scheme in \"{}\"", text));
     std::string_view rest = text.substr(schemeEnd + 3);

@@ -27,18 +27,22 @@ private:
     std::thread thread;
 };
 
-/// A client context that checks the server's certificate against the system's authorities and the extra ones.
-std::shared_ptr<boost::asio::ssl::context> MakeClientTls();
+/// A client context that checks the server's certificate against the system's authorities and those of the PEM
+/// file, when one is named. The caller reads the file's name on the main thread.
+std::shared_ptr<boost::asio::ssl::context> MakeClientTls(const std::string& extraAuthorities);
 
 struct Url {
     bool secure = false;
+    /// The extra authorities' PEM file, as the main thread knew it when the request was made.
+    std::string extraAuthorities;
     std::string host;
     std::string port;
     /// The path and query, "/" at least.
     std::string target;
 };
 
-/// Understands http, https, ws and wss addresses. Throws `std::invalid_argument` for anything else.
+/// Understands http, https, ws and wss addresses. Throws `std::invalid_argument` for anything else. Call it on the
+/// main thread: it also takes the extra authorities that connections trust.
 Url ParseUrl(std::string_view text);
 
 }  // namespace zarv::net

@@ -140,7 +140,7 @@ private:
     void Open(net::Url address, Headers headers, std::shared_ptr<Pending<std::optional<std::string>>> result) {
         try {
             if constexpr (std::is_same_v<Stream, SecureStream>) {
-                tls = net::MakeClientTls();
+                tls = net::MakeClientTls(address.extraAuthorities);
                 stream.emplace(strand, *tls);
             } else {
                 stream.emplace(strand);

@@ -49,6 +49,17 @@ protected:
         ASSERT_EQ(client->ConnectionState(), WebSocketState::Open);
     }
 
+    /// A dropped connection is seen at once, or at the latest when the keep-alive gives up on it.
+    [[nodiscard]] bool AwaitClose() {
+        const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(45);
+        while (client->ConnectionState() != WebSocketState::Closed) {
+            if (std::chrono::steady_clock::now() > bound) return false;
+            Frames();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
     static std::string Body(const std::string& text) { return ToJson(NewMessagePayload{text}); }
 
     std::shared_ptr<ChatClient> client = std::make_shared<ChatClient>(std::make_shared<ChatWebSocketClient>());
@@ -80,8 +91,7 @@ TEST_F(ChatClientTest, WhatIsSentOfflineGoesOnceAfterTheConnectionReturns) {
     EXPECT_TRUE(Finish(client->SendMessageAsync(kChannel, "new_message", Body("now"), true)));
 
     server.DropChatConnections();
-    ASSERT_TRUE(Await([&] { return client->ConnectionState() == WebSocketState::Closed; }))
-        << EnumName(client->ConnectionState());
+    ASSERT_TRUE(AwaitClose());
     EXPECT_THAT(statuses.back(), HasSubstr("false WebSocket error"));
     Finish(client->SendMessageAsync(kChannel, "new_message", Body("three"), false));
     Connect();
@@ -201,7 +211,7 @@ TEST_F(PlaythroughChatSoak, TenThousandMessagesAndFiftyReconnects) {
         ASSERT_TRUE(Await([&] { return static_cast<int>(shown.size()) == sent + 1 && client->PendingCount() == 0; }))
             << "round " << round << ": " << shown.size();
         server.DropChatConnections();
-        ASSERT_TRUE(Await([&] { return client->ConnectionState() == WebSocketState::Closed; }));
+        ASSERT_TRUE(AwaitClose());
         Connect();
     }
     EXPECT_EQ(static_cast<int>(server.ChatBodies().size()), sent + 1);
