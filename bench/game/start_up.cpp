@@ -40,6 +40,7 @@ Launch LaunchOnce(const fs::path& data) {
     const std::string program = fs::read_symlink("/proc/self/exe").parent_path() / "zarvelune-driver";
     std::vector<std::string> words{"zarvelune-driver", "--data-dir", data, "--size", "540x960"};
     std::vector<char*> arguments;
+    arguments.reserve(words.size() + 1);
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
 

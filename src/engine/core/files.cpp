@@ -114,10 +114,10 @@ std::optional<std::string> DigestOfReplaced(const fs::path& path) {
     try {
         const std::optional<std::string> bytes = files::Read(path);
         if (bytes && files::MatchesChecksum(path, *bytes)) return cipher::Digest(*bytes);
+        return std::nullopt;
     } catch (const FileError&) {
-        // What cannot be read is no save to come back to.
+        return std::nullopt;  // What cannot be read is no save to come back to.
     }
-    return std::nullopt;
 }
 
 void Replace(const fs::path& path, std::string_view bytes, mode_t mode) {
@@ -150,7 +150,7 @@ std::optional<std::string> Read(const fs::path& path) {
     };
     if (static_cast<std::uintmax_t>(status.st_size) > kLargestReadable) throw tooLarge();
     std::string bytes;
-    std::array<char, 16 * 1024> block;
+    std::array<char, std::size_t{16} * 1024> block;
     while (const ssize_t count = ::read(file.Descriptor(), block.data(), block.size())) {
         if (count < 0 && errno != EINTR) Fail("read", path);
         if (count > 0) bytes.append(block.data(), count);

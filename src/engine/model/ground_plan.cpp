@@ -19,8 +19,8 @@ float Strip::DistanceFromEdge(Vec2 point) const {
 bool IsInsidePolygon(Vec2 point, std::span<const Vec2> polygon) {
     bool isInside = false;
     for (std::size_t index = 0; index < polygon.size(); ++index) {
-        const Vec2 from = polygon[index];
-        const Vec2 to = polygon[(index + 1) % polygon.size()];
+        const Vec2& from = polygon[index];
+        const Vec2& to = polygon[(index + 1) % polygon.size()];
         if ((from.y > point.y) == (to.y > point.y)) continue;
         const float crossing = from.x + (to.x - from.x) * (point.y - from.y) / (to.y - from.y);
         if (point.x < crossing) isInside = !isInside;

@@ -87,8 +87,8 @@ Surface Slab(std::span<const Vec2> outline, float thickness) {
         slab.Add(bottom(first), bottom(third), bottom(second));
     }
     for (std::size_t index = 0; index < points.size(); ++index) {
-        const Vec2 from = points[index];
-        const Vec2 to = points[(index + 1) % points.size()];
+        const Vec2& from = points[index];
+        const Vec2& to = points[(index + 1) % points.size()];
         slab.Add(bottom(from), bottom(to), top(to));
         slab.Add(bottom(from), top(to), top(from));
     }

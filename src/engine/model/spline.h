@@ -17,8 +17,8 @@ std::vector<Point> Resample(std::span<const Point> points, int count) {
     for (int sample = 0; sample < count - 1; ++sample) {
         const float place = static_cast<float>(sample * last) / static_cast<float>(count - 1);
         const int index = static_cast<int>(place);
-        const Point from = points[index];
-        const Point to = points[index + 1];
+        const Point& from = points[index];
+        const Point& to = points[index + 1];
         const Point before = index > 0 ? points[index - 1] : from + from - to;
         const Point after = index + 1 < last ? points[index + 2] : to + to - from;
         curve.push_back(glm::catmullRom(before, from, to, after, place - static_cast<float>(index)));

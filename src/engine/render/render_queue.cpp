@@ -143,6 +143,7 @@ std::vector<const QuadList*> RenderQueue::GroupPool::Sorted(WorldLayer layer) co
     }
     std::ranges::stable_sort(chosen, {}, [](const QuadGroup* group) { return std::pair(group->order, -group->depth); });
     std::vector<const QuadList*> lists;
+    lists.reserve(chosen.size());
     for (const QuadGroup* group : chosen) lists.push_back(&group->quads);
     return lists;
 }

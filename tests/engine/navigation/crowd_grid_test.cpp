@@ -49,6 +49,7 @@ TEST(CrowdGrid, FindsEveryOverlapOnceAcrossCellsSignsAndSizes) {
         std::uniform_real_distribution<float> along(-crowd.spread, crowd.spread);
         std::uniform_real_distribution<float> size(crowd.smallest, crowd.widest);
         std::vector<CrowdGrid::Disc> discs;
+        discs.reserve(crowd.discs);
         for (int disc = 0; disc < crowd.discs; ++disc)
             discs.push_back({crowd.middle + Vec2(along(random), along(random)), size(random)});
         const Pairs expected = OverlapsOneByOne(discs);

@@ -11,6 +11,7 @@ namespace {
 template <class Record>
 std::vector<int> IndexesOf(const std::vector<Record>& records) {
     std::vector<int> indexes;
+    indexes.reserve(records.size());
     for (const Record& record : records) indexes.push_back(record.index);
     return indexes;
 }
@@ -18,6 +19,7 @@ std::vector<int> IndexesOf(const std::vector<Record>& records) {
 template <class Record>
 std::vector<Record> RecordsOf(const std::vector<int>& indexes) {
     std::vector<Record> records;
+    records.reserve(indexes.size());
     for (const int index : indexes) records.push_back({.index = index});
     return records;
 }

@@ -71,6 +71,7 @@ public:
 
     std::vector<std::string> AllKeys() const {
         std::vector<std::string> keys;
+        keys.reserve(dictionary.size());
         for (const auto& entry : dictionary) keys.push_back(entry.first);
         return keys;
     }
@@ -78,6 +79,7 @@ public:
     /// In the order of AllKeys.
     std::vector<T> AllValues() const {
         std::vector<T> values;
+        values.reserve(dictionary.size());
         for (const auto& entry : dictionary) values.push_back(entry.second);
         return values;
     }
