@@ -194,6 +194,11 @@ void TaskPanelUI::Init() {
     weeklyButton->OnClick.Add(this, &TaskPanelUI::OpenWeeklyTab);
     EventManager::Task::OnTaskCompleted.Add(this, [this] { UpdatePanels(false); });
     EventManager::Task::OnTaskRewardClaimed.Add(this, [this] { UpdatePanels(false); });
+    // The view may stay switched on while hidden, so each opening is heard as well.
+    EventManager::HUD::OnTaskPanelViewOpened.Add(this, [this] {
+        UpdatePanels(true);
+        OpenDailyTab();
+    });
     initialized = true;
     UpdatePanels(true);
     OpenDailyTab();
