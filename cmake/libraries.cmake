@@ -7,6 +7,7 @@ pkg_check_modules(freetype REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(bullet REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(crypto REQUIRED IMPORTED_TARGET libcrypto)
 pkg_check_modules(fmt REQUIRED IMPORTED_TARGET fmt)
+pkg_check_modules(dbus REQUIRED IMPORTED_TARGET dbus-1)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
