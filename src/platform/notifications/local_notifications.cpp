@@ -3,6 +3,7 @@
 #include <dbus/dbus.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/core/files.h"
 #include "engine/core/json.h"
@@ -20,7 +21,15 @@ constexpr int kReplyMilliseconds = 2000;
 bool Notify(const LocalNotification& notification, std::string& failure) {
     DBusError error;
     dbus_error_init(&error);
-    DBusConnection* connection = dbus_bus_get_private(DBUS_BUS_SESSION, &error);
+    // The library keeps the first session address it saw; the one in force now is asked for each time.
+    const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    DBusConnection* connection =
+        address ? dbus_connection_open_private(address, &error) : dbus_bus_get_private(DBUS_BUS_SESSION, &error);
+    if (connection && address && !dbus_bus_register(connection, &error)) {
+        dbus_connection_close(connection);
+        dbus_connection_unref(connection);
+        connection = nullptr;
+    }
     if (!connection) {
         failure = error.message ? error.message : "no session bus";
         dbus_error_free(&error);
