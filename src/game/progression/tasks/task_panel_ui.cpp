@@ -5,6 +5,7 @@
 #include "engine/core/format.h"
 #include "game/app/events/hud_events.h"
 #include "game/app/events/task_events.h"
+#include "game/app/widgets/info_text.h"
 #include "game/economy/experience/experience_manager.h"
 #include "game/progression/milestones/milestone_manager.h"
 #include "game/progression/tasks/task_parse.h"
@@ -176,6 +177,7 @@ void TaskMainBarUI::OnUpdate() {
 void TaskPanelUI::Describe(Fields& fields) {
     fields("dailyButton", dailyButton)("weeklyButton", weeklyButton)("dailyTab", dailyTab)("weeklyTab", weeklyTab);
     fields("mainBar", mainBar)("dailyHint", dailyHint)("weeklyHint", weeklyHint)("lockedNote", lockedNote);
+    fields("stepsButton", stepsButton)("stepsCloseButton", stepsCloseButton)("stepRewardPopup", stepRewardPopup);
 }
 
 void TaskPanelUI::Construct() {
@@ -183,15 +185,23 @@ void TaskPanelUI::Construct() {
 }
 
 Task<> TaskPanelUI::AsyncInit() {
+    // Until the lists are made, the panel only says when they will be.
     if (lockedNote) lockedNote->SetActive(true);
+    mainBar->GetObject().SetActive(false);
     co_await Until([] { return TaskManager::DidTasksCreated() && MilestoneManager::Injected(); });
     Init();
 }
 
 void TaskPanelUI::Init() {
     if (lockedNote) lockedNote->SetActive(false);
+    mainBar->GetObject().SetActive(true);
     dailyButton->OnClick.Add(this, &TaskPanelUI::OpenDailyTab);
     weeklyButton->OnClick.Add(this, &TaskPanelUI::OpenWeeklyTab);
+    if (stepsButton) stepsButton->OnClick.Add(this, [this] { ShowSteps(true); });
+    if (stepsCloseButton) stepsCloseButton->OnClick.Add(this, [this] { ShowSteps(false); });
+    // A finished task says so at once, wherever the player is.
+    EventManager::Task::OnTaskCompleted.Add(
+        this, [](TaskBase& task) { InfoText::ShowInfo(fmt::format("Task done: {}", task.Description()), false); });
     EventManager::Task::OnTaskCompleted.Add(this, [this] { UpdatePanels(false); });
     EventManager::Task::OnTaskRewardClaimed.Add(this, [this] { UpdatePanels(false); });
     // The view may stay switched on while hidden, so each opening is heard as well.
@@ -234,7 +244,14 @@ void TaskPanelUI::OpenWeeklyTab() {
     OpenTab(false);
 }
 
+void TaskPanelUI::ShowSteps(bool shown) {
+    if (!stepRewardPopup) return;
+    stepRewardPopup->GetObject().SetActive(shown);
+    if (shown) stepRewardPopup->SetMilestones();
+}
+
 void TaskPanelUI::OpenTab(bool daily) {
+    ShowSteps(false);
     dailyTab->GetObject().SetActive(daily);
     weeklyTab->GetObject().SetActive(!daily);
     // The chosen tab's button stays pressed.

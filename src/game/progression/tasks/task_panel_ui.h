@@ -70,6 +70,8 @@ private:
     bool listening = false;
 };
 
+class TaskRewardStepPopup;
+
 /// The panel of daily and weekly tasks. It waits for the lists, and refreshes on every completion and claim.
 class TaskPanelUI : public RBehaviour {
 public:
@@ -87,6 +89,7 @@ private:
     void Init();
     void UpdatePanels(bool sort);
     void OpenTab(bool daily);
+    void ShowSteps(bool shown);
 
     Ref<Button> dailyButton;
     Ref<Button> weeklyButton;
@@ -96,6 +99,9 @@ private:
     Ref<Object> dailyHint;
     Ref<Object> weeklyHint;
     Ref<Object> lockedNote;
+    Ref<Button> stepsButton;
+    Ref<Button> stepsCloseButton;
+    Ref<TaskRewardStepPopup> stepRewardPopup;
     bool initialized = false;
 };
 
