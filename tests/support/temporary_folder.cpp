@@ -18,8 +18,13 @@ TemporaryFolder::~TemporaryFolder() {
 }
 
 void TemporaryFolder::Write(const std::string& file, const std::string& text) const {
+    Spoil(file, text);
+    std::filesystem::remove(path / (file + ".sum"));
+}
+
+void TemporaryFolder::Spoil(const std::string& file, const std::string& bytes) const {
     std::filesystem::create_directories((path / file).parent_path());
-    std::ofstream(path / file, std::ios::binary) << text;
+    std::ofstream(path / file, std::ios::binary) << bytes;
 }
 
 std::string TemporaryFolder::Read(const std::string& file) const {

@@ -66,7 +66,8 @@ void CameraRig::SwitchTo(VirtualCamera& next) {
 }
 
 View CameraRig::Blended(const View& target, float seconds) {
-    if (blend && (blend->elapsed += seconds) >= blend->seconds) blend.reset();
+    if (blend) blend->elapsed += seconds;
+    if (blend && blend->elapsed >= blend->seconds) blend.reset();
     if (!blend) return target;
     if (blend->outgoing) {
         blend->outgoing->Advance(seconds);

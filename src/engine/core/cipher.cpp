@@ -4,7 +4,10 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <array>
 #include <memory>
+
+#include <fmt/format.h>
 
 namespace zarv {
 
@@ -51,6 +54,15 @@ std::string Encrypt(std::string_view bytes, std::string_view key, std::string_vi
 
 std::string Decrypt(std::string_view bytes, std::string_view key, std::string_view iv) {
     return Run(Direction::Decrypt, bytes, key, iv);
+}
+
+std::string Digest(std::string_view bytes) {
+    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+    unsigned int length = 0;
+    Check(EVP_Digest(bytes.data(), bytes.size(), digest.data(), &length, EVP_sha256(), nullptr) == 1);
+    std::string hex;
+    for (unsigned int index = 0; index < length; ++index) hex += fmt::format("{:02x}", digest[index]);
+    return hex;
 }
 
 std::string RandomSecret(std::size_t length, std::string_view alphabet) {

@@ -20,6 +20,9 @@ inline constexpr std::size_t kBlockSize = 16;
 std::string Encrypt(std::string_view bytes, std::string_view key, std::string_view iv);
 std::string Decrypt(std::string_view bytes, std::string_view key, std::string_view iv);
 
+/// The SHA-256 digest of the bytes, in lower-case hexadecimal.
+std::string Digest(std::string_view bytes);
+
 /// Characters drawn evenly from the alphabet by the system's secure generator, not by the game's seeded one.
 std::string RandomSecret(std::size_t length, std::string_view alphabet);
 

@@ -120,6 +120,18 @@ DateTime DateTime::FromTicks(std::int64_t ticks) {
     return date;
 }
 
+DateTime DateTime::operator+(TimeSpan span) const {
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(ticks, span.Ticks(), &sum)) sum = span.Ticks() > 0 ? kMaxTicks : 0;
+    return Clamped(sum);
+}
+
+DateTime DateTime::operator-(TimeSpan span) const {
+    std::int64_t difference = 0;
+    if (__builtin_sub_overflow(ticks, span.Ticks(), &difference)) difference = span.Ticks() > 0 ? 0 : kMaxTicks;
+    return Clamped(difference);
+}
+
 bool DateTime::IsValidDate(int year, int month, int day) {
     const bool inRange = year >= 1 && year <= kLastYear && month >= 1 && month <= 12 && day >= 1 && day <= 31;
     return inRange && (chrono::year(year) / month / day).ok();

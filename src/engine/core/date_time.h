@@ -71,8 +71,10 @@ public:
     static DateTime Parse(std::string_view text);
 
     constexpr auto operator<=>(const DateTime&) const = default;
-    DateTime operator+(TimeSpan span) const { return FromTicks(ticks + span.Ticks()); }
-    DateTime operator-(TimeSpan span) const { return FromTicks(ticks - span.Ticks()); }
+    /// A date beyond the calendar stops at its first or last moment, so that a wrong clock near either end of it
+    /// gives a wait that never ends rather than an error.
+    DateTime operator+(TimeSpan span) const;
+    DateTime operator-(TimeSpan span) const;
     TimeSpan operator-(DateTime other) const { return TimeSpan::FromTicks(ticks - other.ticks); }
     DateTime& operator+=(TimeSpan span) { return *this = *this + span; }
     DateTime& operator-=(TimeSpan span) { return *this = *this - span; }

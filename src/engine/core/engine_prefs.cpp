@@ -21,7 +21,9 @@ public:
             Json parsed = ParseJson(*text);
             if (!parsed.is_object()) throw FormatError("it holds no object");
             values = std::move(parsed);
+            if (!files::MatchesChecksum(path, *text)) throw FormatError("it does not match its checksum");
         } catch (const std::exception& error) {
+            // What could be read of it is kept: there is no backup that would hold more.
             Log::Warning("{} is unreadable and is set aside: {}", path.string(), error.what());
             damaged = true;
             changed = true;
@@ -53,9 +55,10 @@ public:
             damaged = false;
             files::WriteDurably(path, values.dump(2, ' ', false, Json::error_handler_t::replace));
         } catch (const FileError& error) {
-            Log::Error("{}", error.what());
+            files::ReportFailedSave(error);
             return false;
         }
+        files::ReportSave();
         changed = false;
         return true;
     }

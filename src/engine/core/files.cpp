@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -10,6 +11,11 @@
 #include <utility>
 
 #include <fmt/format.h>
+
+#include "engine/core/cipher.h"
+#include "engine/core/log.h"
+#include "engine/core/static.h"
+#include "engine/core/strings.h"
 
 namespace zarv {
 namespace {
@@ -21,6 +27,8 @@ constexpr mode_t kSharedMode = 0644;
 constexpr mode_t kOwnerOnlyMode = 0600;
 
 files::WriteFault::Decider writeFault;
+/// A save has failed, and none has worked since.
+Static<bool> savesFail;
 
 [[noreturn]] void Fail(std::string_view action, const fs::path& path, int error = errno) {
     throw FileError(fmt::format("Cannot {} {}: {}", action, path.string(), std::generic_category().message(error)));
@@ -62,10 +70,27 @@ bool IsFaulted(WriteStep step, const fs::path& path) {
     return error != 0;
 }
 
+fs::path ChecksumOf(const fs::path& path) {
+    return path.string() + ".sum";
+}
+
+/// Nothing can be saved over a folder, and a pipe or a device under a save's name was never one of ours, so such a
+/// thing is moved aside whole. A link is replaced like a file.
+void ClearTheWay(const fs::path& path) {
+    struct stat status{};
+    if (::lstat(path.c_str(), &status) != 0) {
+        if (errno == ENOENT) return;
+        Fail("examine", path);
+    }
+    if (S_ISREG(status.st_mode) || S_ISLNK(status.st_mode)) return;
+    Log::Warning("{} is no file and is kept as {}", path.string(), files::MoveAside(path).filename().string());
+}
+
 void WriteTemporary(const fs::path& temporary, const fs::path& path, std::string_view bytes, mode_t mode) {
     if (IsFaulted(WriteStep::Open, path)) Fail("create", temporary);
     // A leftover from a crash would keep its own permissions, so the file is always made anew.
-    files::Remove(temporary);
+    ClearTheWay(temporary);
+    if (::unlink(temporary.c_str()) != 0 && errno != ENOENT) Fail("delete", temporary);
     OpenFile file(temporary, O_WRONLY | O_CREAT | O_EXCL, mode);
     if (!file.IsOpen()) Fail("create", temporary);
     if (IsFaulted(WriteStep::Write, path)) {
@@ -83,27 +108,23 @@ void SyncFolderOf(const fs::path& path) {
     if (!folder.IsOpen() || IsFaulted(WriteStep::SyncFolder, path) || !folder.Sync()) Fail("flush the folder of", path);
 }
 
-}  // namespace
-
-namespace files {
-
-std::optional<std::string> Read(const fs::path& path) {
-    const OpenFile file(path, O_RDONLY);
-    if (!file.IsOpen() && errno == ENOENT) return std::nullopt;
-    if (!file.IsOpen()) Fail("open", path);
-    std::string bytes;
-    std::array<char, 16 * 1024> block;
-    while (const ssize_t count = ::read(file.Descriptor(), block.data(), block.size())) {
-        if (count < 0 && errno != EINTR) Fail("read", path);
-        if (count > 0) bytes.append(block.data(), count);
+/// The digest of what the file holds now, when that is a save of ours, so that a crash in the middle of replacing it
+/// leaves bytes that the checksum still vouches for.
+std::optional<std::string> DigestOfReplaced(const fs::path& path) {
+    try {
+        const std::optional<std::string> bytes = files::Read(path);
+        if (bytes && files::MatchesChecksum(path, *bytes)) return cipher::Digest(*bytes);
+    } catch (const FileError&) {
+        // What cannot be read is no save to come back to.
     }
-    return bytes;
+    return std::nullopt;
 }
 
-void WriteDurably(const fs::path& path, std::string_view bytes, Access access) {
+void Replace(const fs::path& path, std::string_view bytes, mode_t mode) {
+    ClearTheWay(path);
     const fs::path temporary = path.string() + ".tmp";
     try {
-        WriteTemporary(temporary, path, bytes, access == Access::OwnerOnly ? kOwnerOnlyMode : kSharedMode);
+        WriteTemporary(temporary, path, bytes, mode);
         if (IsFaulted(WriteStep::Rename, path) || ::rename(temporary.c_str(), path.c_str()) != 0) Fail("replace", path);
     } catch (const FileError&) {
         ::unlink(temporary.c_str());
@@ -112,13 +133,64 @@ void WriteDurably(const fs::path& path, std::string_view bytes, Access access) {
     SyncFolderOf(path);
 }
 
+}  // namespace
+
+namespace files {
+
+std::optional<std::string> Read(const fs::path& path) {
+    // A pipe would otherwise keep the open waiting for a writer.
+    const OpenFile file(path, O_RDONLY | O_NONBLOCK);
+    if (!file.IsOpen() && errno == ENOENT) return std::nullopt;
+    if (!file.IsOpen()) Fail("open", path);
+    struct stat status{};
+    if (::fstat(file.Descriptor(), &status) != 0) Fail("examine", path);
+    if (!S_ISREG(status.st_mode)) throw FileError(fmt::format("Cannot read {}: it is no regular file", path.string()));
+    const auto tooLarge = [&] {
+        return FileError(fmt::format("Cannot read {}: it is larger than {} bytes", path.string(), kLargestReadable));
+    };
+    if (static_cast<std::uintmax_t>(status.st_size) > kLargestReadable) throw tooLarge();
+    std::string bytes;
+    std::array<char, 16 * 1024> block;
+    while (const ssize_t count = ::read(file.Descriptor(), block.data(), block.size())) {
+        if (count < 0 && errno != EINTR) Fail("read", path);
+        if (count > 0) bytes.append(block.data(), count);
+        if (bytes.size() > kLargestReadable) throw tooLarge();
+    }
+    return bytes;
+}
+
+void WriteDurably(const fs::path& path, std::string_view bytes, Access access) {
+    const mode_t mode = access == Access::OwnerOnly ? kOwnerOnlyMode : kSharedMode;
+    const std::string digest = cipher::Digest(bytes);
+    std::string digests = digest + '\n';
+    if (const auto replaced = DigestOfReplaced(path); replaced && *replaced != digest) digests += *replaced + '\n';
+    Replace(ChecksumOf(path), digests, mode);
+    Replace(path, bytes, mode);
+}
+
+bool MatchesChecksum(const fs::path& path, std::string_view bytes) {
+    std::optional<std::string> digests;
+    try {
+        digests = Read(ChecksumOf(path));
+    } catch (const FileError&) {
+        // A checksum that cannot be read says nothing against the file, and the next save replaces it.
+        return true;
+    }
+    if (!digests) return true;
+    const std::string digest = cipher::Digest(bytes);
+    const std::vector<std::string> listed = Split(*digests, '\n');
+    return std::ranges::find(listed, digest) != listed.end();
+}
+
 void Append(const fs::path& path, std::string_view bytes) {
     OpenFile file(path, O_WRONLY | O_CREAT | O_APPEND, kSharedMode);
     if (!file.IsOpen() || !file.Write(bytes) || !file.Close()) Fail("append to", path);
 }
 
 void Remove(const fs::path& path) {
-    if (::unlink(path.c_str()) != 0 && errno != ENOENT) Fail("delete", path);
+    for (const fs::path& each : {path, ChecksumOf(path)}) {
+        if (::unlink(each.c_str()) != 0 && errno != ENOENT) Fail("delete", each);
+    }
 }
 
 fs::path MoveAside(const fs::path& path) {
@@ -128,6 +200,14 @@ fs::path MoveAside(const fs::path& path) {
     }
     if (::rename(path.c_str(), aside.c_str()) != 0) Fail("move aside", path);
     return aside;
+}
+
+void ReportFailedSave(const FileError& error) {
+    if (!std::exchange(*savesFail, true)) Log::Error("{}; the game goes on and saves again later", error.what());
+}
+
+void ReportSave() {
+    if (std::exchange(*savesFail, false)) Log::Info("Saving works again");
 }
 
 WriteFault::WriteFault(Decider decider) : previous(std::exchange(writeFault, std::move(decider))) {}

@@ -19,21 +19,36 @@ namespace files {
 
 enum class Access { Shared, OwnerOnly };
 
-/// The file's bytes, or nothing when there is no such file. Throws FileError when it exists but cannot be read.
+/// The most that Read takes in: far more than any save, and far less than the memory of a phone.
+inline constexpr std::size_t kLargestReadable = std::size_t{64} << 20;
+
+/// The file's bytes, or nothing when there is no such file. Throws FileError when it exists but cannot be read, and
+/// when it is no regular file (a folder, a pipe, a device) or is larger than kLargestReadable.
 std::optional<std::string> Read(const std::filesystem::path& path);
 
-/// Replaces the file so that a crash or failure at any point leaves the old bytes or the new. Throws FileError.
+/// Replaces the file so that a crash or failure at any point leaves the old bytes or the new. Beside it, NAME.sum holds
+/// the digests of both, written first with the same care. Whatever is not a regular file and stands in the way, under
+/// the file's name or its temporary one, is moved aside first. Throws FileError.
 void WriteDurably(const std::filesystem::path& path, std::string_view bytes, Access access = Access::Shared);
+
+/// Whether the bytes are what WriteDurably last put under the path, or the bytes that it replaced. A file with no
+/// NAME.sum beside it, as older versions and people write them, is taken as it is.
+bool MatchesChecksum(const std::filesystem::path& path, std::string_view bytes);
 
 /// Adds to the end of a log, creating it when needed; not flushed to the disk. Throws FileError.
 void Append(const std::filesystem::path& path, std::string_view bytes);
 
-/// Deletes the file when there is one. Throws FileError.
+/// Deletes the file and its checksum when there are any. Throws FileError.
 void Remove(const std::filesystem::path& path);
 
 /// Renames a damaged file to NAME.unreadable (NAME.unreadable.2 and so on when that is taken) and returns the new
 /// path. Throws FileError.
 std::filesystem::path MoveAside(const std::filesystem::path& path);
+
+/// Tells of a save that the device refused as an error, once however long it goes on refusing, as a full disk does.
+void ReportFailedSave(const FileError& error);
+/// After a refused save, tells that saving works again.
+void ReportSave();
 
 /// The system calls of WriteDurably, in order.
 enum class WriteStep { Open, Write, Sync, Close, Rename, SyncFolder };

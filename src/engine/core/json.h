@@ -11,6 +11,9 @@ namespace zarv {
 struct JsonWriteOptions {
     bool enumsAsNumbers = false;
     bool indented = false;
+    /// For saves: a member that holds a number that is not finite (a vector with such an axis included) is left out,
+    /// so that a load gives it its initial value, and such an element of a list or a map is written as 0.
+    bool finiteOnly = false;
 };
 
 /// Hears of what only a content loader can settle. The paths are those of the members.
@@ -31,9 +34,11 @@ struct JsonReadOptions {
     JsonLinker* linker = nullptr;
     /// When set, a member that does not fit keeps its value and is reported here, and reading goes on.
     std::function<void(const JsonError&)> onBadMember;
+    /// For saves: a number that is not finite does not fit, whether written as a text or too large for its type.
+    bool finiteOnly = false;
 };
 
-/// Parses JSON that may hold comments. Throws `JsonError`.
+/// Parses JSON that may hold comments. Nesting deeper than any file of ours throws too. Throws `JsonError`.
 Json ParseJson(std::string_view text);
 
 /// Fills the value in place. A record keeps the members that the JSON lacks; lists, maps and nullables are replaced.

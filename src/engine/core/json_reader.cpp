@@ -10,6 +10,8 @@ namespace zarv {
 namespace {
 
 constexpr std::string_view kAxisNames = "xyzw";
+/// Far deeper than any file that the game writes or ships.
+constexpr int kDeepestJsonNesting = 200;
 /// Every double of smaller magnitude converts to a 64-bit integer.
 constexpr double kIntegerLimit = 0x1p63;
 
@@ -57,8 +59,8 @@ private:
             case FieldKind::Bool: field.As<bool>() = Boolean(json); break;
             case FieldKind::Integer: SetWhole(field, Whole(json), json); break;
             case FieldKind::Enum: SetWhole(field, Enumerator(json, type.enumInfo()), json); break;
-            case FieldKind::Float: field.As<float>() = static_cast<float>(Number(json)); break;
-            case FieldKind::Double: field.As<double>() = Number(json); break;
+            case FieldKind::Float: field.As<float>() = Finite(static_cast<float>(Number(json)), json); break;
+            case FieldKind::Double: field.As<double>() = Finite(Number(json), json); break;
             case FieldKind::String: field.As<std::string>() = Text(json); break;
             case FieldKind::Text: type.parse(field.value, Text(json)); break;
             case FieldKind::Custom: type.readJson(field.value, json); break;
@@ -92,6 +94,12 @@ private:
             if (error == std::errc() && end == text.end()) return number;
         }
         ThrowExpected("a number", json);
+    }
+
+    template <class Number>
+    Number Finite(Number number, const Json& json) const {
+        if (options.finiteOnly && !std::isfinite(number)) ThrowExpected("a finite number", json);
+        return number;
     }
 
     std::int64_t Whole(const Json& json) const {
@@ -136,9 +144,10 @@ private:
         }
         for (int axis = 0; axis < dimensions; ++axis) {
             if (!json.is_object()) {
-                axes[axis] = static_cast<float>(Number(json.is_array() ? json[axis] : json));
+                const Json& number = json.is_array() ? json[axis] : json;
+                axes[axis] = Finite(static_cast<float>(Number(number)), number);
             } else if (const auto member = json.find(std::string(1, kAxisNames[axis])); member != json.end()) {
-                axes[axis] = static_cast<float>(Number(*member));
+                axes[axis] = Finite(static_cast<float>(Number(*member)), *member);
             }
         }
     }
@@ -224,11 +233,48 @@ private:
     std::string path;
 };
 
+/// Builds the value as the library does, but refuses nesting deeper than any file of ours has. Copying and writing a
+/// value recurse, so a file of a hundred thousand brackets would otherwise overflow the stack wherever it went.
+class NestingLimitedBuilder : public nlohmann::detail::json_sax_dom_parser<Json> {
+public:
+    using json_sax_dom_parser::json_sax_dom_parser;
+
+    bool start_object(std::size_t size) {
+        Enter();
+        return json_sax_dom_parser::start_object(size);
+    }
+    bool start_array(std::size_t size) {
+        Enter();
+        return json_sax_dom_parser::start_array(size);
+    }
+    bool end_object() {
+        --depth;
+        return json_sax_dom_parser::end_object();
+    }
+    bool end_array() {
+        --depth;
+        return json_sax_dom_parser::end_array();
+    }
+
+private:
+    void Enter() {
+        if (++depth > kDeepestJsonNesting) {
+            throw JsonError(fmt::format("the values are nested more than {} deep", kDeepestJsonNesting));
+        }
+    }
+
+    int depth = 0;
+};
+
 }  // namespace
 
 Json ParseJson(std::string_view text) {
     try {
-        return Json::parse(text, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true);
+        Json parsed;
+        NestingLimitedBuilder builder(parsed);
+        Json::sax_parse(text, &builder, nlohmann::detail::input_format_t::json, /*strict=*/true,
+                        /*ignore_comments=*/true);
+        return parsed;
     } catch (const Json::exception& error) {
         const std::string_view message = error.what();
         throw JsonError(std::string(message.substr(message.find("] ") + 2)));

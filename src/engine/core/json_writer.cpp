@@ -36,9 +36,41 @@ bool IsOmitted(const NamedField& member, const Json& json) {
     return json == false || json == 0;
 }
 
+/// Stands for a number that a save leaves out.
+bool IsUnfit(const Json& json) {
+    return json.is_discarded();
+}
+
 class Writer {
 public:
+    explicit Writer(const JsonWriteOptions& options) : finiteOnly(options.finiteOnly) {}
+
     Json Write(Field field, bool enumsAsNumbers) {
+        Json json = WriteAny(field, enumsAsNumbers);
+        if (finiteOnly && HasNonFiniteNumber(json, *field.type)) return Json(Json::value_t::discarded);
+        return json;
+    }
+
+    /// A value that stands where nothing can be left out.
+    Json Element(Field field, bool enumsAsNumbers) {
+        Json json = Write(field, enumsAsNumbers);
+        return IsUnfit(json) ? Json(0) : json;
+    }
+
+private:
+    /// Numbers and vectors go out as texts when they are not finite.
+    static bool HasNonFiniteNumber(const Json& json, const FieldType& type) {
+        const auto isNonFinite = [](const Json& number) { return number.is_string(); };
+        switch (type.kind) {
+            case FieldKind::Float:
+            case FieldKind::Double: return isNonFinite(json);
+            case FieldKind::Vector:
+            case FieldKind::Rotation: return std::ranges::any_of(json, isNonFinite);
+            default: return false;
+        }
+    }
+
+    Json WriteAny(Field field, bool enumsAsNumbers) {
         const FieldType& type = *field.type;
         switch (type.kind) {
             case FieldKind::Bool: return field.As<bool>();
@@ -65,24 +97,23 @@ public:
             }
             case FieldKind::Record: return WriteRecord(field, enumsAsNumbers);
             case FieldKind::Nullable:
-                return type.size(field.value) > 0 ? Write(type.element(field.value, 0), enumsAsNumbers) : Json();
+                return type.size(field.value) > 0 ? Element(type.element(field.value, 0), enumsAsNumbers) : Json();
             case FieldKind::List: {
                 Json json = Json::array();
                 for (std::size_t index = 0; index < type.size(field.value); ++index) {
-                    json.push_back(Write(type.element(field.value, index), enumsAsNumbers));
+                    json.push_back(Element(type.element(field.value, index), enumsAsNumbers));
                 }
                 return json;
             }
             case FieldKind::Map: {
                 Json json = Json::object();
-                for (const auto& [key, entry] : type.entries(field.value)) json[key] = Write(entry, enumsAsNumbers);
+                for (const auto& [key, entry] : type.entries(field.value)) json[key] = Element(entry, enumsAsNumbers);
                 return json;
             }
         }
         return {};
     }
 
-private:
     static Json WriteEnum(Field field, bool asNumber) {
         const auto value = static_cast<int>(field.type->integer(field.value));
         const EnumInfo::Member* member = asNumber ? nullptr : field.type->enumInfo().Find(value);
@@ -97,25 +128,26 @@ private:
         Json json = Json::object();
         for (const NamedField& member : MembersOf(record)) {
             Json value = Write(member.field, enumsAsNumbers && !member.options.enumAsName);
-            if (!IsOmitted(member, value)) json[std::string(member.name)] = std::move(value);
+            if (!IsUnfit(value) && !IsOmitted(member, value)) json[std::string(member.name)] = std::move(value);
         }
         openRecords.pop_back();
         return json;
     }
 
     std::vector<Field> openRecords;
+    bool finiteOnly;
 };
 
 }  // namespace
 
 void WriteField(Json& json, Field field, const JsonWriteOptions& options) {
-    json = Writer().Write(field, options.enumsAsNumbers);
+    json = Writer(options).Element(field, options.enumsAsNumbers);
 }
 
 std::string WriteFieldText(Field field, const JsonWriteOptions& options) {
     constexpr int kIndent = 2;
-    return Writer()
-        .Write(field, options.enumsAsNumbers)
+    return Writer(options)
+        .Element(field, options.enumsAsNumbers)
         .dump(options.indented ? kIndent : -1, ' ', false, Json::error_handler_t::replace);
 }
 

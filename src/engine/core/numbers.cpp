@@ -13,7 +13,8 @@ std::optional<Number> ParseWhole(std::string_view text) {
     if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
     Number number{};
     const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    // The end is given beside the start, so the text needs no terminating null.
+    const auto [stop, error] = std::from_chars(text.data(), end, number);  // NOLINT(*-stringview-data-usage)
     if (error != std::errc() || stop != end) return std::nullopt;
     return number;
 }

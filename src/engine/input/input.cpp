@@ -1,6 +1,8 @@
 #include "engine/input/input.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <set>
 
 #include "engine/core/log.h"
@@ -9,10 +11,14 @@
 namespace zarv {
 namespace {
 
+/// Far beyond any screen, and near enough that the distance between two touches is still a number.
+constexpr float kFarthestPoint = 1e6f;
+
 struct TouchReport {
     int fingerId;
     TouchPhase phase;
-    Vec2 screenPosition;
+    /// None when the host gave no point: the finger stays where it was.
+    std::optional<Vec2> screenPosition;
 };
 
 struct InputState {
@@ -61,10 +67,10 @@ void Apply(const TouchReport& report) {
     const bool isDown = finger != state->fingers.end();
     if (report.phase == TouchPhase::Down) {
         if (isDown) Lift(*finger, true);
-        if (state->fingers.empty()) state->pointerPosition = report.screenPosition;
-        Press({report.fingerId, report.screenPosition, report.screenPosition});
+        if (state->fingers.empty()) state->pointerPosition = *report.screenPosition;
+        Press({report.fingerId, *report.screenPosition, *report.screenPosition});
     } else if (isDown) {
-        finger->screenPosition = report.screenPosition;
+        finger->screenPosition = report.screenPosition.value_or(finger->screenPosition);
         state->pointerPosition = state->fingers.front().screenPosition;
         if (report.phase != TouchPhase::Move) Lift(*finger, report.phase == TouchPhase::Cancel);
     }
@@ -93,7 +99,13 @@ bool Input::KeyWentDown(Key key) {
 }
 
 void Input::ReportTouch(int fingerId, TouchPhase phase, Vec2 pixel) {
-    state->touchReports.push_back({fingerId, phase, Screen::Flip(pixel)});
+    if (std::isfinite(pixel.x) && std::isfinite(pixel.y)) {
+        const Vec2 point = glm::clamp(Screen::Flip(pixel), Vec2(-kFarthestPoint), Vec2(kFarthestPoint));
+        state->touchReports.push_back({fingerId, phase, point});
+    } else if (phase == TouchPhase::Up || phase == TouchPhase::Cancel) {
+        // A finger must still come up, or it would stay down for good.
+        state->touchReports.push_back({fingerId, phase, std::nullopt});
+    }
 }
 
 void Input::ReportKey(Key key, bool down) {

@@ -36,7 +36,8 @@ void Require(bool succeeded) {
 /// The height of the ground in each cell of a square, row by row.
 class HeightGrid {
 public:
-    HeightGrid(Vec2 origin, int side) : origin(origin), side(side), heights(side * side, kNoGround) {}
+    HeightGrid(Vec2 origin, int side)
+        : origin(origin), side(side), heights(static_cast<std::size_t>(side) * side, kNoGround) {}
 
     void Stamp(const Footprint& footprint) {
         for (int row = 0; row < side; ++row) {

@@ -127,7 +127,7 @@ private:
 
     template <class Stack, class Value>
     static bool Push(Stack& stack, const std::optional<Value>& value) {
-        if (value) stack.push_back(*value);
+        if (value) stack.push_back(*value);  // NOLINT(bugprone-optional-value-conversion): sizes are plain numbers
         return value.has_value();
     }
 

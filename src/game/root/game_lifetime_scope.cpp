@@ -24,6 +24,7 @@
 #include "game/economy/stats/event_stat_mapping.h"
 #include "game/economy/stats/stat_baseline.h"
 #include "game/economy/stats/upgrade_stat_mapping.h"
+#include "game/economy/temperature/temperature_manager.h"
 #include "game/economy/wallet/economy_manager.h"
 #include "game/enemies/core/enemy_collection.h"
 #include "game/enemies/pooling/pool_factory.h"
@@ -96,6 +97,7 @@ void RegisterSceneComponents(ContainerBuilder& builder) {
 
     RegisterEconomyManagers(builder);
     builder.RegisterComponent<CapacityManager>();
+    builder.RegisterComponent<TemperatureManager>();
 
     builder.RegisterComponent<GateManager>();
     builder.RegisterComponent<QuestManager>();

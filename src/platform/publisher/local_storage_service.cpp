@@ -53,7 +53,7 @@ bool LocalStorageService::Save() {
         Log::Error("[{}] Storage not loaded yet!", kTag);
         return false;
     }
-    const std::string text = ToJson(*root, {.enumsAsNumbers = true});
+    const std::string text = ToJson(*root, {.enumsAsNumbers = true, .finiteOnly = true});
     if (latest.condition == Condition::Good) {
         if (text == latest.text) {
             Log::Info("[{}] No changes to save!", kTag);
@@ -62,7 +62,9 @@ bool LocalStorageService::Save() {
         // The new state is worth writing even when the backup cannot be.
         Write(backup, latest.text);
     }
-    return Write(latest, text);
+    if (!Write(latest, text)) return false;
+    files::ReportSave();
+    return true;
 }
 
 /// Reads the file into the root, and moves it aside unless all of it fits.
@@ -73,6 +75,11 @@ void LocalStorageService::Examine(SaveFile& file) {
         if (!text) return;
         file.text = *text;
         file.condition = FillRoot(file.text, problem);
+        // A file that parses may still have lost a member to damage, which would quietly reset that part of the game.
+        if (file.condition == Condition::Good && !files::MatchesChecksum(file.path, file.text)) {
+            file.condition = Condition::Flawed;
+            problem = "it does not match its checksum";
+        }
     } catch (const FileError& error) {
         file.condition = Condition::Unreadable;
         problem = error.what();
@@ -92,7 +99,8 @@ LocalStorageService::Condition LocalStorageService::FillRoot(const std::string& 
     try {
         const Json json = ParseJson(text);
         if (!json.is_object()) throw JsonError("the text is not an object");
-        ReadField(json, FieldOf(*root), {.onBadMember = [&](const JsonError& error) { problem = error.what(); }});
+        ReadField(json, FieldOf(*root),
+                  {.onBadMember = [&](const JsonError& error) { problem = error.what(); }, .finiteOnly = true});
         return problem.empty() ? Condition::Good : Condition::Flawed;
     } catch (const JsonError& error) {
         problem = error.what();
@@ -111,7 +119,7 @@ bool LocalStorageService::Write(SaveFile& file, const std::string& text) {
         Rescue(file);
         files::WriteDurably(file.path, text);
     } catch (const FileError& error) {
-        Log::Error("[{}] {}", kTag, error.what());
+        files::ReportFailedSave(error);
         // A write that fails at its last step has replaced the file already, so the next save may not be skipped.
         if (file.condition == Condition::Good) file.condition = Condition::Missing;
         return false;

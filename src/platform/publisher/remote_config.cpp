@@ -14,6 +14,7 @@ void LocalRemoteConfig::Merge(std::string_view json, std::string_view source) {
         const Json object = ParseJson(json);
         if (!object.is_object()) throw JsonError("it is not an object");
         for (const auto& [key, value] : object.items()) {
+            warnedKeys.erase(key);
             if (value.is_null()) {
                 values.erase(key);
             } else {
@@ -37,7 +38,9 @@ T LocalRemoteConfig::Parsed(std::string_view key, T fallback, Parse parse) const
     if (found == values.end()) return fallback;
     if (const std::optional<T> value = parse(found->second); value && std::isfinite(static_cast<double>(*value)))
         return *value;
-    Log::Warning("The remote value of {} has the wrong type, so its default is used: {}", key, found->second);
+    // A value read every frame would otherwise fill the log.
+    if (warnedKeys.insert(std::string(key)).second)
+        Log::Warning("The remote value of {} has the wrong type, so its default is used: {}", key, found->second);
     return fallback;
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,7 @@ private:
     T Parsed(std::string_view key, T fallback, Parse parse) const;
 
     std::map<std::string, std::string, std::less<>> values;
+    mutable std::set<std::string, std::less<>> warnedKeys;
     bool online = true;
 };
 

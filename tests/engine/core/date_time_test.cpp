@@ -17,8 +17,16 @@ TEST(DateTimeTest, CountsTicksFromYearOneAndStaysInsideTheCalendar) {
     EXPECT_EQ(DateTime(2024, 2, 28, 23).AddHours(1), DateTime(2024, 2, 29));
     EXPECT_EQ(DateTime(2027, 3, 1).DayOfWeek(), 1);
     EXPECT_THROW(DateTime(2023, 2, 29), OutOfRangeError);
-    EXPECT_THROW(DateTime().AddSeconds(-1), OutOfRangeError);
-    EXPECT_THROW(DateTime::MaxValue().AddDays(1e300), OutOfRangeError);
+    EXPECT_THROW(DateTime::FromTicks(-1), OutOfRangeError);
+}
+
+TEST(DateTimeTest, ArithmeticStopsAtTheEndsOfTheCalendar) {
+    EXPECT_EQ(DateTime().AddSeconds(-1), DateTime());
+    EXPECT_EQ(DateTime(9999, 12, 31, 23).AddHours(2), DateTime::MaxValue());
+    EXPECT_EQ(DateTime::MaxValue().AddDays(1e300), DateTime::MaxValue());
+    EXPECT_EQ(DateTime::MaxValue() - TimeSpan::FromDays(-1e300), DateTime::MaxValue());
+    EXPECT_EQ(DateTime(2, 1, 1) - TimeSpan::FromDays(1e300), DateTime());
+    EXPECT_EQ(DateTime(9999, 12, 31, 23).AddSeconds(60), DateTime(9999, 12, 31, 23, 1, 0));
 }
 
 TEST(DateTimeTest, ParsesItsFormsAndNothingElse) {

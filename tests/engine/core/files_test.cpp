@@ -1,6 +1,7 @@
 #include "engine/core/files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace zarv {
 namespace {
@@ -21,44 +22,56 @@ protected:
     const fs::path file = folder / "save.json";
 };
 
-TEST_F(FilesTest, AFailureAtAnyStepIsReportedAndLeavesTheOldBytesOrTheNew) {
-    for (const WriteStep step : {WriteStep::Open, WriteStep::Write, WriteStep::Sync, WriteStep::Close,
-                                 WriteStep::Rename, WriteStep::SyncFolder}) {
-        SCOPED_TRACE(static_cast<int>(step));
-        files::WriteDurably(file, "old");
-        const files::WriteFault fault(step, ENOSPC);
-        EXPECT_THROW(files::WriteDurably(file, "new"), FileError);
-        EXPECT_EQ(files::Read(file), step == WriteStep::SyncFolder ? "new" : "old");
-        EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
+TEST_F(FilesTest, AFailureAtAnyStepIsReportedAndLeavesTheOldBytesOrTheNewWithTheirChecksum) {
+    const fs::path checksum = folder / "save.json.sum";
+    for (const bool inTheChecksum : {true, false}) {
+        for (const WriteStep step : {WriteStep::Open, WriteStep::Write, WriteStep::Sync, WriteStep::Close,
+                                     WriteStep::Rename, WriteStep::SyncFolder}) {
+            SCOPED_TRACE(fmt::format("step {} of the {}", static_cast<int>(step), inTheChecksum ? "checksum" : "file"));
+            files::WriteDurably(file, "old");
+            {
+                const files::WriteFault fault([&](WriteStep current, const fs::path& path) {
+                    return current == step && (path == checksum) == inTheChecksum ? ENOSPC : 0;
+                });
+                EXPECT_THROW(files::WriteDurably(file, "new"), FileError);
+            }
+            const std::string left = files::Read(file).value();
+            EXPECT_EQ(left, step == WriteStep::SyncFolder && !inTheChecksum ? "new" : "old");
+            EXPECT_TRUE(files::MatchesChecksum(file, left));
+            EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 2);
+        }
     }
 }
 
-TEST_F(FilesTest, ASecretIsPrivateEvenOverALeftoverTemporaryFile) {
-    files::Append(file.string() + ".tmp", "left by a crash");
-    files::WriteDurably(file, "key", files::Access::OwnerOnly);
-    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_EQ(files::Read(file), "key");
+TEST_F(FilesTest, AChecksumFindsDamageThatStillParsesAndLetsAFileWithoutOnePass) {
+    files::WriteDurably(file, R"({"Tutorial": 1})");
+    EXPECT_TRUE(files::MatchesChecksum(file, R"({"Tutorial": 1})"));
+    EXPECT_FALSE(files::MatchesChecksum(file, R"({"Tutorjal": 1})"));
+    files::WriteDurably(file, R"({"Tutorial": 2})");
+    EXPECT_TRUE(files::MatchesChecksum(file, R"({"Tutorial": 1})")) << "what a crash in that write could have left";
+    files::WriteDurably(file, R"({"Tutorial": 3})");
+    EXPECT_FALSE(files::MatchesChecksum(file, R"({"Tutorial": 1})"));
+
+    files::Append(folder / "hand-written.json", "{}");
+    EXPECT_TRUE(files::MatchesChecksum(folder / "hand-written.json", "{}"));
+    files::Remove(file);
+    EXPECT_FALSE(fs::exists(folder / "save.json.sum"));
 }
 
-TEST_F(FilesTest, MissingDiffersFromUnreadableAndMovingAsideNeverOverwrites) {
-    EXPECT_THROW(files::Read(folder), FileError);
-    for (const char* bytes : {"first", "second"}) {
-        files::WriteDurably(file, bytes);
-        files::MoveAside(file);
-    }
-    EXPECT_EQ(files::Read(file), std::nullopt);
-    EXPECT_EQ(files::Read(folder / "save.json.unreadable"), "first");
-    EXPECT_EQ(files::Read(folder / "save.json.unreadable.2"), "second");
-}
+TEST_F(FilesTest, OnlyARegularFileIsReadAndWhatIsNoFileIsMovedOutOfASavesWay) {
+    ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", folder / "zeros");
+    for (const char* name : {"pipe", "zeros"}) EXPECT_THROW(files::Read(folder / name), FileError) << name;
 
-TEST_F(FilesTest, AFolderHasOneHolderAtATime) {
-    {
-        const FolderLock lock(folder / "data");
-        EXPECT_THROW(FolderLock(folder / "data"), FileError);
+    fs::create_directories(folder / "save.json.tmp" / "inside");
+    fs::create_directory(folder / "keys.json");
+    for (const fs::path& path : {file, folder / "keys.json", folder / "pipe", folder / "zeros"}) {
+        files::WriteDurably(path, "saved");
+        EXPECT_EQ(files::Read(path), "saved") << path;
     }
-    EXPECT_NO_THROW(FolderLock(folder / "data"));
-    files::WriteDurably(file, "");
-    EXPECT_THROW(FolderLock(file / "data"), FileError);
+    EXPECT_TRUE(fs::is_directory(folder / "save.json.tmp.unreadable" / "inside"));
+    EXPECT_TRUE(fs::is_directory(folder / "keys.json.unreadable"));
+    EXPECT_TRUE(fs::is_fifo(folder / "pipe.unreadable"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/core/json.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 namespace zarv {
 namespace {
@@ -60,6 +61,38 @@ TEST(Json, AnErrorNamesTheMember) {
              {R"({"depth": )", "parse error"}}) {
         EXPECT_THAT([&] { FromJson<Dive>(text); }, testing::ThrowsMessage<JsonError>(testing::HasSubstr(message)));
     }
+}
+
+TEST(Json, NestingDeeperThanAnyFileOfOursIsRefusedAndShallowerIsRead) {
+    const auto nested = [](int depth, std::string_view open, std::string_view close) {
+        std::string text;
+        for (int level = 0; level < depth; ++level) text += open;
+        for (int level = 0; level < depth; ++level) text += close;
+        return text;
+    };
+    EXPECT_EQ(ParseJson(nested(150, "[", "]")).dump().size(), 300);
+    for (const std::string& text : {std::string(100000, '['), nested(100000, R"({"a":)", "}"), nested(201, "[", "]")}) {
+        EXPECT_THAT([&] { ParseJson(text); }, testing::ThrowsMessage<JsonError>(testing::HasSubstr("nested")));
+    }
+}
+
+TEST(Json, ASaveHoldsNoNumberThatIsNotFinite) {
+    struct Spot {
+        void Describe(Fields& fields) { fields("place", place)("depths", depths)("depth", depth)("name", name); }
+        Vec3 place{1, 2, 3};
+        std::vector<double> depths{1, 2};
+        float depth = 4;
+        std::string name = "NaN";
+    };
+    Spot spot{.place = {1, NAN, 3}, .depths = {INFINITY, 2}, .depth = -INFINITY};
+    const std::string saved = ToJson(spot, {.finiteOnly = true});
+    EXPECT_EQ(saved, R"({"depths":[0,2.0],"name":"NaN"})");
+    EXPECT_THAT(ToJson(spot), testing::HasSubstr(R"("depth":"-Infinity")"));
+
+    const JsonReadOptions asSave{.onBadMember = [](const JsonError&) {}, .finiteOnly = true};
+    const auto loaded = FromJson<Spot>(R"({"place": {"x": "NaN"}, "depth": 1e39})", asSave);
+    EXPECT_EQ(loaded.place, Vec3(1, 2, 3));
+    EXPECT_EQ(loaded.depth, 4);
 }
 
 }  // namespace

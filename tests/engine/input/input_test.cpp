@@ -44,6 +44,26 @@ TEST_F(InputTest, ATapWithinOneFrameIsNotLostAndStrayReportsAreIgnored) {
     EXPECT_THAT(heard, ElementsAre("down 0 at 2,0", "up 0 at 2,0"));
 }
 
+TEST_F(InputTest, APointThatIsNoNumberIsRefusedAndAFarOneIsBroughtNear) {
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    Input::ReportTouch(0, TouchPhase::Down, {kNaN, 1});
+    Input::ReportTouch(1, TouchPhase::Down, {-3.4e38f, 1920});
+    Input::ReportTouch(1, TouchPhase::Move, {3.4e38f, kInfinity});
+    Input::ReportTouch(1, TouchPhase::Move, {3.4e38f, 1920});
+    Frames();
+    ASSERT_EQ(Input::Fingers().size(), 1);
+    const Finger& finger = Input::Fingers().front();
+    EXPECT_EQ(finger.screenPosition, Vec2(1e6f, 0));
+    EXPECT_TRUE(std::isfinite(glm::length(finger.SwipeDelta())));
+
+    // A lift at no point still lifts the finger, where it was.
+    heard.clear();
+    Touch(TouchPhase::Up, {kNaN, kNaN}, 1);
+    EXPECT_THAT(heard, ElementsAre("up 1 at 1000000,0"));
+    EXPECT_FALSE(Input::PointerHeld());
+}
+
 TEST_F(InputTest, LosingFocusLetsGoOfFingersAndKeys) {
     Input::ReportKey(Key::J, true);
     Touch(TouchPhase::Down, {2, 1920});

@@ -62,7 +62,7 @@ TEST_F(ParticleSystemTest, AStreamLooksTheSameWhetherOrNotEarlierFramesWereDrawn
             if (drawEach) Draw();
         }
         std::vector<float> heights;
-        for (Vec3 center : Draw()) heights.push_back(center.y);
+        for (const Vec3& center : Draw()) heights.push_back(center.y);
         return heights;
     };
     const std::vector<float> watched = heightsAfter(303, true);
@@ -87,7 +87,7 @@ TEST_F(ParticleSystemTest, ATrailIsLaidEvenlyAlongASwimButNotAlongAJump) {
         swimmer.SetPosition({0, 0, z});
         Frames(1);
         std::vector<float> places;
-        for (Vec3 center : Draw()) places.push_back(center.z);
+        for (const Vec3& center : Draw()) places.push_back(center.z);
         return places;
     };
     moveTo(-10);

@@ -48,13 +48,40 @@ TEST_F(RemoteValues, ABrokenValueGivesAWarningAndTheDefault) {
     EXPECT_THAT(log.TakeWarnings(), ElementsAre(HasSubstr("a list")));
 }
 
+TEST_F(RemoteValues, AValueOutOfItsRangeGivesTheDefaultWithOneWarningThatNamesIt) {
+    const float fov = RemoteManager::GetCamMaxFOV();
+    const float distance = RemoteManager::GetCamMaxDistance();
+    const float escape = RemoteManager::GetEnemyEscapeSpeed();
+    remote->Merge(R"({"cam_max_fov": 0, "cam_max_distance": 1e30, "enemy_escape_speed": "nan",
+                      "player_upgrade_tentacle_count": "value,c_fishbone 1,8 0,9",
+                      "player_upgrade_hp": "value,c_fishbone 100,8 120,nan",
+                      "player_upgrade_swim_speed": "value,c_fishbone 4,8 4.5,30"})",
+                  "test");
+    for (int read = 0; read < 3; ++read) {
+        EXPECT_EQ(RemoteManager::GetCamMaxFOV(), fov);
+        EXPECT_EQ(RemoteManager::GetCamMaxDistance(), distance);
+        EXPECT_EQ(RemoteManager::GetEnemyEscapeSpeed(), escape);
+        EXPECT_EQ(RemoteManager::GetPlayerUpgradeTentacleCount(), "");
+        EXPECT_EQ(RemoteManager::GetPlayerUpgradeHp(), "");
+        EXPECT_EQ(RemoteManager::GetPlayerUpgradeSwimSpeed(), "value,c_fishbone 4,8 4.5,30");
+    }
+    const std::vector<std::string> warnings = log.TakeWarnings();
+    ASSERT_EQ(warnings.size(), 5) << fmt::format("{}", fmt::join(warnings, "\n"));
+    for (const char* key : {"cam_max_fov", "cam_max_distance", "enemy_escape_speed", "player_upgrade_tentacle_count",
+                            "player_upgrade_hp"})
+        EXPECT_THAT(warnings, testing::Contains(HasSubstr(key)));
+
+    remote->Merge(R"({"cam_max_fov": 100})", "test");
+    EXPECT_EQ(RemoteManager::GetCamMaxFOV(), 100);
+}
+
 TEST_F(RemoteValues, ListsSkipWhatDoesNotParse) {
     EXPECT_THAT(RemoteManager::GetDeepBoneRewardedOfferMultipliers(), ElementsAre(1, 1));
     EXPECT_FALSE(RemoteManager::GetSaleRemote<Deal>());
 
     remote->Merge(R"({"bomb_offer_multipliers": "1.5, 2,,x,3", "offer_sales": [{"price": 4}, {"price": 9}]})", "test");
     EXPECT_THAT(RemoteManager::GetBombOfferRemote(), ElementsAre(1.5, 2, 3));
-    EXPECT_THAT(log.TakeWarnings(), ElementsAre("Failed to parse 'x' as float."));
+    EXPECT_THAT(log.TakeWarnings(), ElementsAre("Failed to parse 'x' of bomb_offer_multipliers as float."));
     EXPECT_EQ(RemoteManager::GetSaleRemote<Deal>()->at(1).price, 9);
 }
 

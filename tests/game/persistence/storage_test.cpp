@@ -1,6 +1,7 @@
 #include <cerrno>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <regex>
 
 #include "engine/core/files.h"
 #include "engine/core/json.h"
@@ -172,7 +173,7 @@ TEST_F(StorageTest, ASaveThatFailsAtAnyStepLeavesTheOldStateOrTheNew) {
         int survivor;
     } cases[] = {
         {Open, EACCES, 1}, {Write, EIO, 1},    {Write, ENOSPC, 1},   {Sync, EIO, 1},
-        {Close, EIO, 1},   {Rename, EXDEV, 1}, {SyncFolder, EIO, 2},
+        {Close, EIO, 1},   {Rename, EXDEV, 1}, {SyncFolder, EIO, 1},
     };
     Start();
     for (const auto& [step, error, survivor] : cases) {
@@ -195,6 +196,44 @@ TEST_F(StorageTest, ASaveThatFailsAtAnyStepLeavesTheOldStateOrTheNew) {
         EXPECT_EQ(LocalPrefs::GetInt("depth"), survivor);
         EXPECT_THAT(log.TakeWarnings(), IsEmpty());
     }
+}
+
+TEST_F(StorageTest, DamageThatStillParsesIsFoundAndNeverReachesTheBackup) {
+    StartFrom(Finished(R"("Currency":{"Main":{"Pearl":7}})"));
+    SetPearls(8);
+    SaveAndStart();
+    for (const auto& [from, to] : {std::pair{"\"Tutorial\"", "\"Tutorjal\""}, {"\"Currency\"", "\"Currencz\""}}) {
+        SCOPED_TRACE(to);
+        const std::string damaged = std::regex_replace(dataFolder.Read("storage.json"), std::regex(from), to);
+        dataFolder.Spoil("storage.json", damaged);
+        Start();
+        EXPECT_EQ(Pearls(), 7) << "the backup";
+        EXPECT_THAT(log.TakeWarnings(), Contains(HasSubstr("does not match its checksum")));
+        EXPECT_EQ(dataFolder.Read("storage.json.unreadable"), damaged);
+        std::filesystem::remove(dataFolder.Path() / "storage.json.unreadable");
+
+        // Two saves rotate the backup: it then holds a save made from the backup, and never what the damage left.
+        SetPearls(8);
+        ASSERT_TRUE(RStorageManager::SaveStorage());
+        SetPearls(9);
+        ASSERT_TRUE(RStorageManager::SaveStorage());
+        EXPECT_THAT(dataFolder.Read("storage.json.bak"), HasSubstr(R"("Pearl":8)"));
+        SetPearls(7);
+        ASSERT_TRUE(RStorageManager::SaveStorage());
+        SetPearls(8);
+        ASSERT_TRUE(RStorageManager::SaveStorage());
+        Start();
+        EXPECT_EQ(Pearls(), 8);
+        EXPECT_THAT(log.TakeWarnings(), IsEmpty());
+    }
+}
+
+TEST_F(StorageTest, AFileWithoutAChecksumIsReadAsOlderVersionsAndPeopleWriteIt) {
+    StartFrom(Finished(R"("Currency":{"Main":{"Pearl":7}})"));
+    EXPECT_EQ(Pearls(), 7);
+    EXPECT_THAT(log.TakeWarnings(), IsEmpty());
+    ASSERT_TRUE(RStorageManager::SaveStorage());
+    EXPECT_TRUE(Exists("storage.json.sum"));
 }
 
 TEST_F(StorageTest, ADamagedFileIsKeptAndTheBackupOrANewGameTakesItsPlace) {

@@ -1,11 +1,16 @@
+#include <sys/stat.h>
 #include <nlohmann/json.hpp>
 #include <regex>
 
 #include "driver/autoplayer/autoplayer.h"
+#include "engine/camera/camera.h"
+#include "engine/core/cipher.h"
 #include "engine/navigation/navigation.h"
 #include "game/buildings/farm/farm_collection.h"
 #include "game/economy/experience/experience_manager.h"
 #include "game/economy/market/b_market_upgrade_core.h"
+#include "game/player/controller/player_controller.h"
+#include "game/player/health/health.h"
 #include "game/player/stomach/capacity_manager.h"
 #include "game/vocabulary/remotes.h"
 #include "journeys/sturdiness/json_mutator.h"
@@ -79,40 +84,111 @@ protected:
 
 class DamagedFiles : public DamagedData, public testing::WithParamInterface<const char*> {};
 
-TEST_P(DamagedFiles, AreKeptAsideWithAWarningAndTheGameStarts) {
+/// Damage to the bytes of a file, or, for the encrypted preferences, to the text inside them.
+using Damage = std::function<std::string(const std::string& sound, const std::string& name)>;
+
+/// The member whose loss a player would feel most: the tutorial's restarts the game, the integers' empty a table.
+std::string MemberToRename(const std::string& name) {
+    if (name == kStorage) return "\"Tutorial\"";
+    if (name == kEncryptedPreferences) return "\"ints\"";
+    if (name == kKeys) return "\"iv\"";
+    return "\"";
+}
+
+/// One bit of a name flipped: the file still parses, and lacks that member.
+std::string WithAFlippedBitInAName(std::string text, const std::string& name) {
+    const std::size_t member = text.find(MemberToRename(name));
+    if (member == std::string::npos) throw Error(fmt::format("{} has no member to rename", name));
+    text[member + 2] ^= 0x04;
+    return text;
+}
+
+TEST_P(DamagedFiles, AreKeptAsideWithAWarningAndTheLastGoodSaveIsFound) {
     Seed(1);
-    const std::map<std::string, std::function<std::string(const std::string&)>> damages{
-        {"Empty", [](const std::string&) { return ""; }},
-        {"Truncated", [](const std::string& sound) { return sound.substr(0, sound.size() / 2); }},
-        {"WrongTyped", [](const std::string&) { return R"([{"Player": 7}, "ints"])"; }},
-        {"Random", [this](const std::string&) { return RandomBytes(); }}};
+    const bool insideTheCipher = !std::set<std::string>{"Empty", "Truncated", "Random"}.contains(GetParam());
+    const std::map<std::string, Damage> damages{
+        {"Empty", [](const std::string&, const std::string&) { return ""; }},
+        {"Truncated", [](const std::string& sound, const std::string&) { return sound.substr(0, sound.size() / 2); }},
+        {"WrongTyped", [](const std::string&, const std::string&) { return R"([{"Player": 7}, "ints"])"; }},
+        {"Random", [this](const std::string&, const std::string&) { return RandomBytes(); }},
+        {"DeeplyNested", [](const std::string&, const std::string&) { return std::string(100000, '['); }},
+        {"MemberRenamed", &WithAFlippedBitInAName}};
 
     for (const auto& names : {std::vector{kStorage, kEncryptedPreferences}, std::vector{kKeys, kEnginePrefs}}) {
         PlaceSave("early");
         Start();
         game->Away(1);
         game->Quit();
-        const int level = ExperienceManager::GetCurrentLevel();
+        const std::pair<int, int> progress{ExperienceManager::GetCurrentLevel(),
+                                           ExperienceManager::GetCurrentAndMaxExp().first};
         ShutDown();
         std::map<std::string, std::string> damaged;
         for (const std::string name : names) {
-            ASSERT_NE(dataFolder.Read(name), "") << name;
-            dataFolder.Write(name, damaged[name] = damages.at(GetParam())(dataFolder.Read(name)));
+            std::string bytes = dataFolder.Read(name);
+            ASSERT_NE(bytes, "") << name;
+            if (name == kEncryptedPreferences && insideTheCipher) {
+                const Json keys = ParseJson(dataFolder.Read(kKeys));
+                const std::string key = keys.at("key"), iv = keys.at("iv");
+                const std::string text = damages.at(GetParam())(cipher::Decrypt(bytes, key, iv), name);
+                bytes = cipher::Encrypt(text, key, iv);
+            } else {
+                bytes = damages.at(GetParam())(bytes, name);
+            }
+            dataFolder.Spoil(name, damaged[name] = bytes);
         }
 
         StartAndPlayAMoment();
-        EXPECT_GE(ExperienceManager::GetCurrentLevel(), level) << "the backup holds the progress";
+        EXPECT_GE(std::pair(ExperienceManager::GetCurrentLevel(), ExperienceManager::GetCurrentAndMaxExp().first),
+                  progress)
+            << "the backup holds the progress";
         const std::vector<std::string> warnings = log.TakeWarnings();
         for (const auto& [name, bytes] : damaged) {
             EXPECT_THAT(warnings, Contains(HasSubstr(name)));
             EXPECT_TRUE(std::filesystem::exists(dataFolder.Path() / (name + ".unreadable"))) << name;
             EXPECT_EQ(dataFolder.Read(name + ".unreadable"), bytes) << name;
         }
+        ShutDown();
+        Start();
+        EXPECT_GE(std::pair(ExperienceManager::GetCurrentLevel(), ExperienceManager::GetCurrentAndMaxExp().first),
+                  progress)
+            << "the saves made since hold the progress too";
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(All, DamagedFiles, testing::Values("Empty", "Truncated", "WrongTyped", "Random"),
+INSTANTIATE_TEST_SUITE_P(All, DamagedFiles,
+                         testing::Values("Empty", "Truncated", "WrongTyped", "Random", "DeeplyNested", "MemberRenamed"),
                          [](const auto& test) { return test.param; });
+
+TEST_F(DamagedData, WhatIsNoFileUnderASavesNameIsMovedAsideAndTheGameSavesOn) {
+    namespace fs = std::filesystem;
+    Seed(1);
+    PlaceSave("middle");
+    Start();
+    game->Away(1);
+    game->Quit();
+    const int level = ExperienceManager::GetCurrentLevel();
+    ShutDown();
+
+    const fs::path folder = dataFolder.Path();
+    fs::remove(folder / kStorage);
+    ASSERT_EQ(::mkfifo((folder / kStorage).c_str(), 0600), 0);
+    fs::remove(folder / kEnginePrefs);
+    fs::create_symlink("/dev/zero", folder / kEnginePrefs);
+    for (const std::string name : {"storage.json.tmp", "PlayerData䕡.xg.tmp"})
+        fs::create_directories(folder / name / "inside");
+    StartAndPlayAMoment();
+    EXPECT_GE(ExperienceManager::GetCurrentLevel(), level) << "the backup holds the progress";
+    const std::vector<std::string> warnings = log.TakeWarnings();
+    ShutDown();
+
+    for (const std::string name : {kStorage, kEnginePrefs, "storage.json.tmp", "PlayerData䕡.xg.tmp"}) {
+        EXPECT_TRUE(fs::exists(fs::symlink_status(folder / (name + ".unreadable")))) << name;
+        EXPECT_THAT(warnings, Contains(HasSubstr(name)));
+    }
+    Start();
+    EXPECT_GE(ExperienceManager::GetCurrentLevel(), level) << "the saves went on";
+    EXPECT_THAT(log.TakeWarnings(), IsEmpty());
+}
 
 TEST_F(DamagedData, WithTheSaveAndItsBackupBothLostANewGameCanBePlayed) {
     Seed(1);
@@ -264,6 +340,46 @@ TEST_F(Mutations, ARemoteValueOfTheWrongTypeIsNamedInAWarning) {
     const std::vector<std::string> warnings = log.TakeWarnings();
     for (const char* key : {"cam_max_fov", "healthbar_open_level", "cam_play", "farm_level_up_data"})
         EXPECT_THAT(warnings, Contains(HasSubstr(key)));
+}
+
+TEST_F(Mutations, ARemoteValueOutOfItsRangeKeepsItsDefaultWithOneWarningThatNamesIt) {
+    Seed(1);
+    PlaceSave("middle");
+    const Json wild = {{"player_upgrade_hp", "value,c_fishbone nan,nan inf,inf"},
+                       {"player_upgrade_cathing_speed", "value,c_fishbone nan,8 nan,9"},
+                       {"player_upgrade_stomach_capacity", "value,c_fishbone -1e30,8 -1e30,9"},
+                       {"player_upgrade_tentacle_count", "value,c_fishbone 0,8 0,9"},
+                       {"player_upgrade_swim_speed", "eel"},
+                       {"cam_max_fov", 0},
+                       {"cam_min_fov", 0},
+                       {"cam_max_distance", 1e30},
+                       {"enemy_escape_speed", "nan"}};
+    UseRemoteValues(wild.dump());
+    Start();
+    Autoplayer(*game).Play(300);
+
+    const std::vector<std::string> warnings = log.TakeWarnings();
+    for (const auto& [key, value] : wild.items()) {
+        EXPECT_EQ(std::ranges::count_if(warnings,
+                                        [&](const std::string& line) { return line.find(key) != std::string::npos; }),
+                  1)
+            << key << " in " << fmt::format("{}", fmt::join(warnings, "\n"));
+    }
+    const float health = FindInScenes<Health>(Search::IncludeInactive)->CurrentHealth();
+    EXPECT_TRUE(std::isfinite(health) && health > 0) << health;
+    // Within the far plane, so that the sea is drawn around the creature.
+    const Camera& camera = *Camera::Main();
+    EXPECT_LT(glm::distance(camera.GetTransform().Position(), PlayerController::GetPlayerPosition()), 100);
+    EXPECT_THAT(camera.FieldOfView(), testing::AllOf(testing::Ge(20), testing::Le(120)));
+    ExpectPlayGoesOn();
+}
+
+TEST_F(Mutations, ARemoteConfigurationNestedTooDeepIsIgnoredWithAWarning) {
+    PlaceSave("middle");
+    UseRemoteValues(std::string(100000, '['));
+    Start();
+    EXPECT_THAT(log.TakeWarnings(), Contains(HasSubstr("remote.json is ignored")));
+    ExpectSoundState();
 }
 
 using PlaythroughMutations = Mutations;

@@ -4,6 +4,7 @@
 namespace zarv {
 namespace {
 
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr int kStretches = 10;
@@ -54,6 +55,30 @@ INSTANTIATE_TEST_SUITE_P(From, RandomPlay,
                          testing::Values(Sitting{1, "new"}, Sitting{2, "early"}, Sitting{3, "middle"},
                                          Sitting{4, "late"}, Sitting{5, "last"}, Sitting{6, "new"}),
                          testing::PrintToStringParamName());
+
+TEST_F(SturdinessTest, TouchesFarOffOrAtNoPointLeaveTheCreatureSomewhereAndSaveNoneOfIt) {
+    constexpr float kLargest = std::numeric_limits<float>::max();
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    // What the driver makes of a move to 1e39.
+    constexpr float kBeyond = std::numeric_limits<float>::infinity();
+    Seed(1);
+    PlaceSave("middle");
+    Start();
+    const std::vector<std::vector<std::pair<TouchPhase, Vec2>>> strokes{
+        {{TouchPhase::Down, {-kLargest, 500}}, {TouchPhase::Move, {kLargest, 500}}, {TouchPhase::Up, {kLargest, 500}}},
+        {{TouchPhase::Down, {270, 480}}, {TouchPhase::Move, {kBeyond, 480}}, {TouchPhase::Up, {kBeyond, kBeyond}}},
+        {{TouchPhase::Down, {kNaN, 480}}, {TouchPhase::Move, {270, kNaN}}, {TouchPhase::Up, {kNaN, kNaN}}}};
+    for (const auto& stroke : strokes) {
+        for (const auto& [phase, pixel] : stroke) {
+            game->Touch(phase, pixel);
+            Wait(0.5);
+        }
+        ExpectSoundState();
+    }
+    ExpectPlayGoesOn();
+    game->Quit();
+    EXPECT_THAT(dataFolder.Read("storage.json"), testing::Not(testing::AnyOf(HasSubstr("NaN"), HasSubstr("Infinity"))));
+}
 
 }  // namespace
 }  // namespace zarv

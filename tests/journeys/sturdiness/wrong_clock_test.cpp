@@ -44,5 +44,13 @@ TEST_F(WrongClock, SetOnByTenYearsAndPutRightAgain) {
     ExpectPlayGoesOn();
 }
 
+TEST_F(WrongClock, SetToTheLastHourOfTheCalendar) {
+    const double secondsToTheEnd = (DateTime(9999, 12, 31, 23) - DateTime::Now()).TotalSeconds();
+    ExpectToSurvive([&] { Restart(secondsToTheEnd); });
+    // Waits that would end after the calendar does, such as a module's repair, stop at its last moment.
+    Autoplayer(*game).Play(120);
+    ExpectToSurvive([this] { game->Away(kDay); });
+}
+
 }  // namespace
 }  // namespace zarv

@@ -1,5 +1,6 @@
 #include "driver/autoplayer/shopper.h"
 
+#include "driver/autoplayer/hunter.h"
 #include "driver/autoplayer/mechanic.h"
 #include "game/economy/wallet/economy_manager.h"
 #include "game/player/controller/player_controller.h"
@@ -15,8 +16,9 @@ bool IsInBones(const CurrencyAmount& cost) {
     return cost.currencyType == CurrencyType::c_fishbone;
 }
 
-/// Only fish bones can be saved for: the rarer currencies come when they come.
+/// Only fish bones can be saved for: the rarer currencies come when they come. A counter in the other sea waits.
 bool IsWithinReach(const Wish& wish) {
+    if (wish.counter.place && !Hunter::CanSwimTo(*wish.counter.place)) return false;
     return std::ranges::all_of(wish.costs, [](const CurrencyAmount& cost) {
         return IsInBones(cost) || EconomyManager::HasEnoughCurrency(cost.currencyType, cost.currencyValue);
     });
@@ -35,9 +37,19 @@ bool IsAffordable(const Wish& wish) {
 
 }  // namespace
 
+const std::vector<Wish>& Shopper::Wishes() {
+    // Nothing in the game changes while no frame runs.
+    const std::pair now(hands.Looks(), Time::FrameCount());
+    if (wishesListedAt != now) {
+        wishes = ListWishes();
+        wishesListedAt = now;
+    }
+    return wishes;
+}
+
 std::optional<Wish> Shopper::DueWish() {
     if (Mechanic::IsSavingUp()) return std::nullopt;
-    std::vector<Wish> wishes = ListWishes();
+    std::vector<Wish> wishes = Wishes();
     std::erase_if(wishes, std::not_fn(IsWithinReach));
     auto choice = std::ranges::find_if(wishes, [this](const Wish& wish) {
         return chosen && wish.button == chosen->button && wish.counter.panel == chosen->counter.panel;

@@ -285,6 +285,10 @@ void Settings::SettingsChanged(const MemberName& item, bool on) {
     Send("settings_changed", {{"type", Lower(item)}, {"final_status", on ? "on" : "off"}});
 }
 
+void Puzzle::TeleportActivated(bool started) {
+    Send(started ? "teleportation_started" : "teleportation_ended");
+}
+
 void LiveEvents::LiveEventPanelOpened(const MemberName& event) {
     Send("live_event_panel_opened", {{"live_event_name", Lower(event)}});
 }

@@ -141,6 +141,12 @@ struct LiveEventInfo {
 };
 using LiveEvents = LiveEventInfo;
 
+struct PuzzleInfo {
+    /// A teleport has set off, or has arrived.
+    static void TeleportActivated(bool started);
+};
+using Puzzle = PuzzleInfo;
+
 }  // namespace RAnalytics
 
 }  // namespace zarv

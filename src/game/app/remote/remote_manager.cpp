@@ -1,15 +1,103 @@
 #include "game/app/remote/remote_manager.h"
 
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/core/log.h"
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
+#include "game/app/services/csv_converter.h"
 #include "game/persistence/repositories/r_data_remote.h"
 
 namespace zarv {
 
 namespace {
+
+/// The values of a key with which the game stays playable and on screen. Outside them its default holds.
+struct Span {
+    double lowest;
+    double highest;
+
+    bool Holds(double value) const { return std::isfinite(value) && value >= lowest && value <= highest; }
+};
+
+constexpr double kWeekSeconds = 7 * 24 * 3600;
+constexpr double kManyLevels = 1000;
+constexpr double kHugeAmount = 1e12;
+
+constexpr Span kCameraFov{20, 120};
+/// The camera's far plane lies at 100, so from farther away the sea would be out of sight.
+constexpr Span kCameraDistance{3, 60};
+constexpr Span kSpeedFactor{0.1, 100};
+constexpr Span kEscapeSpeed{0, 50};
+constexpr Span kWaitSeconds{0, kWeekSeconds};
+constexpr Span kReportSeconds{1, kWeekSeconds};
+constexpr Span kOpenLevel{0, kManyLevels};
+constexpr Span kCount{0, 1e6};
+constexpr Span kAmount{0, kHugeAmount};
+constexpr Span kPriceMultiplier{0.01, 100};
+constexpr Span kRewardMultiplier{0, 1000};
+
+/// The value column of each player upgrade; each price must be an amount.
+struct UpgradeTableSpan {
+    Remotes key;
+    Span values;
+};
+constexpr std::array kUpgradeTables{
+    UpgradeTableSpan{Remotes::player_upgrade_cathing_speed, {0.1, 1e4}},
+    UpgradeTableSpan{Remotes::player_upgrade_hp, {1, 1e9}},
+    UpgradeTableSpan{Remotes::player_upgrade_stomach_capacity, {1, 1e9}},
+    UpgradeTableSpan{Remotes::player_upgrade_swim_speed, {0.1, 100}},
+    // With no tentacle nothing is ever caught; the creature has no more than a few dozen.
+    UpgradeTableSpan{Remotes::player_upgrade_tentacle_count, {1, 64}},
+    UpgradeTableSpan{Remotes::player_upgrade_tentacle_length, {0.1, 100}},
+};
+
+/// The keys already warned of: a value that is read every frame would otherwise fill the log.
+Static<std::set<Remotes>> refusedKeys;
+
+void WarnOnce(Remotes key, std::string_view problem) {
+    if (refusedKeys->insert(key).second)
+        Log::Warning("The remote value of {} {}, so its default is used", key, problem);
+}
+
+template <class T>
+T Within(Remotes key, T value, T fallback, Span span) {
+    if (span.Holds(static_cast<double>(value))) return value;
+    WarnOnce(key, fmt::format("is {}, outside {} to {}", value, span.lowest, span.highest));
+    return fallback;
+}
+
+float Float(Remotes key, float fallback, Span span) {
+    return Within(key, RRemote::GetRemote<float>(key, fallback), fallback, span);
+}
+
+int Int(Remotes key, int fallback, Span span) {
+    return Within(key, RRemote::GetRemote<int>(key, fallback), fallback, span);
+}
+
+/// The remote table when each of its levels can be played and paid for, and otherwise nothing, which keeps the rows
+/// of the content.
+std::string UpgradeTable(Remotes key) {
+    const std::string text = RRemote::GetRemote(key, std::string());
+    if (IsBlank(text)) return {};
+    const Span values = std::ranges::find(kUpgradeTables, key, &UpgradeTableSpan::key)->values;
+    try {
+        for (const UpdateSettings& level : CSVConverter().StartConversionWithString(text)) {
+            if (!values.Holds(level.value))
+                throw FormatError(fmt::format("a level has the value {}, outside {} to {}", level.value, values.lowest,
+                                              values.highest));
+            for (const CurrencyAmount& price : level.currencies) {
+                if (!kAmount.Holds(price.currencyValue))
+                    throw FormatError(fmt::format("a level costs {} {}", price.currencyValue, price.currencyType));
+            }
+        }
+        return text;
+    } catch (const FormatError& error) {
+        WarnOnce(key, fmt::format("is ignored, because {}: {}", error.what(), text));
+        return {};
+    }
+}
 
 std::vector<std::string> CommaSeparated(const std::string& text) {
     std::vector<std::string> entries;
@@ -54,10 +142,10 @@ std::string RemoteManager::WellFormedJson(Remotes key, const std::string& fallba
 std::vector<float> RemoteManager::FloatList(Remotes key, const std::string& fallback) {
     std::vector<float> numbers;
     for (const std::string& entry : CommaSeparated(GetStringWithKey(key, fallback))) {
-        if (const std::optional<float> number = ParseFloat(entry)) {
+        if (const std::optional<float> number = ParseFloat(entry); number && kRewardMultiplier.Holds(*number)) {
             numbers.push_back(*number);
         } else {
-            Log::Warning("Failed to parse '{}' as float.", entry);
+            if (refusedKeys->insert(key).second) Log::Warning("Failed to parse '{}' of {} as float.", entry, key);
         }
     }
     return numbers;
@@ -68,7 +156,7 @@ std::vector<std::string> RemoteManager::TextList(Remotes key) {
 }
 
 float RemoteManager::GetPlayerMovementFactor() {
-    return RRemote::GetRemote<float>(Remotes::movement_factor, defaults->default_movement_factor);
+    return Float(Remotes::movement_factor, defaults->default_movement_factor, kSpeedFactor);
 }
 
 std::string RemoteManager::GetPlayCamera() {
@@ -76,7 +164,7 @@ std::string RemoteManager::GetPlayCamera() {
 }
 
 float RemoteManager::GetCrabCurrencyAmount() {
-    return RRemote::GetRemote<float>(Remotes::crab_currency_amount, defaults->default_crab_currency_amount);
+    return Float(Remotes::crab_currency_amount, defaults->default_crab_currency_amount, kAmount);
 }
 
 std::vector<std::string> RemoteManager::GetDeviceIdsIos() {
@@ -84,27 +172,27 @@ std::vector<std::string> RemoteManager::GetDeviceIdsIos() {
 }
 
 float RemoteManager::GetEnemyEscapeSpeed() {
-    return RRemote::GetRemote<float>(Remotes::enemy_escape_speed, defaults->default_enemy_escape_speed);
+    return Float(Remotes::enemy_escape_speed, defaults->default_enemy_escape_speed, kEscapeSpeed);
 }
 
 float RemoteManager::GetCamMaxFOV() {
-    return RRemote::GetRemote<float>(Remotes::cam_max_fov, defaults->default_cam_max_fov);
+    return Float(Remotes::cam_max_fov, defaults->default_cam_max_fov, kCameraFov);
 }
 
 float RemoteManager::GetCamMaxDistance() {
-    return RRemote::GetRemote<float>(Remotes::cam_max_distance, defaults->default_cam_max_distance);
+    return Float(Remotes::cam_max_distance, defaults->default_cam_max_distance, kCameraDistance);
 }
 
 float RemoteManager::GetCamMinFOV() {
-    return RRemote::GetRemote<float>(Remotes::cam_min_fov, defaults->default_cam_min_fov);
+    return Float(Remotes::cam_min_fov, defaults->default_cam_min_fov, kCameraFov);
 }
 
 float RemoteManager::GetCamMinDistance() {
-    return RRemote::GetRemote<float>(Remotes::cam_min_distance, defaults->default_cam_min_distance);
+    return Float(Remotes::cam_min_distance, defaults->default_cam_min_distance, kCameraDistance);
 }
 
 float RemoteManager::GetRewardedOfferTimer() {
-    return RRemote::GetRemote<float>(Remotes::rewarded_offer_timer, defaults->default_rewarded_offer_timer);
+    return Float(Remotes::rewarded_offer_timer, defaults->default_rewarded_offer_timer, kWaitSeconds);
 }
 
 std::vector<float> RemoteManager::GetFishBoneRewardedOfferMultiplierList() {
@@ -121,12 +209,11 @@ std::vector<float> RemoteManager::GetRewardedOfferMultipliersV124() {
 }
 
 int RemoteManager::GetFirstRWOpenEatCount() {
-    return RRemote::GetRemote<int>(Remotes::first_rw_open_fish_eat_count,
-                                   defaults->default_first_rw_open_fish_eat_count);
+    return Int(Remotes::first_rw_open_fish_eat_count, defaults->default_first_rw_open_fish_eat_count, kCount);
 }
 
 float RemoteManager::GetFirstRWOpenTime() {
-    return RRemote::GetRemote<float>(Remotes::first_rw_open_time_seconds, defaults->default_first_rw_open_time_seconds);
+    return Float(Remotes::first_rw_open_time_seconds, defaults->default_first_rw_open_time_seconds, kWaitSeconds);
 }
 
 std::string RemoteManager::GetOfferDealsLoop() {
@@ -150,15 +237,15 @@ bool RemoteManager::GetDailyUnlimitedRewarded() {
 }
 
 int RemoteManager::GetDailyRewardedCount() {
-    return RRemote::GetRemote<int>(Remotes::daily_rewarded_count, 5);
+    return Int(Remotes::daily_rewarded_count, 5, kCount);
 }
 
 float RemoteManager::GetDailyRewardedTimer() {
-    return RRemote::GetRemote<float>(Remotes::daily_rewarded_timer, defaults->default_daily_rewarded_timer);
+    return Float(Remotes::daily_rewarded_timer, defaults->default_daily_rewarded_timer, kWaitSeconds);
 }
 
 int RemoteManager::GetRuntimeEventOpenLevel() {
-    return RRemote::GetRemote<int>(Remotes::runtime_event_open_level, 5);
+    return Int(Remotes::runtime_event_open_level, 5, kOpenLevel);
 }
 
 bool RemoteManager::GetConverterRWObjectActive() {
@@ -166,7 +253,7 @@ bool RemoteManager::GetConverterRWObjectActive() {
 }
 
 float RemoteManager::GetMainProgressionByTime() {
-    return RRemote::GetRemote<float>(Remotes::main_progression_by_time, defaults->default_main_progression_by_time);
+    return Float(Remotes::main_progression_by_time, defaults->default_main_progression_by_time, kReportSeconds);
 }
 
 std::string RemoteManager::GetMainProgressionByExp() {
@@ -174,8 +261,8 @@ std::string RemoteManager::GetMainProgressionByExp() {
 }
 
 float RemoteManager::GetLiveEventProgressionByTime() {
-    return RRemote::GetRemote<float>(Remotes::live_event_progression_by_time,
-                                     defaults->default_live_event_progression_by_time);
+    return Float(Remotes::live_event_progression_by_time, defaults->default_live_event_progression_by_time,
+                 kReportSeconds);
 }
 
 std::vector<std::string> RemoteManager::GetDeviceIdsDrd() {
@@ -183,11 +270,11 @@ std::vector<std::string> RemoteManager::GetDeviceIdsDrd() {
 }
 
 int RemoteManager::GetSubscriptionOpenLevel() {
-    return RRemote::GetRemote<int>(Remotes::subscription_open_level, defaults->default_subscription_open_level);
+    return Int(Remotes::subscription_open_level, defaults->default_subscription_open_level, kOpenLevel);
 }
 
 int RemoteManager::GetShopOpenLevel() {
-    return RRemote::GetRemote<int>(Remotes::shop_open_level, defaults->default_shop_open_level);
+    return Int(Remotes::shop_open_level, defaults->default_shop_open_level, kOpenLevel);
 }
 
 bool RemoteManager::GetHomeLineIndicatorActive() {
@@ -195,7 +282,7 @@ bool RemoteManager::GetHomeLineIndicatorActive() {
 }
 
 float RemoteManager::GetStartWithPearlAmount() {
-    return RRemote::GetRemote<float>(Remotes::start_with_pearl_amount, defaults->default_start_with_pearl_amount);
+    return Float(Remotes::start_with_pearl_amount, defaults->default_start_with_pearl_amount, kAmount);
 }
 
 std::string RemoteManager::GetFarmLevelUpData() {
@@ -203,19 +290,19 @@ std::string RemoteManager::GetFarmLevelUpData() {
 }
 
 int RemoteManager::GetHealthBarOpenLevel() {
-    return RRemote::GetRemote<int>(Remotes::healthbar_open_level, 3);
+    return Int(Remotes::healthbar_open_level, 3, kOpenLevel);
 }
 
 int RemoteManager::GetStatButtonOpenLevel() {
-    return RRemote::GetRemote<int>(Remotes::stat_button_open_level, 2);
+    return Int(Remotes::stat_button_open_level, 2, kOpenLevel);
 }
 
 int RemoteManager::GetCurrencyButtonOpenLevel() {
-    return RRemote::GetRemote<int>(Remotes::currency_button_open_level, 3);
+    return Int(Remotes::currency_button_open_level, 3, kOpenLevel);
 }
 
 int RemoteManager::GetShellBlueBarOpenLevel() {
-    return RRemote::GetRemote<int>(Remotes::shellblue_bar_open_level, 2);
+    return Int(Remotes::shellblue_bar_open_level, 2, kOpenLevel);
 }
 
 bool RemoteManager::GetLevel2DivoziCinematicSequenceActivation() {
@@ -224,7 +311,7 @@ bool RemoteManager::GetLevel2DivoziCinematicSequenceActivation() {
 }
 
 float RemoteManager::GetMarketCostMultiplier() {
-    return RRemote::GetRemote<float>(Remotes::player_market_cost_multiplier, 1);
+    return Float(Remotes::player_market_cost_multiplier, 1, kPriceMultiplier);
 }
 
 bool RemoteManager::GetLinearQuestEnabled() {
@@ -248,31 +335,31 @@ std::string RemoteManager::GetRequiredExperienceData() {
 }
 
 std::string RemoteManager::GetPlayerUpgradeCatcingSpeed() {
-    return GetStringWithKey(Remotes::player_upgrade_cathing_speed, "");
+    return UpgradeTable(Remotes::player_upgrade_cathing_speed);
 }
 
 std::string RemoteManager::GetPlayerUpgradeHp() {
-    return GetStringWithKey(Remotes::player_upgrade_hp, "");
+    return UpgradeTable(Remotes::player_upgrade_hp);
 }
 
 std::string RemoteManager::GetPlayerUpgradeStomachCapacity() {
-    return GetStringWithKey(Remotes::player_upgrade_stomach_capacity, "");
+    return UpgradeTable(Remotes::player_upgrade_stomach_capacity);
 }
 
 std::string RemoteManager::GetPlayerUpgradeSwimSpeed() {
-    return GetStringWithKey(Remotes::player_upgrade_swim_speed, "");
+    return UpgradeTable(Remotes::player_upgrade_swim_speed);
 }
 
 std::string RemoteManager::GetPlayerUpgradeTentacleCount() {
-    return GetStringWithKey(Remotes::player_upgrade_tentacle_count, "");
+    return UpgradeTable(Remotes::player_upgrade_tentacle_count);
 }
 
 std::string RemoteManager::GetPlayerUpgradeTentacleLength() {
-    return GetStringWithKey(Remotes::player_upgrade_tentacle_length, "");
+    return UpgradeTable(Remotes::player_upgrade_tentacle_length);
 }
 
 int RemoteManager::GetBaseSubscriptionOpenLevel() {
-    return RRemote::GetRemote<int>(Remotes::base_subscription_open_level, defaults->default_subscription_open_level);
+    return Int(Remotes::base_subscription_open_level, defaults->default_subscription_open_level, kOpenLevel);
 }
 
 std::string RemoteManager::GetLinearQuestCompletedReward() {
@@ -284,8 +371,7 @@ bool RemoteManager::GetOfflineNotificationEnabled() {
 }
 
 int RemoteManager::GetLinearQuestInfoOpenLevel() {
-    return RRemote::GetRemote<int>(Remotes::linear_quest_info_open_level,
-                                   defaults->default_linear_quest_info_open_level);
+    return Int(Remotes::linear_quest_info_open_level, defaults->default_linear_quest_info_open_level, kOpenLevel);
 }
 
 std::string RemoteManager::GetEnergyShopCurrencyAmount() {

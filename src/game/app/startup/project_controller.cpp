@@ -1,5 +1,6 @@
 #include "game/app/startup/project_controller.h"
 
+#include "engine/core/files.h"
 #include "game/app/events/game_events.h"
 #include "game/framework/project_properties.h"
 #include "game/persistence/storage/data_event_bus.h"
@@ -18,7 +19,14 @@ void ProjectController::SaveData() {
     if (!GlobalProjectProperties::SystemUpAndRunning()) return;
     // Whatever fails here, the storage with the player's progress is still written.
     Guard([] { DataEventBus::OnDataSaving.Invoke(); });
-    Guard([this] { repository->Save(); });
+    Guard([this] {
+        try {
+            repository->Save();
+            files::ReportSave();
+        } catch (const FileError& error) {
+            files::ReportFailedSave(error);
+        }
+    });
     RStorageManager::SaveStorage();
     DataEventBus::OnDataSaved.Invoke();
 }

@@ -3,7 +3,7 @@
 #include "engine/scene/object_pool.h"
 #include "engine/tween/tween.h"
 #include "game/economy/stats/stat_manager.h"
-#include "game/economy/temperature_manager.h"
+#include "game/economy/temperature/temperature_manager.h"
 #include "game/enemies/core/enemy_quest.h"
 #include "game/enemies/core/enemy_ui_pool.h"
 #include "game/enemies/pooling/pool_factory.h"

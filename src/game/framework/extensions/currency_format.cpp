@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::array kNamedSuffixes{"", "k", "M", "B", "T"};
 constexpr int kLetters = 26;
-constexpr int kLastSuffix = kNamedSuffixes.size() + 2 * kLetters - 1;
+constexpr int kLastSuffix = static_cast<int>(kNamedSuffixes.size()) + 2 * kLetters - 1;
 constexpr double kOneDecimalFrom = 50;
 
 /// The suffix for a factor of 1,000 to the given power.

@@ -51,8 +51,15 @@ std::optional<KeysFile> ParseKeys(std::string_view text) {
 
 CipherSettings ReadOrMakeKeysFile() {
     const auto path = Application::DataFolder() / "keys.json";
-    if (const auto text = files::Read(path)) {
-        if (const auto keys = ParseKeys(*text)) return *keys;
+    std::optional<std::string> text;
+    try {
+        text = files::Read(path);
+    } catch (const FileError&) {
+        // A folder or a device under the name holds no keys; it is set aside below like a damaged file.
+        text = "";
+    }
+    if (text) {
+        if (const auto keys = ParseKeys(*text); keys && files::MatchesChecksum(path, *text)) return *keys;
         Log::Warning("keys.json is unreadable and is kept as {}", files::MoveAside(path).filename().string());
     }
     const KeysFile keys{

@@ -63,13 +63,21 @@ void SetAside(const std::filesystem::path& path, const FileForms& forms) {
     LocalPrefs::onLoadError.Invoke(forms.encrypted.filename().string(), forms.plain.string());
 }
 
+/// A file that has lost a table to damage still parses. What can be read of it is kept, since there is no backup,
+/// but the file is set aside as unreadable.
+bool IsIntact(const std::filesystem::path& path, const std::string& bytes, const FileForms& forms) {
+    if (files::MatchesChecksum(path, bytes)) return true;
+    SetAside(path, forms);
+    return false;
+}
+
 bool LoadPlainForm(const FileForms& forms) {
     store->tables.enableEncryption = false;
     const std::string bytes = BytesOf(forms.plain);
-    if (ReadPlain(bytes)) return true;
+    if (ReadPlain(bytes)) return IsIntact(forms.plain, bytes, forms);
     if (ReadEncrypted(bytes)) {
         LocalPrefs::onLoadFinish.Invoke();
-        return true;
+        return IsIntact(forms.plain, bytes, forms);
     }
     SetAside(forms.plain, forms);
     return false;
@@ -78,7 +86,11 @@ bool LoadPlainForm(const FileForms& forms) {
 void LoadEncryptedForm(const FileForms& forms) {
     store->tables.enableEncryption = true;
     const std::string bytes = BytesOf(forms.encrypted);
-    if (!ReadEncrypted(bytes) && !ReadPlain(bytes)) SetAside(forms.encrypted, forms);
+    if (ReadEncrypted(bytes) || ReadPlain(bytes)) {
+        IsIntact(forms.encrypted, bytes, forms);
+    } else {
+        SetAside(forms.encrypted, forms);
+    }
 }
 
 /// For the work that the store does by itself, where no caller could handle a failure.
@@ -91,7 +103,14 @@ void Logged(const Action& work) {
 }
 
 bool SaveBeforeQuit() {
-    Logged([] { LocalPrefs::Save(store->currentFile); });
+    Logged([] {
+        try {
+            LocalPrefs::Save(store->currentFile);
+            files::ReportSave();
+        } catch (const FileError& error) {
+            files::ReportFailedSave(error);
+        }
+    });
     return true;
 }
 
