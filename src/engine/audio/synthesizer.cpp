@@ -96,7 +96,7 @@ void FoldIntoLoop(std::size_t length, Waveform& mix) {
 
 void Normalize(float peak, Waveform& mix) {
     float loudest = 0;
-    for (Vec2 sample : mix) loudest = std::max({loudest, std::abs(sample.x), std::abs(sample.y)});
+    for (const Vec2& sample : mix) loudest = std::max({loudest, std::abs(sample.x), std::abs(sample.y)});
     if (loudest == 0) return;
     for (Vec2& sample : mix) sample *= peak / loudest;
 }

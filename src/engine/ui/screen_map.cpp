@@ -31,7 +31,7 @@ Rect Project(const Rect& rect, const Mat4& matrix, const View* worldView) {
 
 /// Its rectangle; for a text without one, the room that the text takes.
 Rect ExtentOf(const Transform& node, const Text* text) {
-    const Rect rect = RectTransform::Of(node).LocalRect();
+    Rect rect = RectTransform::Of(node).LocalRect();
     if (!rect.Empty() || !text) return rect;
     const Vec2 half = MeasureText(ParseRichText(text->GetText(), text->FontSize()), INFINITY, 1) / 2.f;
     return {rect.Center() - half, rect.Center() + half};

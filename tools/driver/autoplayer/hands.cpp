@@ -114,7 +114,7 @@ void Hands::Push(Vec3 direction) {
 
 std::optional<Vec2> Hands::FreeSpot() const {
     for (const Vec2& share : {Vec2(0.5f, 0.72f), Vec2(0.7f, 0.55f), Vec2(0.6f, 0.3f)}) {
-        const Vec2 pixel = share * Vec2(Screen::Size());
+        Vec2 pixel = share * Vec2(Screen::Size());
         if (!IsOverUi(Screen::Flip(pixel))) return pixel;
     }
     return std::nullopt;

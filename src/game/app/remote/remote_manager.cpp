@@ -79,7 +79,7 @@ int Int(Remotes key, int fallback, Span span) {
 /// The remote table when each of its levels can be played and paid for, and otherwise nothing, which keeps the rows
 /// of the content.
 std::string UpgradeTable(Remotes key) {
-    const std::string text = RRemote::GetRemote(key, std::string());
+    std::string text = RRemote::GetRemote(key, std::string());
     if (IsBlank(text)) return {};
     const Span values = std::ranges::find(kUpgradeTables, key, &UpgradeTableSpan::key)->values;
     try {
