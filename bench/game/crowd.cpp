@@ -1,6 +1,5 @@
 #include "driver/driver.h"
 #include "driver/open_water.h"
-#include "driver/percentiles.h"
 #include "engine/injection/lifetime_scope.h"
 #include "engine/scene/template.h"
 #include "game/enemies/core/base_enemy_controller.h"
@@ -16,14 +15,27 @@ constexpr int kFirstAreaId = 900000;
 constexpr std::array kKinds{EnemyType::Sardine, EnemyType::Clownfish,  EnemyType::Mudskipper, EnemyType::Salmon,
                             EnemyType::Tuna,    EnemyType::Squid,      EnemyType::Angel2,     EnemyType::Sardine2,
                             EnemyType::Tuna2,   EnemyType::SmallPurple};
-constexpr double kSecondsToFill = 60;
-/// The quietest round counts: other programs push a crowd out of the processor's caches.
-constexpr int kRounds = 8;
-constexpr double kSecondsPerRound = 10;
+constexpr double kSecondsToFill = 90;
+constexpr int kRounds = 4;
+constexpr double kSecondsPerRound = 5;
+constexpr std::array kCrowds{250, 500, 1000, 2000};
+constexpr double kMicrosecondsPerMillisecond = 1000;
 
+/// The logic of every frame of every round.
 struct Cost {
-    Percentiles wall;
-    Percentiles processor;
+    std::vector<float> wall;
+    std::vector<float> processor;
+
+    Figure PerFrame() const { return {Spread::OfTimes(wall), Spread::OfTimes(processor)}; }
+    /// Of a frame's logic, the share of one enemy, in microseconds.
+    Figure PerEnemy(int enemies) const {
+        const auto share = [&](Spread spread) {
+            const double scale = kMicrosecondsPerMillisecond / enemies;
+            return Spread{spread.median * scale, spread.p99 * scale};
+        };
+        const Figure frame = PerFrame();
+        return {share(frame.wall), share(*frame.processor)};
+    }
 };
 
 Object& Stock(int enemies) {
@@ -42,7 +54,8 @@ Object& Stock(int enemies) {
     return ring;
 }
 
-Cost CostOf(int enemies, const std::filesystem::path& data) {
+/// Adds the frames of a new game with that crowd.
+void AddCostOf(int enemies, const std::filesystem::path& data, Cost& cost) {
     Driver game({.dataFolder = data});
     game.Ready();
     MoveToOpenWater();
@@ -50,36 +63,41 @@ Cost CostOf(int enemies, const std::filesystem::path& data) {
     const auto isFull = [&] { return std::ssize(ring.FindAllInChildren<BaseEnemyController>()) == enemies; };
     if (!game.RunUntil(isFull, kSecondsToFill)) throw Error(fmt::format("{} enemies have not come", enemies));
 
-    std::vector<Cost> rounds;
     game.TakeFrameTimes();
-    while (rounds.size() < kRounds) {
-        game.Wait(kSecondsPerRound);
-        const Driver::FrameTimes times = game.TakeFrameTimes();
-        rounds.push_back({Percentiles::Of(times.logic), Percentiles::Of(times.logicOnProcessor)});
-    }
-    return std::ranges::min(rounds, {}, [](const Cost& cost) { return cost.processor.median; });
+    game.Wait(kRounds * kSecondsPerRound);
+    const Driver::FrameTimes times = game.TakeFrameTimes();
+    cost.wall.insert(cost.wall.end(), times.logic.begin(), times.logic.end());
+    cost.processor.insert(cost.processor.end(), times.logicOnProcessor.begin(), times.logicOnProcessor.end());
 }
 
 }  // namespace
 
 void MeasureCrowd(const std::filesystem::path& data, Report& report) {
     report.Heading("Logic of a frame with a crowd");
-    // The two crowds take turns, so that a spell in which other programs slow the machine falls on both.
-    constexpr int kTurns = 3;
-    const auto quieter = [](const Cost& a, const Cost& b) { return a.processor.median <= b.processor.median ? a : b; };
-    std::optional<Cost> few;
-    std::optional<Cost> many;
+    // The crowds take turns, so that a spell in which other programs slow the machine falls on all of them.
+    constexpr int kTurns = 2;
+    std::array<Cost, kCrowds.size()> costs;
     for (int turn = 0; turn < kTurns; ++turn) {
-        const Cost small = CostOf(50, data / fmt::format("50-{}", turn));
-        const Cost large = CostOf(500, data / fmt::format("500-{}", turn));
-        few = few ? quieter(*few, small) : small;
-        many = many ? quieter(*many, large) : large;
+        for (std::size_t crowd = 0; crowd < kCrowds.size(); ++crowd)
+            AddCostOf(kCrowds[crowd], data / fmt::format("{}-{}", kCrowds[crowd], turn), costs[crowd]);
     }
-    report.Note("50 enemies, median ms", {few->wall.median, few->processor.median});
-    report.Note("500 enemies, median ms", {many->wall.median, many->processor.median});
-    report.AtMost(4, "500 enemies, 99th percentile ms", {many->wall.p99, many->processor.p99});
-    report.AtMost(12, "500 against 50",
-                  {many->wall.median / few->wall.median, many->processor.median / few->processor.median});
+    for (std::size_t crowd = 0; crowd < kCrowds.size(); ++crowd) {
+        const int enemies = kCrowds[crowd];
+        if (enemies == 500) {
+            report.AtMost(4, "500 enemies, a frame's ms", costs[crowd].PerFrame(), Held::P99);
+        } else {
+            report.Note(fmt::format("{} enemies, a frame's ms", enemies), costs[crowd].PerFrame());
+        }
+    }
+    for (std::size_t crowd = 0; crowd < kCrowds.size(); ++crowd) {
+        const int enemies = kCrowds[crowd];
+        report.Note(fmt::format("{} enemies, each one's share of a frame, us", enemies),
+                    costs[crowd].PerEnemy(enemies));
+    }
+    const double few = costs.front().PerEnemy(kCrowds.front()).wall.median;
+    const double many = costs.back().PerEnemy(kCrowds.back()).wall.median;
+    report.AtMost(1.25, fmt::format("an enemy's share with {} against with {}", kCrowds.back(), kCrowds.front()),
+                  Figure::Count(many / few));
 }
 
 }  // namespace zarv

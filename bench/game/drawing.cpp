@@ -1,5 +1,4 @@
 #include "driver/driver.h"
-#include "driver/percentiles.h"
 #include "driver/stopwatch.h"
 #include "engine/input/screen.h"
 #include "game/enemies/spawning/spawner_system.h"
@@ -13,90 +12,128 @@ constexpr int kMostDrawCalls = 150;
 constexpr int kMostTriangles = 60000;
 constexpr double kSecondsToZoomOut = 5;
 constexpr double kSecondsToStreamIn = 1.5;
-constexpr double kSecondsTimed = 2;
+/// Drawn at each place to find the slowest.
+constexpr int kProbeFrames = 6;
+constexpr int kRounds = 5;
+constexpr double kWallSecondsARound = 2;
+constexpr double kMillisecondsPerSecond = 1000;
 
 struct Sight {
     Vec3 place;
     FrameStats stats;
+    /// Of the probe's frames, the median, logic and drawing together.
+    double milliseconds = 0;
 };
 
-/// Keeps the joystick hard over, which zooms the camera out, and the creature in its place.
-void TreadWater(Driver& game, Vec3 place, double seconds, bool draw = false) {
-    constexpr Vec2 kThumb(0.5f, 0.6f);
-    constexpr Vec2 kPush(0, -200);
-    const Vec2 thumb = kThumb * Vec2(Screen::Size());
-    game.Touch(TouchPhase::Down, thumb);
-    game.Touch(TouchPhase::Move, thumb + kPush);
-    for (const double end = game.SecondsPlayed() + seconds; game.SecondsPlayed() < end;) {
+/// Holds the joystick hard over, which zooms the camera out, and the creature in its place.
+class TreadingWater {
+public:
+    explicit TreadingWater(Driver& game) : game(game) {
+        game.Touch(TouchPhase::Down, Thumb());
+        game.Touch(TouchPhase::Move, Thumb() + kPush);
+    }
+    ~TreadingWater() { game.Touch(TouchPhase::Up, Thumb() + kPush); }
+    TreadingWater(const TreadingWater&) = delete;
+    TreadingWater& operator=(const TreadingWater&) = delete;
+
+    void Step(Vec3 place, bool draw) {
         PlayerEventBus::Navigation::OnPlayerPositionChange.Invoke(place);
         game.Step(draw);
     }
-    game.Touch(TouchPhase::Up, thumb + kPush);
-}
+    void Stay(Vec3 place, double seconds) {
+        for (const double end = game.SecondsPlayed() + seconds; game.SecondsPlayed() < end;) Step(place, false);
+    }
+
+private:
+    static constexpr Vec2 kPush{0, -200};
+    static Vec2 Thumb() { return Vec2(0.5f, 0.6f) * Vec2(Screen::Size()); }
+
+    Driver& game;
+};
 
 std::vector<Sight> Tour(Driver& game) {
     std::vector<Sight> sights;
     for (const SpawnerSystem* area : FindAllInScenes<SpawnerSystem>())
         sights.push_back({area->GetTransform().Position()});
-    TreadWater(game, sights.front().place, kSecondsToZoomOut);
+    TreadingWater hands(game);
+    hands.Stay(sights.front().place, kSecondsToZoomOut);
     for (Sight& sight : sights) {
-        TreadWater(game, sight.place, kSecondsToStreamIn);
+        hands.Stay(sight.place, kSecondsToStreamIn);
+        std::vector<double> frames;
+        for (int frame = 0; frame < kProbeFrames; ++frame) {
+            const Stopwatch stopwatch;
+            hands.Step(sight.place, true);
+            frames.push_back(stopwatch.WallSeconds() * kMillisecondsPerSecond);
+        }
+        sight.milliseconds = Spread::OfTimes(frames).median;
         sight.stats = game.Renderer().Draw();
     }
     return sights;
 }
 
-/// Reports the most that any sight asks for, and returns where that is.
-Vec3 ReportWorst(const std::vector<Sight>& sights, int FrameStats::* count, std::string_view what, int budget,
-                 Report& report) {
-    const Sight worst = std::ranges::max(sights, {}, [=](const Sight& sight) { return sight.stats.*count; });
-    report.AtMost(budget, fmt::format("most {}, at ({:.0f}, {:.0f})", what, worst.place.x, worst.place.z),
-                  {static_cast<double>(worst.stats.*count)});
-    return worst.place;
+std::string Where(Vec3 place) {
+    return fmt::format("({:.0f}, {:.0f})", place.x, place.z);
 }
 
-/// Returns the place with the most triangles.
-Vec3 ReportBudget(Driver& game, glm::ivec2 size, Report& report) {
+/// Reports the most that any sight asks for.
+void ReportWorst(const std::vector<Sight>& sights, int FrameStats::* count, std::string_view what, int budget,
+                 Report& report) {
+    const Sight worst = std::ranges::max(sights, {}, [=](const Sight& sight) { return sight.stats.*count; });
+    report.AtMost(budget, fmt::format("most {}, at {}", what, Where(worst.place)), Figure::Count(worst.stats.*count));
+}
+
+/// Draws there for rounds of a fixed time on the wall clock, and counts the frames that were done in each: a frame is
+/// the game's logic and its drawing, as a player waits for them.
+void ReportFrameRate(Driver& game, Vec3 place, std::string_view what, double target, Report& report) {
+    TreadingWater hands(game);
+    hands.Stay(place, kSecondsToStreamIn);
+    std::vector<double> rates;
+    std::vector<double> wallPerFrame;
+    std::vector<double> processorPerFrame;
+    for (int round = 0; round < kRounds; ++round) {
+        const Stopwatch stopwatch;
+        int frames = 0;
+        for (; stopwatch.WallSeconds() < kWallSecondsARound; ++frames) hands.Step(place, true);
+        const double wall = stopwatch.WallSeconds();
+        rates.push_back(frames / wall);
+        wallPerFrame.push_back(wall * kMillisecondsPerSecond / frames);
+        processorPerFrame.push_back(stopwatch.ProcessSeconds() * kMillisecondsPerSecond / frames);
+    }
+    const std::string name = fmt::format("frames a second {}, counted against the clock", what);
+    if (target > 0) {
+        report.AtLeast(target, name, {Spread::OfRates(rates)});
+    } else {
+        report.Note(name, {Spread::OfRates(rates)});
+    }
+    report.Note("  a frame there, ms", {Spread::OfTimes(wallPerFrame), Spread::OfTimes(processorPerFrame)});
+}
+
+/// Draws every hunting ground at that size, and then counts frames at the place with the most triangles and at the
+/// slowest one.
+void ReportSize(Driver& game, glm::ivec2 size, double targetFrameRate, Report& report) {
     Screen::SetSize(size);
     const std::vector<Sight> sights = Tour(game);
     report.Heading(fmt::format("{} hunting grounds, drawn at {}x{}", sights.size(), size.x, size.y));
     ReportWorst(sights, &FrameStats::drawCalls, "draw calls", kMostDrawCalls, report);
-    return ReportWorst(sights, &FrameStats::triangles, "triangles", kMostTriangles, report);
-}
-
-/// Of rounds of drawing there, the quickest: the rasteriser's threads wait for the slowest of them, which other
-/// programs on the machine hold up. The processor column is what the processor time allows on eight cores: the main
-/// thread's, and the rasteriser's spread over the eight.
-Figure FramesPerSecond(Driver& game, Vec3 place) {
-    constexpr double kMillisecondsPerSecond = 1000;
-    constexpr int kRounds = 5;
-    constexpr double kCores = 8;
-    TreadWater(game, place, kSecondsToStreamIn);
-    Figure best{0, 0};
-    for (int round = 0; round < kRounds; ++round) {
-        game.TakeFrameTimes();
-        const Stopwatch stopwatch;
-        TreadWater(game, place, kSecondsTimed, true);
-        const Driver::FrameTimes times = game.TakeFrameTimes();
-        const double frames = static_cast<double>(times.draw.size());
-        const double mainThread = stopwatch.ProcessorSeconds() * kMillisecondsPerSecond / frames;
-        const double others = stopwatch.ProcessSeconds() * kMillisecondsPerSecond / frames - mainThread;
-        const double wall = Percentiles::Of(times.logic).median + Percentiles::Of(times.draw).median;
-        best.measured = std::max(best.measured, kMillisecondsPerSecond / wall);
-        best.onProcessor = std::max(*best.onProcessor, kMillisecondsPerSecond / (mainThread + others / kCores));
+    ReportWorst(sights, &FrameStats::triangles, "triangles", kMostTriangles, report);
+    const Sight busiest = std::ranges::max(sights, {}, [](const Sight& sight) { return sight.stats.triangles; });
+    const Sight slowest = std::ranges::max(sights, {}, &Sight::milliseconds);
+    ReportFrameRate(game, busiest.place, fmt::format("with the most triangles, at {}", Where(busiest.place)),
+                    targetFrameRate, report);
+    if (slowest.place != busiest.place) {
+        ReportFrameRate(game, slowest.place, fmt::format("at the slowest place, {}", Where(slowest.place)),
+                        targetFrameRate, report);
     }
-    return best;
 }
 
 }  // namespace
 
 void MeasureDrawing(const std::filesystem::path& data, Report& report) {
-    constexpr glm::ivec2 kPortrait(540, 960);
-    constexpr glm::ivec2 kWide(1280, 720);
     Driver game({.dataFolder = data});
     game.Ready();
-    report.AtLeast(30, "frames a second there", FramesPerSecond(game, ReportBudget(game, kPortrait, report)));
-    report.Note("frames a second there", FramesPerSecond(game, ReportBudget(game, kWide, report)));
+    ReportSize(game, {540, 960}, 60, report);
+    ReportSize(game, {1080, 1920}, 30, report);
+    ReportSize(game, {1280, 720}, 0, report);
 }
 
 }  // namespace zarv

@@ -42,29 +42,62 @@ private:
     std::set<std::int64_t> savingFrames;
 };
 
+constexpr double kMillisecondsPerSecond = 1000;
+/// The play is timed in rounds of this much game time.
+constexpr double kRoundSeconds = 60;
+
+/// The autoplayer's play, round by round, on both clocks.
+struct Rounds {
+    std::vector<double> wallPerGameSecond;
+    std::vector<double> processorPerGameSecond;
+    double played = 0;
+    bool reached = false;
+
+    /// Plays on, in rounds, until the goal is reached or that much time has been played.
+    void Play(Autoplayer& player, double seconds, const Autoplayer::Goal& goal = {}) {
+        for (const double end = played + seconds; played < end && !reached;) {
+            const Stopwatch stopwatch;
+            const auto outcome = player.Play(std::min(kRoundSeconds, end - played), goal);
+            played += outcome.playedSeconds;
+            reached = outcome.reached;
+            if (outcome.playedSeconds <= 0) continue;
+            wallPerGameSecond.push_back(stopwatch.WallSeconds() * kMillisecondsPerSecond / outcome.playedSeconds);
+            processorPerGameSecond.push_back(stopwatch.ProcessSeconds() * kMillisecondsPerSecond /
+                                             outcome.playedSeconds);
+        }
+    }
+};
+
+/// A rate from times: the game seconds that a second of each clock plays.
+Spread TimesRealTime(const std::vector<double>& millisecondsPerGameSecond) {
+    std::vector<double> rates;
+    for (const double milliseconds : millisecondsPerGameSecond) rates.push_back(kMillisecondsPerSecond / milliseconds);
+    return Spread::OfRates(rates);
+}
+
 void ReportFrames(const Driver::FrameTimes& times, const SaveWatch& saves, Report& report) {
-    const Percentiles wall = Percentiles::Of(times.logic);
-    const Percentiles processor = Percentiles::Of(times.logicOnProcessor);
-    const auto longest = [&](bool withSave) {
-        return Figure{saves.Longest(times.logic, withSave), saves.Longest(times.logicOnProcessor, withSave)};
-    };
-    report.Note("logic, median ms", {wall.median, processor.median});
-    report.AtMost(2, "logic, 99th percentile ms", {wall.p99, processor.p99});
+    const Figure logic{Spread::OfTimes(times.logic), Spread::OfTimes(times.logicOnProcessor)};
+    const auto longest = [&](bool withSave) { return Figure::Count(saves.Longest(times.logic, withSave)); };
+    report.Note("logic of a frame, ms", logic);
+    report.AtMost(2, "logic of a frame, ms", logic, Held::P99);
     report.AtMost(8, "longest frame without a save (streaming), ms", longest(false));
     report.Note("longest frame with a save, ms", longest(true));
 }
 
-/// Returns the seconds played.
-double ReportRunToLastLevel(Driver& game, Report& report) {
+/// Returns what was played.
+Rounds ReportRunToLastLevel(Driver& game, Autoplayer& player, Report& report) {
     const SaveWatch saves;
-    const Stopwatch stopwatch;
-    const auto [played, reached] = Autoplayer(game).Play(kTwoHours, Autoplayer::LevelReached(kLastLevel));
-    if (!reached) throw Error("the autoplayer has not reached level 7 in two hours");
-    report.Note("minutes played", {std::round(played / 60)});
+    Rounds rounds;
+    rounds.Play(player, kTwoHours, Autoplayer::LevelReached(kLastLevel));
+    if (!rounds.reached) throw Error("the autoplayer has not reached level 7 in two hours");
+    report.Note("minutes played", Figure::Count(std::round(rounds.played / 60)));
+    const Figure perGameSecond{Spread::OfTimes(rounds.wallPerGameSecond),
+                               Spread::OfTimes(rounds.processorPerGameSecond)};
+    report.Note("all the work of a game second, a round's ms", perGameSecond);
     report.AtLeast(50, "times faster than real time",
-                   {played / stopwatch.WallSeconds(), played / stopwatch.ProcessorSeconds()});
+                   {TimesRealTime(rounds.wallPerGameSecond), TimesRealTime(rounds.processorPerGameSecond)});
     ReportFrames(game.TakeFrameTimes(), saves, report);
-    return played;
+    return rounds;
 }
 
 /// What is alive depends on where the player is and on how far the camera sees, so the yardstick is a new run of
@@ -76,9 +109,9 @@ void ReportGrowth(Driver& game, const LiveCounts& halfHourBefore, Report& report
     const auto compare = [&](std::string_view what, int LiveCounts::* count) {
         report.AtMost(fresh.*count + LiveCounts::Leeway().*count,
                       fmt::format("live {} after two hours ({} on a restart)", what, fresh.*count),
-                      {static_cast<double>(played.*count)});
+                      Figure::Count(played.*count));
         report.Note(fmt::format("  change over the last half hour (from {})", halfHourBefore.*count),
-                    {static_cast<double>(played.*count - halfHourBefore.*count)});
+                    Figure::Count(played.*count - halfHourBefore.*count));
     };
     compare("objects", &LiveCounts::objects);
     compare("tasks", &LiveCounts::tasks);
@@ -89,16 +122,18 @@ void ReportGrowth(Driver& game, const LiveCounts& halfHourBefore, Report& report
 }  // namespace
 
 void MeasurePlay(const std::filesystem::path& data, Report& report) {
-    report.Heading("The autoplayer's run to level 7, not drawn");
+    report.Heading(
+        fmt::format("The autoplayer's run to level 7, not drawn, in rounds of {:.0f} game seconds", kRoundSeconds));
     Driver game({.dataFolder = data});
     game.Ready();
     game.TakeFrameTimes();
 
-    const double played = ReportRunToLastLevel(game, report);
-    Autoplayer(game).Play(kTwoHours - kHalfHour - played);
+    Autoplayer player(game);
+    Rounds rounds = ReportRunToLastLevel(game, player, report);
+    rounds.Play(player, kTwoHours - kHalfHour - rounds.played);
     const LiveCounts halfHourBefore = LiveCounts::AtRest(game);
     Autoplayer(game).Play(kHalfHour);
-    report.AtMost(200, "most resident in two hours, MB", {MostMegabytesResident()});
+    report.AtMost(200, "most resident in two hours, MB", Figure::Count(MostMegabytesResident()));
     ReportGrowth(game, halfHourBefore, report);
     game.Quit();
 }

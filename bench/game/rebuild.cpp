@@ -28,7 +28,7 @@ void Build(const std::string& command) {
 }  // namespace
 
 void MeasureRebuild(const fs::path&, Report& report) {
-    report.Heading("Rebuilding the game after a change to one of its files");
+    report.Heading("Rebuilding the game after a change to one of its files, once");
     const fs::path source = fs::path(ZARVELUNE_SOURCE_DIR) / kChangedSource;
     // The compiler cache would know the file: a real change is compiled.
     const std::string build =
@@ -39,7 +39,7 @@ void MeasureRebuild(const fs::path&, Report& report) {
     const Stopwatch stopwatch;
     Build(build);
     report.AtMost(10, "compiling and linking zarvelune, s",
-                  {stopwatch.WallSeconds(), ChildrensProcessorSeconds() - processorBefore});
+                  Figure::Once(stopwatch.WallSeconds(), ChildrensProcessorSeconds() - processorBefore));
 }
 
 }  // namespace zarv

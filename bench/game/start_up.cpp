@@ -1,13 +1,91 @@
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <numeric>
 
 #include "driver/driver.h"
-#include "driver/percentiles.h"
 #include "driver/stopwatch.h"
 #include "measurements.h"
+
+extern char** environ;
 
 namespace zarv {
 
 namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kLaunches = 5;
+
+double Seconds(timeval time) {
+    constexpr double kMicrosecond = 1e-6;
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) * kMicrosecond;
+}
+
+/// One launch of the game's program, timed from before it was started.
+struct Launch {
+    double firstFrame = 0;
+    double ready = 0;
+    double quit = 0;
+    /// The processor time of the whole process, from its start to its end.
+    double processor = 0;
+};
+
+/// Starts the driver of the game on the data, has it draw a frame and then load, and quits.
+Launch LaunchOnce(const fs::path& data) {
+    const std::string program = fs::read_symlink("/proc/self/exe").parent_path() / "zarvelune-driver";
+    std::vector<std::string> words{"zarvelune-driver", "--data-dir", data, "--size", "540x960"};
+    std::vector<char*> arguments;
+    for (std::string& word : words) arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+
+    std::array<int, 2> toGame{};
+    std::array<int, 2> fromGame{};
+    if (pipe(toGame.data()) != 0 || pipe(fromGame.data()) != 0) throw Error("no pipe to the game");
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_adddup2(&files, toGame[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&files, fromGame[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    for (const int end : {toGame[0], toGame[1], fromGame[0], fromGame[1]})
+        posix_spawn_file_actions_addclose(&files, end);
+
+    const Stopwatch sinceLaunch;
+    pid_t child = 0;
+    const int failed = posix_spawn(&child, program.c_str(), &files, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&files);
+    close(toGame[0]);
+    close(fromGame[1]);
+    if (failed != 0) throw Error(fmt::format("{} does not start", program));
+
+    FILE* commands = fdopen(toGame[1], "w");
+    FILE* answers = fdopen(fromGame[0], "r");
+    std::array<char, 4096> line{};
+    const auto ask = [&](std::string_view command) {
+        fmt::print(commands, "{}\n", command);
+        std::fflush(commands);
+        if (!std::fgets(line.data(), line.size(), answers)) throw Error("the game has stopped answering");
+        return sinceLaunch.WallSeconds();
+    };
+    Launch launch;
+    launch.firstFrame = ask(R"({"do": "wait", "seconds": 0.01, "draw": true})");
+    launch.ready = ask(R"({"do": "ready"})");
+    std::fclose(commands);
+    while (std::fgets(line.data(), line.size(), answers)) {
+    }
+    std::fclose(answers);
+    int status = 0;
+    rusage usage{};
+    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw Error("the game did not quit cleanly");
+    launch.quit = sinceLaunch.WallSeconds();
+    launch.processor = Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
+    return launch;
+}
 
 /// Draws until the game is ready, each frame as long as its work took, as in a window. Returns the seconds passed.
 double LoadAtRealPace(Driver& game) {
@@ -21,7 +99,7 @@ double LoadAtRealPace(Driver& game) {
 }
 
 /// How long loading takes when no work takes any time.
-double ScriptedSeconds(const std::filesystem::path& data) {
+double ScriptedSeconds(const fs::path& data) {
     Driver game({.dataFolder = data});
     game.Ready();
     return game.SecondsPlayed();
@@ -29,31 +107,38 @@ double ScriptedSeconds(const std::filesystem::path& data) {
 
 }  // namespace
 
-void MeasureStartUp(const std::filesystem::path& data, Report& report) {
-    constexpr double kMillisecond = 1e-3;
+void MeasureStartUp(const fs::path& data, Report& report) {
     constexpr double kFirstSecondsOfPlay = 2;
-    report.Heading("Start-up, drawn at 540x960");
+    report.Heading(fmt::format("Start-up, drawn at 540x960, over {} launches of the program", kLaunches));
 
-    // Loading the program and its libraries came before any stopwatch.
-    const double secondsBefore = static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
-    const Stopwatch sinceLaunch;
+    std::vector<double> firstFrames;
+    std::vector<double> readies;
+    std::vector<double> quits;
+    std::vector<double> processor;
+    for (int launch = 0; launch < kLaunches; ++launch) {
+        // Each launch starts from the same save.
+        const fs::path copy = data.parent_path() / fmt::format("{}-launch-{}", data.filename().string(), launch);
+        fs::copy(data, copy, fs::copy_options::recursive);
+        const Launch timed = LaunchOnce(copy);
+        firstFrames.push_back(timed.firstFrame);
+        readies.push_back(timed.ready);
+        quits.push_back(timed.quit);
+        processor.push_back(timed.processor);
+    }
+    report.AtMost(1, "first frame, s after launch", {Spread::OfTimes(firstFrames)});
+    report.Note("loaded on the driver's clock, s after launch", {Spread::OfTimes(readies)});
+    report.Note("the whole launch, to the end of its quitting, s",
+                {Spread::OfTimes(quits), Spread::OfTimes(processor)});
+
     std::optional<Driver> game(Driver::Options{.dataFolder = data});
-    game->Step(true);
-    report.AtMost(1, "first frame, s after launch",
-                  {secondsBefore + sinceLaunch.WallSeconds(), secondsBefore + sinceLaunch.ProcessorSeconds()});
-
     const double loadingSeconds = LoadAtRealPace(*game);
-    const Driver::FrameTimes loading = game->TakeFrameTimes();
+    game->TakeFrameTimes();
     game->Wait(kFirstSecondsOfPlay, true);
-    const Percentiles firstDrawings = Percentiles::Of(game->TakeFrameTimes().draw);
+    const Figure firstDrawings{Spread::OfTimes(game->TakeFrameTimes().draw)};
     game.reset();
-
-    report.AtMost(1.5, "added to the loader's scripted waits, s", {loadingSeconds - ScriptedSeconds(data)});
-    report.Note("all logic while loading, s",
-                {std::reduce(loading.logic.begin(), loading.logic.end()) * kMillisecond,
-                 std::reduce(loading.logicOnProcessor.begin(), loading.logicOnProcessor.end()) * kMillisecond});
-    report.Note("drawing in the first seconds of play, median ms", {firstDrawings.median});
-    report.Note("drawing in the first seconds of play, longest ms", {firstDrawings.max});
+    report.AtMost(1.5, "added to the loader's scripted waits at a window's pace, s",
+                  Figure::Count(loadingSeconds - ScriptedSeconds(data)));
+    report.Note("drawing a frame in the first seconds of play, ms", firstDrawings);
 }
 
 }  // namespace zarv

@@ -1,5 +1,9 @@
 #include "driver/commands.h"
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/json.h"
+#include "engine/input/screen.h"
 #include "support/journey.h"
 
 namespace zarv {
@@ -22,6 +26,46 @@ TEST_F(DriverCommands, ABadCommandIsAnsweredAndTheDriverGoesOn) {
     EXPECT_THAT(commands.Answer(R"({"do": "find", "component": "RSceneLoader"})"),
                 AllOf(HasSubstr(R"("position":[)"), HasSubstr(R"("fields":{)")));
     EXPECT_FALSE(game->Renderer().HasContext());
+}
+
+// The hero's root stays where it was placed while the agent below it swims.
+TEST_F(DriverCommands, FindTellsWhereTheHeroAndTheFishAreSeen) {
+    Start();
+    Commands commands(*game);
+    const auto find = [&](std::string_view component) {
+        return ParseJson(commands.Answer(fmt::format(R"({{"do": "find", "component": "{}"}})", component)))["objects"];
+    };
+    const auto isOnScreen = [](const Json& object) {
+        const Vec2 pixel(object["screen"][0].get<float>(), object["screen"][1].get<float>());
+        return pixel.x >= 0 && pixel.y >= 0 && pixel.x <= Screen::Size().x && pixel.y <= Screen::Size().y;
+    };
+    const Vec2 middle = Vec2(Screen::Size()) / 2.0f;
+
+    const Json hero = find("PlayerController").at(0);
+    const Json state = ParseJson(commands.Answer(R"({"do": "state"})"));
+    EXPECT_EQ(hero["position"], state["position"]);
+    EXPECT_NEAR(hero["screen"][0].get<float>(), middle.x, middle.x / 4);
+    EXPECT_NEAR(hero["screen"][1].get<float>(), middle.y, middle.y / 4);
+
+    // The pen's fish swim just above the hero, in view.
+    Json pen = Json::array();
+    for (const Json& fish : find("EnemyController")) {
+        if (fish["path"].get<std::string>().starts_with("Level1/Prey/Area1001/")) pen.push_back(fish);
+    }
+    ASSERT_FALSE(pen.empty());
+    for (const Json& fish : pen) EXPECT_TRUE(isOnScreen(fish)) << fish.dump();
+    // The ground that holds them lies where it was put, whatever its fish do.
+    const Json grounds = find("SpawnerSystem");
+    const auto ground = std::ranges::find(grounds, "Level1/Prey/Area1001", [](const Json& one) { return one["path"]; });
+    ASSERT_NE(ground, grounds.end());
+    EXPECT_EQ((*ground)["position"], Json::parse("[-3.0, 0.0, -39.0]"));
+
+    game->Touch(TouchPhase::Down, middle);
+    for (int frame = 0; frame < 60; ++frame) game->Touch(TouchPhase::Move, middle + Vec2(0, -80));
+    game->Touch(TouchPhase::Up, middle + Vec2(0, -80));
+    const Json swum = find("PlayerController").at(0);
+    EXPECT_EQ(swum["position"], ParseJson(commands.Answer(R"({"do": "state"})"))["position"]);
+    EXPECT_GT(swum["position"][2].get<float>(), hero["position"][2].get<float>() + 1);
 }
 
 TEST_F(DriverCommands, ADataFolderHasOneHolder) {

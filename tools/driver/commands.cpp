@@ -9,6 +9,7 @@
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/numbers.h"
+#include "engine/navigation/navigation_agent.h"
 #include "engine/scene/content_survey.h"
 #include "engine/ui/screen_query.h"
 #include "game/app/state/game_system.h"
@@ -49,6 +50,20 @@ double SecondsArgument(const Json& command) {
 
 Json ListOf(Vec3 point) {
     return {point.x, point.y, point.z};
+}
+
+/// Where a thing is seen. A creature whose agent lies on a child of its own, as the hero's does, stays where it was
+/// placed while that child swims; a hunting ground, whose children are the fish it holds, stays where it lies.
+Vec3 SeenAt(const Component& component) {
+    if (const auto* agent = component.Find<NavigationAgent>()) return agent->GetTransform().Position();
+    for (const Transform* child : component.GetTransform().Children()) {
+        const auto parts = child->GetObject().Components();
+        const bool isBareAgent = std::ranges::all_of(parts, [](const std::unique_ptr<Component>& part) {
+            return dynamic_cast<const Transform*>(part.get()) || dynamic_cast<const NavigationAgent*>(part.get());
+        });
+        if (isBareAgent && child->Find<NavigationAgent>()) return child->Position();
+    }
+    return component.GetTransform().Position();
 }
 
 Json Summary(std::vector<float> milliseconds) {
@@ -161,7 +176,7 @@ Json Commands::Find(const Json& command) {
     const Camera* camera = Camera::Main();
     for (Component* component : FindAllInScenes<Component>()) {
         if (&component->Type() != type) continue;
-        const Vec3 position = component->GetTransform().Position();
+        const Vec3 position = SeenAt(*component);
         const Vec2 pixel = camera ? camera->WorldToTouchPoint(position) : Vec2();
         Json fields;
         WriteField(fields, FieldOf(*component));

@@ -158,9 +158,10 @@ void NavigationAgent::Advance(float seconds) {
 
 void NavigationAgent::FeelCrowdedBy(NavigationAgent& other) {
     const Vec3 apart = Flat(knownPosition - other.knownPosition);
-    const float overlap = 1 - glm::length(apart) / (personalSpace + other.personalSpace);
+    const float distance = glm::length(apart);
+    const float overlap = 1 - distance / (personalSpace + other.personalSpace);
     if (overlap <= 0) return;
-    const Vec3 away = apart == Vec3(0) ? kRight : Normalized(apart);
+    const Vec3 away = distance == 0 ? kRight : apart / distance;
     const Vec3 push = (away + glm::cross(kUp, away) * kSidestep) * overlap;
     crowding += push;
     other.crowding -= push;

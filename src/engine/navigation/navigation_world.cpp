@@ -1,7 +1,5 @@
 #include "engine/navigation/navigation_world.h"
 
-#include <algorithm>
-
 #include "engine/core/static.h"
 #include "engine/core/time.h"
 #include "engine/navigation/navigation_agent.h"
@@ -54,18 +52,14 @@ void NavigationWorld::Remove(NavigationObstacle& obstacle) {
 
 void NavigationWorld::FindCrowding() {
     crowd.clear();
+    spaces.clear();
     for (NavigationAgent* agent : agents) {
         agent->crowding = Vec3(0);
-        if (agent->onMesh && agent->personalSpace > 0) crowd.push_back(agent);
+        if (!agent->onMesh || agent->personalSpace <= 0) continue;
+        crowd.push_back(agent);
+        spaces.push_back({{agent->knownPosition.x, agent->knownPosition.z}, agent->personalSpace});
     }
-    const auto westEdge = [](const NavigationAgent* agent) { return agent->knownPosition.x - agent->personalSpace; };
-    std::ranges::sort(crowd, {}, westEdge);
-    for (auto agent = crowd.begin(); agent != crowd.end(); ++agent) {
-        const float eastEdge = (*agent)->knownPosition.x + (*agent)->personalSpace;
-        for (auto other = agent + 1; other != crowd.end() && westEdge(*other) < eastEdge; ++other) {
-            (*agent)->FeelCrowdedBy(**other);
-        }
-    }
+    grid.ForEachOverlap(spaces, [this](int first, int second) { crowd[first]->FeelCrowdedBy(*crowd[second]); });
 }
 
 void NavigationWorld::FollowMovedObstacles() {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/navigation/crowd_grid.h"
 #include "engine/navigation/navigation_mesh.h"
 
 namespace zarv {
@@ -41,8 +42,10 @@ private:
     bool meshIsStale = false;
     std::vector<Blocker> blockers;
     std::vector<NavigationAgent*> agents;
-    /// Those with personal space, from west to east. Only kept to spare an allocation in every frame.
+    /// Those with personal space, and where they stand. Only kept to spare allocations in every frame.
     std::vector<NavigationAgent*> crowd;
+    std::vector<CrowdGrid::Disc> spaces;
+    CrowdGrid grid;
 };
 
 }  // namespace zarv

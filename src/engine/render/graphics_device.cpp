@@ -25,7 +25,7 @@ void Clear(const gl::Target& target, Color color) {
     target.Bind();
     glDepthMask(GL_TRUE);
     glClearColor(color.r, color.g, color.b, color.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 gl::Target& Sized(std::optional<gl::Target>& target, glm::ivec2 size, Depth depth) {
@@ -76,9 +76,17 @@ private:
         const Atmosphere& water = queue.atmosphere;
         Clear(Sized(world, queue.ScreenSize(), Depth::With),
               Lerp(water.fogColor, water.deepColor, kHorizonDepth * water.edgeHaze));
-        meshes.Draw(Pass::Receivers, caustics.Tile(), stats);
-        quads.Draw(queue.WorldLists(WorldLayer::Ground), {worldToClip, true, kGroundLift, view.position}, stats);
+        // What stands up goes before the floor, so that the floor's pixels under it are never shaded. Ground quads
+        // then keep to the pixels that the casters left, as though those were drawn over them.
         meshes.Draw(Pass::Casters, caustics.Tile(), stats);
+        meshes.Draw(Pass::Receivers, caustics.Tile(), stats);
+        quads.Draw(queue.WorldLists(WorldLayer::Ground),
+                   {.toClip = worldToClip,
+                    .depthTested = true,
+                    .lift = kGroundLift,
+                    .eye = view.position,
+                    .underCasters = true},
+                   stats);
         meshes.Draw(Pass::Transparent, caustics.Tile(), stats);
         quads.Draw(queue.WorldLists(WorldLayer::Scene), {worldToClip, true}, stats);
     }
@@ -90,7 +98,7 @@ private:
         FrameStats unreported;
         meshes.Prepare(studio);
         Clear(canvas, kTransparent);
-        for (const Pass pass : {Pass::Receivers, Pass::Casters}) meshes.Draw(pass, caustics.Tile(), unreported);
+        for (const Pass pass : {Pass::Casters, Pass::Receivers}) meshes.Draw(pass, caustics.Tile(), unreported);
 
         Bitmap portrait = canvas.Read();
         while (portrait.width > size) portrait = portrait.Halved();

@@ -18,6 +18,10 @@ constexpr int kRanksPerOrder = 4096;
 /// How far beyond its rectangle a world canvas may draw, in canvas units.
 constexpr float kWorldOverhang = 400;
 constexpr float kLeastParentScale = 1e-4f;
+/// A nudged world canvas stays between these shares and multiples of its own depth.
+constexpr float kNudgeDepthReach = 2;
+constexpr float kNudgeNearestShare = -0.4f;
+constexpr float kNudgeLift = 1;
 
 Static<std::vector<Canvas*>> enabledCanvases;
 
@@ -120,12 +124,28 @@ void WorldCanvas::Describe(Fields& fields) {
 }
 
 void WorldCanvas::Submit(RenderQueue& queue) {
-    if (!queue.IsVisible(Bounds())) return;
+    if (yielded || !queue.IsVisible(Bounds())) return;
     Draw(queue.GetView(),
          [&]() -> QuadList& { return queue.WorldQuads(layer, SortingOrder(), GetTransform().Position()); });
 }
 
 Mat4 WorldCanvas::Placement(const View& view) const {
+    Mat4 placement = PlacementAtAnchor(view);
+    const Vec3 anchor(placement[3]);
+    const Vec3 seen = view.WorldToViewport(anchor);
+    if (nudge == Vec2(0) || seen.z <= 0) return placement;
+    // The nudged point is found a little above the anchor's height, so that a label slid across the screen neither
+    // sinks into a dune nor flies off; within reason, when the camera looks along the floor.
+    const Vec2 point = Vec2(seen) + nudge / Vec2(Screen::Size());
+    const Vec3 near = view.ViewportToWorld({point, seen.z});
+    const Vec3 far = view.ViewportToWorld({point, seen.z * kNudgeDepthReach});
+    const float rise = far.y - near.y;
+    const float share = std::abs(rise) > 1e-4f ? (anchor.y + kNudgeLift - near.y) / rise : 0;
+    placement[3] = Vec4(Lerp(near, far, std::clamp(share, kNudgeNearestShare, 1.f)), 1);
+    return placement;
+}
+
+Mat4 WorldCanvas::PlacementAtAnchor(const View& view) const {
     const Transform& transform = GetTransform();
     const Quat rotation = billboard ? view.rotation : transform.Rotation();
     const float magnification = staysReadable ? Magnification(view) : 1;

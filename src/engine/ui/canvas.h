@@ -69,8 +69,17 @@ public:
 
     bool IsInWorld() const override { return true; }
     Mat4 Placement(const View& view) const override;
+    /// Where it stands before any nudge.
+    Mat4 PlacementAtAnchor(const View& view) const;
     /// Encloses all that it may draw.
     BoundingSphere Bounds() const;
+
+    /// Slides it across the screen by that many screen points, wherever it stands in the world.
+    Vec2 Nudge() const { return nudge; }
+    void SetNudge(Vec2 points) { nudge = points; }
+    /// One that has given way to others is neither drawn nor reached by a finger.
+    bool Yielded() const { return yielded; }
+    void SetYielded(bool value) { yielded = value; }
 
 private:
     /// Canvas units to one unit of the world.
@@ -80,6 +89,8 @@ private:
     /// Stops shrinking on the screen as the camera backs off, so that it can still be read and pressed.
     bool staysReadable = false;
     WorldLayer layer = WorldLayer::Overlay;
+    Vec2 nudge{0};
+    bool yielded = false;
 };
 
 }  // namespace zarv

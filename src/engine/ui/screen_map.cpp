@@ -42,6 +42,7 @@ std::vector<const Canvas*> CanvasesBackToFront(const Camera* camera, const View&
     std::vector<const Canvas*> canvases;
     std::ranges::copy_if(Canvas::All(), std::back_inserter(canvases), [&](const Canvas* canvas) {
         if (!canvas->IsInWorld()) return true;
+        if (static_cast<const WorldCanvas*>(canvas)->Yielded()) return false;
         if (!camera || !camera->CullingMask().Contains(canvas->GetObject().Layer())) return false;
         const BoundingSphere bounds = static_cast<const WorldCanvas*>(canvas)->Bounds();
         return frustum.Touches(bounds.center, bounds.radius);

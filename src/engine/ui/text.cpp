@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/input/screen.h"
 #include "engine/render/quad_list.h"
 #include "engine/scene/bound_call.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/font.h"
 
 namespace zarv {
@@ -15,6 +17,8 @@ constexpr float kBoldWeight = 0.034f;
 /// As a share of the outline's width: the outline sits low, like a button's lip.
 constexpr float kOutlineDrop = 0.3f;
 constexpr float kLeastScale = 0.05f;
+/// On a screen canvas no text shrinks to fewer pixels high than this, whatever the window's size.
+constexpr float kLeastPixels = 12;
 
 void DrawGlyph(QuadList& quads, const PlacedCharacter& placed, Color color, float outline) {
     std::array<Vec3, 4> corners = placed.corners;
@@ -80,7 +84,9 @@ Vec2 Text::PreferredSize() const {
 }
 
 std::span<PlacedCharacter> Text::Characters() {
+    if (characters && typesetScale != Screen::Scale()) characters.reset();
     if (!characters) {
+        typesetScale = Screen::Scale();
         if (fit != SizeFit::None) UpdateLayout();
         const Rect room = GetRect().LocalRect();
         // Without a room to fit, as a label in the world is, the text spreads around its pivot.
@@ -90,9 +96,15 @@ std::span<PlacedCharacter> Text::Characters() {
                               .align = align.Center(),
                               .wrap = confined && Wraps(),
                               .lineSpacing = lineSpacing,
-                              .smallestScale = confined ? std::max(smallestScale, kLeastScale) : 1});
+                              .smallestScale = confined ? std::max(smallestScale, LeastScale()) : 1});
     }
     return *characters;
+}
+
+float Text::LeastScale() const {
+    const auto* canvas = GetTransform().FindInParents<Canvas>();
+    if (!canvas || canvas->IsInWorld() || size <= 0) return kLeastScale;
+    return std::clamp(kLeastPixels / (size * Screen::Scale()), kLeastScale, 1.f);
 }
 
 void Text::Invalidate() {

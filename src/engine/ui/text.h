@@ -38,6 +38,8 @@ private:
     void Invalidate();
     void UpdateLayout() override { GetRect().FitTo(PreferredSize(), fit); }
     bool Wraps() const { return wrap && !HasFlags(fit, SizeFit::Width); }
+    /// The least share of its size that keeps it readable where it is drawn.
+    float LeastScale() const;
 
     std::string text;
     float size = 44;
@@ -54,6 +56,8 @@ private:
 
     int maxVisibleCharacters = std::numeric_limits<int>::max();
     std::optional<std::vector<PlacedCharacter>> characters;
+    /// The screen's scale when it was last typeset.
+    float typesetScale = 0;
 };
 
 }  // namespace zarv

@@ -19,6 +19,15 @@ void TouchRouter::Install() {
     Input::SetOverlay(*router);
 }
 
+bool TouchRouter::IsHeld(const Transform& node) {
+    return std::ranges::any_of(router->touches, [&](const auto& entry) {
+        for (const Transform* at = entry.second.origin.Get(); at; at = at->Parent()) {
+            if (at == &node) return true;
+        }
+        return false;
+    });
+}
+
 bool TouchRouter::OnFingerDown(const Finger& finger) {
     const ScreenMap map;
     const ScreenMap::Area* area = map.AreaAt(finger.screenPosition);

@@ -12,6 +12,8 @@ class TouchRouter final : public Tracked, public TouchOverlay {
 public:
     /// Puts the application's router before the game's own listeners.
     static void Install();
+    /// Whether a finger that came down at or below the object is still on the screen.
+    static bool IsHeld(const Transform& node);
 
     bool OnFingerDown(const Finger& finger) override;
     void OnFingerUpdate(const Finger& finger) override;

@@ -38,6 +38,7 @@
 #include "game/app/widgets/info_text.h"
 #include "game/app/widgets/manual_button_movement.h"
 #include "game/app/widgets/market_button_animator.h"
+#include "game/app/widgets/message_turns.h"
 #include "game/app/widgets/scale_animations.h"
 #include "game/app/widgets/small_widgets.h"
 #include "game/app/widgets/ui_fade_animation.h"
@@ -65,6 +66,7 @@ void RegisterApp(Registry& registry) {
     registry.Add<CollectionUpdater, ScaleAnimation, UIScaleTween, UIFadeAnimation, MarketButtonAnimator>();
     registry.Add<IconScrollController, VerticalGrouping, LookAtCamera, OffScreenOptimizer, CameraLayerConsistency>();
     registry.Add<InfoText, ManualButtonMovement, ButtonMovement>();
+    registry.Add<HoldsMessages, YieldsToMessages>();
     registry.Add<GlobalInfoManager, GlobalTextInfo, GlobalTextInfoForUpgradesUnlock, GlobalTextInfoWithCountdown>();
     registry.Add<GlobalImageTextInfo, GlobalImageTextInfoWithWriter, TypewriterEffect>();
     registry.Add<GlobalImageTextInfoForRizidTutorial, GlobalImageTextInfoForTemperatureTutorial>();

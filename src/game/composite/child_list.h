@@ -12,9 +12,9 @@ template <class Node>
 class ICompositeIIterator {
 public:
     virtual bool HasComposite() const = 0;
-    /// Both throw `OutOfRangeError` past the end.
-    virtual Node NextComposite() = 0;
-    virtual Node CurrentComposite() const = 0;
+    /// Both throw `OutOfRangeError` past the end. The child stays in place until the list changes.
+    virtual const Node& NextComposite() = 0;
+    virtual const Node& CurrentComposite() const = 0;
     virtual void ResetCompositeIterator() = 0;
     virtual void AddComposite(Node node) = 0;
     virtual void RemoveComposite(const Node& node) = 0;
@@ -32,10 +32,10 @@ public:
     bool HasComposite() const final { return index < CompositeCount(); }
     void ResetCompositeIterator() final { index = 0; }
 
-    Node CurrentComposite() const final { return At(index); }
-    Node GetLast() const { return At(CompositeCount() - 1); }
-    Node NextComposite() final {
-        Node next = CurrentComposite();
+    const Node& CurrentComposite() const final { return At(index); }
+    const Node& GetLast() const { return At(CompositeCount() - 1); }
+    const Node& NextComposite() final {
+        const Node& next = CurrentComposite();
         ++index;
         return next;
     }

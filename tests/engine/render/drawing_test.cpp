@@ -135,6 +135,24 @@ TEST_F(DrawingTest, AShadowDarkensTheFloorButNotWhatSwimsAndFogHidesTheFar) {
     EXPECT_EQ(Seen({{0, 1, 0}}), "b");
 }
 
+TEST_F(DrawingTest, AShadowSparesWhatLiesOnTheFloorHoweverLowItLies) {
+    Atmosphere::Current().sunDirection = {1, -1, 0};
+    Place(Tile(kGreen), {0, -1.2f, 0}).GetTransform().SetLocalScale(Vec3(8));
+    MeshRenderer& above = Place(Tile(kRed), {0, 1, 0});
+    above.SetShadow(1);
+    MeshRenderer& low = Place(Tile(kBlue), {2.2f, -1.1f, 0});
+    low.SetShadow(1);
+    low.GetTransform().SetLocalScale(Vec3(0.5f));
+    const auto blue = [&] {
+        const Bitmap picture = renderer.Capture();
+        const glm::ivec2 place(Camera::Main()->WorldToTouchPoint({2.2f, -1.1f, 0}));
+        return static_cast<int>(picture.At(place.x, place.y).b);
+    };
+    const int shaded = blue();
+    above.SetEnabled(false);
+    EXPECT_NEAR(shaded, blue(), 2);
+}
+
 TEST_F(DrawingTest, ASpriteFillsFromTheLeftAndItsArcOpensFromTheTop) {
     Material& material = Spawn(R"({"rotation": [90, 0, 0],
         "components": {"SpriteRenderer": {"sprite": "ui/halves", "size": [8, 8]}}})")

@@ -37,6 +37,23 @@ TEST_F(CodeTree, InstantTreesFinishInOneStep) {
     }
 }
 
+TEST_F(CodeTree, AChildThatLeavesInMidRunFinishesItAndTheNextStillRuns) {
+    const auto sequence = COSequence::Create();
+    // The tree holds the only pointer to the leaving leaf, which a run walks by plain pointer.
+    std::weak_ptr<COObject> leaving;
+    auto leaf = std::make_shared<COAction>([&, this] {
+        sequence->Remove(leaving.lock());
+        trace += 'x';
+    });
+    leaving = leaf;
+    sequence->Append(Mark('a'))->Append(std::move(leaf))->Append(Mark('b'));
+    EXPECT_EQ(sequence->Run().Result(), COResult::Succeed);
+    EXPECT_EQ(std::exchange(trace, ""), "axb");
+    EXPECT_EQ(sequence->Run().Result(), COResult::Succeed);
+    EXPECT_EQ(trace, "ab");
+    EXPECT_TRUE(leaving.expired());
+}
+
 TEST_F(CodeTree, ARepeaterRunsOnceAFrameAndAParallelSeesFailuresInOrder) {
     const CONode tree =
         COParallel::Create()->Append(Mark('r')->Repeat(FramePoint::Update, 3))->Append(Mark('f', false));

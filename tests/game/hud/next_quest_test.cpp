@@ -45,6 +45,8 @@ TEST_F(NextQuestTest, AnEmptyListNamesTheLevelThatTheNextGiverWaitsFor) {
     Wait(0.5);
     EXPECT_TRUE(Says(kWaitForTwo)) << "experience short of a level changes nothing";
     GrowTo(2);
+    game->Step();
+    EXPECT_FALSE(OnScreen("NextQuest/Plate")) << "not even at the moment that the level comes";
     Wait(0.5);
     DismissScreens();
     EXPECT_FALSE(OnScreen("NextQuest/Plate")) << "the next giver is on offer";

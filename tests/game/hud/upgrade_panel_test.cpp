@@ -1,5 +1,7 @@
 #include "game/hud/views/upgrade_panel.h"
 
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/app/events/iap_shop_events.h"
 #include "game/economy/upgrades/general_upgrade_collections.h"
 #include "hud_test.h"
@@ -58,6 +60,15 @@ TEST_F(UpgradePanelTest, APriceOutOfReachBuysNothingAndGoesToTheShopOnceThatIsOp
         &Player(), [&](const std::vector<CurrencyAmount>& price) { offers.push_back(price); });
     Earn(c_fishbone, 9);
     Press("OpenUpgrades");
+    // It reads as clearly as a price in reach: a light red amount on a grey button, neither dimmed.
+    const Transform& button = *Ref(The<Transform>("CargoCapacity").FindDescendant("Buy"));
+    const Transform& price = *Ref(button.FindDescendant("Bones"));
+    EXPECT_TRUE(button.Require<Image>().IsGrey());
+    EXPECT_EQ(button.Require<Image>().GetColor(), kWhite);
+    EXPECT_EQ(Ref(price.FindDescendant("Icon"))->Require<Image>().Alpha(), 1);
+    const Text& amount = Ref(price.FindDescendant("Amount"))->Require<Text>();
+    EXPECT_EQ(amount.GetColor(), EconomyManager::GetCurrencyColor(c_fishbone, 10));
+    EXPECT_EQ(amount.Alpha(), 1);
     Press("CargoCapacity/Buy");
     EXPECT_TRUE(offers.empty());
 

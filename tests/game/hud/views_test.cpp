@@ -190,6 +190,47 @@ TEST_F(HudViewsTest, TheLevelUpScreenShowsWhatIsNewAndHandsTheHudBack) {
     EXPECT_TRUE(IsShown("InGame") && IsShown("UpgradeButton"));
 }
 
+TEST_F(HudViewsTest, TheLevelListOpensOnTheRowOfTheLevelReachedWithNoRowCutAcross) {
+    for (int level = 0; level < 3; ++level) {
+        const auto [experience, needed] = ExperienceManager::GetCurrentAndMaxExp();
+        ExperienceManager::Gain(static_cast<float>(needed - experience), false);
+    }
+    Wait(0.5);
+    Press("Experience");
+    Wait(0.5);
+
+    const auto span = [](const Transform& node) {
+        const auto corners = RectTransform::Of(node).WorldCorners();
+        return std::pair(corners[0].y, corners[1].y);
+    };
+    const float top = span(The<Transform>("LevelUp").FindInChildren<ScrollView>()->Viewport().GetTransform()).second;
+    const auto groups = The<Transform>("LevelUp").FindAllInChildren<FishAreaUI>();
+    ASSERT_GE(groups.size(), 5u);
+    for (const FishAreaUI* group : groups) {
+        const auto [bottom, groupTop] = span(group->GetTransform());
+        EXPECT_FALSE(groupTop > top + 1 && bottom < top - 1) << group->FindInChildren<Text>()->GetText() << " is cut";
+    }
+    EXPECT_EQ(groups[3]->FindInChildren<Text>()->GetText(), "LEVEL 4");
+    const float reachedTop = span(groups[3]->GetTransform()).second;
+    EXPECT_TRUE(reachedTop <= top && reachedTop > top - 20) << "the reached row opens whole, at the top";
+}
+
+TEST_F(HudViewsTest, AToastWaitsForTheLevelUpScreenAndTheSameWordsTwiceAreOneToast) {
+    LevelUp();
+    HudViews::ShowLevelUpView();
+    Wait(0.5);
+    InfoText::ShowInfo("Well fed", false);
+    InfoText::ShowInfo("Well fed", false);
+    Wait(0.5);
+    EXPECT_EQ(TextsOf("Toast"), Texts{}) << "the level-up has the screen";
+
+    Press("Continue");
+    Wait(0.3);
+    EXPECT_EQ(TextsOf("Toast"), Texts{"Well fed"});
+    Wait(1.5);
+    EXPECT_EQ(TextsOf("Toast"), Texts{});
+}
+
 TEST_F(HudViewsTest, AToastIsCutAtThirtyCharactersAndTheNextReplacesIt) {
     const std::string thirty = std::string(29, 'a') + "é";
     InfoText::ShowInfo(thirty, true);

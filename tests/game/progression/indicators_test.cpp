@@ -105,6 +105,18 @@ TEST_F(IndicatorsTest, AGiverHasOneArrowWhileItsQuestCanBeTakenOrHandedIn) {
     EXPECT_THAT(Targets(), ElementsAre("BoneFeast"));
 }
 
+TEST_F(IndicatorsTest, AnArrowGivesWayToItsTargetsOwnMarkOnceTheTargetIsWellOnTheScreen) {
+    Start();
+    const QuestIndicator& arrow = *FindInScenes<QuestIndicator>();
+    const Vec3 giver = Giver(Abyss).GetTransform().Position();
+    for (const auto& [from, shown] : {std::pair(Vec3(0, 0, -30), true), std::pair(Vec3(30, 0, 0), true),
+                                      std::pair(Vec3(0, 0, 7), false), std::pair(Vec3(0, 0, -7), false)}) {
+        WarpTo(giver + from);
+        Wait(0.5);
+        EXPECT_EQ(Reading(arrow).empty(), !shown) << from.x << ", " << from.z;
+    }
+}
+
 TEST_F(IndicatorsTest, ARunningQuestsAreaHasAnArrowUntilItsNeedIsMetEvenAfterARestart) {
     for (const QuestNameLibrary quest : {TheDeal, Infestation}) {
         SCOPED_TRACE(EnumName(quest));

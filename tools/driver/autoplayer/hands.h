@@ -16,7 +16,12 @@ public:
     explicit Hands(Driver& driver) : driver(driver) {}
 
     /// Takes in the screen as it is now; the questions below are about the last look.
-    void Look() { items = QueryScreen(); }
+    void Look() {
+        items = QueryScreen();
+        ++looks;
+    }
+    /// Changes with every look, so that what was worked out from the screen can be kept until the next.
+    int Looks() const { return looks; }
     /// The foremost button that can be pressed and whose path ends with these names. Names may be left out in between:
     /// "Upgrades/HP/Buy" finds ".../Upgrades/Panel/Content/HP/Buy".
     const ScreenItem* Button(std::string_view names) const;
@@ -47,6 +52,7 @@ private:
     Ref<JoystickSystem> joystick;
     Vec3 lastPlace{0};
     bool veersLeft = false;
+    int looks = 0;
 };
 
 }  // namespace zarv

@@ -35,9 +35,19 @@ bool IsAffordable(const Wish& wish) {
 
 }  // namespace
 
+const std::vector<Wish>& Shopper::Wishes() {
+    // Nothing in the game changes while no frame runs.
+    const std::pair now(hands.Looks(), Time::FrameCount());
+    if (wishesListedAt != now) {
+        wishes = ListWishes();
+        wishesListedAt = now;
+    }
+    return wishes;
+}
+
 std::optional<Wish> Shopper::DueWish() {
     if (Mechanic::IsSavingUp()) return std::nullopt;
-    std::vector<Wish> wishes = ListWishes();
+    std::vector<Wish> wishes = Wishes();
     std::erase_if(wishes, std::not_fn(IsWithinReach));
     auto choice = std::ranges::find_if(wishes, [this](const Wish& wish) {
         return chosen && wish.button == chosen->button && wish.counter.panel == chosen->counter.panel;

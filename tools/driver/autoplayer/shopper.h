@@ -19,8 +19,13 @@ private:
     /// The panel's "Close" when there is nothing to buy in it.
     Deed BuyIn(std::string_view panel);
 
+    /// The wishes of this look and frame: both of the errand's steps ask for them in one decision.
+    const std::vector<Wish>& Wishes();
+
     /// Other wishes come to feel cheaper on the way there, and must not turn the creature round.
     std::optional<Wish> chosen;
+    std::vector<Wish> wishes;
+    std::optional<std::pair<int, std::int64_t>> wishesListedAt;
 };
 
 }  // namespace zarv

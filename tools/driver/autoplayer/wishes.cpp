@@ -26,15 +26,16 @@ constexpr float kPassingDistance = 19;
 /// A gate's offer is taken from this far in front of it.
 constexpr float kBeforeAGate = 2.5f;
 
-bool IsLocked(UpgradeType type) {
-    return std::ranges::any_of(FindAllInScenes<UIUpgrade>(Search::IncludeInactive), [type](const UIUpgrade* card) {
+bool IsLocked(UpgradeType type, const std::vector<UIUpgrade*>& cards) {
+    return std::ranges::any_of(cards, [type](const UIUpgrade* card) {
         return card->Kind() == type && !card->GetTransform().Parent()->GetObject().ActiveSelf();
     });
 }
 
 void AddCards(std::vector<Wish>& wishes) {
+    const std::vector<UIUpgrade*> cards = FindAllInScenes<UIUpgrade>(Search::IncludeInactive);
     for (const UpgradeType type : EnumValues<UpgradeType>()) {
-        if (UpgradeManager::HasMaxLevel(type) || IsLocked(type)) continue;
+        if (UpgradeManager::HasMaxLevel(type) || IsLocked(type, cards)) continue;
         wishes.push_back({{std::nullopt, "OpenUpgrades", "Upgrades"},
                           fmt::format("{}/Buy", type),
                           UpgradeManager::GetCurrentSettings(type).currencies});

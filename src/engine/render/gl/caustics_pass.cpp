@@ -32,28 +32,44 @@ void main() {
     vec2 wobble = texture(pattern, uv + loop * vec2(5.0, 3.0)).ba - 0.5;
     float near = texture(pattern, uv + wobble * 0.05 + loop * vec2(1.0, -1.0)).r;
     float far = texture(pattern, uv.yx - wobble * 0.06 + loop * vec2(2.0, -1.0) + 0.37).r;
-    float caustic = near * (0.55 + wobble.x * 0.9) + far * 0.22 + near * far * 0.8;
-    result = vec4(caustic, texture(pattern, uv).g, 0.0, 1.0);
+    result = vec4(near * (0.55 + wobble.x * 0.9) + far * 0.22 + near * far * 0.8, 0.0, 0.0, 1.0);
+}
+)";
+
+/// The ripples stand still, so they are copied into the tile only when the pattern changes.
+constexpr std::string_view kRipplesShader = R"(
+in vec2 uv;
+
+uniform sampler2D pattern;
+
+out vec4 result;
+
+void main() {
+    result = vec4(0.0, texture(pattern, uv).g, 0.0, 1.0);
 }
 )";
 
 }  // namespace
 
 CausticsPass::CausticsPass()
-    : program(kVertexShader, kFragmentShader), tile(glm::ivec2(kTileSize), Target::Depth::Without, GL_REPEAT) {
+    : program(kVertexShader, kFragmentShader),
+      ripples(kVertexShader, kRipplesShader),
+      tile(glm::ivec2(kTileSize), Target::Depth::Without, GL_REPEAT) {
     AllocateTexture(pattern, glm::ivec2(kTileSize), 1, GL_REPEAT);
 }
 
 void CausticsPass::Draw(const RenderQueue& queue, FrameStats& stats) {
     glBindTexture(GL_TEXTURE_2D, pattern);
-    UsePattern(queue.atmosphere.causticsTexture);
     tile.Bind();
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
+    glBindVertexArray(layout);
+    UsePattern(queue.atmosphere.causticsTexture);
     program.Use();
     program.Set("loop", static_cast<float>(std::fmod(queue.time / kLoopSeconds, 1)));
-    glBindVertexArray(layout);
+    glColorMask(GL_TRUE, GL_FALSE, GL_FALSE, GL_FALSE);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     stats.CountCall(2);
 }
 
@@ -62,6 +78,9 @@ void CausticsPass::UsePattern(const Sprite& sprite) {
     patternSource = sprite;
     const Bitmap pixels = MakeFloorPattern(kTileSize, sprite);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kTileSize, kTileSize, GL_RGBA, GL_UNSIGNED_BYTE, pixels.pixels.data());
+    // Like the upload, this is no part of any one frame's cost.
+    ripples.Use();
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
 
 }  // namespace zarv::gl

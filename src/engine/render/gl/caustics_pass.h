@@ -24,6 +24,7 @@ private:
     void UsePattern(const Sprite& sprite);
 
     Program program;
+    Program ripples;
     VertexArray layout;
     Target tile;
     Texture pattern;

@@ -59,28 +59,27 @@ void main() {
 )";
 
 /// Where a pixel differs sharply from its neighbours on one axis, it is blended with those on the other, along the
-/// edge. Unfiltered reads at fixed offsets are a third of the price of filtered ones on a software rasteriser, and
-/// multisampling there costs more than all the rest of the frame.
+/// edge. The world is read unfiltered at pixel centres: on a software rasteriser such reads are a third of the price
+/// of filtered ones, and cheaper still than fetching texels by their index. Multisampling there costs more than all
+/// the rest of the frame.
 constexpr std::string_view kFragmentShader = R"(
 in vec3 kept;
 in vec3 added;
 
 uniform sampler2D world;
-uniform vec2 lastPixel;
+uniform vec2 pixel;  // the size of one in the world's texture
 
 out vec4 result;
 
 float difference(vec3 a, vec3 b) { return dot(abs(a - b), vec3(0.35, 0.45, 0.2)); }
 
 void main() {
-    ivec2 here = ivec2(gl_FragCoord.xy);
-    ivec2 low = max(here - 1, 0);
-    ivec2 high = min(here + 1, ivec2(lastPixel));
-    vec3 middle = texelFetch(world, here, 0).rgb;
-    vec3 left = texelFetch(world, ivec2(low.x, here.y), 0).rgb;
-    vec3 right = texelFetch(world, ivec2(high.x, here.y), 0).rgb;
-    vec3 below = texelFetch(world, ivec2(here.x, low.y), 0).rgb;
-    vec3 above = texelFetch(world, ivec2(here.x, high.y), 0).rgb;
+    vec2 here = gl_FragCoord.xy * pixel;
+    vec3 middle = texture(world, here).rgb;
+    vec3 left = texture(world, here - vec2(pixel.x, 0.0)).rgb;
+    vec3 right = texture(world, here + vec2(pixel.x, 0.0)).rgb;
+    vec3 below = texture(world, here - vec2(0.0, pixel.y)).rgb;
+    vec3 above = texture(world, here + vec2(0.0, pixel.y)).rgb;
 
     vec2 change = vec2(difference(left, right), difference(below, above));
     vec2 weight = change.yx * 0.33 / (max(change.x, change.y) + 0.8 * min(change.x, change.y) + 0.02);
@@ -121,10 +120,12 @@ void FinishPass::Draw(const RenderQueue& queue, const Target& world, FrameStats&
     program.Set("fogColor", Vec3(Channels(water.fogColor)));
     program.Set("deepColor", Vec3(Channels(water.deepColor)));
     program.Set("vignette", Channels(queue.vignette));
-    program.Set("lastPixel", Vec2(world.Size() - 1));
+    program.Set("pixel", 1.0f / Vec2(world.Size()));
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glBindTexture(GL_TEXTURE_2D, world.Color());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glBindVertexArray(layout);
     glDrawElements(GL_TRIANGLES, kIndexCount, GL_UNSIGNED_INT, nullptr);
     stats.CountCall(kIndexCount / 3);

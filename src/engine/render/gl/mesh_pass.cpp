@@ -60,7 +60,7 @@ void MeshPass::Prepare(const RenderQueue& queue) {
         // The floor goes last, so that what stands on it spares its pixels.
         const bool floor = item.instance.motion.w > 0;
         return std::tuple(item.pass, item.pass == Pass::Transparent ? -item.depth : 0.0f, floor, single.device->serial,
-                          item.mirrored, item.deformed.empty());
+                          item.mirrored, item.deformed.empty(), item.depth);
     });
 
     std::vector<RenderQueue::Instance> instances;
@@ -76,6 +76,13 @@ void MeshPass::Prepare(const RenderQueue& queue) {
         instances.push_back(item.instance);
         Pack(item.deformed, deformed);
     }
+    // Solid meshes go nearest first, so that what they hide is never shaded; the copies in a batch are in that order
+    // too, and a batch goes by its nearest.
+    std::ranges::stable_sort(batches, {}, [](const Batch& batch) {
+        const Item& item = *batch.first;
+        const bool floor = item.instance.motion.w > 0;
+        return std::tuple(item.pass, floor, item.pass == Pass::Transparent ? 0.0f : item.depth);
+    });
     Fill(GL_ARRAY_BUFFER, instanceBuffer, instances, GL_STREAM_DRAW);
     Fill(GL_ARRAY_BUFFER, deformedBuffer, deformed, GL_STREAM_DRAW);
     SetLight(queue);
@@ -89,12 +96,17 @@ void MeshPass::Draw(Pass pass, GLuint floorPattern, FrameStats& stats) {
     glEnable(GL_DEPTH_TEST);
     glDepthMask(solid);
     solid ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
+    // The stencil ends up marking the pixels where a shadow caster is in front, which ground quads then spare.
+    solid ? glEnable(GL_STENCIL_TEST) : glDisable(GL_STENCIL_TEST);
+    glStencilFunc(GL_ALWAYS, pass == Pass::Casters ? 1 : 0, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     for (const Batch& batch : batches) {
         if (batch.first->pass != pass) continue;
         DrawBatch(batch);
         stats.CountCall(batch.first->mesh->TriangleCount() * batch.instanceCount);
     }
     glDisable(GL_CULL_FACE);
+    glDisable(GL_STENCIL_TEST);
 }
 
 const MeshPass::DeviceMesh& MeshPass::Upload(const std::shared_ptr<const Mesh>& mesh) {

@@ -54,6 +54,7 @@ private:
 /// A texture that can be drawn into.
 class Target {
 public:
+    /// `With` also keeps a stencil, in which the world marks the pixels that a shadow caster took.
     enum class Depth { Without, With };
 
     Target(glm::ivec2 size, Depth depth, GLenum wrap = GL_CLAMP_TO_EDGE);

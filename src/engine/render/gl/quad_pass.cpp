@@ -117,6 +117,11 @@ void QuadPass::Draw(std::span<const QuadList* const> lists, const Placement& pla
         program->Set("lift", placement.lift);
     }
     placement.depthTested ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
+    if (placement.underCasters) {
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_EQUAL, 0, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    }
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
 
@@ -128,6 +133,7 @@ void QuadPass::Draw(std::span<const QuadList* const> lists, const Placement& pla
         drawn += run.indexCount;
         stats.CountCall(run.indexCount / 3);
     }
+    glDisable(GL_STENCIL_TEST);
 }
 
 void QuadPass::UploadAtlas() {

@@ -18,6 +18,8 @@ public:
         /// Draws the shapes this much nearer to `eye` without moving them on screen, so that dunes do not cut them.
         float lift = 0;
         Vec3 eye;
+        /// Spares the pixels where a shadow caster is in front, as though the casters were drawn after.
+        bool underCasters = false;
     };
 
     QuadPass();

@@ -39,9 +39,23 @@ void InfoText::ShowInfo(const std::string& text, bool shake) {
 void InfoText::OnCreate() {
     *instance = this;
     showText->GetObject().SetActive(false);
+    MessageTurns::OnHeldChanged().Add(this, [this](bool held) {
+        if (!held) ShowNextWaiting();
+    });
+}
+
+void InfoText::ShowNextWaiting(bool toastEnded) {
+    if (MessageTurns::IsHeld() || (!toastEnded && sequence && sequence.IsPlaying())) return;
+    if (const std::optional<WaitingToasts::Toast> next = waiting.Next()) Show(next->text, next->shake);
 }
 
 void InfoText::Show(const std::string& text, bool shake) {
+    const bool showing = sequence && sequence.IsPlaying();
+    if (showing && showText->GetText() == Shortened(text)) return;
+    if (MessageTurns::IsHeld()) {
+        waiting.Add({text, shake});
+        return;
+    }
     showText->SetText(Shortened(text));
     showText->SetColor(shake ? kWarningColor : kWhite);
     showText->GetObject().SetActive(true);
@@ -53,7 +67,8 @@ void InfoText::Show(const std::string& text, bool shake) {
                    .Append(DoScalePunchFromZeroSequence(infoTransform, kPopOvershoot, 1, kPopSeconds, kSettleSeconds))
                    .Join(Straighten(shake))
                    .AppendInterval(kHoldSeconds)
-                   .Append(tween::Fade(showText, 0, kFadeSeconds));
+                   .Append(tween::Fade(showText, 0, kFadeSeconds))
+                   .OnComplete([this] { ShowNextWaiting(true); });
 }
 
 Sequence InfoText::Straighten(bool shakeFirst) {

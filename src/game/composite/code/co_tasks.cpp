@@ -13,31 +13,51 @@ void COTaskObject::AddDebug(std::string message) {
     Add(std::make_shared<CODebug>(last ? last.get() : this, std::move(message)));
 }
 
+void COTaskObject::Remove(const CONode& node) {
+    if (CurrentState() == COResult::Running && std::ranges::count(GetCompositeCollection(), node) > 0)
+        removedInRun.push_back(node);
+    RemoveComposite(node);
+}
+
 Task<COResult> COTaskObject::RunInTurn(CancellationToken token, COResult decisive, COResult otherwise) {
+    removedInRun.clear();
     ResetCompositeIterator();
     if (!HasComposite()) return Finished(COResult::Succeed);
     return RunRemaining(std::move(token), RunMark{*this}, decisive, otherwise);
 }
 
-Task<COResult> COTaskObject::RunRemaining(CancellationToken token, RunMark run, COResult decisive, COResult otherwise) {
+COTaskObject::Turns COTaskObject::TakeTurns(const CancellationToken& token, RunMark run, COResult decisive,
+                                            COResult otherwise) {
     while (HasComposite()) {
-        CONode child = NextComposite();
+        COObject* child = NextComposite().get();
         if (!child) continue;
         Task<COResult> work = child->Run(token);
-        if (work.Status() != TaskStatus::Succeeded)
-            return GoOnAfter(std::move(child), std::move(work), std::move(token), run, decisive, otherwise);
-        if (run.WasCancelled()) return Finished(COResult::Cancelled);
-        if (work.Result() == decisive) return work;
+        if (work.Status() != TaskStatus::Succeeded) return {.waiting = child, .work = std::move(work)};
+        if (run.WasCancelled()) return {.result = COResult::Cancelled};
+        if (work.Result() == decisive) return {.result = decisive};
     }
-    return Finished(otherwise);
+    return {.result = otherwise};
 }
 
-Task<COResult> COTaskObject::GoOnAfter(CONode /*keptAlive*/, Task<COResult> work, CancellationToken token, RunMark run,
+Task<COResult> COTaskObject::RunRemaining(CancellationToken token, RunMark run, COResult decisive, COResult otherwise) {
+    Turns turns = TakeTurns(token, run, decisive, otherwise);
+    if (turns.result) return Finished(*turns.result);
+    return GoOnAfter(turns.waiting->shared_from_this(), std::move(turns.work), std::move(token), run, decisive,
+                     otherwise);
+}
+
+Task<COResult> COTaskObject::GoOnAfter(CONode waiting, Task<COResult> work, CancellationToken token, RunMark run,
                                        COResult decisive, COResult otherwise) {
-    const COResult result = co_await work;
-    if (run.WasCancelled()) co_return COResult::Cancelled;
-    if (result == decisive) co_return decisive;
-    co_return co_await RunRemaining(std::move(token), run, decisive, otherwise);
+    // One coroutine waits for each child in turn that does not finish at once.
+    for (;;) {
+        const COResult result = co_await work;
+        if (run.WasCancelled()) co_return COResult::Cancelled;
+        if (result == decisive) co_return decisive;
+        Turns turns = TakeTurns(token, run, decisive, otherwise);
+        if (turns.result) co_return *turns.result;
+        waiting = turns.waiting->shared_from_this();
+        work = std::move(turns.work);
+    }
 }
 
 Task<COResult> COParallel::OnRunning(CancellationToken token) {

@@ -11,7 +11,8 @@ class COParallel;
 class COTaskObject : public COObject, public ChildList<CONode> {
 public:
     void Add(CONode node) { AddComposite(std::move(node)); }
-    void Remove(const CONode& node) { RemoveComposite(node); }
+    /// A child removed in mid-run lives on until the next run begins, so that the run may finish it.
+    void Remove(const CONode& node);
 
     /// Appends a parallel node and returns that, so that the chain goes on filling it.
     std::shared_ptr<COParallel> AppendParallel();
@@ -23,10 +24,23 @@ protected:
     void AddDebug(std::string message);
 
 private:
+    /// Where a run through the children stopped: at a result, or at a child that has to be waited for.
+    struct Turns {
+        std::optional<COResult> result;
+        COObject* waiting = nullptr;
+        Task<COResult> work;
+    };
+
+    /// Runs the children from the current one on, until the outcome is known or one of them has to be waited for.
+    /// It holds them by plain pointer: running every enemy's tree in every frame, it copies no pointer.
+    Turns TakeTurns(const CancellationToken& token, RunMark run, COResult decisive, COResult otherwise);
     Task<COResult> RunRemaining(CancellationToken token, RunMark run, COResult decisive, COResult otherwise);
-    /// Waits for the work of a child that did not end at once, and then runs the remaining ones.
-    Task<COResult> GoOnAfter(CONode child, Task<COResult> work, CancellationToken token, RunMark run, COResult decisive,
-                             COResult otherwise);
+    /// Waits for the work of a child that did not end at once, and for each later one that does not, and runs the
+    /// others between.
+    Task<COResult> GoOnAfter(CONode waiting, Task<COResult> work, CancellationToken token, RunMark run,
+                             COResult decisive, COResult otherwise);
+
+    std::vector<CONode> removedInRun;
 };
 
 /// The chained calls that write a tree. Each appends one child and returns the task as its own type:

@@ -10,7 +10,6 @@
 namespace zarv {
 namespace {
 
-constexpr float kScrollLead = 0.05f;
 /// The first level-up is when the player is asked for a review.
 constexpr int kReviewLevel = 1;
 
@@ -57,11 +56,25 @@ void LevelUpBody::ReloadAllUI() {
 }
 
 void LevelUpBody::ScrollToPlayerLevel() {
-    const auto first = static_cast<float>(fishLevelLists.front().level);
-    const auto last = static_cast<float>(fishLevelLists.back().level);
-    const float progress = InverseLerp(first, last, static_cast<float>(ExperienceManager::GetCurrentLevel()));
+    // The row of the highest level reached so far opens at the top of the list, whole, where the first row stands
+    // when the list is at its top, so that no row is cut across.
+    const int level = ExperienceManager::GetCurrentLevel();
+    const FishLevelList* reached = &fishLevelLists.front();
+    for (const FishLevelList& group : fishLevelLists) {
+        if (group.level <= level) reached = &group;
+    }
     Widget::FlushLayout();
-    scroll->SetVerticalPosition(1 - progress + kScrollLead);
+    const auto top = [](const Transform& node) { return RectTransform::Of(node).WorldCorners()[1].y; };
+    const float content = scroll->GetContent().WorldCorners()[1].y - scroll->GetContent().WorldCorners()[0].y;
+    const float viewport = scroll->Viewport().WorldCorners()[1].y - scroll->Viewport().WorldCorners()[0].y;
+    const float travel = content - viewport;
+    if (travel <= 0) {
+        scroll->SetVerticalPosition(1);
+        return;
+    }
+    const float down =
+        top(fishLevelLists.front().fishAreaUI->GetTransform()) - top(reached->fishAreaUI->GetTransform());
+    scroll->SetVerticalPosition(std::clamp(1 - down / travel, 0.f, 1.f));
 }
 
 void LevelButton::ButtonClick() {

@@ -23,7 +23,11 @@ void UINextQuestLevel::OnCreate() {
     Quest::OnQuestAdded.Add(this, [this](std::shared_ptr<QuestDetails> quest) { Track(quest, true); });
     Quest::OnQuestUpdated.Add(this, [this](std::shared_ptr<QuestDetails> quest) { Track(quest, true); });
     Quest::OnQuestRemoved.Add(this, [this](std::shared_ptr<QuestDetails> quest) { Track(quest, false); });
-    Player::OnLevelIncreased.Add(this, [this] { Run(RefreshAfter(kSettleSeconds)); });
+    // At once, so that the card never asks for the level that has just come.
+    Player::OnLevelIncreased.Add(this, [this] {
+        Refresh();
+        Run(RefreshAfter(kSettleSeconds));
+    });
     Base::CheckMainQuestForCompletion.Add(this, [this] { Run(RefreshAfter(kSettleSeconds)); });
     plate->SetActive(false);
 }
@@ -72,7 +76,7 @@ Task<> UINextQuestLevel::RefreshOnceReady() {
 }
 
 Task<> UINextQuestLevel::RefreshAfter(double seconds) {
-    co_await Delay(seconds, Clock::Scaled);
+    co_await Delay(seconds, Clock::Unscaled);
     Refresh();
 }
 

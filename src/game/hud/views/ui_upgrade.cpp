@@ -21,8 +21,6 @@ namespace {
 
 constexpr CurrencyType kMainCurrency = CurrencyType::c_fishbone;
 constexpr std::string_view kHighlight = "<color=#ADFF2FFF>";
-constexpr Color kUnaffordableTint = Color::Hex(0x808080);
-constexpr float kUnaffordableAlpha = 0.5f;
 constexpr float kFillSeconds = 0.25f;
 constexpr float kIconPunch = 0.35f;
 constexpr float kIconPunchSeconds = 0.35f;
@@ -157,13 +155,10 @@ void UIUpgrade::AddCostLine(const CurrencyAmount& price) {
     WritePrice(*line.amount, price);
 }
 
+// A price out of reach stays as legible as one in reach: the grey button says it, and the red amount says which.
 void UIUpgrade::ShowAffordability() {
     const bool dimmed = !IsMaxLevel() && !IsPurchaseAvailable();
-    Image& face = cost.costButton->Require<Image>();
-    face.SetGrey(dimmed);
-    face.SetColor(dimmed ? kUnaffordableTint : kWhite);
-    cost.costIcon->SetAlpha(dimmed ? kUnaffordableAlpha : 1);
-    cost.costText->SetAlpha(dimmed ? kUnaffordableAlpha : 1);
+    cost.costButton->Require<Image>().SetGrey(dimmed);
 }
 
 void UIUpgrade::Celebrate() {

@@ -1,6 +1,5 @@
 #include "game/mainquest/statuegate/divozi_statue.h"
 
-#include "engine/core/log.h"
 #include "engine/tween/tween.h"
 #include "game/app/bridges/feedback.h"
 #include "game/app/events/quest_events.h"
@@ -51,13 +50,8 @@ void DivoziStatue::Spawn(DivoziController& destination) {
 
 float DivoziStatue::FlightSeconds(Vec3 site) const {
     const float distance = glm::distance(agent->Position(), Vec3(site.x, -kMeasuringDepth, site.z));
-    if (distance < kNearDistance) {
-        Log::Info("{}", minDuration);
-        return minDuration;
-    }
-    const float seconds = Fmap(distance, kNearDistance, kFarDistance, kNearSeconds, kFarSeconds);
-    Log::Info("{} mesafessssss", seconds);
-    return seconds;
+    if (distance < kNearDistance) return minDuration;
+    return Fmap(distance, kNearDistance, kFarDistance, kNearSeconds, kFarSeconds);
 }
 
 Task<> DivoziStatue::Fly() {

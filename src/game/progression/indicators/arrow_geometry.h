@@ -16,9 +16,12 @@ inline constexpr float kMaxDistance = 6.15f;
 inline constexpr int kOrder = 110;
 
 /// Turns the pivot toward the target along the ground and writes the distance. False, and nothing changes, when the
-/// target is nearer than `openDistance`.
+/// target is nearer than `openDistance`, or when it stands well inside the screen, where its own mark shows the way.
 bool Aim(Transform& pivot, Vec3 target, Text& distanceText, float openDistance = kOpenDistance,
-         float metresPerUnit = kMetresPerUnit);
+         float metresPerUnit = kMetresPerUnit, bool yieldsOnScreen = true);
+
+/// Whether the main camera sees the point well inside the edges of the screen.
+bool IsWellOnScreen(Vec3 point);
 
 /// Moves an arrow along its local z onto the ring, which widens with the catching radius.
 void PlaceOnRing(Transform& arrow, float minDistance = kMinDistance, float maxDistance = kMaxDistance);

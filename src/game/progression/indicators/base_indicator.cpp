@@ -56,7 +56,8 @@ void BaseIndicator::OnLateUpdate() {
     const Transform& target = inPen ? *tutorialSpawner : baseManager->GetBaseTransform();
     const float threshold = inPen ? arrows::kOpenDistance : openDistance;
     homeImage->SetActive(!inPen);
-    graphics->SetActive(arrows::Aim(GetTransform(), target.Position(), *distanceText, threshold, multiplier));
+    // The pen's fish have no mark of their own, so their arrow stays.
+    graphics->SetActive(arrows::Aim(GetTransform(), target.Position(), *distanceText, threshold, multiplier, !inPen));
 }
 
 }  // namespace zarv

@@ -1,0 +1,307 @@
+#include "engine/ui/world_label.h"
+
+#include <algorithm>
+
+#include "engine/camera/camera.h"
+#include "engine/core/static.h"
+#include "engine/core/time.h"
+#include "engine/input/screen.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_walk.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/touch_router.h"
+#include "engine/ui/ui_view.h"
+
+namespace zarv {
+namespace {
+
+/// In reference units: how far labels keep from the edges of the screen and from each other.
+constexpr float kEdgeRoom = 12;
+constexpr float kGap = 6;
+/// How far, in heights of the screen, a label may be sent from where it stands before it rather gives way.
+constexpr float kFurthestMove = 0.22f;
+constexpr int kSearchRounds = 3;
+constexpr int kBisections = 20;
+
+Static<std::vector<WorldLabel*>> enabledLabels;
+Static<std::vector<KeepClear*>> enabledClearings;
+Static<std::vector<LabelKeepOut*>> enabledKeepOuts;
+
+struct Circle {
+    Vec2 center;
+    float radius = 0;
+};
+
+Rect Moved(const Rect& rect, Vec2 by) {
+    return {rect.min + by, rect.max + by};
+}
+
+Rect Grown(const Rect& rect, float by) {
+    return {rect.min - Vec2(by), rect.max + Vec2(by)};
+}
+
+Rect Union(const std::optional<Rect>& first, const Rect& second) {
+    return first ? Rect{glm::min(first->min, second.min), glm::max(first->max, second.max)} : second;
+}
+
+bool Touches(const Rect& rect, const Circle& circle) {
+    const Vec2 nearest = glm::clamp(circle.center, rect.min, rect.max);
+    return glm::distance(nearest, circle.center) < circle.radius;
+}
+
+/// The canvas's shown images and texts, in its own space; empty when nothing shows.
+std::optional<Rect> ShownExtent(const Canvas& canvas) {
+    std::optional<Rect> extent;
+    WalkCanvas(canvas, [&](const Transform& node, const Presentation& presentation) {
+        const auto* image = node.Find<Image>();
+        const auto* text = node.Find<Text>();
+        const bool shows = (image && image->Enabled() && image->Alpha() > 0) ||
+                           (text && text->Enabled() && text->Alpha() > 0 && !text->GetText().empty());
+        if (!shows) return;
+        Rect bounds = BoundsAfter(presentation.toCanvasAtRest, RectTransform::Of(node).LocalRect());
+        if (presentation.clip) bounds = bounds.Intersection(*presentation.clip);
+        if (!bounds.Empty()) extent = Union(extent, bounds);
+    });
+    return extent;
+}
+
+/// In screen points, as if it were not nudged; empty when any corner is behind the camera.
+std::optional<Rect> Project(const Rect& extent, const Mat4& placement, const View& view) {
+    std::optional<Rect> bounds;
+    for (const Vec2& share : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+        const Vec3 seen = view.WorldToViewport(placement * Vec4(extent.At(share), 0, 1));
+        if (seen.z <= 0) return std::nullopt;
+        const Vec2 point = Vec2(seen) * Vec2(Screen::Size());
+        bounds = Union(bounds, Rect{point, point});
+    }
+    return bounds;
+}
+
+/// What the labels must keep off in this frame.
+struct Crowd {
+    std::vector<Rect> taken;
+    std::vector<Circle> rings;
+    Rect free;
+    float gap = 0;
+    float furthest = 0;
+
+    /// Whether the label being placed keeps out of the rings.
+    bool ringed = true;
+
+    bool IsClear(const Rect& rect) const {
+        return std::ranges::none_of(taken, [&](const Rect& other) { return Overlaps(rect, other); }) &&
+               (!ringed || std::ranges::none_of(rings, [&](const Circle& ring) { return Touches(rect, ring); }));
+    }
+
+    Rect Settled(Rect rect) const {
+        if (ringed) {
+            for (const Circle& ring : rings) rect = PushOutOfCircle(rect, ring.center, ring.radius);
+        }
+        return KeepWithin(rect, free);
+    }
+
+    /// The nearest place to the anchor that is clear, trying the sides of whatever is in the way.
+    std::optional<Rect> FindPlace(const Rect& anchor) const {
+        std::vector<Rect> tried{Settled(anchor)};
+        for (int round = 0; round < kSearchRounds; ++round) {
+            std::optional<Rect> best;
+            const auto distance = [&](const Rect& rect) { return glm::distance(rect.Center(), anchor.Center()); };
+            for (const Rect& rect : tried) {
+                if (IsClear(rect) && distance(rect) <= furthest && (!best || distance(rect) < distance(*best))) {
+                    best = rect;
+                }
+            }
+            if (best) return best;
+            std::vector<Rect> next;
+            for (const Rect& rect : tried) {
+                for (const Rect& other : taken) {
+                    if (!Overlaps(rect, other)) continue;
+                    const Vec2 size = rect.Size();
+                    for (const Vec2& by :
+                         {Vec2(0, other.max.y + gap - rect.min.y), Vec2(0, other.min.y - gap - rect.max.y),
+                          Vec2(other.max.x + gap - rect.min.x, 0), Vec2(other.min.x - gap - rect.max.x, 0)}) {
+                        const Rect moved = Settled(Moved(rect, by));
+                        if (moved.Size() == size) next.push_back(moved);
+                    }
+                }
+            }
+            if (next.empty()) return std::nullopt;
+            tried = std::move(next);
+        }
+        return std::nullopt;
+    }
+};
+
+}  // namespace
+
+bool Overlaps(const Rect& first, const Rect& second) {
+    return first.min.x < second.max.x && second.min.x < first.max.x && first.min.y < second.max.y &&
+           second.min.y < first.max.y;
+}
+
+Rect PushOutOfCircle(const Rect& rect, Vec2 center, float radius) {
+    if (!Touches(rect, {center, radius})) return rect;
+    Vec2 away = rect.Center() - center;
+    away = glm::length(away) > 1e-3f ? glm::normalize(away) : Vec2(0, 1);
+    float near = 0;
+    float far = radius + glm::length(rect.Size()) / 2;
+    for (int step = 0; step < kBisections; ++step) {
+        const float middle = (near + far) / 2;
+        (Touches(Moved(rect, away * middle), {center, radius}) ? near : far) = middle;
+    }
+    return Moved(rect, away * far);
+}
+
+Rect KeepWithin(const Rect& rect, const Rect& bounds) {
+    Vec2 by{0};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (rect.Size()[axis] > bounds.Size()[axis]) {
+            by[axis] = bounds.Center()[axis] - rect.Center()[axis];
+        } else if (rect.min[axis] < bounds.min[axis]) {
+            by[axis] = bounds.min[axis] - rect.min[axis];
+        } else if (rect.max[axis] > bounds.max[axis]) {
+            by[axis] = bounds.max[axis] - rect.max[axis];
+        }
+    }
+    return Moved(rect, by);
+}
+
+void WorldLabel::Describe(Fields& fields) {
+    fields("importance", importance)("moves", moves)("keepsOutOfRing", keepsOutOfRing)("pivotRoom", pivotRoom);
+    fields("glideSpeed", glideSpeed);
+}
+
+void WorldLabel::OnCreate() {
+    canvas = &Require<WorldCanvas>();
+}
+
+void WorldLabel::OnEnable() {
+    enabledLabels->push_back(this);
+    wasPlaced = false;
+}
+
+void WorldLabel::OnDisable() {
+    std::erase(*enabledLabels, this);
+    if (canvas) {
+        canvas->SetNudge(Vec2(0));
+        canvas->SetYielded(false);
+    }
+    placed = {};
+}
+
+void WorldLabel::ArrangeAll() {
+    if (enabledLabels->empty()) return;
+    const Camera* camera = Camera::Main();
+    if (!camera) return;
+    const View view = camera->GetView();
+    const float unit = Screen::Scale();
+
+    Crowd crowd;
+    crowd.gap = kGap * unit;
+    crowd.furthest = kFurthestMove * static_cast<float>(Screen::Height());
+    crowd.free = Grown(Rect{{}, Screen::Size()}, -kEdgeRoom * unit);
+    for (const Rect& rect : KeepClear::All()) crowd.taken.push_back(Grown(rect, crowd.gap / 2));
+    for (const LabelKeepOut* keepOut : *enabledKeepOuts) {
+        const Vec3 center = keepOut->GetTransform().Position();
+        const Vec3 seen = view.WorldToViewport(center);
+        const Vec3 edge =
+            view.WorldToViewport(center + view.Right() * keepOut->Radius() * keepOut->GetTransform().WorldScale().x);
+        if (seen.z <= 0) continue;
+        const Vec2 size = Screen::Size();
+        crowd.rings.push_back({Vec2(seen) * size, glm::distance(Vec2(seen) * size, Vec2(edge) * size)});
+    }
+
+    std::vector<WorldLabel*> labels = *enabledLabels;
+    // Among equals, those that cannot move choose first.
+    std::ranges::stable_sort(labels, std::greater{},
+                             [](const WorldLabel* label) { return std::pair(label->importance, !label->moves); });
+    const Rect screen{{}, Screen::Size()};
+    const float seconds = Time::Delta(Clock::Unscaled);
+    for (WorldLabel* label : labels) {
+        WorldCanvas& canvas = *label->canvas;
+        std::optional<Rect> extent = canvas.IsActiveAndEnabled() ? ShownExtent(canvas) : std::nullopt;
+        if (extent && label->pivotRoom != Vec2(0))
+            extent = Union(extent, Rect{-label->pivotRoom / 2.f, label->pivotRoom / 2.f});
+        const std::optional<Rect> anchor =
+            extent ? Project(*extent, canvas.PlacementAtAnchor(view), view) : std::nullopt;
+        if (!anchor || !Overlaps(*anchor, screen)) {
+            canvas.SetYielded(false);
+            canvas.SetNudge(Vec2(0));
+            label->placed = {};
+            label->wasPlaced = false;
+            continue;
+        }
+
+        crowd.ringed = label->keepsOutOfRing;
+        std::optional<Rect> target;
+        const bool held = label->wasPlaced && TouchRouter::IsHeld(canvas.GetTransform());
+        if (held) {
+            target = label->placed;
+        } else if (!label->moves) {
+            if (crowd.IsClear(*anchor)) target = *anchor;
+        } else {
+            target = crowd.FindPlace(*anchor);
+        }
+        canvas.SetYielded(!target);
+        if (!target) {
+            label->placed = {};
+            label->wasPlaced = false;
+            // What stands at its pivot is still drawn.
+            const Rect room{-label->pivotRoom / 2.f, label->pivotRoom / 2.f};
+            const std::optional<Rect> kept =
+                room.Empty() ? std::nullopt : Project(room, canvas.PlacementAtAnchor(view), view);
+            if (kept) crowd.taken.push_back(*kept);
+            continue;
+        }
+
+        // It glides to a new place only along a clear way; where the way is blocked, it jumps.
+        const Vec2 wanted = target->Center() - anchor->Center();
+        const Vec2 glide = std::min(1.f, label->glideSpeed * seconds) * (wanted - canvas.Nudge());
+        const bool glides = label->wasPlaced && !held && crowd.IsClear(Moved(*anchor, canvas.Nudge() + glide));
+        const Vec2 nudge = glides ? canvas.Nudge() + glide : wanted;
+        canvas.SetNudge(nudge);
+        label->placed = Moved(*anchor, nudge);
+        label->wasPlaced = true;
+        crowd.taken.push_back(Grown(Union(label->placed, *target), crowd.gap / 2));
+    }
+}
+
+void KeepClear::OnEnable() {
+    enabledClearings->push_back(this);
+}
+
+void KeepClear::OnDisable() {
+    std::erase(*enabledClearings, this);
+}
+
+Rect KeepClear::OnScreen() const {
+    const auto* canvas = GetTransform().FindInParents<Canvas>();
+    if (!canvas || canvas->IsInWorld()) return {};
+    for (const Transform* at = &GetTransform(); at; at = at->Parent()) {
+        const auto* view = at->Find<UiView>();
+        const auto* group = at->Find<CanvasGroup>();
+        if ((view && !view->IsShown()) || (group && group->Alpha() <= 0)) return {};
+        if (at == &canvas->GetTransform()) break;
+    }
+    return BoundsAfter(GetTransform().WorldMatrix(), RectTransform::Of(*this).LocalRect());
+}
+
+std::vector<Rect> KeepClear::All() {
+    std::vector<Rect> rects;
+    for (const KeepClear* clearing : *enabledClearings) {
+        const Rect rect = clearing->OnScreen();
+        if (!rect.Empty()) rects.push_back(rect);
+    }
+    return rects;
+}
+
+void LabelKeepOut::OnEnable() {
+    enabledKeepOuts->push_back(this);
+}
+
+void LabelKeepOut::OnDisable() {
+    std::erase(*enabledKeepOuts, this);
+}
+
+}  // namespace zarv

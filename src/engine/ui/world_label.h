@@ -1,0 +1,82 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/canvas.h"
+
+namespace zarv {
+
+/// Which of two world labels keeps its place where they would meet; the higher one wins.
+ZARV_ENUM(LabelImportance, Rest = 0, Talk = 1, Reached = 2, Caught = 3);
+
+/// A world canvas that takes its turn on a crowded screen; "worldLabel" in content, with its importance. Once a frame,
+/// after the layout, every label is moved on the screen, as little as it can be, out of the ring around the creature,
+/// off the HUD and off the labels that matter more. One that cannot be moved, or that finds no free place, gives way
+/// and is not drawn, nor pressed, until it fits again. One under a finger keeps still.
+class WorldLabel final : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// Places every enabled label; run once a frame, after the layout.
+    static void ArrangeAll();
+
+    LabelImportance Importance() const { return importance; }
+    void SetImportance(LabelImportance value) { importance = value; }
+    bool Moves() const { return moves; }
+    /// Where it was last drawn, in screen points; empty while it gives way or is off the screen.
+    const Rect& Placed() const { return placed; }
+
+private:
+    LabelImportance importance = LabelImportance::Rest;
+    /// A sign that belongs where it stands gives way instead.
+    bool moves = true;
+    /// Off for what is placed around the creature already, such as the distances of the arrows on its ring.
+    bool keepsOutOfRing = true;
+    /// A size around the pivot, in canvas units, that counts as shown whatever the canvas draws: room for what is
+    /// drawn there beside it, such as an arrow's medal.
+    Vec2 pivotRoom{0};
+    /// The share of the remaining way that it moves, per second; it jumps when it first shows.
+    float glideSpeed = 14;
+    /// The part of the rectangle that must stay clear, in shares of it from the bottom left.
+    Rect body{{0, 0}, {1, 1}};
+
+    Ref<WorldCanvas> canvas;
+    Rect placed;
+    bool wasPlaced = false;
+};
+
+/// A rectangle of a screen canvas that world labels stay off while it is shown: a block of the HUD.
+class KeepClear final : public Component {
+public:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// In screen points; empty while a view above it is hidden or a group fades it out wholly.
+    Rect OnScreen() const;
+    static std::vector<Rect> All();
+};
+
+/// The ring that world labels keep out of, around the thing that the player watches: a sphere of the world, as the
+/// main camera sees it.
+class LabelKeepOut final : public Component {
+public:
+    void Describe(Fields& fields) override { fields("radius", radius); }
+    void OnEnable() override;
+    void OnDisable() override;
+
+    float Radius() const { return radius; }
+
+private:
+    float radius = 1.5f;
+};
+
+/// Moves a rectangle along the line from the circle's centre through its own, the least way that takes it out.
+Rect PushOutOfCircle(const Rect& rect, Vec2 center, float radius);
+/// Moves a rectangle the least way that puts it wholly within the bounds, or centres it where it cannot fit.
+Rect KeepWithin(const Rect& rect, const Rect& bounds);
+bool Overlaps(const Rect& first, const Rect& second);
+
+}  // namespace zarv

@@ -1,0 +1,90 @@
+#include "engine/ui/world_label.h"
+
+#include "engine/camera/camera.h"
+#include "engine/ui/control.h"
+#include "support/touch_test.h"
+
+namespace zarv {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// A camera straight above the origin, and a creature there whose ring is two units wide.
+class UiWorldLabelTest : public TouchTest {
+protected:
+    UiWorldLabelTest() {
+        Object::Create("Camera").Add<Camera>().GetTransform().SetPose({0, 20, 0}, FromEuler({90, 0, 0}));
+        Spawn(R"({"name": "Hero", "components": {"LabelKeepOut": {"radius": 2}}})");
+        Control::OnAnyClick.Add(nullptr, [this](Control& control) { clicks.push_back(control.GetObject().Name()); });
+    }
+
+    /// A label of 200 by 100 at that point of the viewport, on the ground.
+    Object& Label(const std::string& name, Vec2 viewport, const std::string& label) {
+        const Vec3 at = Camera::Main()->ViewportToWorldPoint({viewport, 20});
+        return Spawn(fmt::format(R"({{"name": "{}", "position": [{}, 0, {}], "worldCanvas": {{}}, "rect": [200, 100],
+                                     "image": {{}}, "button": {{}}, "worldLabel": {}}})",
+                                 name, at.x, at.z, label));
+    }
+
+    Rect Pixels(std::string_view name) { return OnScreen(name).value().pixels; }
+
+    static bool Meet(const Rect& first, const Rect& second) { return Overlaps(first, second); }
+
+    std::vector<std::string> clicks;
+};
+
+TEST_F(UiWorldLabelTest, LabelsKeepOffTheCreatureTheHudAndEachOtherAndTheLesserGivesWay) {
+    ShowScreen(R"({"name": "Plate", "rect": {"anchor": "top-left", "size": [400, 300]}, "image": {},
+                   "components": {"KeepClear": {}}})");
+    Label("Rest", {0.5f, 0.5f}, R"("Rest")");
+    Label("Caught", {0.5f, 0.5f}, R"("Caught")");
+    Label("Pushed", {0.15f, 0.93f}, R"("Rest")");
+    Label("Sign", {0.2f, 0.9f}, R"({"importance": "Talk", "moves": false})");
+    Label("Free", {0.8f, 0.2f}, R"("Rest")");
+    Frames(3);
+
+    const Vec2 hero{540, 960};
+    const float ring = glm::distance(Screen::Flip(Camera::Main()->WorldToScreenPoint({2, 0, 0})), hero);
+    const auto clearOfRing = [&](const Rect& rect) {
+        return glm::distance(glm::clamp(hero, rect.min, rect.max), hero) >= ring - 1;
+    };
+    const Rect plate = Pixels("Plate");
+    const Rect rest = Pixels("Rest");
+    const Rect caught = Pixels("Caught");
+    EXPECT_TRUE(clearOfRing(rest) && clearOfRing(caught));
+    EXPECT_FALSE(Meet(rest, caught));
+    EXPECT_LE(glm::distance(caught.Center(), hero), glm::distance(rest.Center(), hero) + 1)
+        << "the more important label has the first choice of place";
+    EXPECT_FALSE(Meet(Pixels("Pushed"), plate));
+    EXPECT_FALSE(OnScreen("Sign")) << "a sign that may not move gives way, and a finger passes through it";
+    const Vec2 free =
+        Screen::Flip(Camera::Main()->WorldToScreenPoint(Camera::Main()->ViewportToWorldPoint({0.8f, 0.2f, 20})));
+    EXPECT_LT(glm::distance(Pixels("Free").Center(), free), 0.5f) << "a label with room stays where it stands";
+
+    for (const char* name : {"Rest", "Caught", "Pushed"}) {
+        clicks.clear();
+        Tap(Pixels(name).Center());
+        EXPECT_THAT(clicks, ElementsAre(name)) << "pressed where it is drawn";
+    }
+}
+
+TEST_F(UiWorldLabelTest, ALabelKeepsStillUnderAFingerWhileItsThingMovesAndFollowsItAfterwards) {
+    Transform& giver = Label("Giver", {0.7f, 0.3f}, R"("Talk")").GetTransform();
+    Frames(2);
+    const Rect before = Pixels("Giver");
+    Touch(TouchPhase::Down, before.Center());
+    for (int frame = 0; frame < 20; ++frame) {
+        giver.SetPosition(giver.Position() + Vec3(0.1f, 0, 0.1f));
+        Frames();
+    }
+    EXPECT_LT(glm::distance(Pixels("Giver").Center(), before.Center()), 0.5f);
+    Touch(TouchPhase::Up, before.Center());
+    EXPECT_THAT(clicks, ElementsAre("Giver"));
+
+    Seconds(1);
+    EXPECT_GT(glm::distance(Pixels("Giver").Center(), before.Center()), 40);
+}
+
+}  // namespace
+}  // namespace zarv

@@ -1,0 +1,168 @@
+#include "driver/autoplayer/autoplayer.h"
+#include "engine/scene/application.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/layout_slot.h"
+#include "engine/ui/text.h"
+#include "support/journey.h"
+
+namespace zarv {
+namespace {
+
+/// The least size of a text at any window, and of a button at 540 by 960.
+constexpr float kLeastTextPixels = 12;
+constexpr float kLeastButtonPixels = 44;
+constexpr glm::ivec2 kPortrait{540, 960};
+
+/// Less than this shared, each way, is two edges that touch rather than two things on top of each other.
+constexpr float kSliver = 2;
+
+bool Overlap(const Rect& first, const Rect& second) {
+    const Rect shared = first.Intersection(second);
+    return shared.Width() > kSliver && shared.Height() > kSliver;
+}
+
+const Canvas* CanvasOf(const ScreenItem& item) {
+    return item.object->GetTransform().FindInParents<Canvas>();
+}
+
+/// Two things on the screen are related, and may lie on each other, when they are parts of one whole: one lies within
+/// the other, or both within one thing that is itself drawn (an icon on its pill, a label on its button, the rows of
+/// a quest card), or both on one world label, which lays itself out. All else is unrelated: two blocks of the HUD, a
+/// world label and the HUD, two world labels.
+class Frame {
+public:
+    explicit Frame(std::vector<ScreenItem> all) {
+        // While a dim covers the game, only what stands in front of it is seen.
+        const float screen = static_cast<float>(Screen::Width() * Screen::Height());
+        auto front = all.begin();
+        for (auto it = all.begin(); it != all.end(); ++it) {
+            if (it->pixels.Width() * it->pixels.Height() >= 0.9f * screen) front = it + 1;
+        }
+        items.assign(front, all.end());
+        for (const ScreenItem& item : items) drawn.insert(&item.object->GetTransform());
+    }
+
+    bool Related(const ScreenItem& first, const ScreenItem& second) const {
+        const Canvas* canvas = CanvasOf(first);
+        if (canvas && canvas == CanvasOf(second) && canvas->IsInWorld()) return true;
+        const Transform& a = first.object->GetTransform();
+        const Transform& b = second.object->GetTransform();
+        if (a.IsUnder(b) || b.IsUnder(a)) return true;
+        for (const Transform* above = a.Parent(); above; above = above->Parent()) {
+            if (b.IsUnder(*above)) return drawn.contains(above);
+        }
+        return false;
+    }
+
+    /// Two unrelated texts or buttons on each other.
+    std::vector<std::string> Clashes() const {
+        std::vector<const ScreenItem*> words;
+        for (const ScreenItem& item : items) {
+            if (!item.text.empty() || item.pressable) words.push_back(&item);
+        }
+        std::vector<std::string> clashes;
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            for (std::size_t j = i + 1; j < words.size(); ++j) {
+                if (Overlap(words[i]->pixels, words[j]->pixels) && !Related(*words[i], *words[j])) {
+                    clashes.push_back(Describe(*words[i]) + " and " + Describe(*words[j]));
+                }
+            }
+        }
+        return clashes;
+    }
+
+    /// A button with anything of the HUD in front of it.
+    std::vector<std::string> CoveredButtons() const {
+        std::vector<std::string> covered;
+        for (auto button = items.begin(); button != items.end(); ++button) {
+            if (!button->pressable) continue;
+            for (auto over = button + 1; over != items.end(); ++over) {
+                const Canvas* canvas = CanvasOf(*over);
+                if (canvas && !canvas->IsInWorld() && Overlap(button->pixels, over->pixels) &&
+                    !Related(*button, *over)) {
+                    covered.push_back(Describe(*button) + " under " + Describe(*over));
+                }
+            }
+        }
+        return covered;
+    }
+
+private:
+    static std::string Describe(const ScreenItem& item) {
+        return item.text.empty() ? item.path : fmt::format("{} \"{}\"", item.path, item.text);
+    }
+
+    std::vector<ScreenItem> items;
+    std::set<const Transform*> drawn;
+};
+
+class TheScreenAsAWhole : public Journey, public testing::WithParamInterface<glm::ivec2> {};
+
+// Ten minutes of ordinary play, looked at every ten seconds.
+TEST_P(TheScreenAsAWhole, KeepsItsTextsAndButtonsClearOfEachOtherInOrdinaryPlay) {
+    options.size = GetParam();
+    Start();
+    Autoplayer player(*game);
+    int cluttered = 0;
+    int covered = 0;
+    constexpr int kSamples = 60;
+    std::vector<std::string> seen;
+    for (int sample = 0; sample < kSamples; ++sample) {
+        player.Play(10);
+        const Frame frame(QueryScreen());
+        const auto clashes = frame.Clashes();
+        const auto under = frame.CoveredButtons();
+        cluttered += clashes.empty() ? 0 : 1;
+        covered += under.empty() ? 0 : 1;
+        for (const auto& what : {clashes, under}) {
+            if (!what.empty()) seen.push_back(fmt::format("at {} s: {}", (sample + 1) * 10, fmt::join(what, "; ")));
+        }
+    }
+    EXPECT_LE(cluttered, kSamples / 20) << fmt::format("{}", fmt::join(seen, "\n"));
+    EXPECT_EQ(covered, 0) << fmt::format("{}", fmt::join(seen, "\n"));
+}
+
+// Every slot of the HUD holds a stand-in, as each feature's button will.
+TEST_P(TheScreenAsAWhole, HasAPlaceForEveryButtonToComeWithNothingOnAnotherAndEveryTextReadable) {
+    options.size = GetParam();
+    const auto project = std::filesystem::canonical(Application::ShippedContentFolder()).parent_path();
+    options.contentFolders = {project / "tests/fixtures/hud-slots", Application::ShippedContentFolder()};
+    Start();
+    Wait(3);
+
+    for (const char* name :
+         {"Vip", "Energy", "Claws", "Tasks", "Chain", "Puzzles", "BossHunt", "Shop", "Deals", "Events", "TimedPrize",
+          "Drawer", "Mailbox", "Pass", "WatchTv", "Calendar", "Companion", "Skills"}) {
+        const LayoutSlot* slot = LayoutSlot::Find(name);
+        ASSERT_TRUE(slot) << name;
+        ASSERT_EQ(slot->GetTransform().ChildCount(), 1) << name << " has no stand-in";
+        const std::optional<ScreenItem> filler = OnScreen(slot->GetTransform().Child(0).GetObject().Name());
+        ASSERT_TRUE(filler) << name << " is off the screen";
+        if (filler->pressable && GetParam() == kPortrait) {
+            EXPECT_GE(std::min(filler->pixels.Width(), filler->pixels.Height()), kLeastButtonPixels) << name;
+        }
+    }
+
+    std::vector<ScreenItem> hud;
+    for (ScreenItem& item : QueryScreen()) {
+        const Canvas* canvas = CanvasOf(item);
+        if (canvas && !canvas->IsInWorld()) hud.push_back(std::move(item));
+    }
+    EXPECT_THAT(Frame(hud).Clashes(), testing::IsEmpty());
+    for (const ScreenItem& item : hud) {
+        auto* text = item.object->Find<Text>();
+        if (!text || item.text.empty()) continue;
+        const float scale = std::abs(text->GetTransform().WorldScale().y);
+        for (const PlacedCharacter& placed : text->Characters()) {
+            if (placed.visible)
+                EXPECT_GE(placed.size * scale, kLeastTextPixels - 0.01f) << item.path << " \"" << item.text << "\"";
+            if (placed.visible) break;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, TheScreenAsAWhole, testing::Values(kPortrait, glm::ivec2(1280, 720)),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
+
+}  // namespace
+}  // namespace zarv
