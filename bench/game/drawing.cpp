@@ -1,6 +1,7 @@
 #include "driver/driver.h"
 #include "driver/stopwatch.h"
 #include "engine/input/screen.h"
+#include "game/app/levels/level_system.h"
 #include "game/enemies/spawning/spawner_system.h"
 #include "game/player/controller/player_event_bus.h"
 #include "measurements.h"
@@ -17,12 +18,15 @@ constexpr int kProbeFrames = 6;
 constexpr int kRounds = 5;
 constexpr double kWallSecondsARound = 2;
 constexpr double kMillisecondsPerSecond = 1000;
+constexpr int kDeepSea = 2;
 
 struct Sight {
     Vec3 place;
     FrameStats stats;
     /// Of the probe's frames, the median, logic and drawing together.
     double milliseconds = 0;
+    /// In the Deep Sea, which a save from the end of the Coral Sea's story shows as well.
+    bool deep = false;
 };
 
 /// Holds the joystick hard over, which zooms the camera out, and the creature in its place.
@@ -53,8 +57,11 @@ private:
 
 std::vector<Sight> Tour(Driver& game) {
     std::vector<Sight> sights;
-    for (const SpawnerSystem* area : FindAllInScenes<SpawnerSystem>())
-        sights.push_back({area->GetTransform().Position()});
+    const LevelProp* deepSea = LevelSystem::GetLevelDirectly(kDeepSea);
+    for (const SpawnerSystem* area : FindAllInScenes<SpawnerSystem>()) {
+        const bool deep = deepSea && area->GetTransform().IsUnder(deepSea->levelGo->GetTransform());
+        sights.push_back({.place = area->GetTransform().Position(), .deep = deep});
+    }
     TreadingWater hands(game);
     hands.Stay(sights.front().place, kSecondsToZoomOut);
     for (Sight& sight : sights) {
@@ -99,7 +106,7 @@ void ReportFrameRate(Driver& game, Vec3 place, std::string_view what, double tar
         wallPerFrame.push_back(wall * kMillisecondsPerSecond / frames);
         processorPerFrame.push_back(stopwatch.ProcessSeconds() * kMillisecondsPerSecond / frames);
     }
-    const std::string name = fmt::format("frames a second {}, counted against the clock", what);
+    const std::string name = fmt::format("frames a second, {}", what);
     if (target > 0) {
         report.AtLeast(target, name, {Spread::OfRates(rates)});
     } else {
@@ -113,17 +120,26 @@ void ReportFrameRate(Driver& game, Vec3 place, std::string_view what, double tar
 void ReportSize(Driver& game, glm::ivec2 size, double targetFrameRate, Report& report) {
     Screen::SetSize(size);
     const std::vector<Sight> sights = Tour(game);
-    report.Heading(fmt::format("{} hunting grounds, drawn at {}x{}", sights.size(), size.x, size.y));
+    report.Heading(fmt::format("{} hunting grounds, drawn at {}x{}, frames counted against the clock", sights.size(),
+                               size.x, size.y));
     ReportWorst(sights, &FrameStats::drawCalls, "draw calls", kMostDrawCalls, report);
     ReportWorst(sights, &FrameStats::triangles, "triangles", kMostTriangles, report);
     const Sight busiest = std::ranges::max(sights, {}, [](const Sight& sight) { return sight.stats.triangles; });
     const Sight slowest = std::ranges::max(sights, {}, &Sight::milliseconds);
-    ReportFrameRate(game, busiest.place, fmt::format("with the most triangles, at {}", Where(busiest.place)),
-                    targetFrameRate, report);
+    ReportFrameRate(game, busiest.place, fmt::format("most triangles, {}", Where(busiest.place)), targetFrameRate,
+                    report);
     if (slowest.place != busiest.place) {
-        ReportFrameRate(game, slowest.place, fmt::format("at the slowest place, {}", Where(slowest.place)),
-                        targetFrameRate, report);
+        ReportFrameRate(game, slowest.place, fmt::format("slowest place, {}", Where(slowest.place)), targetFrameRate,
+                        report);
     }
+    std::vector<Sight> deep = sights;
+    std::erase_if(deep, [](const Sight& sight) { return !sight.deep; });
+    if (deep.empty()) return;
+    ReportWorst(deep, &FrameStats::drawCalls, "draw calls in the Deep Sea", kMostDrawCalls, report);
+    ReportWorst(deep, &FrameStats::triangles, "triangles in the Deep Sea", kMostTriangles, report);
+    const Sight deepest = std::ranges::max(deep, {}, [](const Sight& sight) { return sight.stats.triangles; });
+    ReportFrameRate(game, deepest.place, fmt::format("in the Deep Sea's busiest, at {}", Where(deepest.place)),
+                    targetFrameRate, report);
 }
 
 }  // namespace

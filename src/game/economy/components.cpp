@@ -27,6 +27,9 @@
 #include "game/economy/stats/stat_baseline.h"
 #include "game/economy/stats/stat_manager_viewer.h"
 #include "game/economy/stats/upgrade_stat_mapping.h"
+#include "game/economy/temperature/cooler_manager.h"
+#include "game/economy/temperature/cooler_player_trigger.h"
+#include "game/economy/temperature/temperature_manager.h"
 #include "game/economy/upgrades/upgrade_r_analytics.h"
 #include "game/economy/wallet/currency_manager.h"
 #include "game/economy/wallet/economy_manager.h"
@@ -51,6 +54,9 @@ void RegisterEconomy(Registry& registry) {
     registry.Add<BMarketUpgradeCurrencyUI, BMarketUpgradeCurrencyUIItem, UpgradeCurrencyShopSender>();
     registry.Add<BMarketProgressUI, BMarketLevelUpStatBonusUI, BMarketUpgradeAnimation, BMarketButtonMovement>();
     registry.Add<BlackMarketCheatButton, HydraMarketButtonController>();
+
+    registry.Add<TemperatureManager, TemperatureLevel, TemperaturePoint, TemperatureUI, TemperatureTutorial>();
+    registry.Add<TemperatureTutorialUIElements, CoolerManager, CoolerPlayerTrigger, CoolerDetector>();
 
     RegisterNodes<PlayParticle>(registry);
     RegisterNodes<WaitPlayerLevel, WaitPlayerPuzzleLevel, WaitUntilLevelUpHUDClosed, WaitUntilPuzzleLevelUpHUDClosed>(

@@ -1,6 +1,8 @@
 #include "game/hud/components.h"
 
 #include "engine/scene/registry.h"
+#include "game/hud/banners/area_text_ui.h"
+#include "game/hud/banners/lava_info_text_ui.h"
 #include "game/hud/feedback/button_feedback.h"
 #include "game/hud/feedback/feedback_system.h"
 #include "game/hud/feedback/joystick_system.h"
@@ -29,6 +31,8 @@ void RegisterHud(Registry& registry) {
     registry.Add<UIExperience, UIExperienceBody, UICollectedCurrencyBody>();
     registry.Add<LevelUpBody, FishAreaUI, FishUI, LevelButton, HideLevelUpButton>();
     registry.Add<UIQuestBody, UIQuest, UIQuestHint, UINextQuestLevel>();
+
+    registry.Add<AreaTextUI, LavaInfoTextUI>();
 
     registry.Add<UIGlobalInfo, UIGlobalInfoElement, GlobalInfoElementHandler>();
     registry.Add<GlobalRewardInfo, GlobalRewardInfoWithParticle, GlobalRewardInfoWithAd>();

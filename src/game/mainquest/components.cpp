@@ -2,10 +2,12 @@
 
 #include "engine/scene/registry.h"
 #include "game/composite/register_nodes.h"
+#include "game/mainquest/elevator/components.h"
 #include "game/mainquest/nodes/player_nodes.h"
 #include "game/mainquest/quests/components.h"
 #include "game/mainquest/rocket/components.h"
 #include "game/mainquest/statuegate/components.h"
+#include "game/mainquest/teleport/components.h"
 
 namespace zarv {
 
@@ -14,6 +16,8 @@ void RegisterMainQuest(Registry& registry) {
     RegisterStatueGate(registry);
     RegisterQuests(registry);
     RegisterRocket(registry);
+    RegisterElevator(registry);
+    RegisterTeleport(registry);
 }
 
 }  // namespace zarv

@@ -17,6 +17,7 @@
 #include "game/player/graphics/tentacle_graphics_claws_setter.h"
 #include "game/player/health/player_health_bar.h"
 #include "game/player/interaction/activity_radii.h"
+#include "game/player/interaction/notification_relay.h"
 #include "game/player/interaction/player_senses.h"
 #include "game/player/interaction/tentacle_type_radius.h"
 #include "game/player/interaction/toggles.h"
@@ -37,7 +38,7 @@ void RegisterPlayer(Registry& registry) {
     registry.Add<PlayerGraphic, TentacleGraphics, TentacleGraphicsClawsSetter, PlayerIndicator, PlayerTailAnimators,
                  TailAnimatorObstacle, GatherTailAnimatorObstacles, CreatureMotion>();
     registry.Add<PlayerSenses, PlayerBaseInteraction, QuestActivityRadius, NotificationActivityRadius,
-                 EnemyActivationRadius, TentacleTypeRadius, InteractionToggle, CameraToggle>();
+                 EnemyActivationRadius, TentacleTypeRadius, InteractionToggle, CameraToggle, NotificationRelay>();
     registry.Add<CapacityManager, SellAction, UICapacity, UICollectedCurrency>();
     registry.Add<Health, DamageVolume, PlayerHealthBar, PlayerHealthUI>();
     registry.Add<CamSystem, CameraZoomController, CameraRemote, CamFollowObject, CameraCopier>();

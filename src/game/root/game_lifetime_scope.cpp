@@ -15,6 +15,7 @@
 #include "game/app/state/ui_system.h"
 #include "game/app/widgets/collection_updater.h"
 #include "game/app/zones/zone_manager.h"
+#include "game/buildings/energy/energy_cargo_capacity.h"
 #include "game/buildings/farm/farm_collection.h"
 #include "game/buildings/gates/gate_manager.h"
 #include "game/buildings/world/level_color_system.h"
@@ -24,6 +25,7 @@
 #include "game/economy/stats/event_stat_mapping.h"
 #include "game/economy/stats/stat_baseline.h"
 #include "game/economy/stats/upgrade_stat_mapping.h"
+#include "game/economy/temperature/temperature_manager.h"
 #include "game/economy/wallet/economy_manager.h"
 #include "game/enemies/core/enemy_collection.h"
 #include "game/enemies/pooling/pool_factory.h"
@@ -96,10 +98,12 @@ void RegisterSceneComponents(ContainerBuilder& builder) {
 
     RegisterEconomyManagers(builder);
     builder.RegisterComponent<CapacityManager>();
+    builder.RegisterComponent<TemperatureManager>();
 
     builder.RegisterComponent<GateManager>();
     builder.RegisterComponent<QuestManager>();
     builder.RegisterComponent<FarmManager>();
+    builder.RegisterComponent<EnergyCargoCapacity>();
     builder.RegisterComponent<LevelColorSystem>();
     builder.RegisterComponent<QuestAreaCollection>();
 

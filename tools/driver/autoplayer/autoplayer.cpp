@@ -1,5 +1,7 @@
 #include "driver/autoplayer/autoplayer.h"
 
+#include "driver/autoplayer/diver.h"
+#include "driver/autoplayer/farmer.h"
 #include "driver/autoplayer/gate_visitor.h"
 #include "driver/autoplayer/hunter.h"
 #include "driver/autoplayer/mechanic.h"
@@ -20,7 +22,8 @@ constexpr double kLongestStallSeconds = 600;
 /// Changes whenever the player has got anywhere.
 auto Progress() {
     return std::tuple(ExperienceManager::GetCurrentLevel(), ExperienceManager::GetExperiencePercentage(),
-                      EconomyManager::GetCurrencyAmount(CurrencyType::c_fishbone));
+                      EconomyManager::GetCurrencyAmount(CurrencyType::c_fishbone),
+                      EconomyManager::GetCurrencyAmount(CurrencyType::c_deep_bone));
 }
 
 bool IsMainQuestCompleted(const std::string& name) {
@@ -36,6 +39,8 @@ Autoplayer::Autoplayer(Driver& driver) : driver(driver), hands(driver) {
     errands.push_back(std::make_unique<Pupil>(hands, *hunter));
     errands.push_back(std::make_unique<Shopper>(hands));
     errands.push_back(std::make_unique<GateVisitor>(hands));
+    errands.push_back(std::make_unique<Diver>(hands));
+    errands.push_back(std::make_unique<Farmer>(hands));
     errands.push_back(std::make_unique<Mechanic>(hands, *hunter));
     errands.push_back(std::make_unique<Quester>(hands, *hunter));
     errands.push_back(std::move(hunter));

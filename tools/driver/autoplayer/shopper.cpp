@@ -1,5 +1,6 @@
 #include "driver/autoplayer/shopper.h"
 
+#include "driver/autoplayer/hunter.h"
 #include "driver/autoplayer/mechanic.h"
 #include "game/economy/wallet/economy_manager.h"
 #include "game/player/controller/player_controller.h"
@@ -15,8 +16,9 @@ bool IsInBones(const CurrencyAmount& cost) {
     return cost.currencyType == CurrencyType::c_fishbone;
 }
 
-/// Only fish bones can be saved for: the rarer currencies come when they come.
+/// Only fish bones can be saved for: the rarer currencies come when they come. A counter in the other sea waits.
 bool IsWithinReach(const Wish& wish) {
+    if (wish.counter.place && !Hunter::CanSwimTo(*wish.counter.place)) return false;
     return std::ranges::all_of(wish.costs, [](const CurrencyAmount& cost) {
         return IsInBones(cost) || EconomyManager::HasEnoughCurrency(cost.currencyType, cost.currencyValue);
     });

@@ -49,8 +49,9 @@ void SpecialConfig::ExpandShorthand(const Json& brief, Json& full) {
     const PreyValues& factor = build->second;
 
     Json drops = brief.at(2);
-    const Json fishbone = {{"currencyType", "c_fishbone"},
-                           {"currencyValue", AtLeastOne(base.fishbone * factor.fishbone)}};
+    // The row's income is paid in fish bones unless the kind names its sea's own currency.
+    const std::string currency = brief.size() > 3 ? brief.at(3).get<std::string>() : "c_fishbone";
+    const Json fishbone = {{"currencyType", currency}, {"currencyValue", AtLeastOne(base.fishbone * factor.fishbone)}};
     drops.insert(drops.begin(), fishbone);
     full = {{"caughtDuration", base.seconds * factor.seconds},
             {"dropList", drops},

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/app/popups/global_image_text_info.h"
-#include "game/economy/temperature_tutorial.h"
+#include "game/economy/temperature/temperature_tutorial.h"
 #include "game/mainquest/statuegate/divozi_gate_composite.h"
 #include "game/mainquest/statuegate/injected_node.h"
 #include "game/persistence/repositories/r_data_cthulhu_statue.h"

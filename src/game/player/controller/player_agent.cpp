@@ -1,7 +1,7 @@
 #include "game/player/controller/player_agent.h"
 
 #include "engine/core/time.h"
-#include "game/economy/temperature_manager.h"
+#include "game/economy/temperature/temperature_manager.h"
 #include "game/player/controller/heading.h"
 
 namespace zarv {

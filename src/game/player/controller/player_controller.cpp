@@ -1,6 +1,7 @@
 #include "game/player/controller/player_controller.h"
 
 #include "engine/core/static.h"
+#include "game/app/bridges/player_whereabouts.h"
 #include "game/app/events/base_events.h"
 #include "game/app/events/hud_events.h"
 #include "game/app/events/player_events.h"
@@ -36,6 +37,7 @@ void PlayerController::Construct(ISteering& steering, IGameStateBroker& broker, 
                                  RDataBlackMarket& blackMarket) {
     gameStateBroker = broker;
     capacityManager = stomach;
+    *PlayerWhereabouts::agent = agent;
     broker.Subscribe(this, [this](GameState state) { OnGameStateChanged(state); });
     componentHandler->Initialise(steering, localData, blackMarket);
     localData.isAlive = true;

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace zarv {
+
+class Registry;
+
+void RegisterTeleport(Registry& registry);
+
+}  // namespace zarv

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/injection/lifetime_scope.h"
+#include "engine/scene/application.h"
+#include "game/mainquest/elevator/submarine_elevator_system.h"
+#include "game/persistence/repositories/r_data_experience.h"
+#include "support/quest_test.h"
+
+namespace zarv {
+
+/// The last save of the Coral Sea with both strands of its story done, so that the creature is as strong as a
+/// player who gets here, brought down by the elevator.
+class DeepSeaTest : public QuestTest {
+protected:
+    /// `level` counts from 0.
+    void StartInTheDeepSea(int level = 7) {
+        namespace fs = std::filesystem;
+        const fs::path project = fs::canonical(Application::ShippedContentFolder()).parent_path();
+        fs::copy(project / "tests/journeys/sturdiness/saves/last", dataFolder.Path(),
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        options.now = DateTime::Parse("2027-03-02 10:00:00");
+        Start();
+        Resolver& resolver = FindInScenes<LifetimeScope>()->GetResolver();
+        resolver.Resolve<RDataMainQuest>().SetQuest("MainQuest_Rocket", true);
+        resolver.Resolve<RDataMainQuest>().SetQuest("MainQuest_Kustov", true);
+        auto saved = std::make_shared<LevelData>(*resolver.Resolve<RDataExperience>().GetLevel());
+        saved->level = level;
+        resolver.Resolve<RDataExperience>().SetLevel(saved);
+        Restart();
+        Wait(1);
+        WarpTo(FindInScenes<SubmarineElevatorSystem>()->UpDockPosition());
+        Wait(5);
+        ASSERT_EQ(LevelSystem::CurrentLevelNoStatic(), 2);
+    }
+};
+
+}  // namespace zarv
