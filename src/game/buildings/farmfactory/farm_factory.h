@@ -32,7 +32,7 @@ public:
     Event<> OnCurrencyCreated;
 
 protected:
-    virtual ~IFarmFactory() = default;
+    ~IFarmFactory() override = default;
 };
 
 /// A factory that takes its next level by itself as the player's level rises.
