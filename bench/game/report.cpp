@@ -27,7 +27,7 @@ std::string Rounded(double value) {
 double Percentile(std::vector<double>& samples, double share) {
     if (samples.empty()) return 0;
     std::ranges::sort(samples);
-    const auto place = static_cast<std::size_t>(share * static_cast<double>(samples.size() - 1) + 0.5);
+    const auto place = static_cast<std::size_t>(std::lround(share * static_cast<double>(samples.size() - 1)));
     return samples[place];
 }
 

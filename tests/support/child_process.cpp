@@ -28,7 +28,6 @@ struct Pipe {
 
 std::vector<char*> NullEnded(std::vector<std::string>& texts) {
     std::vector<char*> pointers;
-    pointers.reserve(texts.size() + 1);
     for (std::string& text : texts) pointers.push_back(text.data());
     pointers.push_back(nullptr);
     return pointers;

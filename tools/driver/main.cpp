@@ -38,6 +38,7 @@ int Serve(int argc, char** argv) {
     Driver driver(options);
     Commands commands(driver);
     for (std::string line; !commands.HasQuit() && std::getline(std::cin, line);) {
+        // Flushed, for the program on the other end waits for each answer.
         std::cout << commands.Answer(line) << '\n' << std::flush;
     }
     if (!commands.HasQuit()) driver.Quit();

@@ -111,13 +111,15 @@ void SyncFolderOf(const fs::path& path) {
 /// The digest of what the file holds now, when that is a save of ours, so that a crash in the middle of replacing it
 /// leaves bytes that the checksum still vouches for.
 std::optional<std::string> DigestOfReplaced(const fs::path& path) {
+    std::optional<std::string> bytes;
     try {
-        const std::optional<std::string> bytes = files::Read(path);
-        if (bytes && files::MatchesChecksum(path, *bytes)) return cipher::Digest(*bytes);
-        return std::nullopt;
+        bytes = files::Read(path);
     } catch (const FileError&) {
-        return std::nullopt;  // What cannot be read is no save to come back to.
+        // What cannot be read is no save to come back to.
+        return std::nullopt;
     }
+    if (!bytes || !files::MatchesChecksum(path, *bytes)) return std::nullopt;
+    return cipher::Digest(*bytes);
 }
 
 void Replace(const fs::path& path, std::string_view bytes, mode_t mode) {
@@ -150,7 +152,7 @@ std::optional<std::string> Read(const fs::path& path) {
     };
     if (static_cast<std::uintmax_t>(status.st_size) > kLargestReadable) throw tooLarge();
     std::string bytes;
-    std::array<char, std::size_t{16} * 1024> block;
+    std::array<char, std::size_t{16} << 10> block;
     while (const ssize_t count = ::read(file.Descriptor(), block.data(), block.size())) {
         if (count < 0 && errno != EINTR) Fail("read", path);
         if (count > 0) bytes.append(block.data(), count);

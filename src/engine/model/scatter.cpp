@@ -60,7 +60,6 @@ std::vector<Scatter::Chunk> Scatter::LayOut() const {
     }
 
     std::vector<Chunk> laidOut;
-    laidOut.reserve(chunkAt.size());
     for (auto& [cell, chunk] : chunkAt) laidOut.push_back(std::move(chunk));
     return laidOut;
 }

@@ -10,7 +10,7 @@ LevelPolygon::LevelPolygon(const NavigationMesh& mesh, PolygonId id) : id(id) {
     const dtPoly* polygon = nullptr;
     if (dtStatusFailed(mesh.Query().getAttachedNavMesh()->getTileAndPolyByRef(id, &tile, &polygon))) return;
     for (int corner = 0; corner < polygon->vertCount; ++corner) {
-        const float* vertex = &tile->verts[3 * std::ptrdiff_t{polygon->verts[corner]}];
+        const float* vertex = &tile->verts[std::ptrdiff_t{3} * polygon->verts[corner]];
         if (corner > 0 && vertex[1] != height) return;
         height = vertex[1];
         corners[corner] = {vertex[0], vertex[2]};

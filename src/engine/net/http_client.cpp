@@ -181,7 +181,9 @@ void Start(net::Url url, HttpRequest request, std::shared_ptr<Outcome> outcome) 
 Task<HttpResponse> HttpClient::Send(HttpRequest request) {
     auto outcome = std::make_shared<Outcome>();
     try {
-        Start(net::ParseUrl(request.url), std::move(request), outcome);
+        // The address is read before the request moves: the order of a call's arguments is not fixed.
+        auto url = net::ParseUrl(request.url);
+        Start(std::move(url), std::move(request), outcome);
     } catch (const std::exception& error) {
         co_return HttpResponse{.transportError = error.what()};
     }

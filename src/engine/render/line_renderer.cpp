@@ -12,7 +12,6 @@ void LineRenderer::Describe(Fields& fields) {
 
 void LineRenderer::Submit(RenderQueue& queue) {
     std::vector<BandPoint> points;
-    points.reserve(positions.size());
     for (const Vec3& position : positions) {
         points.push_back({useWorldSpace ? position : GetTransform().TransformPoint(position), width});
     }

@@ -8,7 +8,6 @@ namespace zarv {
 namespace {
 
 using testing::ElementsAre;
-using testing::HasSubstr;
 
 /// A camera straight above the origin, and a creature there whose ring is two units wide.
 class UiWorldLabelTest : public TouchTest {

@@ -45,7 +45,7 @@ class BossDeadState : public EnemyDeadState {
 public:
     using EnemyDeadState::EnemyDeadState;
 
-    void OnExit() override { EnemyRoutineState::OnExit(); }
+    void OnExit() override { EnemyRoutineState::OnExit(); }  // NOLINT(bugprone-parent-virtual-call): with no bonus
 
 private:
     Task<> Routine(CancellationToken token) override;

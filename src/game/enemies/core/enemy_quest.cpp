@@ -41,7 +41,6 @@ std::vector<CurrencyAmount> EnemyQuest::GetQuestDrops() const {
         return {{supply.need->type, supply.need->amount * supply.reward.amount}};
     }
     std::vector<CurrencyAmount> items;
-    items.reserve(quests.size());
     for (const auto& quest : quests) items.push_back({quest->need->type, 1});
     return items;
 }

@@ -62,7 +62,7 @@ CipherSettings ReadOrMakeKeysFile() {
         if (const auto keys = ParseKeys(*text); keys && files::MatchesChecksum(path, *text)) return *keys;
         Log::Warning("keys.json is unreadable and is kept as {}", files::MoveAside(path).filename().string());
     }
-    const KeysFile keys{
+    KeysFile keys{
         {cipher::RandomSecret(cipher::kKeySize, kKeyAlphabet), cipher::RandomSecret(cipher::kBlockSize, kDigits)}};
     files::WriteDurably(path, ToJson(keys), files::Access::OwnerOnly);
     return keys;

@@ -125,7 +125,6 @@ void IRepository::Set(const std::string& key, U value) {
         SetScalar(key, static_cast<float>(value));
     } else if constexpr (kIsTextList<U>) {
         std::vector<std::string> pieces;
-        pieces.reserve(value.size());
         for (const typename U::value_type& element : value) pieces.push_back(fmt::format("{}", element));
         SetScalar(key, Join(pieces, ","));
     } else if constexpr (kIsBoxed<U>) {

@@ -86,7 +86,7 @@ private:
         for (const NamedField& member : MembersOf(record)) {
             const std::string name(member.name);
             if (!json.contains(name)) continue;
-            const std::string memberPath = path.empty() ? name : path + "." + name;
+            const std::string memberPath = path.empty() ? name : fmt::format("{}.{}", path, name);
             const Verdict found = Mend(member.field, json[name], memberPath);
             if (found == Verdict::Unidentifiable) verdict = found;
             if (found != Verdict::Sound && !json[name].is_object()) {

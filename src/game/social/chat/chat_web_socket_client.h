@@ -30,7 +30,7 @@ class IWebSocketClient : public Tracked {
 public:
     using Headers = std::map<std::string, std::string>;
 
-    virtual ~IWebSocketClient() = default;
+    ~IWebSocketClient() override = default;
 
     Event<> OnOpen;
     Event<std::string> OnClose;
