@@ -106,7 +106,7 @@ void ReportFrameRate(Driver& game, Vec3 place, std::string_view what, double tar
         wallPerFrame.push_back(wall * kMillisecondsPerSecond / frames);
         processorPerFrame.push_back(stopwatch.ProcessSeconds() * kMillisecondsPerSecond / frames);
     }
-    const std::string name = fmt::format("frames a second {}, counted against the clock", what);
+    const std::string name = fmt::format("frames a second, {}", what);
     if (target > 0) {
         report.AtLeast(target, name, {Spread::OfRates(rates)});
     } else {
@@ -120,16 +120,17 @@ void ReportFrameRate(Driver& game, Vec3 place, std::string_view what, double tar
 void ReportSize(Driver& game, glm::ivec2 size, double targetFrameRate, Report& report) {
     Screen::SetSize(size);
     const std::vector<Sight> sights = Tour(game);
-    report.Heading(fmt::format("{} hunting grounds, drawn at {}x{}", sights.size(), size.x, size.y));
+    report.Heading(fmt::format("{} hunting grounds, drawn at {}x{}, frames counted against the clock", sights.size(),
+                               size.x, size.y));
     ReportWorst(sights, &FrameStats::drawCalls, "draw calls", kMostDrawCalls, report);
     ReportWorst(sights, &FrameStats::triangles, "triangles", kMostTriangles, report);
     const Sight busiest = std::ranges::max(sights, {}, [](const Sight& sight) { return sight.stats.triangles; });
     const Sight slowest = std::ranges::max(sights, {}, &Sight::milliseconds);
-    ReportFrameRate(game, busiest.place, fmt::format("with the most triangles, at {}", Where(busiest.place)),
-                    targetFrameRate, report);
+    ReportFrameRate(game, busiest.place, fmt::format("most triangles, {}", Where(busiest.place)), targetFrameRate,
+                    report);
     if (slowest.place != busiest.place) {
-        ReportFrameRate(game, slowest.place, fmt::format("at the slowest place, {}", Where(slowest.place)),
-                        targetFrameRate, report);
+        ReportFrameRate(game, slowest.place, fmt::format("slowest place, {}", Where(slowest.place)), targetFrameRate,
+                        report);
     }
     std::vector<Sight> deep = sights;
     std::erase_if(deep, [](const Sight& sight) { return !sight.deep; });

@@ -78,7 +78,6 @@ Spread TimesRealTime(const std::vector<double>& millisecondsPerGameSecond) {
 void ReportFrames(const Driver::FrameTimes& times, const SaveWatch& saves, Report& report) {
     const Figure logic{Spread::OfTimes(times.logic), Spread::OfTimes(times.logicOnProcessor)};
     const auto longest = [&](bool withSave) { return Figure::Count(saves.Longest(times.logic, withSave)); };
-    report.Note("logic of a frame, ms", logic);
     report.AtMost(2, "logic of a frame, ms", logic, Held::P99);
     report.AtMost(8, "longest frame without a save (streaming), ms", longest(false));
     report.Note("longest frame with a save, ms", longest(true));

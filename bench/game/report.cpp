@@ -31,8 +31,10 @@ double Percentile(std::vector<double>& samples, double share) {
     return samples[place];
 }
 
-std::string_view NameOf(Held held) {
-    return held == Held::Median ? "median" : "p99";
+/// A count is one number, which the target holds as it is.
+std::string TargetOf(std::string_view comparison, double target, const Figure& figure, Held held) {
+    if (figure.isCount) return fmt::format("{} {}", comparison, target);
+    return fmt::format("{} {} {}", held == Held::Median ? "median" : "p99", comparison, target);
 }
 
 }  // namespace
@@ -64,12 +66,12 @@ void Report::Heading(std::string_view title) {
 
 void Report::AtMost(double target, std::string_view what, Figure figure, Held held) {
     const double measured = held == Held::Median ? figure.wall.median : figure.wall.p99;
-    Row(what, figure, fmt::format("{} <= {}", NameOf(held), target), measured > target);
+    Row(what, figure, TargetOf("<=", target, figure, held), measured > target);
 }
 
 void Report::AtLeast(double target, std::string_view what, Figure figure, Held held) {
     const double measured = held == Held::Median ? figure.wall.median : figure.wall.p99;
-    Row(what, figure, fmt::format("{} >= {}", NameOf(held), target), measured < target);
+    Row(what, figure, TargetOf(">=", target, figure, held), measured < target);
 }
 
 void Report::Note(std::string_view what, Figure figure) {

@@ -169,7 +169,7 @@ Rect KeepWithin(const Rect& rect, const Rect& bounds) {
 
 void WorldLabel::Describe(Fields& fields) {
     fields("importance", importance)("moves", moves)("keepsOutOfRing", keepsOutOfRing)("pivotRoom", pivotRoom);
-    fields("glideSpeed", glideSpeed);
+    fields("glideSpeed", glideSpeed)("companions", companions);
 }
 
 void WorldLabel::OnCreate() {
@@ -183,11 +183,17 @@ void WorldLabel::OnEnable() {
 
 void WorldLabel::OnDisable() {
     std::erase(*enabledLabels, this);
-    if (canvas) {
-        canvas->SetNudge(Vec2(0));
-        canvas->SetYielded(false);
-    }
+    if (canvas) canvas->SetNudge(Vec2(0));
+    GiveWay(false);
     placed = {};
+}
+
+void WorldLabel::GiveWay(bool yielded) {
+    if (!canvas || canvas->Yielded() == yielded) return;
+    canvas->SetYielded(yielded);
+    for (const Ref<Drawable>& companion : companions) {
+        if (companion) companion->SetEnabled(!yielded);
+    }
 }
 
 void WorldLabel::ArrangeAll() {
@@ -195,6 +201,7 @@ void WorldLabel::ArrangeAll() {
     const Camera* camera = Camera::Main();
     if (!camera) return;
     const View view = camera->GetView();
+    const Frustum frustum = view.GetFrustum();
     const float unit = Screen::Scale();
 
     Crowd crowd;
@@ -220,13 +227,15 @@ void WorldLabel::ArrangeAll() {
     const float seconds = Time::Delta(Clock::Unscaled);
     for (WorldLabel* label : labels) {
         WorldCanvas& canvas = *label->canvas;
-        std::optional<Rect> extent = canvas.IsActiveAndEnabled() ? ShownExtent(canvas) : std::nullopt;
+        const BoundingSphere bounds = canvas.Bounds();
+        const bool seen = canvas.IsActiveAndEnabled() && frustum.Touches(bounds.center, bounds.radius);
+        std::optional<Rect> extent = seen ? ShownExtent(canvas) : std::nullopt;
         if (extent && label->pivotRoom != Vec2(0))
             extent = Union(extent, Rect{-label->pivotRoom / 2.f, label->pivotRoom / 2.f});
         const std::optional<Rect> anchor =
             extent ? Project(*extent, canvas.PlacementAtAnchor(view), view) : std::nullopt;
         if (!anchor || !Overlaps(*anchor, screen)) {
-            canvas.SetYielded(false);
+            label->GiveWay(false);
             canvas.SetNudge(Vec2(0));
             label->placed = {};
             label->wasPlaced = false;
@@ -243,7 +252,7 @@ void WorldLabel::ArrangeAll() {
         } else {
             target = crowd.FindPlace(*anchor);
         }
-        canvas.SetYielded(!target);
+        label->GiveWay(!target);
         if (!target) {
             label->placed = {};
             label->wasPlaced = false;

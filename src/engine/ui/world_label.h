@@ -38,6 +38,8 @@ private:
     /// A size around the pivot, in canvas units, that counts as shown whatever the canvas draws: room for what is
     /// drawn there beside it, such as an arrow's medal.
     Vec2 pivotRoom{0};
+    /// Drawn beside it in the world, such as a sign's picture: they give way with it.
+    std::vector<Ref<Drawable>> companions;
     /// The share of the remaining way that it moves, per second; it jumps when it first shows.
     float glideSpeed = 14;
     /// The part of the rectangle that must stay clear, in shares of it from the bottom left.
@@ -46,6 +48,8 @@ private:
     Ref<WorldCanvas> canvas;
     Rect placed;
     bool wasPlaced = false;
+
+    void GiveWay(bool yielded);
 };
 
 /// A rectangle of a screen canvas that world labels stay off while it is shown: a block of the HUD.

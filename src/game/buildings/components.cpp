@@ -2,9 +2,13 @@
 
 #include "engine/scene/registry.h"
 #include "game/buildings/bases/purchase_base_controller.h"
+#include "game/buildings/energy/energy_system_drop.h"
+#include "game/buildings/energy/energy_ui.h"
+#include "game/buildings/exchanger/exchanger.h"
 #include "game/buildings/farm/farm_collection.h"
 #include "game/buildings/farm/farm_graphic.h"
 #include "game/buildings/farm/panels/farm_hud.h"
+#include "game/buildings/farmfactory/panels/farm_building.h"
 #include "game/buildings/frame/base_camera.h"
 #include "game/buildings/frame/base_graphic.h"
 #include "game/buildings/frame/base_interaction.h"
@@ -32,6 +36,21 @@ void RegisterBuildings(Registry& registry) {
     registry.Add<FarmIncomeCalculator, FarmIncomeActivationArea, FarmUIUpgradeHelper>();
     registry.Add<FarmHUD, FarmCanvasWorld, FarmCanvasSpace, FarmCanvasHintSpace>();
     registry.Add<FarmUILevel, FarmUICollect, FarmUIUpgrade>();
+
+    registry.Add<Generator, EnergyCargoCapacity, EnergyCargoCapacityIntractable>();
+    registry.Add<PlayerEnergySystemDrop, BotEnergySystemDrop>();
+    registry.Add<EnergyCargoCapacityUIConstruct, EnergyCargoCapacityVisibilityUI, EnergyCargoCapacityAmountUI>();
+    registry.Add<EnergyCargoGeneratorTimerUI, EnergyCellCargoCapacityProgressUI, EnergyCargoInfoVisibilityButtonUI>();
+    registry.Add<EnergyCargoCapacityOutOfText, EnergyInfoPanelBotVisibility, StaticEnergyInfoPanelOpener>();
+    registry.Add<EnergyCargoInfoUI, EnergySystemTutorial>();
+
+    registry.Add<BottleFarmFactory, EnergyFarmFactory, ShellFarmFactory, PearlFarmFactory, DefaultFarmCurrency>();
+    registry.Add<FarmBuilding, FarmBuildingLevelableGraphic, UIFarmBuildingLevelLayout, UIFarmBuildingCurrencyLayout>();
+    registry
+        .Add<UIFarmBuildingCurrencyAmountsLayout, UIFarmCurrency, UIFarmCurrencyCollectButton, UIFarmCurrencyProduct>();
+    registry.Add<UIFarmCurrencyProductTimer>();
+
+    registry.Add<ExchangerBase, ExchangerHUD, ExchangerCanvasWorld, ExchangerCanvasSpace, UIExchanger>();
 
     registry.Add<EnvironmentRemoteController, ManualNavMeshBaker, LevelColorSystem>();
     registry.Add<BlackMarketController, BlackMarketGraphic, BlackMarketInteraction, BMarketUpgradePanelRAnalytics>();

@@ -1,6 +1,7 @@
 #include "platform/publisher/publisher_services.h"
 
 #include "engine/core/static.h"
+#include "engine/net/http_client.h"
 #include "engine/scene/application.h"
 
 namespace zarv {
@@ -11,6 +12,8 @@ Static<std::shared_ptr<RemoteConfig>> config;
 Static<std::shared_ptr<AnalyticsService>> analytics;
 Static<std::shared_ptr<PublisherLog>> diagnostics;
 Static<std::shared_ptr<PublisherTime>> times;
+Static<std::optional<SocialSettings>> social;
+Static<std::shared_ptr<WebLinks>> links;
 
 }  // namespace
 
@@ -49,6 +52,25 @@ void PublisherServices::Install(std::shared_ptr<PublisherLog> service) {
 
 void PublisherServices::Install(std::shared_ptr<PublisherTime> service) {
     *times = std::move(service);
+}
+
+const SocialSettings& PublisherServices::Social() {
+    if (!*social) Install(SocialSettings::LoadDefault());
+    return **social;
+}
+
+WebLinks& PublisherServices::Links() {
+    if (!*links) *links = std::make_shared<LocalWebLinks>();
+    return **links;
+}
+
+void PublisherServices::Install(std::shared_ptr<WebLinks> service) {
+    *links = std::move(service);
+}
+
+void PublisherServices::Install(SocialSettings settings) {
+    NetworkTrust::SetExtraAuthorities(settings.trustedCertificates);
+    *social = std::move(settings);
 }
 
 }  // namespace zarv

@@ -7,6 +7,8 @@
 #include "platform/publisher/publisher_log.h"
 #include "platform/publisher/publisher_time.h"
 #include "platform/publisher/remote_config.h"
+#include "platform/publisher/social_settings.h"
+#include "platform/publisher/web_links.h"
 
 namespace zarv {
 
@@ -21,11 +23,17 @@ public:
     static AnalyticsService& Analytics();
     static PublisherLog& Diagnostics();
     static PublisherTime& Times();
+    /// The social services' hosts, game id and secret; read from their file on first use.
+    static const SocialSettings& Social();
+    static WebLinks& Links();
 
     static void Install(std::shared_ptr<RemoteConfig> service);
     static void Install(std::shared_ptr<AnalyticsService> service);
     static void Install(std::shared_ptr<PublisherLog> service);
     static void Install(std::shared_ptr<PublisherTime> service);
+    /// Also trusts the settings' certificate authorities on every later connection.
+    static void Install(SocialSettings settings);
+    static void Install(std::shared_ptr<WebLinks> service);
 };
 
 }  // namespace zarv

@@ -1,3 +1,4 @@
+#include "engine/ui/world_label.h"
 #include "game/app/events/enemy_events.h"
 #include "game/economy/experience/experience_manager.h"
 #include "game/economy/wallet/economy_manager.h"
@@ -31,6 +32,8 @@ protected:
     bool Held(BaseEnemyController& enemy) {
         return game->RunUntil([&] { return enemy.IsTentacleCaught(); }, 3);
     }
+    /// How its catch bar competes with the other labels on the screen.
+    static LabelImportance Rank(BaseEnemyController& enemy) { return enemy.FindInChildren<WorldLabel>()->Importance(); }
 };
 
 TEST_F(Catching, AFishIsEatenPaysOnceAndComesBackWhole) {
@@ -47,6 +50,7 @@ TEST_F(Catching, AFishIsEatenPaysOnceAndComesBackWhole) {
     Wait(0.5);
     EXPECT_NEAR(HealthOf(fish), 50, 3);
     EXPECT_TRUE(Shows(fish, "Health") && Shows(fish, "Arm") && Shows(fish, "QuestHint"));
+    EXPECT_EQ(Rank(fish), LabelImportance::Caught);
     ASSERT_TRUE(Gone(fish, 1.2));
 
     EXPECT_THAT(CapacityManager::Drops(),
@@ -74,6 +78,7 @@ TEST_F(Catching, PreyAboveThePlayersLevelSaysSoAndIsLetGo) {
     Wait(0.5);
     EXPECT_TRUE(Shows(carp, "LowLevel"));
     EXPECT_FALSE(Shows(carp, "Health"));
+    EXPECT_EQ(Rank(carp), LabelImportance::Reached) << "reached for, but not caught";
     Wait(0.8);
     EXPECT_FALSE(Shows(carp, "LowLevel"));
     EXPECT_EQ(tentacle->State(), TentacleState::Idle);

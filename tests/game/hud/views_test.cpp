@@ -1,3 +1,4 @@
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/scroll_view.h"
 #include "game/app/bridges/progress_flags.h"
 #include "game/app/events/event_manager.h"
@@ -9,6 +10,7 @@
 #include "game/hud/views/fish_area_ui.h"
 #include "game/hud/views/view_system.h"
 #include "game/hud/views/view_widgets.h"
+#include "game/progression/tutorial/tutorial_prompts.h"
 #include "hud_test.h"
 #include "support/touch_test.h"
 
@@ -215,7 +217,8 @@ TEST_F(HudViewsTest, TheLevelListOpensOnTheRowOfTheLevelReachedWithNoRowCutAcros
     EXPECT_TRUE(reachedTop <= top && reachedTop > top - 20) << "the reached row opens whole, at the top";
 }
 
-TEST_F(HudViewsTest, AToastWaitsForTheLevelUpScreenAndTheSameWordsTwiceAreOneToast) {
+TEST_F(HudViewsTest, WhileTheLevelUpHasTheScreenTheTutorialStepsBackAndAToastWaitsAndComesOnce) {
+    const CanvasGroup& tutorial = FindInScenes<TutorialPrompts>()->Require<CanvasGroup>();
     LevelUp();
     HudViews::ShowLevelUpView();
     Wait(0.5);
@@ -223,10 +226,12 @@ TEST_F(HudViewsTest, AToastWaitsForTheLevelUpScreenAndTheSameWordsTwiceAreOneToa
     InfoText::ShowInfo("Well fed", false);
     Wait(0.5);
     EXPECT_EQ(TextsOf("Toast"), Texts{}) << "the level-up has the screen";
+    EXPECT_EQ(tutorial.Alpha(), 0);
 
     Press("Continue");
     Wait(0.3);
     EXPECT_EQ(TextsOf("Toast"), Texts{"Well fed"});
+    EXPECT_EQ(tutorial.Alpha(), 1);
     Wait(1.5);
     EXPECT_EQ(TextsOf("Toast"), Texts{});
 }

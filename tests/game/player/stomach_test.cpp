@@ -1,6 +1,7 @@
 #include "game/app/events/economy_events.h"
 #include "game/app/events/r_event_handler.h"
 #include "game/app/levels/level_system.h"
+#include "game/buildings/energy/energy_system_drop.h"
 #include "game/economy/wallet/currency_manager.h"
 #include "game/economy/wallet/economy_manager.h"
 #include "game/player/stomach/energy_drop.h"
@@ -82,6 +83,9 @@ TEST_F(StomachTest, IsSoldAtABaseAndNeverSavedTogetherWithItsPrice) {
 }
 
 TEST_F(StomachTest, IsPouredAndNotSoldWhileTheEnergySystemRuns) {
+    // The shipped drop gives way to the stand-in.
+    Destroy(Part("Touch").Require<PlayerEnergySystemDrop>());
+    game->Step();
     const RunningEnergy& energy = Part("Touch").Add<RunningEnergy>();
     CapacityManager::AddDrop({{kPearl, 3}}, 3);
     CapacityManager::AddDrop({{kPearl, 9}}, 3);

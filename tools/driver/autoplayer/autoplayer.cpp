@@ -1,6 +1,7 @@
 #include "driver/autoplayer/autoplayer.h"
 
 #include "driver/autoplayer/diver.h"
+#include "driver/autoplayer/farmer.h"
 #include "driver/autoplayer/gate_visitor.h"
 #include "driver/autoplayer/hunter.h"
 #include "driver/autoplayer/mechanic.h"
@@ -39,6 +40,7 @@ Autoplayer::Autoplayer(Driver& driver) : driver(driver), hands(driver) {
     errands.push_back(std::make_unique<Shopper>(hands));
     errands.push_back(std::make_unique<GateVisitor>(hands));
     errands.push_back(std::make_unique<Diver>(hands));
+    errands.push_back(std::make_unique<Farmer>(hands));
     errands.push_back(std::make_unique<Mechanic>(hands, *hunter));
     errands.push_back(std::make_unique<Quester>(hands, *hunter));
     errands.push_back(std::move(hunter));

@@ -126,6 +126,18 @@ void Energy::EnergyDepleted() {
     SendWithCargo("energy_depleted");
 }
 
+void Farm::FarmOpened(const MemberName& farm) {
+    Send("farm_opened", {{"farm_type", Lower(farm)}});
+}
+
+void Farm::FarmCurrencyCollected(const MemberName& currency, int amount) {
+    Send("farm_currency_collected", {{"currency_type", Lower(currency)}, {"amount", amount}});
+}
+
+void Farm::PearlFarmLevelUp(int level) {
+    Send("pearl_farm_level_up", {{"farm_level", level}});
+}
+
 void Economy::Transaction(const MemberName& currency, double amount, double finalAmount, const std::string& source) {
     const Context* context = Context::ForSending();
     if (!context) return;

@@ -87,6 +87,14 @@ struct EconomyInfo {
 };
 using Economy = EconomyInfo;
 
+struct FarmFactoryInfo {
+    static void FarmOpened(const MemberName& farm);
+    static void FarmCurrencyCollected(const MemberName& currency, int amount);
+    /// The level reached, from 1.
+    static void PearlFarmLevelUp(int level);
+};
+using Farm = FarmFactoryInfo;
+
 struct EnemyInfo {
     static void BossEngaged(const MemberName& boss);
     static void BossKilled(const MemberName& boss, int seconds);

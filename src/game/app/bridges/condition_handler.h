@@ -13,6 +13,8 @@ public:
 
     /// Gathers and evaluates the conditions. The task has already finished, and no event is raised.
     virtual Task<bool> DidConditionPassed() = 0;
+    /// Sets the player level that the object's level condition asks for, adding one if there is none.
+    virtual void OverrideRequirmentLevel(int level) = 0;
 
 protected:
     virtual ~IConditionHandler() = default;

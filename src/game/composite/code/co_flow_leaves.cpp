@@ -46,18 +46,36 @@ Task<COResult> COIf::OnRunning(CancellationToken) {
 COWaitUntil::COWaitUntil(std::function<bool()> test) : condition(Required(std::move(test), "condition")) {}
 
 Task<COResult> COWaitUntil::OnRunning(CancellationToken token) {
-    co_await Until([this] { return condition(); }, std::move(token));
-    co_return COResult::Succeed;
+    const RunMark run = ConcludeItself();
+    try {
+        co_await Until([this] { return condition(); }, std::move(token));
+    } catch (...) {
+        ConcludeInError(run);
+        throw;
+    }
+    co_return Concluded(run, COResult::Succeed);
 }
 
 Task<COResult> COWaitSeconds::OnRunning(CancellationToken token) {
-    co_await Delay(waitSeconds, Clock::Scaled, std::move(token));
-    co_return COResult::Succeed;
+    const RunMark run = ConcludeItself();
+    try {
+        co_await Delay(waitSeconds, Clock::Scaled, std::move(token));
+    } catch (...) {
+        ConcludeInError(run);
+        throw;
+    }
+    co_return Concluded(run, COResult::Succeed);
 }
 
 Task<COResult> COYield::OnRunning(CancellationToken token) {
-    co_await Yield(point, std::move(token));
-    co_return COResult::Succeed;
+    const RunMark run = ConcludeItself();
+    try {
+        co_await Yield(point, std::move(token));
+    } catch (...) {
+        ConcludeInError(run);
+        throw;
+    }
+    co_return Concluded(run, COResult::Succeed);
 }
 
 COFloatLerpRandom::COFloatLerpRandom(float min, float max, float lerpSpeed, std::function<void(float)> onChanged,

@@ -35,6 +35,7 @@ Task<COResult> COObject::Run(CancellationToken token) {
         }
         SetState(COResult::Running);
         Task<COResult> work = OnRunning(std::move(token));
+        if (selfConcludingRun == run) return work;
         if (work.Status() != TaskStatus::Succeeded || run != runCount) return Conclude(std::move(work), run);
         return Finished(SetState(work.Result()));
     } catch (...) {
@@ -54,6 +55,26 @@ Task<COResult> COObject::Conclude(Task<COResult> work, int run) {
     } catch (...) {
         if (isLatestRun() && state == COResult::Running) SetState(COResult::Failed);
         throw;
+    }
+}
+
+COObject::RunMark COObject::ConcludeItself() {
+    selfConcludingRun = runCount;
+    return RunMark{*this};
+}
+
+COResult COObject::Concluded(RunMark run, COResult result) {
+    return run.IsLatest() ? SetState(result) : result;
+}
+
+void COObject::ConcludeInError(RunMark run) {
+    if (!run.IsLatest() || state != COResult::Running) return;
+    try {
+        throw;
+    } catch (const zarv::Cancelled&) {
+        SetState(COResult::Cancelled);
+    } catch (...) {
+        SetState(COResult::Failed);
     }
 }
 

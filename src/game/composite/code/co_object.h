@@ -43,7 +43,16 @@ protected:
         int run = node.runCount;
 
         bool WasCancelled() const { return node.cancelled || run != node.runCount; }
+        bool IsLatest() const { return run == node.runCount; }
     };
+
+    /// Called by a node's coroutine as it starts, when it sets its own state as it ends, with `Concluded` or
+    /// `ConcludeInError`. That spares the run a second coroutine around it: trees wait in every frame.
+    RunMark ConcludeItself();
+    /// The state that such a run leaves. A later run has its own.
+    COResult Concluded(RunMark run, COResult result);
+    /// Called in a handler, for the exception that ends such a run.
+    void ConcludeInError(RunMark run);
 
     /// The finished task of a node that had nothing to wait for. Every enemy runs its tree in every frame, so these
     /// are shared, and a node starts a coroutine only once it has to wait.
@@ -61,6 +70,7 @@ private:
     COResult state = COResult::Idle;
     bool cancelled = false;
     int runCount = 0;
+    int selfConcludingRun = 0;
     /// Kept between runs, so that a tree which runs every frame on one token registers once.
     CancellationToken lastToken;
     CancellationRegistration registration;

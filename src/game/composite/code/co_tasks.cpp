@@ -42,22 +42,40 @@ COTaskObject::Turns COTaskObject::TakeTurns(const CancellationToken& token, RunM
 Task<COResult> COTaskObject::RunRemaining(CancellationToken token, RunMark run, COResult decisive, COResult otherwise) {
     Turns turns = TakeTurns(token, run, decisive, otherwise);
     if (turns.result) return Finished(*turns.result);
-    return GoOnAfter(turns.waiting->shared_from_this(), std::move(turns.work), std::move(token), run, decisive,
+    // A run that has been cut off and started again leaves the state to the new one.
+    const RunMark waiter = run.IsLatest() ? ConcludeItself() : run;
+    return GoOnAfter(turns.waiting->shared_from_this(), std::move(turns.work), std::move(token), waiter, decisive,
                      otherwise);
 }
 
 Task<COResult> COTaskObject::GoOnAfter(CONode waiting, Task<COResult> work, CancellationToken token, RunMark run,
                                        COResult decisive, COResult otherwise) {
-    // One coroutine waits for each child in turn that does not finish at once.
-    for (;;) {
-        const COResult result = co_await work;
-        if (run.WasCancelled()) co_return COResult::Cancelled;
-        if (result == decisive) co_return decisive;
-        Turns turns = TakeTurns(token, run, decisive, otherwise);
-        if (turns.result) co_return *turns.result;
-        waiting = turns.waiting->shared_from_this();
-        work = std::move(turns.work);
+    // One coroutine waits for each child in turn that does not finish at once, and then sets the state.
+    COResult outcome = otherwise;
+    try {
+        for (;;) {
+            const COResult result = co_await work;
+            if (run.WasCancelled()) {
+                outcome = COResult::Cancelled;
+                break;
+            }
+            if (result == decisive) {
+                outcome = decisive;
+                break;
+            }
+            Turns turns = TakeTurns(token, run, decisive, otherwise);
+            if (turns.result) {
+                outcome = *turns.result;
+                break;
+            }
+            waiting = turns.waiting->shared_from_this();
+            work = std::move(turns.work);
+        }
+    } catch (...) {
+        ConcludeInError(run);
+        throw;
     }
+    co_return Concluded(run, outcome);
 }
 
 Task<COResult> COParallel::OnRunning(CancellationToken token) {

@@ -84,7 +84,8 @@ void TemperatureUI::LevelChanged(int tempLevel, int maxLevel, bool isCold) {
     WarmControl(tempLevel, isCold);
     const float glow = maxLevel > 0 ? Clamp01(static_cast<float>(tempLevel) / static_cast<float>(maxLevel)) : 0;
     tween::Fade(temperatureImg, glow, kGlowSeconds);
-    SetPowerText(tempLevel, maxLevel);
+    // The power notice speaks of the lava, so it waits until the story has shown the heat.
+    if (temperatureView->IsShown()) SetPowerText(tempLevel, maxLevel);
     Transform& view = temperatureView->GetTransform();
     if (view.ChildCount() > 1) Run(DoScalePunch(view.Child(1), 1.1f, 0, 0.1f));
 }

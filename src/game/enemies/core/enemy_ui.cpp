@@ -70,6 +70,12 @@ void EnemyUI::SpawnAndInit() {
     UpdateCurrencyUI();
     uiPool->CloseAll();
     uiPool->InitializePowerPreview(kind.isPowerReviewEnemy, CalculateDuration(), kind.enemyReactionType);
+    Rank(IsCounting() ? LabelImportance::Caught : LabelImportance::Rest);
+}
+
+void EnemyUI::Rank(LabelImportance importance) {
+    if (!uiPool) return;
+    if (auto* label = uiPool->GetObject().Find<WorldLabel>()) label->SetImportance(importance);
 }
 
 void EnemyUI::Caught(Ref<IHunterBot> bot) {
@@ -79,10 +85,13 @@ void EnemyUI::Caught(Ref<IHunterBot> bot) {
         localData->configs->isUneffectedByTime ? remainingFishCatchingDuration : GetCalculatingCatchDuration(!bot);
     catchingMultiplier = std::max(0.f, initialFishCatchingDuration / seconds);
     ShowBar();
+    Rank(LabelImportance::Caught);
 }
 
 void EnemyUI::TryCaught(bool show) {
-    if (uiPool) uiPool->ShowLowLevel(show);
+    if (!uiPool) return;
+    uiPool->ShowLowLevel(show);
+    if (!IsCounting()) Rank(show ? LabelImportance::Reached : LabelImportance::Rest);
 }
 
 void EnemyUI::OnFixedUpdate() {
@@ -96,6 +105,7 @@ void EnemyUI::Release() {
     const EnemyConfigs& kind = *localData->configs;
     if (kind.regenType == RegenType::None) return;
     catchingMultiplier = 0;
+    Rank(LabelImportance::Rest);
     resetPercentageTween.Kill();
     resetPercentageTween =
         TweenRemaining(initialFishCatchingDuration, kind.caughtReset).OnComplete([this] { OnCatchingReset(); });

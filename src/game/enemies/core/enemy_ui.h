@@ -2,6 +2,7 @@
 
 #include "engine/core/static.h"
 #include "engine/tween/tween_handle.h"
+#include "engine/ui/world_label.h"
 #include "game/enemies/core/enemy_events.h"
 #include "game/enemies/core/enemy_local_data.h"
 #include "game/framework/r_behaviour.h"
@@ -53,6 +54,8 @@ private:
     Tween TweenRemaining(float target, float seconds);
     void KillTweens();
     void ShowBar();
+    /// How the bar competes with the other labels on the screen: held first, then reached for, then merely hurt.
+    void Rank(LabelImportance importance);
     void UpdateView();
     void CompleteIfEmpty();
     void DespawnUI();

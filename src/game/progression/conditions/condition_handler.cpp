@@ -2,7 +2,13 @@
 
 #include <algorithm>
 
+#include "game/progression/conditions/level_conditions.h"
+
 namespace zarv::inline GAME::inline BusinessLogic::inline ConditionSystem {
+
+void ConditionHandler::OverrideRequirmentLevel(int level) {
+    ConditionHelper::OverrideRequirmentLevel(GetObject(), level);
+}
 
 Task<bool> ConditionHandler::DidConditionPassed() {
     GetConditions();

@@ -10,6 +10,7 @@ namespace zarv::inline GAME::inline BusinessLogic::inline ConditionSystem {
 class ConditionHandler : public RBehaviour, public IConditionHandler {
 public:
     Task<bool> DidConditionPassed() override;
+    void OverrideRequirmentLevel(int level) override;
     /// Gathers them again, and listens to each exactly once.
     void GetConditions();
     /// How many are not met, as far as is known.

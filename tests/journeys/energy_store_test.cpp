@@ -1,0 +1,122 @@
+#include "game/buildings/economy_buildings_test.h"
+#include "game/buildings/energy/energy_cargo_capacity.h"
+#include "game/player/stomach/capacity_manager.h"
+
+namespace zarv {
+namespace {
+
+/// The shipped store: it runs from level 8, holds 20, and gains one every 120 s.
+class EnergyStoreJourney : public EconomyBuildingsTest {
+protected:
+    static EnergyCargoCapacity& Store() { return *FindInScenes<EnergyCargoCapacity>(Search::IncludeInactive); }
+    static int Energy() { return Store().CurrentEnergyAmount(); }
+    static int CellSize() { return Store().Cell()->MaxCapacityAmount(); }
+
+    void StartRunning() {
+        StartWith("");
+        ReachLevel(8);
+        ASSERT_TRUE(game->RunUntil([] { return Store().OnRunning(); }, 5));
+    }
+
+    /// So many units of cargo, each worth 10 bones.
+    static void Carry(int units) { CapacityManager::AddDrop({{CurrencyType::c_fishbone, 10.0 * units}}, units); }
+
+    void SellAtBase() {
+        Leave();
+        for (auto* base : FindAllInScenes<EnergyCargoCapacityIntractable>()) {
+            GoTo(base->GetTransform().Position());
+            return;
+        }
+    }
+};
+
+TEST_F(EnergyStoreJourney, WaitsForItsLevelAndThenMetersTheStomach) {
+    StartWith("");
+    EXPECT_FALSE(Store().OnRunning());
+    SetWallet(0);
+    Carry(30);
+    SellAtBase();
+    EXPECT_EQ(Wallet(), 300) << "below its level selling is not metered";
+
+    ReachLevel(8);
+    ASSERT_TRUE(game->RunUntil([] { return Store().OnRunning(); }, 5));
+    EXPECT_EQ(Energy(), 20);
+    EXPECT_EQ(Analytics("energy_system_started").size(), 1);
+
+    SetWallet(0);
+    Carry(CellSize() + 5);
+    SellAtBase();
+    EXPECT_EQ(Energy(), 19);
+    EXPECT_EQ(Store().Cell()->CurrentAmount(), 5);
+    EXPECT_EQ(Wallet(), 10.0 * (CellSize() + 5));
+    EXPECT_EQ(CapacityManager::CurrentCapacity(), 0);
+}
+
+TEST_F(EnergyStoreJourney, RunningOutLeavesTheRestAboardUntilEnergyComesBackOffline) {
+    StartRunning();
+    Store().Consume(19);
+    SetWallet(0);
+    Carry(2 * CellSize());
+    SellAtBase();
+    EXPECT_EQ(Energy(), 0);
+    EXPECT_EQ(Wallet(), 10.0 * CellSize()) << "only the poured cargo is paid";
+    EXPECT_EQ(CapacityManager::CurrentCapacity(), CellSize());
+    EXPECT_TRUE(OnScreen("Out of energy! The rest stays aboard."));
+    EXPECT_EQ(Analytics("energy_depleted").size(), 1);
+
+    // Away for the rest of the running cycle and one more, which pays for the cargo left aboard.
+    Restart(300);
+    SellAtBase();
+    EXPECT_EQ(Wallet(), 20.0 * CellSize());
+    EXPECT_EQ(CapacityManager::CurrentCapacity(), 0);
+    EXPECT_EQ(Energy(), 1);
+
+    // A store that is full at the save gains nothing away, however long.
+    Store().Gain(19);
+    Restart(86400);
+    EXPECT_EQ(Energy(), 20);
+}
+
+TEST_F(EnergyStoreJourney, AKillJustAfterASaleChargesItsEnergyOnce) {
+    StartRunning();
+    Store().Consume(18);
+    Carry(CellSize());
+    SellAtBase();
+    ASSERT_EQ(Energy(), 1);
+    Save();
+    KillAndStart(0);
+    ASSERT_TRUE(game->RunUntil([] { return Store().OnRunning(); }, 5));
+    EXPECT_EQ(Energy(), 1);
+    EXPECT_EQ(Store().Cell()->CurrentAmount(), 0);
+}
+
+TEST_F(EnergyStoreJourney, ThePartOfACycleLeftAtAKillIsKeptAcrossTwoLoads) {
+    StartRunning();
+    // The record is written at the consumption, with a whole cycle to run.
+    Store().Consume(10);
+    Wait(50);
+    Save();
+    KillAndStart(1000);
+    // 1,050 s after the record: that cycle, seven more of 120 s, and 30 s to go on the next.
+    // The clock has run on through the loading screen since.
+    EXPECT_EQ(Energy(), 18);
+    EXPECT_THAT(Store().GetGenerator()->TimeRemaining(), testing::AllOf(testing::Gt(25), testing::Le(30)));
+    // Coming back to the game loads again, and must find the remainder that the catch-up set.
+    game->Away(0);
+    EXPECT_EQ(Energy(), 18);
+    EXPECT_THAT(Store().GetGenerator()->TimeRemaining(), testing::AllOf(testing::Gt(25), testing::Le(30)));
+}
+
+TEST_F(EnergyStoreJourney, ShowsItsPanelOnceTheLevelUpScreenIsPutAway) {
+    StartWith("");
+    ReachLevel(8);
+    ASSERT_TRUE(game->RunUntil([] { return OnScreen("Let's eat!").has_value(); }, 10));
+    Press("Let's eat!");
+    Wait(10);
+    EXPECT_FALSE(OnScreen("ENERGY CAPACITY : 20 / 20"));
+    Wait(8);
+    EXPECT_TRUE(OnScreen("ENERGY CAPACITY : 20 / 20"));
+}
+
+}  // namespace
+}  // namespace zarv

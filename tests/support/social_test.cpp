@@ -1,0 +1,35 @@
+#include "support/social_test.h"
+
+#include <chrono>
+#include <thread>
+
+#include "platform/publisher/publisher_services.h"
+
+namespace zarv {
+
+SocialTest::SocialTest() {
+    PublisherServices::Install(server.Settings());
+}
+
+void SocialTest::RestartClient() {
+    Restart();
+    PublisherServices::Install(server.Settings());
+}
+
+bool SocialTest::Await(const std::function<bool()>& condition) {
+    const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > bound) return false;
+        Frames();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+void SocialTest::SetRemote(const std::string& json) {
+    auto config = std::make_shared<LocalRemoteConfig>();
+    config->Merge(json, "test");
+    PublisherServices::Install(config);
+}
+
+}  // namespace zarv

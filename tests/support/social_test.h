@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+
+#include "support/engine_test.h"
+#include "support/social_test_server.h"
+
+namespace zarv {
+
+/// The real engine with the social client pointed at a test server of its own.
+class SocialTest : public EngineTest {
+protected:
+    SocialTest();
+
+    /// Quits, starts again on the same data folder, and points the client at the server again.
+    void RestartClient();
+    /// Runs frames, letting the network's thread work between them, until the condition holds. The bound is one of
+    /// real time, only so that a broken test ends.
+    [[nodiscard]] bool Await(const std::function<bool()>& condition);
+    /// Sets remote values for this run.
+    void SetRemote(const std::string& json);
+
+    SocialTestServer server;
+};
+
+}  // namespace zarv
