@@ -9,6 +9,9 @@
 #include "game/enemies/spawning/r_spawner.h"
 #include "game/enemies/spawning/spawner_activity.h"
 #include "game/enemies/spawning/spawner_saver.h"
+#include "game/enemies/spawning/statics/spawner_static.h"
+#include "game/enemies/spawning/statics/spawner_timer.h"
+#include "game/enemies/spawning/statics/spawner_units.h"
 
 namespace zarv {
 
@@ -16,6 +19,7 @@ void RegisterSpawning(Registry& registry) {
     registry.Add<PoolFactory>();
     registry.Add<SpawnerSystem, SpawnerActivity, SpawnerSaver, SpawnerSystemTimer, SpawnerSystemUnlocker, RSpawner>();
     registry.Add<EnemyKamikazeSpawner, EnemyKamikaze>();
+    registry.Add<SpawnerStatic, SpawnerStaticSpecial, SpawnerTimer, SpawnerUnits, SpawnerUnitController>();
 }
 
 }  // namespace zarv

@@ -17,7 +17,10 @@ void SpawnerActivity::OnCreate() {
 }
 
 float SpawnerActivity::Radius() const {
-    if (spawnerSystem->otherContainer.colliderType == ColliderType::Box) return glm::length(boxCollider->Size()) / 2;
+    // A volume over a spawner of the older kind drives no area, and takes whichever collider it has.
+    const bool isBox =
+        spawnerSystem ? spawnerSystem->otherContainer.colliderType == ColliderType::Box : !sphereCollider;
+    if (isBox) return glm::length(boxCollider->Size()) / 2;
     return sphereCollider->Radius();
 }
 
