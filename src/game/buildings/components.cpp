@@ -2,6 +2,7 @@
 
 #include "engine/scene/registry.h"
 #include "game/buildings/bases/purchase_base_controller.h"
+#include "game/buildings/converter/converter.h"
 #include "game/buildings/energy/energy_system_drop.h"
 #include "game/buildings/energy/energy_ui.h"
 #include "game/buildings/exchanger/exchanger.h"
@@ -49,6 +50,8 @@ void RegisterBuildings(Registry& registry) {
     registry
         .Add<UIFarmBuildingCurrencyAmountsLayout, UIFarmCurrency, UIFarmCurrencyCollectButton, UIFarmCurrencyProduct>();
     registry.Add<UIFarmCurrencyProductTimer>();
+
+    registry.Add<ConverterController, ConverterEvents>();
 
     registry.Add<ExchangerBase, ExchangerHUD, ExchangerCanvasWorld, ExchangerCanvasSpace, UIExchanger>();
 
