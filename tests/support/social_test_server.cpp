@@ -71,6 +71,8 @@ public:
     ~Impl() {
         asio::post(context, [this] {
             beast::error_code ignored;
+            // The returned error is the one left in the argument.
+            // NOLINTNEXTLINE(bugprone-unused-return-value)
             acceptor.close(ignored);
             context.stop();
         });
@@ -650,6 +652,8 @@ private:
 
     void Close() {
         beast::error_code ignored;
+        // The returned error is the one left in the argument.
+        // NOLINTNEXTLINE(bugprone-unused-return-value)
         beast::get_lowest_layer(stream).socket().shutdown(tcp::socket::shutdown_both, ignored);
         beast::get_lowest_layer(stream).close();
     }
@@ -687,6 +691,8 @@ public:
     void Drop() {
         asio::post(socket.get_executor(), [self = shared_from_this()] {
             beast::error_code ignored;
+            // The returned error is the one left in the argument.
+            // NOLINTNEXTLINE(bugprone-unused-return-value)
             beast::get_lowest_layer(self->socket).socket().close(ignored);
         });
     }
