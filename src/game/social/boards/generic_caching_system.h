@@ -35,17 +35,20 @@ public:
             if (response) response(cachedData);
             return;
         }
-        waitingResponses.push_back(std::move(response));
-        if (requestInProgress) return;
+        if (requestInProgress || !dataRequestAction) {
+            waitingResponses.push_back(std::move(response));
+            return;
+        }
         requestInProgress = true;
-        if (!dataRequestAction) return;
         const std::uint64_t fetch = ++fetches;
+        // The caller that starts a fetch is answered by it alone, success or failure, never twice.
         dataRequestAction(
-            [this, fetch, alive = std::weak_ptr<int>(life)](std::shared_ptr<T> value) {
+            [this, fetch, alive = std::weak_ptr<int>(life), starter = std::move(response)](std::shared_ptr<T> value) {
                 if (alive.expired() || fetch != fetches) return;
                 lastCachingDateTime = DateTime::Now();
                 cachedData = std::move(value);
                 requestInProgress = false;
+                if (starter) starter(cachedData);
                 for (const OnData& waiting : std::exchange(waitingResponses, {})) {
                     if (waiting) waiting(cachedData);
                 }
