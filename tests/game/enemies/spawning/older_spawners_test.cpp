@@ -10,70 +10,24 @@
 #include "game/framework/project_properties.h"
 #include "game/persistence/prefs/local_prefs_repository.h"
 #include "game/persistence/storage/r_data_inject_handler.h"
+#include "support/decoy.h"
 #include "support/engine_test.h"
 
 namespace zarv {
 
 namespace {
 
-/// A fish that only remembers what its spawner tells it.
-struct Minnow : Component, IEnemy {
-    Ref<ISpawner> spawner;
-    EnemyConfigs configs;
-    int questCount = 0;
-    bool pays = true;
-
-    Ref<ISpawner> Spawner() const override { return spawner; }
-    Object* Body() const override { return &GetObject(); }
-    EnemyType Type() const override { return configs.enemyType; }
-    void Spawned(Ref<ISpawner> area) override { spawner = area; }
-    void AddQuest(std::shared_ptr<QuestDetails>) override { ++questCount; }
-    void RemoveQuest(std::shared_ptr<QuestDetails>) override { --questCount; }
-    void StartActivity() override {}
-    void StopActivity() override {}
-    int QuestIndex() const override { return 0; }
-    void SetQuestIndex(int) override {}
-    void SetCatchable(bool) override {}
-
-    Object& GetSceneObject() const override { return GetObject(); }
-    Transform& GetTransform() const override { return Component::GetTransform(); }
-    Ref<Transform> Point() const override { return GetTransform(); }
-    const EnemyConfigs& GetConfig() const override { return configs; }
-    EnemyLocalData& GetLocalData() override { throw InvalidOperationError("a minnow has none"); }
-    float GetSpeed() const override { return 0; }
-    int GetCapacity() const override { return 1; }
-    Carriage GetCarriage() const override { return {}; }
-    bool IsActive() const override { return GetObject().ActiveSelf(); }
-    void SetIsActive(bool) override {}
-    bool IsBotCaught() const override { return false; }
-    void Active(TentacleController&) override {}
-    void Inactive() override {}
-    void ActiveWithoutTentacle(IHunterBot&) override {}
-    void InactiveWithoutTentacle() override {}
-    void TakeDamage(double) override {}
-    void ResetEnemy(bool) override {}
-    void ReloadEnemy(bool) override {}
-    void EnableDrops() override { pays = true; }
-    void DisableDrops() override { pays = false; }
-    void CloseCurrencyUI() override {}
-
-    void Dead() override {
-        RPool::Despawn(GetObject());
-        spawner->RemoveMember(*this);
-    }
-};
-
 /// Spawners of the older kind from the shipped templates, next to a camera that streams their fish in.
 class OlderSpawners : public EngineTest {
 protected:
     OlderSpawners() {
-        Register<Minnow>();
-        WriteContent("templates/minnow.json", R"({"name": "Minnow", "components": {"Minnow": {}}})");
+        Register<Decoy>();
+        WriteContent("templates/decoy.json", R"({"name": "Decoy", "components": {"Decoy": {}}})");
         WriteContent("config/enemies/collection.json", R"({"enemyConfigs": [
-            {"enemyType": "Sardine", "enemyTemplate": "minnow", "enemyLevel": 3, "specialConfigs": {"capacityValue": 2}},
-            {"enemyType": "Anchor", "enemyTemplate": "minnow"},
-            {"enemyType": "Bomb", "enemyTemplate": "minnow"},
-            {"enemyType": "TurbotLava", "enemyTemplate": "minnow", "enemyArea": "DeepSea"}]})");
+            {"enemyType": "Sardine", "enemyTemplate": "decoy", "enemyLevel": 3, "specialConfigs": {"capacityValue": 2}},
+            {"enemyType": "Anchor", "enemyTemplate": "decoy"},
+            {"enemyType": "Bomb", "enemyTemplate": "decoy"},
+            {"enemyType": "TurbotLava", "enemyTemplate": "decoy", "enemyArea": "DeepSea"}]})");
         camera = Spawn(
             R"({"name": "Camera", "position": [0, 20, 0], "rotation": [90, 0, 0], "components": {"Camera": {}}})");
         Spawn(R"({"name": "Pools", "components": {"PoolFactory": {"pool": "pools"}}})");
@@ -99,10 +53,10 @@ protected:
         return object.Require<T>();
     }
 
-    static std::vector<Minnow*> Swimming(const Component& spawner) {
-        std::vector<Minnow*> swimming;
+    static std::vector<Decoy*> Swimming(const Component& spawner) {
+        std::vector<Decoy*> swimming;
         for (const Ref<IEnemy>& enemy : dynamic_cast<const SpawnerStaticBase&>(spawner).GetActiveEnemies()) {
-            swimming.push_back(dynamic_cast<Minnow*>(enemy.Get()));
+            swimming.push_back(dynamic_cast<Decoy*>(enemy.Get()));
         }
         return swimming;
     }
@@ -129,7 +83,7 @@ TEST_F(OlderSpawners, AStaticSpawnerMakesAFullBatchOnceAndThenBringsBackOneAPeri
     Frames(2);
     EXPECT_EQ(Count(spawner), 4);
     EXPECT_TRUE(Statics().GetSpawnerIsOpened("STATIC_TAG_Sardine1"));
-    for (const Minnow* fish : Swimming(spawner)) {
+    for (const Decoy* fish : Swimming(spawner)) {
         EXPECT_LE(glm::length(fish->GetTransform().Position()), 6.01f);
         EXPECT_EQ(fish->GetTransform().Position().y, 0);
     }
@@ -216,7 +170,7 @@ TEST_F(OlderSpawners, AnchorsStandAtTheirFixedPosesUntilTheyRunOut) {
     spawner.SetSpawnPositions(NewList<PosRot>({first, second}));
     spawner.StartActivity();
     Frames(2);
-    const std::vector<Minnow*> anchors = Swimming(spawner);
+    const std::vector<Decoy*> anchors = Swimming(spawner);
     ASSERT_EQ(anchors.size(), 3U);
     EXPECT_EQ(anchors[0]->GetTransform().Position(), first.position);
     EXPECT_EQ(anchors[1]->GetTransform().Position(), second.position);
@@ -245,7 +199,7 @@ TEST_F(OlderSpawners, AStrayKeepsItsGroundLoadedUntilItIsEaten) {
     Frames(2);
     const auto& loader = spawner.GetObject().Require<AddressableLoader>();
     ASSERT_EQ(loader.LoadingState(), AssetLoadingState::Loaded);
-    Minnow& stray = *Swimming(spawner).front();
+    Decoy& stray = *Swimming(spawner).front();
     spawner.AddEnemyOutside(stray);
     stray.GetTransform().SetPosition({9, 0, 0});
     Frames(2);
@@ -346,7 +300,7 @@ TEST_F(OlderSpawners, AUnitSpawnerPlacesNothingUntilUnlockedAndThenWholeGroups) 
     spawner.StartActivity();
     Frames(3);
     ASSERT_EQ(Count(spawner), 4);
-    for (const Minnow* unit : Swimming(spawner)) {
+    for (const Decoy* unit : Swimming(spawner)) {
         const Vec3 offset = unit->GetTransform().Position() - spawner.GetTransform().Position();
         EXPECT_NEAR(glm::length(Vec3(offset.x, 0, offset.z)), 5, 1.5);
         EXPECT_FLOAT_EQ(offset.y, -0.75f);
