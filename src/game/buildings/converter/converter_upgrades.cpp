@@ -65,7 +65,8 @@ ConverterUpgradeSettings ConverterHelper::GetCurrentSettings(const ConverterUpgr
 }
 
 ConverterUpgradeSettings ConverterHelper::GetNextSettings(const ConverterUpgradeConfigs& configs, int level) {
-    return SettingsOf(Rows(configs).at(static_cast<std::size_t>(level + 1)));
+    const int next = level + 1;
+    return SettingsOf(Rows(configs).at(static_cast<std::size_t>(next)));
 }
 
 float ConverterLocalData::CurrentUpgradeCount() const {
