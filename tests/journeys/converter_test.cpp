@@ -1,4 +1,5 @@
 #include "game/buildings/converter/converter.h"
+#include "game/mainquest/quests/quest_manager.h"
 #include "support/deep_sea_test.h"
 
 namespace zarv {
@@ -38,6 +39,10 @@ protected:
 
 TEST_F(ConverterJourney, ABatchFinishesWhileTheGameIsClosedAndPaysOnceWhenEverTheGameIsKilled) {
     StartInTheDeepSea();
+    // The last of the Coral Sea's quests comes first, as it does for every player who has opened the statue gate.
+    const auto kingOfTheSeas = QuestManager::GetQuestDetails("KingOfTheSeas")->questDetailData;
+    kingOfTheSeas->state = QuestState::Completed;
+    kingOfTheSeas->isQuestCompleted = true;
     ASSERT_EQ(State(), ConverterState::Inactivated);
     Take(MeltingField);
     EXPECT_EQ(State(), ConverterState::PreQuest);
