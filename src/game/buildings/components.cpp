@@ -3,6 +3,9 @@
 #include "engine/scene/registry.h"
 #include "game/buildings/bases/purchase_base_controller.h"
 #include "game/buildings/converter/converter.h"
+#include "game/buildings/converter/converter_spawner.h"
+#include "game/buildings/converter/converter_stat_mapping.h"
+#include "game/buildings/converter/panels/converter_hud.h"
 #include "game/buildings/energy/energy_system_drop.h"
 #include "game/buildings/energy/energy_ui.h"
 #include "game/buildings/exchanger/exchanger.h"
@@ -51,7 +54,10 @@ void RegisterBuildings(Registry& registry) {
         .Add<UIFarmBuildingCurrencyAmountsLayout, UIFarmCurrency, UIFarmCurrencyCollectButton, UIFarmCurrencyProduct>();
     registry.Add<UIFarmCurrencyProductTimer>();
 
-    registry.Add<ConverterController, ConverterEvents>();
+    registry.Add<ConverterController, ConverterEvents, ConverterGraphic, ConverterInteraction, ConverterSpawner>();
+    registry.Add<ConverterHUD, ConverterCanvasWorld, ConverterCanvasSpace, ConverterCanvasSpaceWarning>();
+    registry.Add<ConverterUIConvertLayout, ConverterUILevelUpLayout, ConverterUICurrencyLayout>();
+    registry.Add<ConverterUIUpgradeLayout, ConverterUIUpgradeElement, ConverterStatMapping, CovnerterRAnalytics>();
 
     registry.Add<ExchangerBase, ExchangerHUD, ExchangerCanvasWorld, ExchangerCanvasSpace, UIExchanger>();
 

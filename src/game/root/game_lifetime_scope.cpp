@@ -20,6 +20,7 @@
 #include "game/app/state/ui_system.h"
 #include "game/app/widgets/collection_updater.h"
 #include "game/app/zones/zone_manager.h"
+#include "game/buildings/converter/converter_stat_mapping.h"
 #include "game/buildings/energy/energy_cargo_capacity.h"
 #include "game/buildings/farm/farm_collection.h"
 #include "game/buildings/gates/gate_manager.h"
@@ -108,6 +109,7 @@ void RegisterSceneComponents(ContainerBuilder& builder) {
     builder.RegisterComponent<GateManager>();
     builder.RegisterComponent<QuestManager>();
     builder.RegisterComponent<FarmManager>();
+    builder.RegisterComponent<ConverterStatMapping>();
     builder.RegisterComponent<EnergyCargoCapacity>();
     builder.RegisterComponent<LevelColorSystem>();
     builder.RegisterComponent<QuestAreaCollection>();

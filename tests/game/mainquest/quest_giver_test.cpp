@@ -50,7 +50,7 @@ TEST_F(QuestGiverTest, TheChainCanBeWalkedAndPaysEveryKey) {
     std::set<QuestNameLibrary> earlier{Null};
     std::set<CurrencyType> items;
     std::set<CurrencyType> keys;
-    ASSERT_EQ(Givers().size(), 15u);
+    ASSERT_EQ(Givers().size(), 18u);
     for (QuestManBasic* giver : Givers()) {
         const QuestDetails& quest = *giver->Details();
         SCOPED_TRACE(EnumName(quest.name));

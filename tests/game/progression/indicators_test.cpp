@@ -137,10 +137,14 @@ TEST_F(IndicatorsTest, ARunningQuestsAreaHasAnArrowUntilItsNeedIsMetEvenAfterARe
 }
 
 TEST_F(IndicatorsTest, EveryGiverIsMarkedByExactlyOneKindOfArrow) {
+    constexpr int kFirstDeepSeaLevel = 6;
     Start();
-    const QuestManCollection& levels = *FindInScenes<QuestManCollection>();
     for (QuestManBasic* giver : Givers()) {
-        const QuestLevelCollection* level = levels.GetCollection(giver->GetSettings()->questRequiredLevel);
+        // Each sea lists its own givers, the Deep Sea's from its first level on.
+        const QuestManCollection& levels = *giver->GetTransform().Parent()->GetObject().Find<QuestManCollection>();
+        const bool isDeep = &levels != FindInScenes<QuestManCollection>();
+        const int required = giver->GetSettings()->questRequiredLevel;
+        const QuestLevelCollection* level = levels.GetCollection(isDeep ? required - kFirstDeepSeaLevel : required);
         const auto listed = level ? std::ranges::count(level->questMen, Ref(giver)) : 0;
         EXPECT_EQ(listed + (giver->Find<IndicatorItem>() ? 1 : 0), 1) << giver->GetObject().Name();
     }

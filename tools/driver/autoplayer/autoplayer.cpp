@@ -7,6 +7,7 @@
 #include "driver/autoplayer/mechanic.h"
 #include "driver/autoplayer/pupil.h"
 #include "driver/autoplayer/quester.h"
+#include "driver/autoplayer/refiner.h"
 #include "driver/autoplayer/shopper.h"
 #include "game/economy/experience/experience_manager.h"
 #include "game/economy/wallet/economy_manager.h"
@@ -43,6 +44,7 @@ Autoplayer::Autoplayer(Driver& driver) : driver(driver), hands(driver) {
     errands.push_back(std::make_unique<Farmer>(hands));
     errands.push_back(std::make_unique<Mechanic>(hands, *hunter));
     errands.push_back(std::make_unique<Quester>(hands, *hunter));
+    errands.push_back(std::make_unique<Refiner>(hands, *hunter));
     errands.push_back(std::move(hunter));
 }
 

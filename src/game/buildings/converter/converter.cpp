@@ -10,6 +10,8 @@
 #include "game/app/events/economy_events.h"
 #include "game/app/events/hud_events.h"
 #include "game/app/events/quest_events.h"
+#include "game/buildings/converter/converter_spawner.h"
+#include "game/buildings/converter/panels/converter_hud.h"
 #include "game/economy/wallet/economy_manager.h"
 
 namespace zarv {
@@ -21,6 +23,11 @@ constexpr double kEndlessNeed = 99'999'999'999;
 
 void RequireState(ConverterState state) {
     if (!IsDeclared(state)) throw OutOfRangeError("state");
+}
+
+/// The site cannot be reached before the pre-quest is done.
+bool IsLocked(ConverterState state) {
+    return state == ConverterState::Inactivated || state == ConverterState::PreQuest;
 }
 
 }  // namespace
@@ -40,12 +47,18 @@ CurrencyType ConverterHelper::GetTotalConvertedCurrencyType(ConverterType conver
 void ConverterConfigs::Describe(Fields& fields) {
     fields("type", type)("currencyNeed", currencyNeed)("currencyConvert", currencyConvert);
     fields("skipDuration", skipDuration)("convertDuration", convertDuration)("skipAmount", skipAmount);
+    fields("headerText", headerText)("loadedText", loadedText)("progressText", progressText);
+    fields("convertTabText", convertTabText)("milestoneTabText", milestoneTabText);
+    fields("hintImage", hintImage)("skipImage", skipImage);
+    fields("headerInfoText", headerInfoText)("collectInfoText", collectInfoText)("warningText", warningText);
+    fields("level1Icon", level1Icon)("level2Icon", level2Icon)("upgradeImage", upgradeImage);
+    fields("levelInfoText", levelInfoText)("levelUpgradeInfo", levelUpgradeInfo);
     fields("levelUpAmount", levelUpAmount)("upgrades", upgrades);
 }
 
-const std::vector<RConverterAsset>* ConverterConfigs::GetUpgradeConfigsByType(ConverterUpgradeType upgradeType) const {
+const ConverterUpgradeConfigs* ConverterConfigs::GetUpgradeConfigsByType(ConverterUpgradeType upgradeType) const {
     const auto found = std::ranges::find(upgrades, upgradeType, &ConverterUpgrade::type);
-    return found == upgrades.end() ? nullptr : &found->configs;
+    return found == upgrades.end() ? nullptr : found->configs.Get();
 }
 
 int ConverterLocalData::GetUpgradeLevel(ConverterUpgradeType upgradeType) const {
@@ -55,11 +68,9 @@ int ConverterLocalData::GetUpgradeLevel(ConverterUpgradeType upgradeType) const 
 }
 
 float ConverterLocalData::CurrentValue(ConverterUpgradeType upgradeType) const {
-    const std::vector<RConverterAsset>* tables = configs.GetUpgradeConfigsByType(upgradeType);
-    if (!tables || tables->empty() || tables->front().upgrades.empty()) return 0;
-    const std::vector<UpdateSettings>& rows = tables->front().upgrades;
-    const int row = std::clamp(GetUpgradeLevel(upgradeType), 0, static_cast<int>(rows.size()) - 1);
-    return rows[static_cast<size_t>(row)].value;
+    const ConverterUpgradeConfigs* line = configs.GetUpgradeConfigsByType(upgradeType);
+    if (!line || line->upgrades.empty() || line->upgrades.front().upgrades.empty()) return 0;
+    return ConverterHelper::GetCurrentSettings(*line, GetUpgradeLevel(upgradeType)).value;
 }
 
 bool ConverterLocalData::HasConversionCompleted() const {
@@ -168,7 +179,8 @@ void ConverterHandlerData::SaveData() {
 }
 
 void ConverterController::Describe(Fields& fields) {
-    fields("preQuest", preQuest)("configs", configs)("events", events);
+    fields("preQuest", preQuest)("configs", configs)("events", events)("hud", hud)("graphic", graphic);
+    fields("interaction", interaction)("spawner", spawner)("seismographDrone", seismographDrone);
 }
 
 void ConverterController::Construct(RDataConverter& rDataConverter) {
@@ -177,8 +189,11 @@ void ConverterController::Construct(RDataConverter& rDataConverter) {
     dataHandler.Initialise(localData, &rDataConverter);
     dataHandler.checkForConvert = [this] { CheckForConvert(); };
     dataHandler.checkForAutoIncome = [this] { CheckForAutoIncome(); };
-    dataHandler.LoadData();
     if (!events) events = GetObject().Find<ConverterEvents>();
+    localData.events = events.Get();
+    localData.hud = hud.Get();
+    if (hud) hud->Initialise(localData);
+    dataHandler.LoadData();
     ForEachButton([this](Event<>& button, void (ConverterController::*handler)()) { button.Add(this, handler); });
     EventManager::Quest::OnQuestAdded.Add(this, &ConverterController::Quest_OnQuestAdded);
     EventManager::Quest::OnQuestRemoved.Add(this, &ConverterController::Quest_OnQuestRemoved);
@@ -193,6 +208,14 @@ Task<> ConverterController::Init() {
     // harmless, since the state is taken from it afresh and the loops are replaced.
     dataHandler.LoadData();
     UpdateComponentsForState();
+}
+
+void ConverterController::UpdateCanvas() {
+    if (hud) hud->UpdateCanvas();
+}
+
+void ConverterController::UpdateTimer() {
+    if (hud) hud->UpdateTimer();
 }
 
 void ConverterController::OnDestroy() {
@@ -238,14 +261,25 @@ std::string ConverterController::GetQuestNameLibrary() const {
 
 void ConverterController::UpdateComponentsForState() {
     RequireState(localData.state);
-    Refresh();
-    EventManager::Base::OnConverterStateChanged.Invoke(localData.configs.type, localData.state);
+    if (IsLocked(localData.state)) {
+        if (interaction) interaction->Inactivate();
+    } else {
+        if (spawner) spawner->Activate();
+        if (interaction) interaction->Activate();
+    }
+    if (graphic) graphic->SetMark(MarkType::Null);
+    if (hud) {
+        hud->InitialiseCanvas();
+    } else {
+        EventManager::Base::OnConverterStateChanged.Invoke(localData.configs.type, localData.state);
+    }
     CheckForSpawners();
 }
 
 void ConverterController::CheckForSpawners() {
     RequireState(localData.state);
-    if (localData.state == ConverterState::Inactivated || localData.state == ConverterState::PreQuest) return;
+    if (IsLocked(localData.state)) return;
+    if (spawner) localData.state == ConverterState::Idle ? spawner->EnableDrops() : spawner->DisableDrops();
     CreateFakeQuestForSpawner();
 }
 
@@ -256,16 +290,22 @@ void ConverterController::CreateFakeQuestForSpawner() {
     _fakeQuest.need->type = ConverterHelper::GetFakeDropType(localData.configs.type);
     _fakeQuest.need->amount = kEndlessNeed;
     _fakeQuest.reward = {CurrencyType::nocurrency, localData.CurrentReagentDrop()};
+    if (spawner) spawner->SetQuests(_fakeQuest);
 }
 
 void ConverterController::Show() {
     InteractableBase::Show();
-    Refresh();
+    if (hud) hud->world->SetView(true, /*isSave=*/false);
+    UpdateCanvas();
     dataHandler.SaveData();
 }
 
 void ConverterController::Hide() {
     InteractableBase::Hide();
+    if (hud) {
+        hud->world->SetView(false, /*isSave=*/false);
+        hud->space->SetView(false, /*isSave=*/false);
+    }
     dataHandler.SaveData();
 }
 
@@ -277,15 +317,15 @@ void ConverterController::Deposit(double amount) {
     EconomyManager::IncreaseCurrency(localData.configs.currencyNeed, amount, GetQuestNameLibrary());
     if (amount > 0) Feedback::PlaySFX(SFXType::quest_give);
     dataHandler.SaveData();
-    Refresh();
+    UpdateCanvas();
 }
 
 void ConverterController::OnConvertClicked() {
     if (_autoIncomeCts) _autoIncomeCts->Cancel();
     if (localData.CurrentCollectedPercentage() >= 0.5F) {
         CheckForConvert();
-    } else {
-        Refresh(true);
+    } else if (hud) {
+        hud->spaceWarning->SetView(true, /*isSave=*/true);
     }
     CheckForSpawners();
 }
@@ -298,13 +338,14 @@ void ConverterController::OnWarningContinueClicked() {
 void ConverterController::OnWarningCancelClicked() {
     CheckForAutoIncome();
     CheckForSpawners();
-    Refresh();
+    // The Convert button made itself unusable when it was pressed.
+    UpdateCanvas();
 }
 
 void ConverterController::CheckForConvert() {
     localData.state = ConverterState::Converting;
     dataHandler.SaveData();
-    Refresh();
+    UpdateCanvas();
     if (_conversionCts) _conversionCts->Cancel();
     _conversionCts.emplace();
     Run(StartConversionAsync(_conversionCts->Token()));
@@ -315,7 +356,7 @@ Task<> ConverterController::StartConversionAsync(CancellationToken token) {
         co_await Delay(1.0, Clock::Scaled, token);
         if (token.IsCancelled()) co_return;
         localData.currentConvertTime = std::max(localData.currentConvertTime - 1, 0.0F);
-        Refresh();
+        UpdateTimer();
     }
     ConversionComplete();
 }
@@ -323,7 +364,7 @@ Task<> ConverterController::StartConversionAsync(CancellationToken token) {
 void ConverterController::ConversionComplete() {
     localData.state = ConverterState::Collect;
     dataHandler.SaveData();
-    Refresh();
+    UpdateCanvas();
 }
 
 void ConverterController::OnForwardTimeClicked() {
@@ -332,7 +373,7 @@ void ConverterController::OnForwardTimeClicked() {
     if (_conversionCts) _conversionCts->Cancel();
     _conversionCts.emplace();
     dataHandler.SaveData();
-    Refresh();
+    UpdateCanvas();
     Run(StartConversionAsync(_conversionCts->Token()));
 }
 
@@ -342,7 +383,7 @@ void ConverterController::OnSkipClicked() {
     if (_conversionCts) _conversionCts->Cancel();
     localData.state = ConverterState::Collect;
     dataHandler.SaveData();
-    Refresh();
+    UpdateCanvas();
 }
 
 void ConverterController::OnCollectClicked() {
@@ -358,7 +399,7 @@ void ConverterController::OnCollectClicked() {
     localData.currentConvertTime = static_cast<float>(localData.configs.convertDuration);
     // Saved with the payment, so that a crash can never pay the same batch twice.
     dataHandler.SaveData();
-    Refresh();
+    UpdateCanvas();
     CheckForAutoIncome();
     CheckForSpawners();
 }
@@ -376,7 +417,7 @@ Task<> ConverterController::StartAutoIncomeAsync(CancellationToken token) {
         co_await Delay(1.0, Clock::Scaled, token);
         if (token.IsCancelled()) co_return;
         localData.currentCollect = std::min(localData.currentCollect + perSecond, localData.CurrentCapacity());
-        Refresh();
+        UpdateCanvas();
     }
 }
 
@@ -385,13 +426,13 @@ void ConverterController::OnLevelUpClicked() {
     EconomyManager::DecreaseCurrency(localData.configs.levelUpAmount.currencyType,
                                      localData.configs.levelUpAmount.currencyValue, GetQuestNameLibrary());
     dataHandler.SaveData();
-    Refresh();
+    UpdateCanvas();
 }
 
 void ConverterController::OnUpgradeClicked() {
     CheckForAutoIncome();
     dataHandler.SaveData();
-    Refresh();
+    UpdateCanvas();
     CheckForSpawners();
 }
 
@@ -407,6 +448,20 @@ void ConverterController::Quest_OnQuestRemoved(std::shared_ptr<QuestDetails> que
     localData.state = ConverterState::Idle;
     dataHandler.SaveData();
     UpdateComponentsForState();
+    SpawnDrone();
+}
+
+void ConverterController::SpawnDrone() {
+    constexpr QuestNameLibrary kSendingDrones[] = {QuestNameLibrary::MeltingField, QuestNameLibrary::MoldField,
+                                                   QuestNameLibrary::ResearchFacility};
+    if (std::ranges::count(kSendingDrones, preQuest) == 0 || !seismographDrone) return;
+    const Vec3 position = GetTransform().Position();
+    Object& copy = Instantiate(seismographDrone, position, kNoRotation);
+    ISeismographDrone* drone = copy.Find<ISeismographDrone>();
+    if (!drone) throw InvalidOperationError("the seismograph drone has no ISeismographDrone");
+    drone->Spawn(position, WhileAlive(this, [this] {
+                     if (spawner) spawner->HintTarget();
+                 }));
 }
 
 void ConverterController::Economy_OnCurrencyChanged(CurrencyType /*type*/) {

@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "engine/async/cancellation.h"
+#include "engine/render/sprite.h"
 #include "game/app/services/r_converter_asset.h"
+#include "game/buildings/frame/base_graphic.h"
+#include "game/buildings/frame/base_interaction.h"
 #include "game/buildings/frame/interactable_base.h"
 #include "game/persistence/repositories/r_data_converter.h"
 #include "game/player/interaction/quest_man.h"
@@ -16,7 +19,36 @@
 
 namespace zarv {
 
-/// The currencies that belong to one converter alone.
+class ConverterHUD;
+class ConverterEvents;
+class ConverterSpawner;
+
+/// One upgrade line of a converter: how it is shown, and its table of levels. Only the first table is read.
+struct ConverterUpgradeConfigs {
+    Sprite icon;
+    std::string title;
+    std::string description;
+    std::vector<RConverterAsset> upgrades{};
+
+    void Describe(Fields& fields) {
+        fields("icon", icon)("title", title)("description", description)("upgrades", upgrades);
+    }
+};
+
+struct ConverterUpgrade {
+    ConverterUpgradeType type{};
+    Asset<ConverterUpgradeConfigs> configs;
+
+    void Describe(Fields& fields) { fields("type", type)("configs", configs); }
+};
+
+/// A level's value and what the next level costs.
+struct ConverterUpgradeSettings {
+    float value = 0;
+    std::vector<CurrencyAmount> costs{};
+};
+
+/// The currencies that belong to one converter alone, and the rules of its upgrade lines.
 class ConverterHelper {
 public:
     /// What the creature carries from the converter's hunting grounds. Throws `ArgumentOutOfRangeError` for a type
@@ -24,17 +56,21 @@ public:
     static CurrencyType GetFakeDropType(ConverterType converterType);
     /// Everything the converter has ever made.
     static CurrencyType GetTotalConvertedCurrencyType(ConverterType converterType);
+
+    /// Capacity and efficiency are named after the converter ("Melting Field Capacity"); the other lines are not.
+    static std::string UpdateUpgradeTitle(const std::string& headerText, const std::string& configTitle,
+                                          ConverterUpgradeType type);
+    /// The lines that deal in the reagent show its icon beside their title.
+    static bool HasIconInUpgradeTitle(ConverterUpgradeType type);
+    /// Before the building's level-up the list sells the lines that lead to it; after it, the stat lines.
+    static bool HasUpgradeShowable(ConverterUpgradeType type, bool didLevelUpBuilding);
+    /// The row of that level, held to the table.
+    static ConverterUpgradeSettings GetCurrentSettings(const ConverterUpgradeConfigs& configs, int level);
+    /// The row after that level; ask only below the top level.
+    static ConverterUpgradeSettings GetNextSettings(const ConverterUpgradeConfigs& configs, int level);
 };
 
-/// The tables of one upgrade type.
-struct ConverterUpgrade {
-    ConverterUpgradeType type{};
-    std::vector<RConverterAsset> configs{};
-
-    void Describe(Fields& fields) { fields("type", type)("configs", configs); }
-};
-
-/// How a converter is tuned. The panels' texts and images live with the panels.
+/// How a converter is tuned, with the texts and pictures of its panels.
 struct ConverterConfigs {
     ConverterType type{};
     CurrencyType currencyNeed{};     ///< The reagent as it is loaded.
@@ -42,11 +78,26 @@ struct ConverterConfigs {
     int skipDuration = 0;            ///< Seconds that one ad takes off a conversion.
     int convertDuration = 0;         ///< Seconds of one conversion.
     CurrencyAmount skipAmount{};     ///< The full price of finishing a conversion at once.
-    CurrencyAmount levelUpAmount{};
+    std::string headerText;
+    std::string loadedText;
+    std::string progressText;
+    std::string convertTabText;
+    std::string milestoneTabText;
+    Sprite hintImage;
+    Sprite skipImage;
+    std::string headerInfoText;
+    std::string collectInfoText;
+    std::string warningText;
+    Sprite level1Icon;
+    Sprite level2Icon;
+    Sprite upgradeImage;
+    std::string levelInfoText;
+    std::string levelUpgradeInfo;
+    CurrencyAmount levelUpAmount{};  ///< The one level-up of the building.
     std::vector<ConverterUpgrade> upgrades{};
 
-    /// The tables of the first entry of that type, or null.
-    const std::vector<RConverterAsset>* GetUpgradeConfigsByType(ConverterUpgradeType upgradeType) const;
+    /// The line of the first entry of that type, or null.
+    const ConverterUpgradeConfigs* GetUpgradeConfigsByType(ConverterUpgradeType upgradeType) const;
 
     void Describe(Fields& fields);
 };
@@ -60,6 +111,9 @@ struct ConverterLocalData {
     bool didLevelUpBuilding = false;
     std::optional<std::string> offlineTime{};
     std::vector<ConverterUpgradeData> upgradesData{};
+    /// The panels; may be null, as in a converter without any.
+    ConverterHUD* hud = nullptr;
+    ConverterEvents* events = nullptr;
 
     /// The level of the last entry of that type, 0 when there is none.
     int GetUpgradeLevel(ConverterUpgradeType upgradeType) const;
@@ -78,6 +132,14 @@ struct ConverterLocalData {
     bool HasConversionCompleted() const;
     /// The price of finishing now, shrinking with the time left.
     double SkipAmount() const;
+
+    /// Levels bought of the three lines that lead to the building's level-up.
+    float CurrentUpgradeCount() const;
+    /// Their top levels, over the lines that the upgrade list sells.
+    float TotalUpgradeCount() const;
+    bool HasUpgradesFulled() const { return CurrentUpgradeCount() >= TotalUpgradeCount(); }
+    /// Whether the wallet pays a step of those three lines; false until the wallet is there.
+    bool HasAnyUpgradePurchasable() const;
 };
 
 /// What the converter's panels ask of it. The controller is the only listener.
@@ -91,6 +153,22 @@ public:
     Event<> OnWarningCancelClicked;
     Event<> OnLevelUpClicked;
     Event<> OnUpgradeClicked;
+};
+
+/// The converter's look: it never shows a mark.
+class ConverterGraphic : public BaseGraphic {};
+
+/// The converter's reach, shut while the converter is locked.
+class ConverterInteraction : public BaseInteraction {};
+
+/// What flies from a converter to the seismograph once the converter's pre-quest is done. The seismograph's quest
+/// line gives the drone; on its arrival the drone runs the callback that it was given.
+class ISeismographDrone {
+public:
+    virtual void Spawn(Vec3 position, Action onArrived) = 0;
+
+protected:
+    virtual ~ISeismographDrone() = default;
 };
 
 /// Loading, offline progress and saving of a converter.
@@ -136,6 +214,7 @@ public:
     std::string GetQuestNameLibrary() const override;
 
     const ConverterLocalData& LocalData() const { return localData; }
+    ConverterSpawner* Spawner() const { return spawner.Get(); }
 
     /// The panel's buttons.
     void OnConvertClicked();
@@ -149,9 +228,6 @@ public:
     /// After an upgrade has been paid and its level raised.
     void OnUpgradeClicked();
 
-    /// Raised when the panels should show the converter afresh; true while the warning of a half-empty load shows.
-    Event<bool> OnChanged;
-
 private:
     Task<> Init();
     void UpdateComponentsForState();
@@ -162,7 +238,9 @@ private:
     Task<> StartConversionAsync(CancellationToken token);
     Task<> StartAutoIncomeAsync(CancellationToken token);
     void ConversionComplete();
-    void Refresh(bool warning = false) { OnChanged.Invoke(warning); }
+    void SpawnDrone();
+    void UpdateCanvas();
+    void UpdateTimer();
 
     void Quest_OnQuestAdded(std::shared_ptr<QuestDetails> quest);
     void Quest_OnQuestRemoved(std::shared_ptr<QuestDetails> quest);
@@ -175,6 +253,12 @@ private:
     QuestNameLibrary preQuest{};
     Asset<ConverterConfigs> configs;
     Ref<ConverterEvents> events;
+    Ref<ConverterHUD> hud;
+    Ref<ConverterGraphic> graphic;
+    Ref<ConverterInteraction> interaction;
+    Ref<ConverterSpawner> spawner;
+    /// Has an `ISeismographDrone`; none leaves the pre-quest's end without a drone.
+    Template seismographDrone;
     ConverterLocalData localData;
     ConverterHandlerData dataHandler;
     std::optional<CancellationSource> _conversionCts;

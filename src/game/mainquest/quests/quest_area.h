@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/app/streaming/addressable_roles.h"
+#include "game/buildings/converter/converter_spawner.h"
 #include "game/enemies/spawning/spawner_activity.h"
 #include "game/enemies/spawning/spawner_system.h"
 #include "game/framework/r_behaviour.h"
@@ -12,7 +13,7 @@ namespace zarv {
 
 /// Ties a quest to a spawner area, whose members carry the quest's item while it runs. For `Infestation` and
 /// `StrayAnchors` it places objects at fixed points instead, and remembers how many are left.
-class QuestArea : public RBehaviour, public IQuestArea, public IAddressableActivator {
+class QuestArea : public RBehaviour, public IQuestArea, public IAddressableActivator, public IConverterQuestArea {
 public:
     /// The area's camera listens.
     Event<> OnHintCamera;
@@ -20,10 +21,10 @@ public:
     void Describe(Fields& fields) override;
     void Construct(RInfestationQuestData& spinWheels, RStrayAnchorsQuestData& anchors);
 
-    void Activate(std::shared_ptr<QuestDetails> quest);
+    void Activate(std::shared_ptr<QuestDetails> quest) override;
     /// The members stop carrying the item. Placed objects stay catchable.
-    void Inactivate();
-    void HintCamera() { OnHintCamera.Invoke(); }
+    void Inactivate() override;
+    void HintCamera() override { OnHintCamera.Invoke(); }
 
     static bool PlacesObjects(QuestNameLibrary name);
     /// Places the objects of a quest that has any, unless it is completed.

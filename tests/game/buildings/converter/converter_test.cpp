@@ -17,9 +17,10 @@ constexpr const char* kMelting = R"({"name": "Melting", "components": {"Converte
     "configs": {"type": "MeltingField", "currencyNeed": "q_gem_red", "currencyConvert": "c_fusioncell",
                 "skipDuration": 300, "convertDuration": 120,
                 "skipAmount": {"currencyType": "c_fishbone", "currencyValue": 100},
-                "upgrades": [{"type": "Capacity", "configs": [{"upgrades": [{"value": 100}]}]},
-                             {"type": "Efficiency", "configs": [{"upgrades": [{"value": 1.5}]}]},
-                             {"type": "ReagentIncome", "configs": [{"upgrades": [{"value": 0}, {"value": 6}]}]}]}}}})";
+                "upgrades": [{"type": "Capacity", "configs": {"upgrades": [{"upgrades": [{"value": 100}]}]}},
+                             {"type": "Efficiency", "configs": {"upgrades": [{"upgrades": [{"value": 1.5}]}]}},
+                             {"type": "ReagentIncome",
+                              "configs": {"upgrades": [{"upgrades": [{"value": 0}, {"value": 6}]}]}}]}}}})";
 
 class ConverterTest : public EconomyBuildingsTest {
 protected:

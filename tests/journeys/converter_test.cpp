@@ -1,0 +1,87 @@
+#include "game/buildings/converter/converter.h"
+#include "game/mainquest/quests/quest_manager.h"
+#include "support/deep_sea_test.h"
+
+namespace zarv {
+namespace {
+
+/// The melting field in the Works, opened by its giver's quest and worked by touch.
+class ConverterJourney : public DeepSeaTest {
+protected:
+    static ConverterController& Melting() {
+        for (ConverterController* converter : FindAllInScenes<ConverterController>(Search::IncludeInactive)) {
+            if (converter->LocalData().configs.type == ConverterType::MeltingField) return *converter;
+        }
+        throw Error("no melting field");
+    }
+    static ConverterState State() { return Melting().LocalData().state; }
+    void Arrive() {
+        const Vec3 site = Melting().GetTransform().Position();
+        WarpTo(site + Vec3(0, 0, -12));
+        WarpTo(site);
+        Wait(0.5);
+    }
+    /// Leaves only what is on disk, as a kill does, and starts again after that long with the game closed.
+    void KillAndStart(double secondsClosed) {
+        namespace fs = std::filesystem;
+        const TemporaryFolder onDisk;
+        fs::copy(dataFolder.Path(), onDisk.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        game.reset();
+        for (const fs::directory_entry& entry : fs::directory_iterator(dataFolder.Path())) fs::remove_all(entry.path());
+        fs::copy(onDisk.Path(), dataFolder.Path(), fs::copy_options::recursive);
+        options.now = DateTime::Now().AddSeconds(secondsClosed);
+        Start();
+        Wait(1);
+    }
+};
+
+}  // namespace
+
+TEST_F(ConverterJourney, ABatchFinishesWhileTheGameIsClosedAndPaysOnceWhenEverTheGameIsKilled) {
+    StartInTheDeepSea();
+    // The last of the Coral Sea's quests comes first, as it does for every player who has opened the statue gate.
+    const auto kingOfTheSeas = QuestManager::GetQuestDetails("KingOfTheSeas")->questDetailData;
+    kingOfTheSeas->state = QuestState::Completed;
+    kingOfTheSeas->isQuestCompleted = true;
+    ASSERT_EQ(State(), ConverterState::Inactivated);
+    Take(MeltingField);
+    EXPECT_EQ(State(), ConverterState::PreQuest);
+    Finish(MeltingField);
+    while (CanPress("Collect")) Press("Collect");
+    ASSERT_TRUE(game->RunUntil([] { return State() == ConverterState::Idle; }, 3));
+    DismissScreens();
+
+    // The creature comes back from the grounds with 40 red gems; the field takes them and melts them.
+    Earn(CurrencyType::q_gem_red_notDeposit, 40);
+    Arrive();
+    EXPECT_EQ(Melting().LocalData().currentCollect, 40);
+    EXPECT_EQ(Wallet(CurrencyType::q_gem_red_notDeposit), 0);
+    Press("Loaded/Button");
+    Press("Batch/Work/Convert/Start");
+    Press("ConverterPanel/Body/Panel/Close");
+    EXPECT_EQ(State(), ConverterState::Converting);
+
+    KillAndStart(700);
+    EXPECT_EQ(State(), ConverterState::Collect) << "ten minutes away melt the batch";
+    const double cells = Wallet(CurrencyType::c_fusioncell);
+    Arrive();
+    Press("Progress/Button");
+    Press("Done/Collect");
+    EXPECT_EQ(Wallet(CurrencyType::c_fusioncell), cells + 40);
+
+    // Killed before the next save, the game forgets the payment and the collect together; killed after it, both.
+    KillAndStart(0);
+    EXPECT_EQ(State(), ConverterState::Collect);
+    EXPECT_EQ(Wallet(CurrencyType::c_fusioncell), cells);
+    Arrive();
+    Press("Progress/Button");
+    Press("Done/Collect");
+    Press("Reward/Collect");
+    Press("ConverterPanel/Body/Panel/Close");
+    KillAndStart(0);
+    EXPECT_EQ(State(), ConverterState::Idle);
+    EXPECT_EQ(Melting().LocalData().currentCollect, 0);
+    EXPECT_EQ(Wallet(CurrencyType::c_fusioncell), cells + 40);
+}
+
+}  // namespace zarv
