@@ -16,17 +16,9 @@ using testing::IsEmpty;
 
 constexpr long long kNow = 1'804'000'000;
 
-class TournamentsTest : public SocialTest {
+class TournamentsTest : public SignedInSocialTest {
 protected:
-    TournamentsTest() {
-        bool started = false;
-        Social::Instance().OnInitializeCallback = [&] { started = true; };
-        Social::Instance().Init(SocialConfig());
-        EXPECT_TRUE(Await([&] { return started; }));
-        Social::Instance().OnInitializeCallback = nullptr;
-        self = Social::Instance().GetPlayer()->socialId;
-        server.SetServerTime(kNow);
-    }
+    TournamentsTest() { server.SetServerTime(kNow); }
 
     static std::string Run(int id, int schedule, int state, long long end = kNow + 3600) {
         return nlohmann::json{
@@ -67,8 +59,6 @@ protected:
     std::vector<OfflineScore> Queue(int id, int schedule) {
         return TournamentDataStore::Instance().GetOfflineScores(id, schedule);
     }
-
-    std::string self;
 };
 
 TEST_F(TournamentsTest, ARunIsJoinedScoredOfflineSynchronisedOnceAndClaimed) {
