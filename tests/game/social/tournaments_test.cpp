@@ -26,10 +26,17 @@ protected:
             .dump();
     }
 
+    /// Starts the manager, and waits for the first fetch of its polling, which starts as soon as it is ready, to
+    /// reach the server: a test that counts requests then counts only its own.
     void StartManager() {
         bool ready = false;
         TournamentManager::Init([&] { ready = true; });
         ASSERT_TRUE(Await([&] { return ready; }));
+        ASSERT_TRUE(Await([&] {
+            const auto requests = server.Requests();
+            return std::count_if(requests.begin(), requests.end(),
+                                 [](const auto& request) { return request.target.ends_with("/tournament/all"); }) == 2;
+        }));
     }
 
     /// What a call that answers with a callback or an error heard.
