@@ -753,6 +753,20 @@ public:
         });
     }
 
+    /// Writes the head of a text frame that promises 100 bytes, and 10 of them, under the websocket, then drops.
+    void DropMidFrame() {
+        asio::post(socket.get_executor(), [self = shared_from_this()] {
+            auto bytes = std::make_shared<std::string>("\x81\x64{\"type\":\"m");
+            asio::async_write(self->socket.next_layer(), asio::buffer(*bytes),
+                              [self, bytes](beast::error_code, std::size_t) {
+                                  beast::error_code ignored;
+                                  // The returned error is the one left in the argument.
+                                  // NOLINTNEXTLINE(bugprone-unused-return-value)
+                                  beast::get_lowest_layer(self->socket).socket().close(ignored);
+                              });
+        });
+    }
+
     std::atomic<bool> open = true;
     /// The player of the connection, from its address; set before the connection is shared.
     std::string socialId;
@@ -1141,6 +1155,17 @@ void SocialTestServer::DropChatConnections() {
         if (auto session = weak.lock()) {
             session->open = false;
             session->Drop();
+        }
+    }
+    impl->chatSessions.clear();
+}
+
+void SocialTestServer::DropChatMidFrame() {
+    std::scoped_lock hold(impl->lock);
+    for (const auto& weak : impl->chatSessions) {
+        if (auto session = weak.lock()) {
+            session->open = false;
+            session->DropMidFrame();
         }
     }
     impl->chatSessions.clear();

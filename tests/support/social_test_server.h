@@ -111,6 +111,8 @@ public:
     void DenyChat(const std::string& type, const std::string& reason);
     /// Drops every open chat connection at once, as a lost network would.
     void DropChatConnections();
+    /// Sends every open chat connection the head of a message and part of its body, then drops it.
+    void DropChatMidFrame();
     int OpenChatConnections() const;
     /// Refuses chat connections with 401 while set.
     void RefuseChat(bool refuse);

@@ -142,13 +142,40 @@ TEST_F(ChatClientTest, AnUnacknowledgedSendGivesUpAfterTenSecondsOfGameTime) {
 }
 
 TEST_F(ChatClientTest, ARefusedConnectionIsReportedAndNothingIsSent) {
-    server.RefuseChat(true);
-    Finish(client->ConnectAsync(Address(), "social-1"));
-    EXPECT_EQ(client->ConnectionState(), WebSocketState::Closed);
-    EXPECT_THAT(errors, ElementsAre(HasSubstr("WebSocket Error: Connection Failed: The server refused")));
-    EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("Connection failed: ")));
+    std::string tampered = Address();
+    tampered.back() = tampered.back() == 'A' ? 'B' : 'A';
+    struct Case {
+        const char* what;
+        std::string address;
+        bool refuse;
+    };
+    const Case cases[] = {
+        {"the service says no", Address(), true},
+        {"a token whose signature does not match", tampered, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        server.RefuseChat(each.refuse);
+        const auto let = server.ChatConnections().size();
+        Finish(client->ConnectAsync(each.address, "social-1"));
+        EXPECT_EQ(client->ConnectionState(), WebSocketState::Closed);
+        EXPECT_THAT(errors, ElementsAre(HasSubstr("WebSocket Error: Connection Failed: The server refused")));
+        EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("Connection failed: ")));
+        EXPECT_EQ(server.ChatConnections().size(), let);
+        errors.clear();
+    }
     server.RefuseChat(false);
     Connect();
+}
+
+TEST_F(ChatClientTest, AFrameCutOffHalfWayEndsTheConnectionAndShowsNothing) {
+    Connect();
+    server.DropChatMidFrame();
+    ASSERT_TRUE(AwaitClose());
+    EXPECT_THAT(shown, IsEmpty());
+    EXPECT_THAT(statuses.back(), HasSubstr("false WebSocket error"));
+    Connect();
+    EXPECT_TRUE(Finish(client->SendMessageAsync(kChannel, "new_message", Body("after"), true)));
 }
 
 /// Hands the client frames as if a server had sent them.

@@ -67,10 +67,14 @@ void SocialInternal::InitPlayer(OnDone onResponse, OnText onError) {
     ops.GetPlayer(
            [this, onResponse, onError](const NetworkResponse<Player>& response) {
                // An answer without a record leaves the stored player as it was, and counts as a failed start.
-               if (!response.data) return FailInit("The player answer holds no player", onResponse, onError);
-               SetPlayer(response.data);
-               if (onResponse) onResponse();
-               isInitialized = true;
+               HandleRecord<Player>(
+                   response, "The player answer holds no player",
+                   [this, &onResponse](std::shared_ptr<Player> player) {
+                       SetPlayer(std::move(player));
+                       if (onResponse) onResponse();
+                       isInitialized = true;
+                   },
+                   [this, &onResponse, &onError](const std::string& error) { FailInit(error, onResponse, onError); });
            },
            [this, onResponse, onError](const std::string& error) { FailInit(error, onResponse, onError); },
            [this, onResponse, onError](const FailedRequest& request) {
