@@ -24,6 +24,36 @@ using testing::IsEmpty;
 using testing::Not;
 using testing::SizeIs;
 
+TEST_F(SocialTest, TheClientsStartOpensTheChatOnlyWhenARemoteFlagAsks) {
+    struct Case {
+        const char* remote;
+        bool connects;
+        bool teamChat;
+    };
+    const Case cases[] = {
+        {"{}", false, false},
+        {R"({"quillmor_chat_enabled":true})", true, false},
+        {R"({"quillmor_team_chat_enabled":true})", true, true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.remote);
+        RestartClient();
+        SetRemote(each.remote);
+        bool started = false;
+        Social::Instance().OnInitializeCallback = [&] { started = true; };
+        Social::Instance().Init(SocialConfig());
+        ASSERT_TRUE(Await([&] { return started; }));
+        if (each.connects) ASSERT_TRUE(Await([] { return QuillmorChat::ConnectionState() == WebSocketState::Open; }));
+        Frames(5);
+        EXPECT_EQ(QuillmorChat::IsInitialized(), each.connects);
+        if (each.teamChat)
+            ASSERT_TRUE(Await([] { return PersonalNotificationManager::Current() != nullptr; }))
+                << "the team chat starts the personal notices, and finds no team";
+        EXPECT_EQ(PersonalNotificationManager::Current() != nullptr, each.teamChat);
+        log.TakeErrors();
+    }
+}
+
 /// The names of a token's claims, in order.
 std::vector<std::string> Claims(const std::string& token) {
     std::string claims = token.substr(token.find('.') + 1, token.rfind('.') - token.find('.') - 1);
@@ -42,9 +72,9 @@ std::vector<std::string> Claims(const std::string& token) {
 }
 
 /// The shared chat connection, started for the signed-in player.
-class SharedChatTest : public SignedInSocialTest {
+class ChatConnectionTest : public SignedInSocialTest {
 protected:
-    SharedChatTest() {
+    ChatConnectionTest() {
         TeamService::OnDispose.Add(&listener, [this] { teamEvents.push_back("dispose"); });
         TeamService::OnPlayerKicked.Add(&listener, [this] { teamEvents.push_back("kicked"); });
         TeamService::OnTeamJoined.Add(&listener, [this] { teamEvents.push_back("joined"); });
@@ -109,7 +139,7 @@ protected:
     std::vector<std::string> statuses;
 };
 
-TEST_F(SharedChatTest, OneConnectForThePlayerJoinsTheirChannelSignedAsTheServiceExpects) {
+TEST_F(ChatConnectionTest, OneConnectForThePlayerJoinsTheirChannelSignedAsTheServiceExpects) {
     Connect();
     const auto connections = server.ChatConnections();
     ASSERT_THAT(connections, SizeIs(1));
@@ -138,7 +168,7 @@ TEST_F(SharedChatTest, OneConnectForThePlayerJoinsTheirChannelSignedAsTheService
     log.TakeErrors();
 }
 
-TEST_F(SharedChatTest, ASocialIdThatCouldBreakTheAddressOrTheHeaderIsEncodedOrRefused) {
+TEST_F(ChatConnectionTest, ASocialIdThatCouldBreakTheAddressOrTheHeaderIsEncodedOrRefused) {
     struct Case {
         std::string socialId;
         std::string sentAs;  ///< Empty when the connect is refused before it starts.
@@ -166,7 +196,7 @@ TEST_F(SharedChatTest, ASocialIdThatCouldBreakTheAddressOrTheHeaderIsEncodedOrRe
     log.TakeErrors();
 }
 
-TEST_F(SharedChatTest, ALostConnectionIsTriedFiveTimesWithGrowingPausesAndNoHandlerIsLeftBehind) {
+TEST_F(ChatConnectionTest, ALostConnectionIsTriedFiveTimesWithGrowingPausesAndNoHandlerIsLeftBehind) {
     Connect();
     const int listening = QuillmorChat::Client()->ConnectionStatusChanged.Count();
     server.RefuseChat(true);
@@ -194,7 +224,7 @@ TEST_F(SharedChatTest, ALostConnectionIsTriedFiveTimesWithGrowingPausesAndNoHand
     EXPECT_THAT(statuses, ElementsAre("up", "down", "up"));
 }
 
-TEST_F(SharedChatTest, PersonalNoticesEndOrBeginTheTeamAndOnlyTheirOwnChannelCounts) {
+TEST_F(ChatConnectionTest, PersonalNoticesEndOrBeginTheTeamAndOnlyTheirOwnChannelCounts) {
     Connect();
     Finish(PersonalNotificationManager::InitializeAsync());
     ASSERT_TRUE(PersonalNotificationManager::Current());
@@ -224,7 +254,7 @@ TEST_F(SharedChatTest, PersonalNoticesEndOrBeginTheTeamAndOnlyTheirOwnChannelCou
     log.TakeErrors();
 }
 
-TEST_F(SharedChatTest, AManagerMadeWhileOfflineJoinsAtTheFirstConnection) {
+TEST_F(ChatConnectionTest, AManagerMadeWhileOfflineJoinsAtTheFirstConnection) {
     server.RefuseChat(true);
     EXPECT_FALSE(Finish(QuillmorChat::ConnectAsync())) << "the refusal is heard only through the time limit";
     Finish(PersonalNotificationManager::InitializeAsync());
@@ -240,7 +270,7 @@ TEST_F(SharedChatTest, AManagerMadeWhileOfflineJoinsAtTheFirstConnection) {
 }
 
 /// A team led by the signed-in player, and its chat.
-class TeamChatTest : public SharedChatTest {
+class TeamChatTest : public ChatConnectionTest {
 protected:
     TeamChatTest() {
         team = Finish(TeamManager::CreateTeam("Reef Riders", 4, "We hunt at dusk", TeamType::CLOSED, 2));
