@@ -117,12 +117,13 @@ protected:
         }
     }
 
-    /// As `Await`, for waits of minutes of game time: ten frames for every millisecond.
+    /// As `Await`, for waits of minutes of game time: four frames for every millisecond, which leaves the network
+    /// time to answer within the chat's limits.
     [[nodiscard]] bool AwaitLong(const std::function<bool()>& condition) {
-        const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+        const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(120);
         while (!condition()) {
             if (std::chrono::steady_clock::now() > bound) return false;
-            Frames(10);
+            Frames(4);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return true;
@@ -222,6 +223,7 @@ TEST_F(ChatConnectionTest, ALostConnectionIsTriedFiveTimesWithGrowingPausesAndNo
     server.RefuseChat(false);
     Connect();
     EXPECT_THAT(statuses, ElementsAre("up", "down", "up"));
+    log.TakeErrors();
 }
 
 TEST_F(ChatConnectionTest, PersonalNoticesEndOrBeginTheTeamAndOnlyTheirOwnChannelCounts) {

@@ -1,5 +1,8 @@
 #include <nlohmann/json.hpp>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/core/engine_prefs.h"
 #include "game/social/core/social.h"
 #include "game/social/tournaments/tournament_data_store.h"
@@ -27,16 +30,21 @@ protected:
     }
 
     /// Starts the manager, and waits for the first fetch of its polling, which starts as soon as it is ready, to
-    /// reach the server: a test that counts requests then counts only its own.
+    /// reach the server: a test that counts requests then counts only its own. Only the network runs meanwhile, so
+    /// that the manager's clock, which the frames move, stands still.
     void StartManager() {
         bool ready = false;
         TournamentManager::Init([&] { ready = true; });
         ASSERT_TRUE(Await([&] { return ready; }));
-        ASSERT_TRUE(Await([&] {
+        const auto polled = [&] {
             const auto requests = server.Requests();
             return std::count_if(requests.begin(), requests.end(),
                                  [](const auto& request) { return request.target.ends_with("/tournament/all"); }) == 2;
-        }));
+        };
+        const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!polled() && std::chrono::steady_clock::now() < bound)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_TRUE(polled());
     }
 
     /// What a call that answers with a callback or an error heard.
