@@ -36,8 +36,9 @@ private:
     std::string _personalChannelId;
     bool _isInitialized = false;
     bool _isConnecting = false;
-    /// The client this manager listens to, so that it leaves the same one.
+    /// The client this manager listens to, so that it leaves the same one while it lasts.
     ChatClient* _client = nullptr;
+    Handle _clientHandle;
 };
 
 }  // namespace zarv::inline QuillmorSocial

@@ -92,6 +92,8 @@ TeamChatManager::TeamChatManager(std::string teamId)
 }
 
 TeamChatManager::~TeamChatManager() {
+    // The chat's waiting requests end first: they let go of this chat's flags and of the client's events.
+    EndLife();
     UnsubscribeFromEvents();
 }
 
@@ -99,6 +101,7 @@ void TeamChatManager::SubscribeToEvents() {
     UnsubscribeFromEvents();
     _client = QuillmorChat::Client();
     if (!_client) throw std::logic_error("The shared chat has no client");
+    _clientHandle = _client->GetHandle();
     _client->ConnectionStatusChanged.Add(this, &TeamChatManager::HandleConnectionStatusChanged);
     _client->ErrorOccurred.Add(this, &TeamChatManager::HandleChatClientError);
     _client->RequestDenied.Add(this, &TeamChatManager::HandleRequestDenied);
@@ -110,7 +113,7 @@ void TeamChatManager::SubscribeToEvents() {
 }
 
 void TeamChatManager::UnsubscribeFromEvents() {
-    if (_client) {
+    if (_client && _clientHandle.Alive()) {
         _client->ConnectionStatusChanged.RemoveAll(this);
         _client->ErrorOccurred.RemoveAll(this);
         _client->RequestDenied.RemoveAll(this);

@@ -109,8 +109,9 @@ private:
     bool _isLoadingHistory = false;
     bool _isInitializingChannel = false;
     bool _isDisposed = false;
-    /// The client this chat listens to, so that it leaves the same one.
+    /// The client this chat listens to, so that it leaves the same one while it lasts.
     ChatClient* _client = nullptr;
+    Handle _clientHandle;
 };
 
 }  // namespace zarv::inline QuillmorSocial

@@ -281,12 +281,13 @@ Task<std::vector<std::shared_ptr<ChatMessage>>> TeamChatManager::GetHistoryAsync
     struct End {
         TeamChatManager& chat;
         ChatClient* client;
+        Handle clientHandle;
         const Tracked* owner;
         ~End() {
             chat._isLoadingHistory = false;
-            if (client) client->HistoryReceived.RemoveAll(owner);
+            if (clientHandle.Alive()) client->HistoryReceived.RemoveAll(owner);
         }
-    } end{*this, client, owner.get()};
+    } end{*this, client, client->GetHandle(), owner.get()};
     client->HistoryReceived.Add(owner.get(), [this, reply](const HistoryReceivedEventArgs& history) {
         if (history.ChannelId != _channelId || reply->done) return;
         try {
