@@ -3,12 +3,22 @@
 #include <chrono>
 #include <thread>
 
+#include "game/social/core/social.h"
 #include "platform/publisher/publisher_services.h"
 
 namespace zarv {
 
 SocialTest::SocialTest() {
     PublisherServices::Install(server.Settings());
+}
+
+SignedInSocialTest::SignedInSocialTest() {
+    bool started = false;
+    Social::Instance().OnInitializeCallback = [&] { started = true; };
+    Social::Instance().Init(SocialConfig());
+    EXPECT_TRUE(Await([&] { return started; }));
+    Social::Instance().OnInitializeCallback = nullptr;
+    self = Social::Instance().GetPlayer()->socialId;
 }
 
 void SocialTest::RestartClient() {

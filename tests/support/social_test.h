@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "engine/async/task.h"
+
 #include "support/engine_test.h"
 #include "support/social_test_server.h"
 
@@ -20,7 +22,22 @@ protected:
     /// Sets remote values for this run.
     void SetRemote(const std::string& json);
 
+    /// Runs frames until the task is done, and gives its result or throws its failure.
+    template <class T>
+    T Finish(Task<T> task) {
+        EXPECT_TRUE(Await([&] { return task.IsDone(); }));
+        return task.Result();
+    }
+
     SocialTestServer server;
+};
+
+/// The social client started against its server, as a host would start it, with the player the server gave it.
+class SignedInSocialTest : public SocialTest {
+protected:
+    SignedInSocialTest();
+
+    std::string self;
 };
 
 }  // namespace zarv

@@ -13,8 +13,10 @@
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <thread>
 
 #include "support/test_certificate.h"
@@ -107,7 +109,13 @@ public:
     std::map<std::pair<int, int>, json> matches;
     int claims = 0;
     std::vector<std::string> chatBodies;
-    json chatHistory = json::array();
+    /// Every chat frame taken, as "type channel".
+    std::vector<std::string> chatFrames;
+    std::vector<ChatConnection> chatConnections;
+    std::map<std::string, json> chatHistory;
+    /// Frame types that are taken and never acknowledged, and those that are denied with a reason.
+    std::set<std::string> unansweredChat;
+    std::map<std::string, std::string> deniedChat;
     bool refuseChat = false;
     class ChatSession;
     std::vector<std::weak_ptr<ChatSession>> chatSessions;
@@ -312,8 +320,11 @@ public:
             if (mine) return Error(409, 8, "Already in a team");
             json& joined = teams[id];
             if (joined["size"].get<int>() >= joined["capacity"].get<int>()) return Error(409, 7, "full");
-            if (!FindMember(joined, self))
-                joined["team_members"].push_back(MemberOf(OwnPlayer(body), id, joined["team_type"] == 0 ? 1 : 0));
+            if (!FindMember(joined, self)) {
+                const bool open = joined["team_type"] == 0;
+                joined["team_members"].push_back(MemberOf(OwnPlayer(body), id, open ? 1 : 0));
+                if (!open) AskToJoin(id, OwnPlayer(body));
+            }
             Recount(joined);
             return team(joined);
         }
@@ -384,6 +395,9 @@ public:
                 members.end());
             players[self]["team"] = nullptr;
             Recount(left);
+            Notice(
+                "team_" + left["team_id"].get<std::string>(), "system-admin", "member_left", "member_left",
+                {{"social_id", self}, {"player_name", OwnPlayer(body)["player_name"]}, {"team_id", left["team_id"]}});
             return team(left);
         }
         if (path == "/team/update") {
@@ -411,6 +425,24 @@ public:
             role = -1;
         else
             return Error(404, 404, "No such service");
+        const std::string teamId = (*mine)["team_id"];
+        const json pair = {{"social_id", self},
+                           {"player_name", OwnPlayer(body)["player_name"]},
+                           {"target_social_id", target},
+                           {"target_player_name", NameOf(target)}};
+        if (path == "/team/accept") {
+            Notice("team_" + teamId, "system-admin", "join_accept", "join_accept", pair);
+            Notice("player_" + target, "system-admin", "join_accept", "join_accept", pair);
+        } else if (path == "/team/reject") {
+            Notice("team_" + teamId, "system-admin", "join_reject", "join_reject", pair);
+        } else if (path == "/team/kick_member") {
+            Notice("team_" + teamId, "system-admin", "kick", "kick", pair);
+            Notice("player_" + target, "system-admin", "kick", "kick", pair);
+        } else {
+            json change = pair;
+            change.update({{"team_id", teamId}, {"old_role", (*member)["role"]}, {"new_role", role}});
+            Notice("team_" + teamId, "system-admin", "member_role_updated", "member_role_updated", change);
+        }
         if (role < 0) {
             auto& members = (*mine)["team_members"];
             members.erase(
@@ -527,8 +559,32 @@ public:
     }
 
     void OnChatFrame(ChatSession& from, const std::string& text);
+    /// Keeps a message in its channel's history and shows it to every open connection. Runs under the lock.
+    json Post(const std::string& channel, json message);
+    /// A message of the service itself, or of a player, whose body is `data` under `member`.
+    json Notice(const std::string& channel, const std::string& sender, const std::string& payloadType,
+                const std::string& member, json data) {
+        return Post(channel, {{"id", fmt::format("m{:06}", nextChatMessage++)},
+                              {"sender", sender},
+                              {"sender_name", ""},
+                              {"payload_type", payloadType},
+                              {"payload", {{member, std::move(data)}}},
+                              {"created_at", nextChatMessage},
+                              {"updated_at", nextChatMessage}});
+    }
+    void AskToJoin(const std::string& teamId, const json& player) {
+        Notice("team_" + teamId, player["social_id"], "join_request", "join_request",
+               {{"social_id", player["social_id"]}, {"player_name", player["player_name"]}});
+    }
+    /// Changes a kept message, and shows the change to every open connection. Runs under the lock.
+    void Update(const std::string& channel, const std::string& id, const std::function<void(json&)>& change);
 
     std::string OwnId(const json& body) { return OwnPlayer(body)["social_id"]; }
+
+    std::string NameOf(const std::string& socialId) const {
+        const auto found = players.find(socialId);
+        return found != players.end() && found->second.is_object() ? found->second.value("player_name", "") : "";
+    }
 
     /// The caller's player, made on its first request.
     json& OwnPlayer(const json& body) {
@@ -697,7 +753,23 @@ public:
         });
     }
 
+    /// Writes the head of a text frame that promises 100 bytes, and 10 of them, under the websocket, then drops.
+    void DropMidFrame() {
+        asio::post(socket.get_executor(), [self = shared_from_this()] {
+            auto bytes = std::make_shared<std::string>("\x81\x64{\"type\":\"m");
+            asio::async_write(self->socket.next_layer(), asio::buffer(*bytes),
+                              [self, bytes](beast::error_code, std::size_t) {
+                                  beast::error_code ignored;
+                                  // The returned error is the one left in the argument.
+                                  // NOLINTNEXTLINE(bugprone-unused-return-value)
+                                  beast::get_lowest_layer(self->socket).socket().close(ignored);
+                              });
+        });
+    }
+
     std::atomic<bool> open = true;
+    /// The player of the connection, from its address; set before the connection is shared.
+    std::string socialId;
 
 private:
     void Read() {
@@ -728,21 +800,49 @@ private:
     std::deque<std::string> outbox;
 };
 
+json SocialTestServer::Impl::Post(const std::string& channel, json message) {
+    json& history = chatHistory[channel];
+    if (history.is_null()) history = json::array();
+    history.push_back(message);
+    const std::string frame = json{{"type", "message_created"}, {"channel", channel}, {"payload", message}}.dump();
+    for (const auto& weak : chatSessions)
+        if (auto session = weak.lock(); session && session->open) session->Send(frame);
+    return message;
+}
+
+void SocialTestServer::Impl::Update(const std::string& channel, const std::string& id,
+                                    const std::function<void(json&)>& change) {
+    for (json& message : chatHistory[channel]) {
+        if (message["id"] != id) continue;
+        change(message);
+        message["updated_at"] = nextChatMessage++;
+        const std::string frame = json{{"type", "message_updated"}, {"channel", channel}, {"payload", message}}.dump();
+        for (const auto& weak : chatSessions)
+            if (auto session = weak.lock(); session && session->open) session->Send(frame);
+    }
+}
+
 void SocialTestServer::Impl::OnChatFrame(ChatSession& from, const std::string& text) {
     const json frame = json::parse(text, nullptr, false);
     if (!frame.is_object()) return;
     const std::string type = frame.value("type", "");
     const std::string channel = frame.value("channel", "");
     const json id = frame.value("id", json());
-    if (type == "connect") return;
+    const json payload = frame.value("payload", json::object());
+    std::scoped_lock hold(lock);
+    chatFrames.push_back(type + " " + channel);
+    if (type == "connect" || unansweredChat.contains(type)) return;
+    if (const auto denied = deniedChat.find(type); denied != deniedChat.end()) {
+        from.Send(json{{"type", "denied"},
+                       {"channel", channel},
+                       {"payload", {{"reason", denied->second}, {"source_event_id", id}}}}
+                      .dump());
+        return;
+    }
     if (type == "history_requested") {
-        json messages;
-        {
-            std::scoped_lock hold(lock);
-            messages = chatHistory;
-        }
-        const int limit = frame["payload"].value("limit", 10);
-        const std::string before = frame["payload"].value("from_message_id", "");
+        const json& messages = chatHistory[channel].is_null() ? json::array() : chatHistory[channel];
+        const int limit = payload.value("limit", 10);
+        const std::string before = payload.value("from_message_id", "");
         json page = json::array();
         bool more = false;
         for (auto each = messages.rbegin(); each != messages.rend(); ++each) {
@@ -762,26 +862,49 @@ void SocialTestServer::Impl::OnChatFrame(ChatSession& from, const std::string& t
                       .dump());
         return;
     }
-    json message;
-    std::vector<std::shared_ptr<ChatSession>> everyone;
-    {
-        std::scoped_lock hold(lock);
-        if (type == "new_message") chatBodies.push_back(frame["payload"].value("body", ""));
-        message = {{"id", fmt::format("m{:06}", nextChatMessage++)},
-                   {"sender", "social-1"},
-                   {"sender_name", "Guest"},
-                   {"payload_type", "text"},
-                   {"payload", {{"text_message", frame["payload"].value("body", "")}}},
-                   {"created_at", nextChatMessage}};
-        chatHistory.push_back(message);
-        for (const auto& weak : chatSessions)
-            if (auto session = weak.lock(); session && session->open) everyone.push_back(session);
+    const std::string sender = from.socialId;
+    const std::string name = NameOf(sender);
+    const auto message = [&](const std::string& payloadType, json body) {
+        return Post(channel, {{"id", fmt::format("m{:06}", nextChatMessage++)},
+                              {"sender", sender},
+                              {"sender_name", name},
+                              {"payload_type", payloadType},
+                              {"payload", std::move(body)},
+                              {"created_at", nextChatMessage},
+                              {"updated_at", nextChatMessage}});
+    };
+    json answer;
+    if (type == "new_message") {
+        chatBodies.push_back(payload.value("body", ""));
+        answer = message("text", {{"text_message", payload.value("body", "")}});
+    } else if (type == "request_help") {
+        answer =
+            message("help_request",
+                    {{"help_request",
+                      {{"requested", payload.value("requested", 0)}, {"received", 0}, {"senders", json::array()}}}});
+    } else if (type == "grant_reward") {
+        answer = message("reward", {{"reward",
+                                     {{"reward_id", payload.value("reward_id", json())},
+                                      {"max_receiver", payload.value("max_receiver", 0)},
+                                      {"receivers", json::array()}}}});
+    } else if (type == "send_help" || type == "claim_reward") {
+        const std::string target = payload.value("target_message_id", "");
+        Update(channel, target, [&](json& kept) {
+            json& body = kept["payload"];
+            if (type == "send_help" && body.contains("help_request")) {
+                body["help_request"]["received"] = body["help_request"]["received"].get<int>() + 1;
+                body["help_request"]["senders"].push_back(sender);
+            } else if (type == "claim_reward" && body.contains("reward")) {
+                body["reward"]["receivers"].push_back(sender);
+            }
+        });
+        answer = {{"target_message_id", target}};
+    } else {
+        answer = message("text", {{"text_message", payload.value("body", "")}});
     }
-    for (const auto& session : everyone)
-        session->Send(json{{"type", "message_created"}, {"channel", channel}, {"payload", message}}.dump());
     from.Send(json{{"type", "acked"},
                    {"channel", channel},
-                   {"payload", {{"payload_type", type}, {"source_event_id", id}, {"payload", message}}}}
+                   {"payload", {{"payload_type", type}, {"source_event_id", id}, {"payload", answer}}}}
                   .dump());
 }
 
@@ -800,9 +923,13 @@ void SocialTestServer::Impl::Session::UpgradeToChat() {
         return Reply({401, R"({"error_code":401,"msg":"Not signed in"})"}, Fault{});
     }
     auto chat = std::make_shared<ChatSession>(server, std::move(stream));
+    const auto query = target.find("social_id=");
+    chat->socialId =
+        query == std::string::npos ? "" : Decode(target.substr(query + 10, target.find('&', query) - query - 10));
     {
         std::scoped_lock hold(server.lock);
         server.chatSessions.push_back(chat);
+        server.chatConnections.push_back({target, std::string(bearer->value())});
     }
     chat->Begin(std::move(request));
 }
@@ -913,6 +1040,7 @@ void SocialTestServer::AddTeamMember(const std::string& teamId, const std::strin
     json& team = impl->teams.at(teamId);
     team["team_members"].push_back(Impl::MemberOf(player, teamId, role));
     impl->Recount(team);
+    if (role == 0) impl->AskToJoin(teamId, player);
 }
 
 std::string SocialTestServer::TeamJson(const std::string& teamId) const {
@@ -973,12 +1101,71 @@ std::vector<std::string> SocialTestServer::ChatBodies() const {
     return impl->chatBodies;
 }
 
+std::vector<std::string> SocialTestServer::ChatFrames() const {
+    std::scoped_lock hold(impl->lock);
+    return impl->chatFrames;
+}
+
+std::vector<SocialTestServer::ChatConnection> SocialTestServer::ChatConnections() const {
+    std::scoped_lock hold(impl->lock);
+    return impl->chatConnections;
+}
+
+std::string SocialTestServer::PostChat(const std::string& channel, const std::string& sender,
+                                       const std::string& senderName, const std::string& payloadType,
+                                       const std::string& payload) {
+    std::scoped_lock hold(impl->lock);
+    json message = {{"id", fmt::format("m{:06}", impl->nextChatMessage++)},
+                    {"sender", sender},
+                    {"sender_name", senderName},
+                    {"payload_type", payloadType},
+                    {"payload", json::parse(payload)},
+                    {"created_at", impl->nextChatMessage},
+                    {"updated_at", impl->nextChatMessage}};
+    return impl->Post(channel, std::move(message))["id"];
+}
+
+void SocialTestServer::DeleteChat(const std::string& channel, const std::string& id) {
+    std::scoped_lock hold(impl->lock);
+    json& history = impl->chatHistory[channel];
+    if (history.is_array())
+        history.erase(std::remove_if(history.begin(), history.end(), [&](const json& m) { return m["id"] == id; }),
+                      history.end());
+    const std::string frame = json{{"type", "message_deleted"}, {"channel", channel}, {"payload", {{"id", id}}}}.dump();
+    for (const auto& weak : impl->chatSessions)
+        if (auto session = weak.lock(); session && session->open) session->Send(frame);
+}
+
+void SocialTestServer::LeaveChatUnanswered(const std::string& type, bool unanswered) {
+    std::scoped_lock hold(impl->lock);
+    if (unanswered)
+        impl->unansweredChat.insert(type);
+    else
+        impl->unansweredChat.erase(type);
+}
+
+void SocialTestServer::DenyChat(const std::string& type, const std::string& reason) {
+    std::scoped_lock hold(impl->lock);
+    impl->deniedChat[type] = reason;
+}
+
 void SocialTestServer::DropChatConnections() {
     std::scoped_lock hold(impl->lock);
     for (const auto& weak : impl->chatSessions) {
         if (auto session = weak.lock()) {
             session->open = false;
             session->Drop();
+        }
+    }
+    impl->chatSessions.clear();
+}
+
+void SocialTestServer::DropChatMidFrame() {
+    std::scoped_lock hold(impl->lock);
+    for (const auto& weak : impl->chatSessions) {
+        if (auto session = weak.lock()) {
+            session->open = false;
+            session->DropMidFrame();
         }
     }
     impl->chatSessions.clear();

@@ -72,7 +72,8 @@ public:
     /// A player's score on a board as the server holds it.
     int BoardScore(int leaderboardId, const std::string& socialId) const;
 
-    /// Adds a player to a team as another player would, with a role from 0 (asking to join) to 3 (leading).
+    /// Adds a player to a team as another player would, with a role from 0 (asking to join, which the team's chat
+    /// hears of) to 3 (leading).
     void AddTeamMember(const std::string& teamId, const std::string& socialId, const std::string& name, int role);
     /// A team as the server holds it, as JSON text; empty when there is none.
     std::string TeamJson(const std::string& teamId) const;
@@ -91,8 +92,27 @@ public:
 
     /// The bodies of the chat messages the server took, in order, from every connection.
     std::vector<std::string> ChatBodies() const;
+    /// Every chat frame taken, as its type and channel ("connect player_social-1"), in order.
+    std::vector<std::string> ChatFrames() const;
+    struct ChatConnection {
+        std::string target;         ///< The address's path and query.
+        std::string authorization;  ///< The "Authorization" header.
+    };
+    /// The chat connections that were let in, in order.
+    std::vector<ChatConnection> ChatConnections() const;
+    /// Shows a message on a channel as the service would, and keeps it in the channel's history; `payload` is the
+    /// JSON of its body. Returns the message's id.
+    std::string PostChat(const std::string& channel, const std::string& sender, const std::string& senderName,
+                         const std::string& payloadType, const std::string& payload);
+    void DeleteChat(const std::string& channel, const std::string& id);
+    /// Takes chat frames of that type without acknowledging them, while set.
+    void LeaveChatUnanswered(const std::string& type, bool unanswered = true);
+    /// Denies every later chat frame of that type with the reason.
+    void DenyChat(const std::string& type, const std::string& reason);
     /// Drops every open chat connection at once, as a lost network would.
     void DropChatConnections();
+    /// Sends every open chat connection the head of a message and part of its body, then drops it.
+    void DropChatMidFrame();
     int OpenChatConnections() const;
     /// Refuses chat connections with 401 while set.
     void RefuseChat(bool refuse);

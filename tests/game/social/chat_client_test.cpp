@@ -28,7 +28,7 @@ protected:
         client->ErrorOccurred.Add(
             nullptr, [this](const ErrorEventArgs& error) { errors.push_back(error.Title + ": " + error.Message); });
         client->MessageCreated.Add(nullptr, [this](const MessageCreatedEventArgs& created) {
-            shown.push_back(created.Message.SpecificPayload->TextMessage);
+            shown.push_back(created.Message.SpecificPayload->TextMessage.value_or(""));
         });
     }
 
@@ -36,12 +36,6 @@ protected:
         const std::string token =
             JwtHelper::GenerateJwtToken("user", SocialTestServer::kGameId, SocialTestServer::kSecret);
         return GenericResponseOps::Endpoints().ChatEp + "?social_id=social-1&token=" + token;
-    }
-
-    template <class T>
-    T Finish(Task<T> task) {
-        EXPECT_TRUE(Await([&] { return task.IsDone(); }));
-        return task.Result();
     }
 
     void Connect() {
@@ -100,6 +94,18 @@ TEST_F(ChatClientTest, WhatIsSentOfflineGoesOnceAfterTheConnectionReturns) {
     EXPECT_THAT(server.ChatBodies(), ElementsAre("one", "two", "now", "three")) << "each exactly once";
 }
 
+TEST_F(ChatClientTest, ADropThatComesRightBehindAMessageIsHeardAsWell) {
+    Connect();
+    server.PostChat(kChannel, "social-5", "Eel", "text", R"({"text_message":"last words"})");
+    // No frame runs while the network takes both in, so the main loop finds the message and the end together.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    server.DropChatConnections();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(AwaitClose());
+    EXPECT_THAT(shown, ElementsAre("last words"));
+    EXPECT_THAT(statuses.back(), HasSubstr("false WebSocket error"));
+}
+
 TEST_F(ChatClientTest, HistoryComesInPages) {
     Connect();
     for (int i = 1; i <= 5; ++i)
@@ -115,10 +121,10 @@ TEST_F(ChatClientTest, HistoryComesInPages) {
     };
     ask("");
     ASSERT_THAT(pages[0].Messages, SizeIs(2));
-    EXPECT_EQ(pages[0].Messages[1].SpecificPayload->TextMessage, "m5");
+    EXPECT_EQ(pages[0].Messages[1].SpecificPayload->TextMessage, std::optional<std::string>("m5"));
     EXPECT_TRUE(pages[0].HasMore);
     ask(pages[0].Messages[0].Id);
-    EXPECT_EQ(pages[1].Messages[0].SpecificPayload->TextMessage, "m2");
+    EXPECT_EQ(pages[1].Messages[0].SpecificPayload->TextMessage, std::optional<std::string>("m2"));
     ask(pages[1].Messages[0].Id);
     EXPECT_THAT(pages[2].Messages, SizeIs(1));
     EXPECT_FALSE(pages[2].HasMore);
@@ -136,13 +142,40 @@ TEST_F(ChatClientTest, AnUnacknowledgedSendGivesUpAfterTenSecondsOfGameTime) {
 }
 
 TEST_F(ChatClientTest, ARefusedConnectionIsReportedAndNothingIsSent) {
-    server.RefuseChat(true);
-    Finish(client->ConnectAsync(Address(), "social-1"));
-    EXPECT_EQ(client->ConnectionState(), WebSocketState::Closed);
-    EXPECT_THAT(errors, ElementsAre(HasSubstr("WebSocket Error: Connection Failed: The server refused")));
-    EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("Connection failed: ")));
+    std::string tampered = Address();
+    tampered.back() = tampered.back() == 'A' ? 'B' : 'A';
+    struct Case {
+        const char* what;
+        std::string address;
+        bool refuse;
+    };
+    const Case cases[] = {
+        {"the service says no", Address(), true},
+        {"a token whose signature does not match", tampered, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        server.RefuseChat(each.refuse);
+        const auto let = server.ChatConnections().size();
+        Finish(client->ConnectAsync(each.address, "social-1"));
+        EXPECT_EQ(client->ConnectionState(), WebSocketState::Closed);
+        EXPECT_THAT(errors, ElementsAre(HasSubstr("WebSocket Error: Connection Failed: The server refused")));
+        EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("Connection failed: ")));
+        EXPECT_EQ(server.ChatConnections().size(), let);
+        errors.clear();
+    }
     server.RefuseChat(false);
     Connect();
+}
+
+TEST_F(ChatClientTest, AFrameCutOffHalfWayEndsTheConnectionAndShowsNothing) {
+    Connect();
+    server.DropChatMidFrame();
+    ASSERT_TRUE(AwaitClose());
+    EXPECT_THAT(shown, IsEmpty());
+    EXPECT_THAT(statuses.back(), HasSubstr("false WebSocket error"));
+    Connect();
+    EXPECT_TRUE(Finish(client->SendMessageAsync(kChannel, "new_message", Body("after"), true)));
 }
 
 /// Hands the client frames as if a server had sent them.
@@ -193,16 +226,17 @@ TEST_F(ChatClientTest, FramesThatMakeNoSenseAreLoggedAndDropped) {
 }
 
 /// Long, so it runs with the long suites: one connection through 10,000 messages and 50 reconnects, and nothing
-/// left behind. Switched off while a known fault stands: now and then a connection that the server drops is never
-/// noticed by the client, whose socket stays open through the keep-alive. Run it with --gtest_also_run_disabled_tests.
+/// left behind. Each drop must be heard at once: a drop that the client missed would show as a close that only the
+/// keep-alive finds, long after.
 class PlaythroughChatSoak : public ChatClientTest {};
 
-TEST_F(PlaythroughChatSoak, DISABLED_TenThousandMessagesAndFiftyReconnects) {
+TEST_F(PlaythroughChatSoak, TenThousandMessagesAndFiftyReconnects) {
     Connect();
     Finish(client->SendMessageAsync(kChannel, "new_message", Body("warm-up"), true));
     ASSERT_TRUE(Await([&] { return shown.size() == 1; }));
     const int subscriptions = EventBase::LiveSubscriptions();
     const int tasks = detail::TaskCore::LiveCount();
+    const int things = Tracked::LiveCount();
     constexpr int kReconnects = 50;
     constexpr int kPerConnection = 200;
     int sent = 0;
@@ -219,6 +253,7 @@ TEST_F(PlaythroughChatSoak, DISABLED_TenThousandMessagesAndFiftyReconnects) {
     Frames(5);
     EXPECT_EQ(EventBase::LiveSubscriptions(), subscriptions);
     EXPECT_LE(detail::TaskCore::LiveCount(), tasks + 1) << "only the open connection's receive loop";
+    EXPECT_LE(Tracked::LiveCount(), things) << "nothing kept per message or per connection";
     EXPECT_EQ(server.OpenChatConnections(), 1);
     log.TakeErrors();
 }

@@ -12,44 +12,26 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-class InboxAndHonorWallTest : public SocialTest {
-protected:
-    InboxAndHonorWallTest() {
-        bool started = false;
-        Social::Instance().OnInitializeCallback = [&] { started = true; };
-        Social::Instance().Init(SocialConfig());
-        EXPECT_TRUE(Await([&] { return started; }));
-        Social::Instance().OnInitializeCallback = nullptr;
-        socialId = Social::Instance().GetPlayer()->socialId;
-    }
-
-    template <class T>
-    T Finish(Task<T> task) {
-        EXPECT_TRUE(Await([&] { return task.IsDone(); }));
-        return task.Result();
-    }
-
-    std::string socialId;
-};
+class InboxAndHonorWallTest : public SignedInSocialTest {};
 
 TEST_F(InboxAndHonorWallTest, TheInboxIsReadAndMarked) {
     EXPECT_THAT(Finish(InboxManager::GetInbox()), IsEmpty());
-    server.AddInboxItem(socialId, R"({"id":3,"sender_social_id":"social-9","metadata":"{\"gift\":\"pearl\"}",
+    server.AddInboxItem(self, R"({"id":3,"sender_social_id":"social-9","metadata":"{\"gift\":\"pearl\"}",
         "sender_player_info":{"player_name":"Eel","level":6},"created_at":"2027-03-01"})");
-    server.AddInboxItem(socialId, R"({"id":4,"sender_social_id":"social-8","metadata":"","created_at":"2027-03-02"})");
+    server.AddInboxItem(self, R"({"id":4,"sender_social_id":"social-8","metadata":"","created_at":"2027-03-02"})");
 
     const std::vector<InboxItem> items = Finish(InboxManager::GetInbox());
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(items[0].Id, 3);
-    EXPECT_EQ(items[0].OwnerSocialId, socialId);
+    EXPECT_EQ(items[0].OwnerSocialId, self);
     EXPECT_EQ(items[0].Metadata, R"({"gift":"pearl"})");
     ASSERT_TRUE(items[0].SenderPlayerInfo);
     EXPECT_EQ(items[0].SenderPlayerInfo->PlayerName, "Eel");
     EXPECT_EQ(items[1].Id, 4);
 
     EXPECT_TRUE(Finish(InboxManager::MarkAsRead(3)));
-    EXPECT_THAT(server.InboxJson(socialId), HasSubstr(R"("id":3,"metadata":"{\"gift\":\"pearl\"}")"));
-    EXPECT_THAT(server.InboxJson(socialId), HasSubstr(R"("read":true)"));
+    EXPECT_THAT(server.InboxJson(self), HasSubstr(R"("id":3,"metadata":"{\"gift\":\"pearl\"}")"));
+    EXPECT_THAT(server.InboxJson(self), HasSubstr(R"("read":true)"));
     EXPECT_THAT(log.TakeErrors(), IsEmpty());
 }
 
@@ -114,7 +96,7 @@ TEST_F(InboxAndHonorWallTest, HonorsAreGrantedAndListed) {
     ASSERT_TRUE(honors);
     ASSERT_EQ(honors->size(), 1u);
     EXPECT_EQ((*honors)[0].name, "Deep Diver");
-    EXPECT_EQ((*honors)[0].social_id, socialId);
+    EXPECT_EQ((*honors)[0].social_id, self);
     EXPECT_EQ((*honors)[0].player_name, "Guest");
 
     server.FailNext("/honorwall", {.status = 201});

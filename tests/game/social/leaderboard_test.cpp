@@ -12,16 +12,8 @@ using testing::HasSubstr;
 
 constexpr int kBoard = 12;
 
-class LeaderboardTest : public SocialTest {
+class LeaderboardTest : public SignedInSocialTest {
 protected:
-    LeaderboardTest() {
-        bool started = false;
-        Social::Instance().OnInitializeCallback = [&] { started = true; };
-        Social::Instance().Init(SocialConfig());
-        EXPECT_TRUE(Await([&] { return started; }));
-        Social::Instance().OnInitializeCallback = nullptr;
-    }
-
     void StartBoard(Leaderboard& board) {
         bool ready = false;
         board.Init([&] { ready = true; }, [&](const std::string& error) { ADD_FAILURE() << error; });

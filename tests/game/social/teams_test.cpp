@@ -14,28 +14,8 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-class TeamsTest : public SocialTest {
+class TeamsTest : public SignedInSocialTest {
 protected:
-    TeamsTest() {
-        bool started = false;
-        Social::Instance().OnInitializeCallback = [&] { started = true; };
-        Social::Instance().Init(SocialConfig());
-        EXPECT_TRUE(Await([&] { return started; }));
-        Social::Instance().OnInitializeCallback = nullptr;
-        self = Social::Instance().GetPlayer()->socialId;
-    }
-
-    template <class T>
-    T Finish(Task<T> task) {
-        EXPECT_TRUE(Await([&] { return task.IsDone(); }));
-        return task.Result();
-    }
-
-    void Finish(Task<> task) {
-        EXPECT_TRUE(Await([&] { return task.IsDone(); }));
-        task.Result();
-    }
-
     /// The failure of a task that must fail.
     template <class T>
     TeamOperationException Failure(Task<T> task) {
@@ -56,8 +36,6 @@ protected:
     }
 
     std::shared_ptr<Team> Fetch(const std::string& id) { return Finish(TeamManager::GetTeam(id)); }
-
-    std::string self;
 };
 
 TEST_F(TeamsTest, ALeaderMakesATeamAndAnswersTheTeamsNewcomers) {

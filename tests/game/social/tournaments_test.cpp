@@ -1,5 +1,8 @@
 #include <nlohmann/json.hpp>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/core/engine_prefs.h"
 #include "game/social/core/social.h"
 #include "game/social/tournaments/tournament_data_store.h"
@@ -16,17 +19,9 @@ using testing::IsEmpty;
 
 constexpr long long kNow = 1'804'000'000;
 
-class TournamentsTest : public SocialTest {
+class TournamentsTest : public SignedInSocialTest {
 protected:
-    TournamentsTest() {
-        bool started = false;
-        Social::Instance().OnInitializeCallback = [&] { started = true; };
-        Social::Instance().Init(SocialConfig());
-        EXPECT_TRUE(Await([&] { return started; }));
-        Social::Instance().OnInitializeCallback = nullptr;
-        self = Social::Instance().GetPlayer()->socialId;
-        server.SetServerTime(kNow);
-    }
+    TournamentsTest() { server.SetServerTime(kNow); }
 
     static std::string Run(int id, int schedule, int state, long long end = kNow + 3600) {
         return nlohmann::json{
@@ -34,10 +29,22 @@ protected:
             .dump();
     }
 
+    /// Starts the manager, and waits for the first fetch of its polling, which starts as soon as it is ready, to
+    /// reach the server: a test that counts requests then counts only its own. Only the network runs meanwhile, so
+    /// that the manager's clock, which the frames move, stands still.
     void StartManager() {
         bool ready = false;
         TournamentManager::Init([&] { ready = true; });
         ASSERT_TRUE(Await([&] { return ready; }));
+        const auto polled = [&] {
+            const auto requests = server.Requests();
+            return std::count_if(requests.begin(), requests.end(),
+                                 [](const auto& request) { return request.target.ends_with("/tournament/all"); }) == 2;
+        };
+        const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!polled() && std::chrono::steady_clock::now() < bound)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_TRUE(polled());
     }
 
     /// What a call that answers with a callback or an error heard.
@@ -67,8 +74,6 @@ protected:
     std::vector<OfflineScore> Queue(int id, int schedule) {
         return TournamentDataStore::Instance().GetOfflineScores(id, schedule);
     }
-
-    std::string self;
 };
 
 TEST_F(TournamentsTest, ARunIsJoinedScoredOfflineSynchronisedOnceAndClaimed) {

@@ -24,6 +24,18 @@ NetworkManager::OnFailedResponse ToError(NetworkManager::OnError onError) {
     };
 }
 
+/// What a board entry shares with a player.
+template <class From>
+void CopyShared(BoardPlayer& to, const From& from) {
+    to.playerName = from.playerName;
+    to.profilePicture = from.profilePicture;
+    to.status = from.status;
+    to.socialId = from.socialId;
+    to.country = from.country;
+    to.badge = from.badge;
+    to.serverId = from.serverId;
+}
+
 }  // namespace
 
 void TeamInfo::Describe(Fields& fields) {
@@ -40,23 +52,11 @@ std::shared_ptr<TeamInfo> BoardPlayer::GetTeamInfo() const {
 }
 
 void BoardPlayer::FillBaseData(const Player& player) {
-    playerName = player.playerName;
-    profilePicture = player.profilePicture;
-    status = player.status;
-    socialId = player.socialId;
-    country = player.country;
-    badge = player.badge;
-    serverId = player.serverId;
+    CopyShared(*this, player);
 }
 
 void BoardPlayer::FillBaseData(const BoardPlayer& player) {
-    playerName = player.playerName;
-    profilePicture = player.profilePicture;
-    status = player.status;
-    socialId = player.socialId;
-    country = player.country;
-    badge = player.badge;
-    serverId = player.serverId;
+    CopyShared(*this, player);
     teamInfo = player.teamInfo;
 }
 
@@ -130,17 +130,10 @@ void Leaderboard::InitPlayer(std::function<void()> onResponse, OnText onError) {
            leaderboardId,
            [alive = std::weak_ptr<int>(life), onEntry, onError](const NetworkResponse<BoardPlayer>& response) {
                if (alive.expired()) return;
-               HandleResponse<BoardPlayer>(
-                   &response,
-                   [onEntry, onError](std::shared_ptr<BoardPlayer> entry) {
-                       // Without its own entry the board cannot be sorted: the start fails.
-                       if (!entry) {
-                           if (onError) onError("The board answer holds no entry");
-                           return;
-                       }
-                       onEntry(entry->Clone());
-                   },
-                   onError);
+               // Without its own entry the board cannot be sorted: the start fails.
+               HandleRecord<BoardPlayer>(
+                   response, "The board answer holds no entry",
+                   [onEntry](std::shared_ptr<BoardPlayer> entry) { onEntry(entry->Clone()); }, onError);
            },
            [alive = std::weak_ptr<int>(life), onError](const std::string& error) {
                if (!alive.expired() && onError) onError(error);

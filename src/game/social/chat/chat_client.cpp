@@ -46,6 +46,8 @@ ChatClient::ChatClient(std::shared_ptr<IWebSocketClient> webSocketClient)
 
 ChatClient::~ChatClient() {
     Dispose();
+    // A send that waits for its acknowledgement leaves the event as it ends, which must be before the event goes.
+    EndLife();
 }
 
 Task<> ChatClient::ConnectAsync(std::string url, std::string authToken) {

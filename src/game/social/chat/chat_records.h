@@ -65,7 +65,8 @@ struct MemberRoleUpdatedData : PersonPairData {
 
 /// The body of a message: the member that its payload type names is filled.
 struct MessagePayload {
-    std::string TextMessage;
+    /// None when the body has no text, which a text message must have.
+    std::optional<std::string> TextMessage;
     std::shared_ptr<HelpRequestData> HelpRequest;
     std::shared_ptr<RewardData> Reward;
     std::shared_ptr<JoinRequestData> JoinRequest;

@@ -90,20 +90,23 @@ Task<> ChatWebSocketClient::ConnectAsync(std::string url, Headers headers) {
 
 Task<> ChatWebSocketClient::ReceiveLoopAsync(std::shared_ptr<WebSocketConnection> connection,
                                              std::uint64_t generation) {
-    while (generation == _generation && connection->IsOpen()) {
+    // The loop reads until the connection's last word, its close or its failure. The connection's flags are no
+    // guide: its thread marks it ended before that word reaches the inbox, and a loop that stopped on the flags
+    // would leave the close unheard and the state Open for good.
+    while (generation == _generation) {
         const WebSocketEvent event = co_await connection->Receive();
-        if (generation != _generation) break;
+        if (generation != _generation) co_return;
         if (event.kind == WebSocketEvent::Kind::Failed) {
-            if (State() == WebSocketState::Closing) break;
+            if (State() == WebSocketState::Closing) co_return;
             Info("WebSocket error: " + event.data);
             co_await HandleCloseAsync(connection, "WebSocket error: " + event.data);
-            break;
+            co_return;
         }
         if (event.kind == WebSocketEvent::Kind::Closed) {
             Info(fmt::format("Received close frame: {}", event.closeCode ? CloseStatusText(event.closeCode) : ""));
             co_await HandleCloseAsync(
                 connection, event.closeCode ? CloseStatusText(event.closeCode) : "Connection closed by server");
-            break;
+            co_return;
         }
         if (event.kind == WebSocketEvent::Kind::Binary && !event.data.empty() &&
             static_cast<unsigned char>(event.data[0]) == kPingHeader) {
@@ -116,8 +119,6 @@ Task<> ChatWebSocketClient::ReceiveLoopAsync(std::shared_ptr<WebSocketConnection
             Error(fmt::format("Error in OnMessage handler: {}", error.what()));
         }
     }
-    if (generation == _generation && !connection->IsClosed())
-        co_await HandleCloseAsync(connection, "Receive loop ended");
 }
 
 Task<> ChatWebSocketClient::HandleCloseAsync(std::shared_ptr<WebSocketConnection> connection, std::string reason) {

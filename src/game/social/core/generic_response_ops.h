@@ -61,6 +61,22 @@ public:
         }
     }
 
+    /// For an answer that must hold its record: a 201, or a 200 without one, gives `missing` as the error text.
+    template <class T>
+    static void HandleRecord(const NetworkResponse<T>& response, std::string_view missing, const OnData<T>& onRecord,
+                             const OnText& onError) {
+        HandleResponse<T>(
+            &response,
+            [&](std::shared_ptr<T> record) {
+                if (!record) {
+                    if (onError) onError(std::string(missing));
+                } else if (onRecord) {
+                    onRecord(std::move(record));
+                }
+            },
+            onError);
+    }
+
     static void HandleErrorResponse(const FailedRequest& request,
                                     const std::function<void(std::int64_t, const std::string&)>& error);
 

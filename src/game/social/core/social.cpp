@@ -1,6 +1,8 @@
 #include "game/social/core/social.h"
 
 #include "engine/core/static.h"
+#include "game/social/chat/quillmor_chat.h"
+#include "game/social/chat/team_chat_manager.h"
 #include "platform/publisher/publisher_services.h"
 
 namespace zarv::inline QuillmorSocial {
@@ -29,15 +31,9 @@ void Social::Init(SocialConfig socialConfig) {
 void Social::OnInitialized() {
     const RemoteConfig& config = PublisherServices::Config();
     if (config.GetBool("quillmor_team_chat_enabled", false)) {
-        if (chatLauncher)
-            chatLauncher->StartTeamChat();
-        else
-            PublisherServices::Diagnostics().Info(kTag, "Team chat is asked for, and no chat is installed");
+        TeamChatManager::GetCurrentTeamChatAsync().Forget();
     } else if (config.GetBool("quillmor_chat_enabled", false)) {
-        if (chatLauncher)
-            chatLauncher->ConnectChat();
-        else
-            PublisherServices::Diagnostics().Info(kTag, "Chat is asked for, and no chat is installed");
+        QuillmorChat::ConnectAsync().Forget();
     }
     if (OnInitializeCallback) OnInitializeCallback();
 }
@@ -71,10 +67,14 @@ void SocialInternal::InitPlayer(OnDone onResponse, OnText onError) {
     ops.GetPlayer(
            [this, onResponse, onError](const NetworkResponse<Player>& response) {
                // An answer without a record leaves the stored player as it was, and counts as a failed start.
-               if (!response.data) return FailInit("The player answer holds no player", onResponse, onError);
-               SetPlayer(response.data);
-               if (onResponse) onResponse();
-               isInitialized = true;
+               HandleRecord<Player>(
+                   response, "The player answer holds no player",
+                   [this, &onResponse](std::shared_ptr<Player> player) {
+                       SetPlayer(std::move(player));
+                       if (onResponse) onResponse();
+                       isInitialized = true;
+                   },
+                   [this, &onResponse, &onError](const std::string& error) { FailInit(error, onResponse, onError); });
            },
            [this, onResponse, onError](const std::string& error) { FailInit(error, onResponse, onError); },
            [this, onResponse, onError](const FailedRequest& request) {

@@ -11,15 +11,6 @@
 
 namespace zarv::inline QuillmorSocial {
 
-/// Starts the chat once the client knows its player. The chat side installs it; without one, a remote flag that
-/// asks for chat is only logged.
-class ChatLauncher {
-public:
-    virtual ~ChatLauncher() = default;
-    virtual void StartTeamChat() = 0;
-    virtual void ConnectChat() = 0;
-};
-
 /// The client's state: its configuration, its endpoints and the own player, stored across runs.
 class SocialInternal : public SocialDataStore {
 public:
@@ -75,13 +66,11 @@ public:
                    GenericResponseOps::OnText onFailed, GenericResponseOps::OnText onError, bool forceRefresh);
 
     SocialInternal& Internal() { return internal; }
-    void SetChatLauncher(std::shared_ptr<ChatLauncher> launcher) { chatLauncher = std::move(launcher); }
 
 private:
     void OnInitialized();
 
     SocialInternal internal;
-    std::shared_ptr<ChatLauncher> chatLauncher;
 };
 
 }  // namespace zarv::inline QuillmorSocial
