@@ -59,7 +59,17 @@ void NavigationWorld::FindCrowding() {
         crowd.push_back(agent);
         spaces.push_back({{agent->knownPosition.x, agent->knownPosition.z}, agent->personalSpace});
     }
-    grid.ForEachOverlap(spaces, [this](int first, int second) { crowd[first]->FeelCrowdedBy(*crowd[second]); });
+    // The pushes add up here, beside the discs, in the order of the pairs; each agent is written once at the end.
+    pushes.assign(crowd.size(), Vec3(0));
+    grid.ForEachOverlap(spaces, [this](int first, int second) {
+        const CrowdGrid::Disc& one = spaces[first];
+        const CrowdGrid::Disc& other = spaces[second];
+        const std::optional<Vec3> push = NavigationAgent::Push(one.centre, other.centre, one.radius + other.radius);
+        if (!push) return;
+        pushes[first] += *push;
+        pushes[second] -= *push;
+    });
+    for (std::size_t index = 0; index < crowd.size(); ++index) crowd[index]->crowding = pushes[index];
 }
 
 void NavigationWorld::FollowMovedObstacles() {
