@@ -1,5 +1,6 @@
 #include "engine/navigation/navigation_world.h"
 
+#include "engine/core/prefetch.h"
 #include "engine/core/static.h"
 #include "engine/core/time.h"
 #include "engine/navigation/navigation_agent.h"
@@ -22,7 +23,10 @@ void NavigationWorld::Step() {
     const float seconds = Time::Delta();
     if (seconds <= 0) return;
     world.FindCrowding();
-    for (NavigationAgent* agent : world.agents) agent->Advance(seconds);
+    for (std::size_t index = 0; index < world.agents.size(); ++index) {
+        FetchAhead<NavigationAgent>(world.agents, index + 2);
+        world.agents[index]->Advance(seconds);
+    }
 }
 
 const NavigationMesh& NavigationWorld::Mesh() {
