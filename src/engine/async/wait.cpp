@@ -3,8 +3,13 @@
 #include <array>
 #include <vector>
 
+#include "engine/core/prefetch.h"
+
 namespace zarv {
 namespace {
+
+/// Most waits are polled and left waiting, which is quicker than fetching the next from memory.
+constexpr std::size_t kFetchAhead = 4;
 
 /// For each frame point, the waits in the order in which they began; null where one has left.
 constinit std::array<std::vector<FrameWait*>, 4> queues;
@@ -42,6 +47,7 @@ void FrameWait::ResumeAll(FramePoint point) {
     std::vector<FrameWait*>& queue = QueueOf(point);
     const std::size_t waitingBefore = queue.size();
     for (std::size_t index = 0; index < waitingBefore; ++index) {
+        FetchAhead<FrameWait>(queue, index + kFetchAhead);
         FrameWait* wait = queue[index];
         if (!wait || !wait->Poll()) continue;
         detail::TaskCore* waiter = wait->task;

@@ -156,15 +156,13 @@ void NavigationAgent::Advance(float seconds) {
     MoveObject(seconds);
 }
 
-void NavigationAgent::FeelCrowdedBy(NavigationAgent& other) {
-    const Vec3 apart = Flat(knownPosition - other.knownPosition);
+std::optional<Vec3> NavigationAgent::Push(Vec2 centre, Vec2 otherCentre, float reach) {
+    const Vec3 apart = Flat(Vec3(centre.x, 0, centre.y) - Vec3(otherCentre.x, 0, otherCentre.y));
     const float distance = glm::length(apart);
-    const float overlap = 1 - distance / (personalSpace + other.personalSpace);
-    if (overlap <= 0) return;
+    const float overlap = 1 - distance / reach;
+    if (overlap <= 0) return std::nullopt;
     const Vec3 away = distance == 0 ? kRight : apart / distance;
-    const Vec3 push = (away + glm::cross(kUp, away) * kSidestep) * overlap;
-    crowding += push;
-    other.crowding -= push;
+    return (away + glm::cross(kUp, away) * kSidestep) * overlap;
 }
 
 /// Updates the velocity and returns the point to move to.

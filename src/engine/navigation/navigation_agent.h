@@ -52,8 +52,9 @@ private:
     friend class NavigationWorld;
 
     void Advance(float seconds);
-    /// Notes for both how far they are inside each other's personal space.
-    void FeelCrowdedBy(NavigationAgent& other);
+    /// How hard the first of two discs of personal space on the ground is pushed away from the second, sideways a
+    /// little; the second is pushed back as hard. Nothing while they do not overlap.
+    static std::optional<Vec3> Push(Vec2 centre, Vec2 otherCentre, float reach);
     Vec3 SteerAlongPath(float seconds);
     void MoveObject(float seconds);
     /// Follows changes of the mesh and of the object's position. Returns whether the agent is on the mesh.

@@ -1,5 +1,6 @@
 #include "engine/navigation/navigation_world.h"
 
+#include "engine/core/prefetch.h"
 #include "engine/core/static.h"
 #include "engine/core/time.h"
 #include "engine/navigation/navigation_agent.h"
@@ -22,7 +23,10 @@ void NavigationWorld::Step() {
     const float seconds = Time::Delta();
     if (seconds <= 0) return;
     world.FindCrowding();
-    for (NavigationAgent* agent : world.agents) agent->Advance(seconds);
+    for (std::size_t index = 0; index < world.agents.size(); ++index) {
+        FetchAhead<NavigationAgent>(world.agents, index + 2);
+        world.agents[index]->Advance(seconds);
+    }
 }
 
 const NavigationMesh& NavigationWorld::Mesh() {
@@ -59,7 +63,17 @@ void NavigationWorld::FindCrowding() {
         crowd.push_back(agent);
         spaces.push_back({{agent->knownPosition.x, agent->knownPosition.z}, agent->personalSpace});
     }
-    grid.ForEachOverlap(spaces, [this](int first, int second) { crowd[first]->FeelCrowdedBy(*crowd[second]); });
+    // The pushes add up here, beside the discs, in the order of the pairs; each agent is written once at the end.
+    pushes.assign(crowd.size(), Vec3(0));
+    grid.ForEachOverlap(spaces, [this](int first, int second) {
+        const CrowdGrid::Disc& one = spaces[first];
+        const CrowdGrid::Disc& other = spaces[second];
+        const std::optional<Vec3> push = NavigationAgent::Push(one.centre, other.centre, one.radius + other.radius);
+        if (!push) return;
+        pushes[first] += *push;
+        pushes[second] -= *push;
+    });
+    for (std::size_t index = 0; index < crowd.size(); ++index) crowd[index]->crowding = pushes[index];
 }
 
 void NavigationWorld::FollowMovedObstacles() {

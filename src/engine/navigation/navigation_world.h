@@ -45,6 +45,7 @@ private:
     /// Those with personal space, and where they stand. Only kept to spare allocations in every frame.
     std::vector<NavigationAgent*> crowd;
     std::vector<CrowdGrid::Disc> spaces;
+    std::vector<Vec3> pushes;
     CrowdGrid grid;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/core/prefetch.h"
 #include "engine/core/static.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/object.h"
@@ -12,6 +13,9 @@ namespace {
 
 constexpr std::array<void (Component::*)(), 3> kUpdateMethods{&Component::OnFixedUpdate, &Component::OnUpdate,
                                                               &Component::OnLateUpdate};
+
+/// An update is short, and the next component lies elsewhere in memory.
+constexpr std::size_t kFetchAhead = 2;
 
 /// Components of one order, in the order in which they joined; null where one has left.
 struct UpdateList {
@@ -82,6 +86,7 @@ void Callbacks::RunUpdates(UpdateKind kind) {
         }
         const std::size_t membersBefore = list.members.size();
         for (std::size_t place = 0; place < membersBefore; ++place) {
+            FetchAhead<Component>(list.members, place + kFetchAhead);
             if (Component* member = list.members[place]) member->Guard([=] { (member->*update)(); });
         }
     }

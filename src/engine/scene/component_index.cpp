@@ -24,11 +24,12 @@ void ComponentIndex::Add(Component& component) {
     components.emplace_back(component);
 }
 
-void ComponentIndex::MarkBranches(const std::function<bool(Component&)>& isOfWantedType) {
+void ComponentIndex::MarkBranches(const std::function<bool(int type, Component&)>& isOfWantedType) {
     ++currentMark;
-    for (std::vector<Ref<Component>>& components : byType) {
+    for (int type = 0; type < std::ssize(byType); ++type) {
+        std::vector<Ref<Component>>& components = byType[type];
         while (!components.empty() && !components.back()) components.pop_back();
-        if (components.empty() || !isOfWantedType(*components.back())) continue;
+        if (components.empty() || !isOfWantedType(type, *components.back())) continue;
         std::erase(components, nullptr);
         for (const Ref<Component>& component : components) MarkUpward(&component->GetTransform());
     }

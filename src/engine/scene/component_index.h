@@ -16,8 +16,8 @@ public:
 
     void Add(Component& component);
     /// Marks every object that has, or lies above, a component of a wanted type, and no other.
-    /// `isOfWantedType` is shown one component of each type.
-    void MarkBranches(const std::function<bool(Component&)>& isOfWantedType);
+    /// `isOfWantedType` is shown one component of each type, with the type's index.
+    void MarkBranches(const std::function<bool(int type, Component&)>& isOfWantedType);
     bool IsMarked(const Object& object) const {
         const std::uint32_t slot = object.GetHandle().slot;
         return slot < marks.size() && marks[slot] == currentMark;

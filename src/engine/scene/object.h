@@ -49,6 +49,8 @@ public:
     Component& Add(const ComponentType& type);
     /// In the order in which they were added, the transform first. Index it in a loop whose body may add one.
     std::span<const std::unique_ptr<Component>> Components() const { return components; }
+    /// The type index of each of those, in the same order: a search reads these and touches only what it finds.
+    std::span<const int> ComponentTypeIndices() const { return typeIndices; }
 
 private:
     friend class Transform;
@@ -67,6 +69,7 @@ private:
     std::string name;
     std::string tag;
     std::vector<std::unique_ptr<Component>> components;
+    std::vector<int> typeIndices;
     Scene* scene;
     int layer = 0;
     bool activeSelf = false;

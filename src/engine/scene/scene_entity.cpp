@@ -13,10 +13,14 @@ constexpr int kNoMatch = kNotAsked + 1;
 
 // Each walk calls `visit` for components until it returns true, and says whether it did.
 
+// A search mostly passes components by, so it reads their types from the object's own list and touches only those
+// that it takes: each component lies elsewhere in memory.
 template <class Visit>
 bool WalkOwn(const Object& object, Visit& visit) {
-    for (const std::unique_ptr<Component>& component : object.Components()) {
-        if (visit(*component)) return true;
+    const std::span<const std::unique_ptr<Component>> components = object.Components();
+    const std::span<const int> types = object.ComponentTypeIndices();
+    for (std::size_t index = 0; index < components.size(); ++index) {
+        if (visit(types[index], *components[index])) return true;
     }
     return false;
 }
@@ -34,8 +38,8 @@ bool WalkSubtrees(std::span<Transform* const> roots, const Enters& enters, Visit
 template <class Match, class Take>
 void Walk(const Object* from, detail::Reach reach, Search search, Match match, Take take) {
     const auto isSearched = [=](const Object& object) { return search != Search::ActiveOnly || object.ActiveSelf(); };
-    const auto visit = [&](Component& component) {
-        void* found = match(component);
+    const auto visit = [&](int type, Component& component) {
+        void* found = match(type, component);
         return found && take(found);
     };
     if (reach == detail::Reach::Scenes) {
@@ -58,8 +62,7 @@ void Walk(const Object* from, detail::Reach reach, Search search, Match match, T
 
 }  // namespace
 
-void* detail::ComponentFilter::Match(Component& component) {
-    const int type = component.Type().index;
+void* detail::ComponentFilter::Match(int type, Component& component) {
     if (type >= std::ssize(offsetByType)) offsetByType.resize(type + 1, kNotAsked);
     char* const address = reinterpret_cast<char*>(&component);
     int& offset = offsetByType[type];
@@ -72,7 +75,7 @@ void* detail::ComponentFilter::Match(Component& component) {
 
 void* detail::ComponentFilter::First(const Object* from, Reach reach, Search search) {
     void* found = nullptr;
-    const auto match = [this](Component& component) { return Match(component); };
+    const auto match = [this](int type, Component& component) { return Match(type, component); };
     Walk(from, reach, search, match, [&](void* first) {
         found = first;
         return true;
@@ -82,7 +85,7 @@ void* detail::ComponentFilter::First(const Object* from, Reach reach, Search sea
 
 std::vector<void*> detail::ComponentFilter::All(const Object* from, Reach reach, Search search) {
     std::vector<void*> found;
-    const auto match = [this](Component& component) { return Match(component); };
+    const auto match = [this](int type, Component& component) { return Match(type, component); };
     Walk(from, reach, search, match, [&](void* next) {
         found.push_back(next);
         return false;

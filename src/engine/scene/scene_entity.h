@@ -27,7 +27,7 @@ public:
     std::vector<void*> All(const Object* from, Reach reach, Search search);
 
 private:
-    void* Match(Component& component);
+    void* Match(int type, Component& component);
 
     void* (*cast)(Component*);
     std::vector<int> offsetByType;

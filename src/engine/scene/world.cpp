@@ -68,9 +68,11 @@ void World::AnnounceDestruction(Component& component) {
 void World::DestroyComponent(Component& component) {
     AnnounceDestruction(component);
     component.EndLife();
-    auto& siblings = component.GetObject().components;
+    Object& object = component.GetObject();
+    auto& siblings = object.components;
     const auto place = std::ranges::find(siblings, &component, &std::unique_ptr<Component>::get);
     const std::unique_ptr<Component> last = std::move(*place);
+    object.typeIndices.erase(object.typeIndices.begin() + (place - siblings.begin()));
     siblings.erase(place);
 }
 
@@ -103,7 +105,10 @@ void World::Free(Object& root) {
     std::erase(root.GetTransform().Siblings(), &root.GetTransform());
     for (auto transform = transforms.rbegin(); transform != transforms.rend(); ++transform) {
         Object* object = &(*transform)->GetObject();
-        while (!object->components.empty()) object->components.pop_back();
+        while (!object->components.empty()) {
+            object->components.pop_back();
+            object->typeIndices.pop_back();
+        }
         delete object;
     }
     if (parent && parent->GetObject().ActiveInHierarchy()) parent->GetObject().NotifyChildrenChanged();

@@ -85,6 +85,22 @@ TEST_F(SceneTest, ActivityIsInheritedAndSearchesRespectIt) {
     EXPECT_EQ(Probe::TakeTrace(), "b.pause a.pause b.disable ");
 }
 
+TEST_F(SceneTest, SearchesFindTheRightComponentsAfterOneIsDestroyedFromTheMiddle) {
+    Object& fish = Spawn(R"({"name": "a", "components": {"Probe": {}, "Ticking": {}, "EarlyProbe": {}}})");
+    Probe& first = fish.Require<Probe>();
+    EarlyProbe& last = fish.Require<EarlyProbe>();
+    Destroy(fish.Require<Ticking>());
+    app->Step(0.001);
+    EXPECT_EQ(fish.Find<Ticking>(), nullptr);
+    EXPECT_EQ(fish.Find<EarlyProbe>(), &last);
+    EXPECT_THAT(fish.FindAll<Noisy>(), ElementsAre(static_cast<Noisy*>(&first), static_cast<Noisy*>(&last)));
+    EXPECT_EQ(FindInScenes<EarlyProbe>(), &last);
+
+    Ticking& added = fish.Add<Ticking>();
+    EXPECT_EQ(fish.Find<Ticking>(), &added);
+    EXPECT_EQ(fish.FindAll<Noisy>().back(), static_cast<Noisy*>(&added));
+}
+
 TEST_F(SceneTest, ReparentingKeepsTheWorldOrTheLocalPose) {
     Transform& boat = Spawn(R"({"position": [10, 0, 0], "rotation": [0, 90, 0], "scale": 2})").GetTransform();
     Transform& crab = Spawn(R"({"position": [0, 0, 1]})").GetTransform();

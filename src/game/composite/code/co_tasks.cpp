@@ -28,6 +28,10 @@ Task<COResult> COTaskObject::RunInTurn(CancellationToken token, COResult decisiv
 
 COTaskObject::Turns COTaskObject::TakeTurns(const CancellationToken& token, RunMark run, COResult decisive,
                                             COResult otherwise) {
+    // The children lie apart in memory and each of them is read at once: asking for all of them first overlaps the
+    // waits for memory of a tree that every enemy runs in every frame.
+    const std::vector<CONode>& children = GetCompositeCollection();
+    for (std::size_t next = CurrentIndex(); next < children.size(); ++next) __builtin_prefetch(children[next].get());
     while (HasComposite()) {
         COObject* child = NextComposite().get();
         if (!child) continue;
