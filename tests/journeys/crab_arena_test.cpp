@@ -35,6 +35,8 @@ TEST_F(CrabThrone, StaysShutBelowItsLevelAndOpensWhenThePlayerGetsThere) {
     ASSERT_TRUE(Shows("Den"));
     EXPECT_TRUE(Shows("Lair")) << "the opening wakes the lair";
     EXPECT_FALSE(Shows("Eye"));
+    WarpTo(Arena().GetTransform().Position() + Vec3(0, 0, -14));
+    EXPECT_TRUE(game->RunUntil([] { return Boss() != nullptr; }, 30));
 }
 
 TEST_F(CrabThrone, AnOpenedThroneLooksForItsBossOnceAtStartAndRaisesItsWeedsWhenTheBossFalls) {
