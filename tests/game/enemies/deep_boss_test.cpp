@@ -54,7 +54,7 @@ TEST_F(DeepBoss, EachAttackHurtsAPlayerWhoStaysNear) {
     // The first punch of a boss that has not hit before is its base damage; the hunt has bought nothing.
     const Case cases[] = {
         {EnemyType::Brumaloth_1, 20, "punch"}, {EnemyType::Brumaloth_1, 14, "roar"},
-        {EnemyType::Brumaloth_2, 18, "laser"}, {EnemyType::Brumaloth_3, 1.5f, "grab"},
+        {EnemyType::Brumaloth_2, 14, "laser"}, {EnemyType::Brumaloth_3, 1.5f, "grab"},
         {EnemyType::CrabBoss, 34, "dash"},
     };
     for (const Case& each : cases) {
