@@ -1,4 +1,5 @@
 #include <nlohmann/json.hpp>
+#include "game/app/streaming/addressable_loader.h"
 
 #include "engine/animation/tail_animator.h"
 #include "engine/audio/audio_source.h"
@@ -134,6 +135,8 @@ TEST_F(ShippedCreatures, EveryAreaCarriesItsOwnLoaderWideEnoughForIt) {
         ++areas;
         const SpawnerActivity* activity = area->GetObject().Find<SpawnerActivity>();
         ASSERT_TRUE(activity);
+        // An area that waits, switched off, for its arena to open meets its loader only when it is switched on.
+        if (!area->GetObject().ActiveInHierarchy() && area->GetObject().Find<AddressableLoader>()) continue;
         ASSERT_TRUE(activity->AddrLoader());
         EXPECT_EQ(&activity->AddrLoader().As<Component>()->GetObject(), &area->GetObject());
         EXPECT_GE(activity->AddrLoader()->Offset(), area->otherContainer.GetRadius() - 0.01f);

@@ -9,9 +9,16 @@
 #include "game/enemies/behaviours/enemy_patrols.h"
 #include "game/enemies/behaviours/enemy_shoot_projectile.h"
 #include "game/enemies/behaviours/enemy_suicide_attack.h"
+#include "game/enemies/bosses/boss_attacks.h"
+#include "game/enemies/bosses/boss_escapes.h"
 #include "game/enemies/bosses/boss_health_listener.h"
+#include "game/enemies/bosses/boss_hunt_manager.h"
+#include "game/enemies/bosses/boss_tentacles.h"
+#include "game/enemies/bosses/boss_unit_drop_object.h"
 #include "game/enemies/bosses/boss_unit_spawn_attack.h"
 #include "game/enemies/bosses/boss_zone_keeper.h"
+#include "game/enemies/bosses/burning_aura.h"
+#include "game/enemies/bosses/crab_boss_controller.h"
 #include "game/enemies/bosses/enemy_damage_listener.h"
 #include "game/enemies/bosses/enemy_spawner_collection.h"
 #include "game/enemies/core/arm_coil.h"
@@ -36,6 +43,11 @@ void RegisterEnemies(Registry& registry) {
 
     registry.Add<BossController, BossUnitSpawnAttack, BossHealthListener, BossZoneKeeper, EnemyDamageListener,
                  EnemySpawnerCollection>();
+    registry.Add<BossDashAttack, BossDefaultAttack, BossLaserAttack, BossRoarAttack, BossSpawnAttack>();
+    registry.Add<BossRunEscape, EnemyFollow, EnemyFollowTarget, EnemyTeleportTarget, EnemyTeleportTransform,
+                 BossUnitDropObject>();
+    registry.Add<BurningAura, BossTentaclePassiveAttack, BossTentacles, BossTentacleAnimator>();
+    registry.Add<CrabBossController, BossHuntManager>();
 
     RegisterSpawning(registry);
 }

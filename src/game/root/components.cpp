@@ -3,6 +3,7 @@
 #include "engine/scene/registry.h"
 #include "game/ads/components.h"
 #include "game/app/components.h"
+#include "game/bosshunt/components.h"
 #include "game/buildings/components.h"
 #include "game/companions/components.h"
 #include "game/composite/components.h"
@@ -34,6 +35,7 @@ void RegisterGame(Registry& registry) {
     RegisterEnemies(registry);
     RegisterBuildings(registry);
     RegisterMainQuest(registry);
+    RegisterBossHunt(registry);
     RegisterProgression(registry);
     RegisterHud(registry);
     RegisterCompanions(registry);

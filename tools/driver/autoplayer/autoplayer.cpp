@@ -1,4 +1,5 @@
 #include "driver/autoplayer/autoplayer.h"
+#include "driver/autoplayer/boss_hunter.h"
 
 #include "driver/autoplayer/diver.h"
 #include "driver/autoplayer/farmer.h"
@@ -40,6 +41,7 @@ Autoplayer::Autoplayer(Driver& driver) : driver(driver), hands(driver) {
     errands.push_back(std::make_unique<Pupil>(hands, *hunter));
     errands.push_back(std::make_unique<Shopper>(hands));
     errands.push_back(std::make_unique<GateVisitor>(hands));
+    errands.push_back(std::make_unique<BossHunter>(hands));
     errands.push_back(std::make_unique<Diver>(hands));
     errands.push_back(std::make_unique<Farmer>(hands));
     errands.push_back(std::make_unique<Mechanic>(hands, *hunter));

@@ -30,16 +30,34 @@ void AddressableLoader::LoadAssets(bool isManual, Action onLoaded) {
     manualLoad = isManual;
     std::erase(references, nullptr);
     for (const Reference& reference : references) {
-        const auto onMade = WhileAlive(this, [this, reference](Object* copy) { OnCopyMade(reference, copy); });
-        for (int index = 0; index < reference->Count(); ++index) {
-            ++copiesToCome;
-            RMemoryLoader<Object>::InstantiateAsset(reference->Reference(), onMade, Position(), kNoRotation,
-                                                    GetTransform());
-        }
+        for (int index = 0; index < reference->Count(); ++index) MakeCopy(reference);
     }
     if (copiesToCome == 0) return;
     state = AssetLoadingState::Loading;
     onAllLoaded = std::move(onLoaded);
+}
+
+void AddressableLoader::MakeCopy(const Reference& reference) {
+    const auto onMade = WhileAlive(this, [this, reference](Object* copy) { OnCopyMade(reference, copy); });
+    ++copiesToCome;
+    RMemoryLoader<Object>::InstantiateAsset(reference->Reference(), onMade, Position(), kNoRotation, GetTransform());
+}
+
+void AddressableLoader::RenewCopies(const IHaveReference<Object>& reference) {
+    if (state != AssetLoadingState::Loaded) return;
+    const auto registered =
+        std::ranges::find_if(references, [&reference](const Reference& each) { return each.Get() == &reference; });
+    if (registered == references.end()) return;
+    const Guid poolId = reference.PoolId();
+    int renewed = 0;
+    std::erase_if(copies, [&](const Copy& copy) {
+        if (copy.poolId != poolId || !copy.object || copy.object->ActiveSelf()) return false;
+        RPool::RemoveFromPool(copy.poolId, *copy.object, false);
+        AssetReleaser<Object>().ReleaseAsset(*copy.object, /*destroy=*/true);
+        ++renewed;
+        return true;
+    });
+    for (int index = 0; index < renewed; ++index) MakeCopy(*registered);
 }
 
 void AddressableLoader::OnCopyMade(Reference reference, Object* copy) {

@@ -29,6 +29,7 @@ public:
     void SetManual(bool isManual) override { manualLoad = isManual; }
     void SetOffset(float value) override { offset = value; }
     void RegisterReference(IHaveReference<Object>& reference) override;
+    void RenewCopies(const IHaveReference<Object>& reference) override;
 
 private:
     using Reference = Ref<IHaveReference<Object>>;
@@ -39,6 +40,7 @@ private:
     };
 
     void OnCopyMade(Reference reference, Object* copy);
+    void MakeCopy(const Reference& reference);
 
     bool loadOnlyManually = false;
     float delay = 60;

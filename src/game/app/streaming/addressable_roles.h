@@ -83,6 +83,9 @@ public:
     virtual void SetManual(bool isManual) = 0;
     virtual void SetOffset(float offset) = 0;
     virtual void RegisterReference(IHaveReference<Object>& reference) = 0;
+    /// Makes fresh copies of a reference whose asset has changed, in place of those of it that wait in their pool.
+    /// Copies that are out in the world are left as they are.
+    virtual void RenewCopies(const IHaveReference<Object>& reference) = 0;
     /// Only scene objects are copied, so a reference to anything else is ignored.
     template <class T>
         requires(!std::is_same_v<T, Object>)

@@ -137,10 +137,20 @@ Task<> SpawnerSystem::OnceInjected(Action action) {
 }
 
 void SpawnerSystem::SetEnemyType(EnemyType type, int count, bool /*needsRespawning*/, float respawnTimer) {
+    const bool isNewKind = type != enemyType;
     enemyType = type;
     maxCount = count;
     if (respawnTimer != 0) respawnTime = respawnTimer;
-    if (addressableSceneObject) OrderCopies();
+    if (!addressableSceneObject) return;
+    OrderCopies();
+    if (isNewKind) Run(RenewCopies());
+}
+
+Task<> SpawnerSystem::RenewCopies() {
+    // A member that is leaving goes back to its pool in this frame, and is renewed with the others.
+    co_await NextFrame();
+    const SpawnerActivity* activity = GetSpawnerActivity();
+    if (activity && activity->AddrLoader()) activity->AddrLoader()->RenewCopies(*addressableSceneObject);
 }
 
 const EnemyCollection& SpawnerSystem::Collection() const {

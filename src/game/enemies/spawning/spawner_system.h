@@ -102,6 +102,8 @@ private:
     Task<> SwitchOn();
     Task<> OnceInjected(Action action);
     void OrderCopies();
+    /// The copies that wait in the pool are of the old kind: a loaded area would place them again.
+    Task<> RenewCopies();
 
     /// The game's own, unless content names another.
     Asset<EnemyCollection> collection;

@@ -86,6 +86,11 @@ void AudioSourceManager::PlaySecondaryMusic(ZoneTypes zone) {
     const SFXElement* music = Lookup(MusicOf(zone));
     if (!music) return;
     PrepareLoop(*secondaryMusicSource, *music);
+    // Each sea has a boss loop of its own, listed in the order of the seas.
+    const int sea = LevelSystem::CurrentLevelNoStatic() - 1;
+    if (zone == ZoneTypes::Boss && sea >= 0 && sea < std::ssize(music->clips)) {
+        secondaryMusicSource->SetClip(music->clips[sea]);
+    }
     secondaryMusicSource->Play();
 }
 
