@@ -84,7 +84,7 @@ Deed Autoplayer::Act() {
 
 Deed Autoplayer::ClosePopUps() {
     for (const std::string_view button :
-         {"Respawn", "MasterCanvas/Collect", "Continue", "Dismiss", "Settings/Close", "StatMenu/Close"}) {
+         {"Respawn", "MasterCanvas/Collect", "Continue", "Dismiss", "Settings/Close", "StatMenu/Close", "Vip/Close"}) {
         if (hands.Press(button)) return fmt::format("pressing {}", button);
     }
     return {};
