@@ -30,7 +30,8 @@ TEST_P(PlaythroughOfTheBosses, TwoHuntsAndTheCrabBossAreBeaten) {
 }
 
 // A tuning that suits one seed by luck fails on another.
-INSTANTIATE_TEST_SUITE_P(Seeds, PlaythroughOfTheBosses, testing::Values(1, 2, 3));
+// Named so that the sanitizer run, which leaves out the long playthroughs, leaves these out too.
+INSTANTIATE_TEST_SUITE_P(Playthrough, PlaythroughOfTheBosses, testing::Values(1, 2, 3));
 
 }  // namespace
 }  // namespace zarv
