@@ -9,6 +9,7 @@
 #include "game/enemies/behaviours/enemy_patrols.h"
 #include "game/enemies/behaviours/enemy_shoot_projectile.h"
 #include "game/enemies/behaviours/enemy_suicide_attack.h"
+#include "game/enemies/behaviours/locked_barrel_manager.h"
 #include "game/enemies/bosses/boss_health_listener.h"
 #include "game/enemies/bosses/boss_unit_spawn_attack.h"
 #include "game/enemies/bosses/boss_zone_keeper.h"
@@ -33,6 +34,8 @@ void RegisterEnemies(Registry& registry) {
         .Add<EnemyBehaviour, EnemyPatrol, EnemyRecklessPatrol, BossEnemyPatrol, EnemyRunEscape, EnemyRecklessEscape>();
     registry
         .Add<EnemyDefaultAttack, EnemySuicideAttack, EnemyDashAttack, EnemyDropBombOnEscape, EnemyShootProjectile>();
+
+    registry.Add<LockedBarrelManager>();
 
     registry.Add<BossController, BossUnitSpawnAttack, BossHealthListener, BossZoneKeeper, EnemyDamageListener,
                  EnemySpawnerCollection>();
