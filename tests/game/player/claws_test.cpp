@@ -96,6 +96,7 @@ protected:
         StartWithClaws(record);
         OpenTheMarketsThirdLevel();
         EXPECT_FALSE(Claws().OnRunning());
+        Parts().playerGraphic->ChangeSkinToLevel(2);
         EXPECT_FALSE(Part("ClawsModel").ActiveSelf());
         ClawTarget& target = Target(Ahead(2));
         Wait(2);
@@ -118,6 +119,7 @@ TEST_F(ClawsTest, StrikeDeepSeaPreyOnTheirCooldownAndNeverCoralSeaPrey) {
     StartWithClaws();
     OpenTheMarketsThirdLevel();
     ASSERT_TRUE(Claws().OnRunning());
+    Parts().playerGraphic->ChangeSkinToLevel(2);
     EXPECT_TRUE(Part("ClawsModel").ActiveSelf());
 
     ClawTarget& deep = Target(Ahead(2, 0.6f));
