@@ -67,9 +67,15 @@ TEST_F(EconomyJourney, TheWholeMarketCanBeBoughtAndNoStatEverFalls) {
     EconomyManager::SetCurrencyAmount(CurrencyType::c_shell_blue, 1e3);
     VisitMarket();
     std::vector<double> best(StatManager::GetStatsCount());
+    // The claws' wait is the one stat that gets better as it falls, from the moment the claws come.
     const auto expectNoLoss = [&] {
         for (int i = 0; const StatItem* stat : StatManager::GetStats()) {
-            EXPECT_GE(stat->Value(), std::exchange(best[i++], stat->Value())) << EnumName(stat->Details().name);
+            const double before = std::exchange(best[i++], stat->Value());
+            if (stat->Details().name == StatName::CrabClawsCooldown && before > 0) {
+                EXPECT_LE(stat->Value(), before) << "CrabClawsCooldown";
+            } else {
+                EXPECT_GE(stat->Value(), before) << EnumName(stat->Details().name);
+            }
         }
     };
     for (int level = 0;; ++level) {

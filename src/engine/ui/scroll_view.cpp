@@ -1,6 +1,7 @@
 #include "engine/ui/scroll_view.h"
 
 #include "engine/core/time.h"
+#include "engine/scene/bound_call.h"
 
 namespace zarv {
 namespace {
@@ -25,6 +26,10 @@ float Decay(float rate, float seconds) {
 void ScrollView::Describe(Fields& fields) {
     Control::Describe(fields);
     fields("content", content)("horizontal", horizontal)("vertical", vertical);
+}
+
+void ScrollView::DescribeOperations(Operations& operations) {
+    operations("SetVerticalPosition", this, &ScrollView::SetVerticalPosition);
 }
 
 void ScrollView::Validate() {

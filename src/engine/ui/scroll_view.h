@@ -12,6 +12,7 @@ public:
     Event<Vec2> OnValueChanged;
 
     void Describe(Fields& fields) override;
+    void DescribeOperations(Operations& operations) override;
     void Validate() override;
     void OnCreate() override;
     void OnResized() override { Settle(); }

@@ -9,6 +9,7 @@
 #include "game/enemies/behaviours/enemy_patrols.h"
 #include "game/enemies/behaviours/enemy_shoot_projectile.h"
 #include "game/enemies/behaviours/enemy_suicide_attack.h"
+#include "game/enemies/behaviours/locked_barrel_manager.h"
 #include "game/enemies/bosses/boss_attacks.h"
 #include "game/enemies/bosses/boss_escapes.h"
 #include "game/enemies/bosses/boss_health_listener.h"
@@ -40,6 +41,8 @@ void RegisterEnemies(Registry& registry) {
         .Add<EnemyBehaviour, EnemyPatrol, EnemyRecklessPatrol, BossEnemyPatrol, EnemyRunEscape, EnemyRecklessEscape>();
     registry
         .Add<EnemyDefaultAttack, EnemySuicideAttack, EnemyDashAttack, EnemyDropBombOnEscape, EnemyShootProjectile>();
+
+    registry.Add<LockedBarrelManager>();
 
     registry.Add<BossController, BossUnitSpawnAttack, BossHealthListener, BossZoneKeeper, EnemyDamageListener,
                  EnemySpawnerCollection>();

@@ -8,6 +8,15 @@
 #include "game/player/camera/camera_copier.h"
 #include "game/player/camera/camera_remote.h"
 #include "game/player/camera/camera_zoom_controller.h"
+#include "game/player/claws/crab_claws_animator.h"
+#include "game/player/claws/crab_claws_attack_cooldown.h"
+#include "game/player/claws/crab_claws_attack_detector_radius.h"
+#include "game/player/claws/crab_claws_controller.h"
+#include "game/player/claws/crab_claws_displays.h"
+#include "game/player/claws/crab_claws_enemy_detector.h"
+#include "game/player/claws/crab_claws_skill.h"
+#include "game/player/claws/crab_claws_state_handler.h"
+#include "game/player/claws/enemy_damages.h"
 #include "game/player/controller/nav_mesh_baker.h"
 #include "game/player/controller/nav_mesh_mover.h"
 #include "game/player/controller/player_component_handler.h"
@@ -41,6 +50,10 @@ void RegisterPlayer(Registry& registry) {
                  EnemyActivationRadius, TentacleTypeRadius, InteractionToggle, CameraToggle, NotificationRelay>();
     registry.Add<CapacityManager, SellAction, UICapacity, UICollectedCurrency>();
     registry.Add<Health, DamageVolume, PlayerHealthBar, PlayerHealthUI>();
+    registry.Add<CrabClawsController, CrabClawsStateHandler, CrabClawsEnemyDetector, CrabClawsAttackCooldown,
+                 CrabClawsAttackDetectorRadius, CrabClawsAnimator, CrabClawsEffects, CrabClawsCooldownProgress,
+                 CrabClawsBuildingTabActivator>();
+    registry.Add<CrabClawsLeftAttack, CrabClawsMiddleAttack, CrabClawsRightAttack, DamageCalculatorFactory>();
     registry.Add<CamSystem, CameraZoomController, CameraRemote, CamFollowObject, CameraCopier>();
     RegisterNodes<WaitUntilPlayerAtLevel>(registry, "levelNo");
     RegisterNodes<WaitUntilPlayerIsInRange>(registry, "source");

@@ -119,6 +119,15 @@ void BaseEnemyController::TakeDamage(double damage) {
     localData.ui->ReduceDuration(damage);
 }
 
+std::optional<ClawsTargetKind> BaseEnemyController::ClawsKind() const {
+    if (!localData.configs) return std::nullopt;
+    const EnemyConfigs& config = GetConfig();
+    return ClawsTargetKind{.type = config.enemyType,
+                           .area = config.enemyArea,
+                           .catchingType = config.enemyCatchingType,
+                           .isFlying = config.isFlyEnemy};
+}
+
 void BaseEnemyController::EnableDrops() {
     localData.isDropsDisabled = false;
     ReloadIncomeData();

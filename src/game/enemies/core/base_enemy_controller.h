@@ -3,13 +3,14 @@
 #include "game/enemies/core/enemy_events.h"
 #include "game/enemies/core/enemy_state_handler.h"
 #include "game/framework/transform_object.h"
+#include "game/player/claws/claws_targets.h"
 #include "game/player/tentacles/catchable.h"
 
 namespace zarv {
 
 /// What enemies and bosses have in common: it wires their parts together and is their face toward tentacles, bots and
 /// spawners. They are pooled, so one object lives many lives.
-class BaseEnemyController : public TransformObject, public IEnemy, public ICatchable {
+class BaseEnemyController : public TransformObject, public IEnemy, public ICatchable, public IClawsTarget {
 public:
     /// Before the listeners that hang off it.
     static constexpr int kOrder = -10;
@@ -55,6 +56,7 @@ public:
     void Active(TentacleController& tentacle) override = 0;
     void Inactive() override = 0;
     void TakeDamage(double damage) override;
+    std::optional<ClawsTargetKind> ClawsKind() const override;
     void Dead() override { localData.SetState(EnemyState::Dead); }
     void ResetEnemy(bool checkParent) override;
     void ReloadEnemy(bool reloadStateMachine) override;

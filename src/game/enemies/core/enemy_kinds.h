@@ -1,14 +1,9 @@
 #pragma once
 
 #include "engine/core/enum.h"
+#include "game/vocabulary/enemy_groups.h"
 
 namespace zarv {
-
-/// Decides which income and experience stats apply.
-ZARV_ENUM(EnemyArea, CoralSea, DeepSea);
-
-/// Decides which stat shortens the catch.
-ZARV_ENUM(EnemyCatchingType, Standard, DroneCatchingSpeed, GhostCatchingSpeed, Brumaloth);
 
 /// How an enemy takes being hunted.
 ZARV_ENUM(EnemyReactionType, Reckless, Run, Fighter);
