@@ -81,8 +81,8 @@ Deed Autoplayer::Act() {
 }
 
 Deed Autoplayer::ClosePopUps() {
-    for (const std::string_view button :
-         {"Respawn", "MasterCanvas/Collect", "Continue", "Dismiss", "Settings/Close", "StatMenu/Close"}) {
+    for (const std::string_view button : {"Respawn", "MasterCanvas/Collect", "Continue", "Dismiss", "Settings/Close",
+                                          "StatMenu/Close", "EnergyInfo/Close"}) {
         if (hands.Press(button)) return fmt::format("pressing {}", button);
     }
     return {};
