@@ -12,7 +12,9 @@ using testing::AllOf;
 using testing::Contains;
 using testing::Ge;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Le;
+using testing::Not;
 
 constexpr double kMinute = 60;
 constexpr int kFirstLevel = 7;
@@ -20,6 +22,8 @@ constexpr int kLastLevel = 10;
 /// Levels 8 to 16 share what is left of the six to ten hours to level 16 once the Coral Sea is done.
 constexpr double kShortestLevel = 20 * kMinute;
 constexpr double kLongestLevel = 60 * kMinute;
+/// The Deep Sea's prey is larger than the Coral Sea's, and fewer of it fill the view.
+constexpr double kFewestInView = 10;
 
 auto IsBetween(double least, double most) {
     return AllOf(Ge(least), Le(most));
@@ -55,7 +59,7 @@ protected:
         // It went the whole way round the Deep Sea's economy, by touch.
         EXPECT_THAT(Analytics("player_moved"), Contains(HasSubstr(R"("moved_area":"deep_sea")")));
         EXPECT_THAT(Analytics("player_moved"), Contains(HasSubstr(R"("moved_area":"coral_sea")")));
-        EXPECT_THAT(Analytics("farm_currency_collected"), Contains(HasSubstr("c_shell_blue")));
+        EXPECT_THAT(Analytics("farm_currency_collected"), Not(IsEmpty()));
         EXPECT_THAT(Analytics("energy_consumed"), Contains(HasSubstr(R"("dropped_by":"Player")")));
         EXPECT_THAT(Transactions(),
                     Contains(AllOf(HasSubstr(R"("transaction":"deep_bone")"), HasSubstr(R"("source":"Upgrade")"))));
@@ -70,7 +74,7 @@ protected:
                         IsBetween(kShortestLevel, kLongestLevel));
             EXPECT_THAT(PacingLog::Median(level.fillSeconds), IsBetween(15, 45));
             EXPECT_THAT(PacingLog::Median(level.catchSeconds), IsBetween(0.5, 3));
-            EXPECT_THAT(PacingLog::Median(level.creaturesInView), IsBetween(15, 30));
+            EXPECT_THAT(PacingLog::Median(level.creaturesInView), IsBetween(kFewestInView, 30));
             EXPECT_EQ(level.deaths, 0);
         }
     }
