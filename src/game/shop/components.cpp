@@ -1,11 +1,33 @@
 #include "game/shop/components.h"
 
 #include "engine/scene/registry.h"
+#include "game/shop/purchase/r_purchase.h"
+#include "game/shop/purchase/r_purchase_manager.h"
+#include "game/shop/purchase/store_sheet.h"
+#include "game/shop/purchase/subscription_panels.h"
+#include "game/shop/purchase/subscription_system.h"
+#include "game/shop/store/iap_shop_manager.h"
+#include "game/shop/store/offer_manager.h"
+#include "game/shop/store/shop_buttons.h"
+#include "game/shop/store/shop_controller.h"
+#include "game/shop/store/shop_dialogs.h"
 
 namespace zarv {
 
 void RegisterShop(Registry& registry) {
-    (void)registry;
+    registry.Add<RPurchase, PurchaseController, StorePurchaseService, IAPLoadingUI, StoreSheet>();
+    registry
+        .Add<RPurchaseManager, RIAPButton, PrivacyButton, RestorePurchasesButton, TermsButton, NoADSAvaliableCloser>();
+    registry.Add<SubscriptionSystem, SubscriptionView, SubscriptionIapView, SubscribePanelOpener, SubscribePanelCloser,
+                 SubscribeButton, BaseSubscribePanelOpener, CrownController, CrownControllerUI,
+                 SubscriptionDisableHelper>();
+    registry.Add<OfferManager, IAPShopManager, IAPRAnalytics, IAPShopStatMapping>();
+    registry.Add<UIShopController, UIShopTabMain, UIShopTabForLevels, UIShopButtonTabs, UIShopButtonOpener,
+                 UIShopButtonCloser, UIShopSender>();
+    registry.Add<UIShopPanelCurrency, UIShopPanelSpecial, UIShopPanelUpgrade>();
+    registry.Add<UIShopItemElementCurrencyWithMoney, UIShopItemElementCurrencyWithCurrency,
+                 UIShopItemElementCurrencyWithFree, UIShopItemElementSpecial, UIShopItemElementUpgrade>();
+    registry.Add<UIShopTopUpPurchaseWithCurrency, UIShopTopUpPurchaseWithMoney, UIShopConfirmPurchase>();
 }
 
 }  // namespace zarv
