@@ -5,7 +5,7 @@
 namespace zarv {
 namespace {
 
-/// The Hearth's offers: 5,000 bones for 100 deep bones, 12,000 bones for 5 traded shells, 20 blue shells for a pearl and
+/// The Hearth's offers: 5,000 bones for 3,000 deep bones, 12,000 bones for 5 traded shells, 20 blue shells for a pearl and
 /// 3 pearls for a purple bottle.
 class ExchangerJourney : public EconomyBuildingsTest {
 protected:

@@ -39,8 +39,14 @@ std::string Minutes(double seconds) {
 
 }  // namespace
 
-PacingLog::PacingLog(const Driver& driver, const Autoplayer& player, std::vector<std::string> questNames)
-    : driver(driver), player(player), questNames(std::move(questNames)), start(driver.SecondsPlayed()) {
+PacingLog::PacingLog(const Driver& driver, const Autoplayer& player, std::vector<std::string> questNames,
+                     CurrencyType money)
+    : driver(driver),
+      player(player),
+      questNames(std::move(questNames)),
+      money(money),
+      start(driver.SecondsPlayed()),
+      bones(EconomyManager::GetCurrencyAmount(money)) {
     EventManager::Enemy::OnEnemyDead.Add(this, [this](EnemyType type, bool) { OnCatch(type); });
     EventManager::Player::OnPlayerDead.Add(this, [this] {
         ++CurrentLevel().deaths;
@@ -86,7 +92,7 @@ void PacingLog::NoteStomach() {
 }
 
 void PacingLog::NoteWallet() {
-    const double before = std::exchange(bones, EconomyManager::GetCurrencyAmount(CurrencyType::c_fishbone));
+    const double before = std::exchange(bones, EconomyManager::GetCurrencyAmount(money));
     if (bones < before && !firstPurchase) firstPurchase = Now();
     if (bones <= before) return;
     CurrentLevel().bonesEarned += bones - before;

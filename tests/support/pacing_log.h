@@ -6,6 +6,7 @@
 
 #include "driver/autoplayer/autoplayer.h"
 #include "engine/core/ref.h"
+#include "game/vocabulary/currency_type.h"
 #include "game/vocabulary/enemy_type.h"
 
 namespace zarv {
@@ -29,7 +30,9 @@ public:
         double bonesEarned = 0;
     };
 
-    PacingLog(const Driver& driver, const Autoplayer& player, std::vector<std::string> questNames);
+    /// `money` is what the earnings and purchases are counted in: the sea's own currency.
+    PacingLog(const Driver& driver, const Autoplayer& player, std::vector<std::string> questNames,
+              CurrencyType money = CurrencyType::c_fishbone);
 
     /// Call it after each of the autoplayer's steps.
     void Look();
@@ -53,6 +56,7 @@ private:
     const Driver& driver;
     const Autoplayer& player;
     std::vector<std::string> questNames;
+    CurrencyType money;
     double start;
     double lastLook = 0;
     double huntedSeconds = 0;

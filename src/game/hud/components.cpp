@@ -3,6 +3,7 @@
 #include "engine/scene/registry.h"
 #include "game/hud/banners/area_text_ui.h"
 #include "game/hud/banners/lava_info_text_ui.h"
+#include "game/hud/feedback/area_music.h"
 #include "game/hud/feedback/button_feedback.h"
 #include "game/hud/feedback/feedback_system.h"
 #include "game/hud/feedback/joystick_system.h"
@@ -38,7 +39,7 @@ void RegisterHud(Registry& registry) {
     registry.Add<GlobalRewardInfo, GlobalRewardInfoWithParticle, GlobalRewardInfoWithAd>();
     registry.Add<GlobalRewardInfoAnaltyics, GlobalRewardInfoCollectionUpdater>();
 
-    registry.Add<FeedbackSystem, AudioSourceManager, CameraShakeObject, ShakeEvent>();
+    registry.Add<FeedbackSystem, AudioSourceManager, AreaMusic, CameraShakeObject, ShakeEvent>();
     registry.Add<ClickFeedback, ButtonPunch, ButtonShiny, JoystickSystem, JoystickProps>();
     registry.Add<SettingsMenuComponent, SettingsToggleItem, SettingsPanelOpener, SettingsPanelCloser>();
 }

@@ -2,7 +2,10 @@
 
 #include "driver/autoplayer/hunter.h"
 
+#include "engine/core/date_time.h"
 #include "game/app/levels/level_system.h"
+#include "game/buildings/farm/farm_controller.h"
+#include "game/buildings/farm/farm_ui_upgrade_helper.h"
 #include "game/economy/experience/experience_manager.h"
 #include "game/economy/temperature/cooler_manager.h"
 #include "game/economy/temperature/temperature_manager.h"
@@ -17,6 +20,30 @@ constexpr int kDeepSea = 2;
 constexpr int kFirstDeepLevel = 7;
 /// At this heat level the creature has lost a third of its strength, and looks for cool water.
 constexpr int kTooHot = 2;
+/// The farm up in the Coral Sea is worth the ride once its store is full.
+constexpr float kFullStore = 1;
+/// How long a cooling lasts before the heat is minded again.
+constexpr double kSecondsCool = 20;
+constexpr float kAtTheFarm = 6;
+
+/// The Coral Sea's farm, while it makes anything.
+FarmController* CoralFarm() {
+    for (FarmController* farm : FindAllInScenes<FarmController>()) {
+        if (farm->GetFarmData().isActive) return farm;
+    }
+    return nullptr;
+}
+
+/// What the farm's store would hold on a visit now. Away from it, the farm counts what it made only when the creature
+/// comes back.
+float FullnessOnArrival(const FarmLocalData& farm) {
+    const std::optional<DateTime> left = DateTime::TryParse(farm.details.exitTime.value_or(std::string()));
+    if (!left || farm.details.maxCapacity <= 0) return farm.Fullness();
+    const double perMinute = farm.incomeHelper->GetCurrentSettings().value /
+                             (farm.configs->farmCalcTime == FarmCalcTime::Hours ? 60.0 : 1.0);
+    const double made = std::max((DateTime::Now() - *left).TotalMinutes(), 0.0) * perMinute;
+    return static_cast<float>((farm.details.collectedAmount + made) / farm.details.maxCapacity);
+}
 
 /// Open water before the cooler's stand, well within its reach.
 Vec3 StandOf(const CoolerManager& cooler) {
@@ -47,10 +74,36 @@ Deed Diver::UsePanel() {
 }
 
 Deed Diver::Pursue() {
+    if (const Deed deed = VisitTheFarm()) return deed;
     if (const Deed deed = RideDown()) return deed;
     if (!IsInDeepSea()) return {};
     if (const Deed deed = BuyCooler()) return deed;
-    return CoolOff();
+    if (const Deed deed = CoolOff()) return deed;
+    return RideUp();
+}
+
+Deed Diver::VisitTheFarm() {
+    FarmController* farm = CoralFarm();
+    if (IsInDeepSea() || !farm || !isVisitingTheFarm) return {};
+    const Vec3 site = farm->GetTransform().Position();
+    // There, the shopper empties it as anyone passing by does.
+    if (FlatDistance(PlayerController::GetAgentPosition(), site) < kAtTheFarm &&
+        farm->GetFarmData().Fullness() < kFullStore / 2) {
+        isVisitingTheFarm = false;
+        return {};
+    }
+    hands.SwimToward(site, kAtTheFarm / 2);
+    return "going to the farm";
+}
+
+Deed Diver::RideUp() {
+    const SubmarineElevatorSystem* elevator = FindInScenes<SubmarineElevatorSystem>();
+    FarmController* farm = CoralFarm();
+    if (!elevator || !farm || FullnessOnArrival(farm->GetFarmData()) < kFullStore) return {};
+    if (elevator->State() != SubmarineState::Down || !elevator->IsReady()) return {};
+    isVisitingTheFarm = true;
+    hands.SwimToward(elevator->DownDockPosition(), 0.5f);
+    return "riding up to empty the farm";
 }
 
 Deed Diver::RideDown() {
@@ -74,7 +127,15 @@ Deed Diver::BuyCooler() {
 
 Deed Diver::CoolOff() {
     const TemperatureManager* heat = FindInScenes<TemperatureManager>(Search::IncludeInactive);
-    if (!heat || heat->Level().currentLevel < kTooHot || heat->CurrentCooler()) return {};
+    if (!heat) return {};
+    // The gauge wavers at the edge of a cooler's reach. A player who has cooled off is let go about the hunt or the
+    // way home for a while, and one who turned back for a cooler keeps on until there.
+    if (heat->CurrentCooler()) {
+        if (std::exchange(isCoolingOff, false)) cooledAt = Time::Now();
+    } else if (heat->Level().currentLevel >= kTooHot && Time::Now() > cooledAt + kSecondsCool) {
+        isCoolingOff = true;
+    }
+    if (!isCoolingOff) return {};
     const CoolerManager* cooler =
         NearestCooler([](const CoolerManager& each) { return Hunter::CanSwimTo(each.GetTransform().Position()); });
     if (!cooler) return {};

@@ -12,8 +12,16 @@ namespace {
 /// Farther than this is another area's business.
 constexpr float kNearby = 60;
 constexpr float kAtTheCounter = 1.2F;
-/// Bones beyond this many prices of an offer are spare.
+/// What is held beyond this many prices of an offer is spare.
 constexpr double kSpareTimes = 3;
+
+/// Whether that button stands on this site, and not on a neighbour's within sight.
+bool IsOn(const ScreenItem* button, const Component& site) {
+    for (const Transform* part = button ? &button->object->GetTransform() : nullptr; part; part = part->Parent()) {
+        if (part == &site.GetTransform()) return true;
+    }
+    return false;
+}
 
 bool IsNearby(const Component& site) {
     return FlatDistance(PlayerController::GetAgentPosition(), site.GetTransform().Position()) < kNearby;
@@ -27,9 +35,11 @@ bool IsWorthAVisit(const FarmFactory& factory) {
            });
 }
 
-/// An offer that leaves bones enough, for a currency that the player is short of.
+/// An offer that leaves enough of what it takes, for a currency that the player is short of. Fish bones buy nothing
+/// down here, so all of them are spare.
 bool IsWorthTrading(const ExchangerSettings& offer) {
-    return EconomyManager::GetCurrencyAmount(offer.from) >= kSpareTimes * offer.fromValue &&
+    const double spareTimes = offer.from == CurrencyType::c_fishbone ? 1 : kSpareTimes;
+    return EconomyManager::GetCurrencyAmount(offer.from) >= spareTimes * offer.fromValue &&
            EconomyManager::GetCurrencyAmount(offer.to) < offer.toValue;
 }
 
@@ -65,7 +75,7 @@ Deed Farmer::Collect() {
     for (const FarmFactory* factory : FindAllInScenes<FarmFactory>()) {
         const auto* site = factory->GetObject().FindInChildren<FarmBuilding>();
         if (!site || !IsNearby(*site) || !IsWorthAVisit(*factory)) continue;
-        if (const Deed deed = Press("Site/WorldButton/Button")) return deed;
+        if (IsOn(hands.Button("Site/WorldButton/Button"), *site)) return Press("Site/WorldButton/Button");
         hands.SwimToward(site->GetTransform().Position(), kAtTheCounter);
         return "collecting at a factory";
     }
@@ -77,7 +87,8 @@ Deed Farmer::Trade() {
         if (!IsNearby(*exchanger)) continue;
         if (!std::ranges::any_of(exchanger->LocalData().configs->exchangerSettingsList, IsWorthTrading)) continue;
         hasTraded = false;
-        if (const Deed deed = Press("Exchanger/WorldButton/Button")) return deed;
+        if (IsOn(hands.Button("Exchanger/WorldButton/Button"), *exchanger))
+            return Press("Exchanger/WorldButton/Button");
         hands.SwimToward(exchanger->GetTransform().Position(), kAtTheCounter);
         return "trading at the exchanger";
     }

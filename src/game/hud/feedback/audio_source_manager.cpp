@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "game/app/levels/level_system.h"
+#include "game/hud/feedback/area_music.h"
 
 namespace zarv {
 namespace {
@@ -67,18 +68,48 @@ void AudioSourceManager::StopAmbience() {
     ambienceSource->SetVolume(0);
 }
 
-void AudioSourceManager::PlayMainMusic() {
+void AudioSourceManager::PlayMainMusic(std::optional<Vec3> place) {
     const SFXElement* music = Lookup(SFXType::music);
     if (!music) return;
 
-    const int sea = LevelSystem::CurrentLevelNoStatic() - 1;
-    if (sea >= 0 && sea < std::ssize(music->clips)) mainMusicSource->SetClip(music->clips[sea]);
     StopSecondaryMusic();
     if (mainMusicSource->IsPlaying()) return;
+    if (const Asset<AudioClip>* clip = MusicAt(*music, place)) mainMusicSource->SetClip(*clip);
 
     FadeIn(*mainMusicSource, music->volume, kMusicFadeSeconds);
     mainMusicSource->SetLoop(true);
     mainMusicSource->Play();
+}
+
+void AudioSourceManager::FollowAreaMusic(Vec3 place) {
+    const SFXElement* music = Lookup(SFXType::music);
+    // A fade under way, the ride's or a change's, has the music in hand.
+    if (!music || !mainMusicSource->IsPlaying() || tween::IsTweening(mainMusicSource.Get())) return;
+    const Asset<AudioClip>* clip = MusicAt(*music, place);
+    if (!clip || *clip == mainMusicSource->Clip()) return;
+
+    const Asset<AudioClip> next = *clip;
+    AudioSource& source = *mainMusicSource;
+    RampVolume(source, source.Volume(), 0, kMusicFadeSeconds).OnComplete([&source, next, volume = music->volume] {
+        source.SetClip(next);
+        source.SetLoop(true);
+        source.Play();
+        FadeIn(source, volume, kMusicFadeSeconds);
+    });
+}
+
+const Asset<AudioClip>* AudioSourceManager::MusicAt(const SFXElement& music, std::optional<Vec3> place) const {
+    const int sea = LevelSystem::CurrentLevelNoStatic() - 1;
+    const Asset<AudioClip>* chosen = sea >= 0 && sea < std::ssize(music.clips) ? &music.clips[sea] : nullptr;
+    if (!place) return chosen;
+    float nearest = std::numeric_limits<float>::max();
+    for (const AreaMusic* area : FindAllInScenes<AreaMusic>()) {
+        const float distance = FlatDistance(*place, area->GetTransform().Position());
+        if (!area->Clip() || distance >= area->Reach() || distance >= nearest) continue;
+        nearest = distance;
+        chosen = &area->Clip();
+    }
+    return chosen;
 }
 
 void AudioSourceManager::PlaySecondaryMusic(ZoneTypes zone) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/audio/audio_source.h"
@@ -39,8 +40,11 @@ public:
     void PlayAmbience();
     void StopAmbience();
 
-    /// The current sea's music, which fades in unless it is playing already. It ends a zone's music.
-    void PlayMainMusic();
+    /// The current sea's music, or the tune of the area at that place, which fades in unless the music is playing
+    /// already. It ends a zone's music.
+    void PlayMainMusic(std::optional<Vec3> place = std::nullopt);
+    /// While the sea's music plays, changes it over to the tune of the area that the creature is in, or back.
+    void FollowAreaMusic(Vec3 place);
     void PlaySecondaryMusic(ZoneTypes zone);
     void StopMusic() { mainMusicSource->Stop(); }
     void StopSecondaryMusic() { secondaryMusicSource->Stop(); }
@@ -54,6 +58,8 @@ public:
 private:
     /// Null when the table has no clip of that type.
     const SFXElement* Lookup(SFXType type) const;
+    /// The area's tune where there is one, else the current sea's; null when the sea has none.
+    const Asset<AudioClip>* MusicAt(const SFXElement& music, std::optional<Vec3> place) const;
 
     Ref<AudioSource> gamePlaySource;
     Ref<AudioSource> mainMusicSource;

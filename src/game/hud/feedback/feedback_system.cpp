@@ -7,12 +7,22 @@
 #include "game/app/bridges/submarine_bus.h"
 #include "game/app/events/base_events.h"
 #include "game/app/events/r_event_handler.h"
+#include "game/app/services/ticker.h"
+#include "game/player/controller/player_controller.h"
 #include "platform/haptics/haptics.h"
 
 namespace zarv {
 namespace {
 
 constexpr double kVibrationThreshold = 0.05;
+/// How often the music looks where the creature is.
+constexpr float kAreaMusicSeconds = 1;
+
+/// Nothing before the creature is there.
+std::optional<Vec3> CreaturePlace() {
+    const Ref<NavigationAgent> agent = PlayerController::PlayerNavMeshAgent();
+    return agent ? std::optional(agent->GetTransform().Position()) : std::nullopt;
+}
 
 }  // namespace
 
@@ -31,6 +41,7 @@ void FeedbackSystem::Construct(RDataSettings& dataSettings) {
     REventHandler::Settings::OnSettingsItemToggled.Add(this, &FeedbackSystem::ApplySettings);
     EventManager::Base::OnAreaChanged.Add(this, &FeedbackSystem::PlayMainMusic);
     SubmarineBus::OnSubmarineRun.Add(this, &FeedbackSystem::OnSubmarineRun);
+    Ticker::Schedule(kAreaMusicSeconds, this, &FeedbackSystem::FollowAreaMusic);
 }
 
 void FeedbackSystem::PlaySFX(SFXType type) {
@@ -53,7 +64,12 @@ void FeedbackSystem::CameraShake(ShakeType type) {
 }
 
 void FeedbackSystem::PlayMainMusic() {
-    if (CanPlay(SettingsItemType::Music)) audioManager->PlayMainMusic();
+    if (CanPlay(SettingsItemType::Music)) audioManager->PlayMainMusic(CreaturePlace());
+}
+
+void FeedbackSystem::FollowAreaMusic() {
+    if (!audioManager || !IsOn(SettingsItemType::Music)) return;
+    if (const std::optional<Vec3> place = CreaturePlace()) audioManager->FollowAreaMusic(*place);
 }
 
 void FeedbackSystem::PlaySecondaryMusic(ZoneTypes zone) {
@@ -75,7 +91,7 @@ void FeedbackSystem::ApplySettings() {
         audioManager->StopAmbience();
     }
     if (IsOn(SettingsItemType::Music)) {
-        audioManager->PlayMainMusic();
+        audioManager->PlayMainMusic(CreaturePlace());
     } else {
         audioManager->StopMusic();
         audioManager->StopSecondaryMusic();

@@ -27,6 +27,7 @@ private:
     bool IsOn(SettingsItemType setting) const { return settings->GetToggleSetting(setting); }
     /// Warns when there is no manager.
     bool CanPlay(SettingsItemType setting) const;
+    void FollowAreaMusic();
     void ApplySettings();
     void OnSubmarineRun();
 
