@@ -90,5 +90,35 @@ TEST_F(TasksJourney, ThreeDaysAndAMondayOfTasks) {
     EXPECT_EQ(Mails().size(), 1u);
 }
 
+// Each weekday's tasks that the Coral Sea can feed are counted by ordinary play, and so are the week's.
+TEST_F(TasksJourney, TheTasksOfEachDayAreCountedByPlay) {
+    struct Day {
+        int daysLater;
+        std::vector<std::string_view> daily;
+    };
+    options.now = DateTime::Parse("2027-03-01 08:00:00");  // a Monday
+    Start();
+    Autoplayer(*game).Play(20 * 60, Autoplayer::LevelReached(2));
+    ASSERT_TRUE(TaskManager::DidTasksCreated());
+    const auto counted = [](const TaskList& tasks, std::string_view name) {
+        const TaskBase* task = Find(tasks, name);
+        return task && (task->Progress().CurrentAmount() > 0 || task->Progress().DidCompleted());
+    };
+    // The first day is no return, and its sardines are counted by the week's task.
+    for (const Day& day :
+         {Day{0, {"Playtime", "CollectCurrency"}}, Day{1, {"CatchFish", "Upgrade", "SpendCurrency", "DailyEntry"}},
+          Day{1, {"CatchFish", "GainExp", "DailyEntry"}}, Day{2, {"CatchFish", "QuestComplete", "DailyEntry"}}}) {
+        if (day.daysLater > 0) Restart(day.daysLater * 24 * 3600.0);
+        Autoplayer(*game).Play(12 * 60);
+        for (const std::string_view name : day.daily) {
+            EXPECT_TRUE(counted(TaskManager::GetDailyTasks(), name))
+                << name << " on day " << DateTime::Now().ToString();
+        }
+    }
+    for (const std::string_view name : {"CatchFish", "GainExp", "Upgrade", "Playtime", "QuestComplete"}) {
+        EXPECT_TRUE(counted(TaskManager::GetWeeklyTasks(), name)) << name << " of the week";
+    }
+}
+
 }  // namespace
 }  // namespace zarv
