@@ -7,7 +7,8 @@ namespace zarv {
 
 void RegisterNotifications(Registry& registry) {
     registry.Add<OfflinePushNotificationController, OfflineNotificationManager, DailyTimeoutOfflineNotification>();
-    registry.Add<DailyEntryOfflineNotification, FarmOfflineNotification, ScheduledOfflineNotification>();
+    registry.Add<DailyEntryOfflineNotification, FarmOfflineNotification, EnergyOfflineNotification>();
+    registry.Add<ScheduledOfflineNotification>();
 }
 
 }  // namespace zarv

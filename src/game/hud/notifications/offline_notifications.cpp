@@ -219,3 +219,29 @@ void FarmOfflineNotification::Leave() {
 }
 
 }  // namespace zarv
+
+namespace zarv {
+
+void EnergyOfflineNotification::OnPause(bool paused) {
+    if (paused) SetEnergyNotification();
+}
+
+void EnergyOfflineNotification::OnFocus(bool focused) {
+    if (!focused) SetEnergyNotification();
+}
+
+double EnergyOfflineNotification::GetEnergyReadySeconds() const {
+    if (!energyCargoCapacity || !energyCargoCapacity->OnRunning()) return 0;
+    const Generator* generator = energyCargoCapacity->GetGenerator();
+    if (!generator) return 0;
+    const int missing = energyCargoCapacity->MaxEnergyAmount() - energyCargoCapacity->CurrentEnergyAmount();
+    return std::max(0.0, generator->GenerationInterval() * missing);
+}
+
+void EnergyOfflineNotification::SetEnergyNotification() {
+    // A full store leaves whatever was scheduled before.
+    const double seconds = GetEnergyReadySeconds();
+    if (seconds > 0) SetNotification(seconds);
+}
+
+}  // namespace zarv

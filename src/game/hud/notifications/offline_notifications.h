@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/app/bridges/offline_notifications.h"
+#include "game/buildings/energy/energy_cargo_capacity.h"
 #include "game/buildings/farm/farm_collection.h"
 #include "game/framework/r_behaviour.h"
 
@@ -151,6 +152,22 @@ private:
 
     std::vector<FarmType> prioratyFarmList;
     Ref<FarmCollection> farmCollection;
+};
+
+/// When the energy store will be full again, scheduled on leaving the game while it runs and is short of energy.
+class EnergyOfflineNotification : public OfflineNotificationBase {
+public:
+    void Construct(EnergyCargoCapacity& store) { energyCargoCapacity = store; }
+    void OnPause(bool paused) override;
+    void OnFocus(bool focused) override;
+    void OnQuit() override { SetEnergyNotification(); }
+    /// 0 while the store is full, missing or not running.
+    double GetEnergyReadySeconds() const;
+
+private:
+    void SetEnergyNotification();
+
+    Ref<EnergyCargoCapacity> energyCargoCapacity;
 };
 
 /// A kind that another feature schedules through the manager, such as a repair that is under way.
