@@ -244,4 +244,38 @@ void EnergyOfflineNotification::SetEnergyNotification() {
     if (seconds > 0) SetNotification(seconds);
 }
 
+void SpawnerReadyOfflineNotification::OnStart() {
+    spawnerTimers.clear();
+    for (SpawnerTimer* spawner : FindAllInScenes<SpawnerTimer>(Search::IncludeInactive))
+        spawnerTimers.emplace_back(*spawner);
+    ResetNotification();
+}
+
+void SpawnerReadyOfflineNotification::OnPause(bool paused) {
+    if (paused) SetEnemyNotification();
+}
+
+void SpawnerReadyOfflineNotification::OnFocus(bool focused) {
+    if (!focused) SetEnemyNotification();
+}
+
+void SpawnerReadyOfflineNotification::SetEnemyNotification() {
+    for (const EnemyType kind : Kinds()) {
+        const auto spawner = std::ranges::find_if(spawnerTimers, [kind](const Ref<SpawnerTimer>& timer) {
+            return timer && timer->GetEnemyType() == kind && timer->IsTimerActive();
+        });
+        if (spawner != spawnerTimers.end()) SetNotification((*spawner)->GetRespawnTime());
+    }
+}
+
+void BossReadyOfflineNotification::Describe(Fields& fields) {
+    SpawnerReadyOfflineNotification::Describe(fields);
+    fields("bossTypes", bossTypes);
+}
+
+void PearlCrabReadyOfflineNotification::Describe(Fields& fields) {
+    SpawnerReadyOfflineNotification::Describe(fields);
+    fields("enemyTypes", enemyTypes);
+}
+
 }  // namespace zarv

@@ -6,6 +6,7 @@
 #include "game/app/bridges/offline_notifications.h"
 #include "game/buildings/energy/energy_cargo_capacity.h"
 #include "game/buildings/farm/farm_collection.h"
+#include "game/enemies/spawning/statics/spawner_timer.h"
 #include "game/framework/r_behaviour.h"
 
 namespace zarv {
@@ -168,6 +169,47 @@ private:
     void SetEnergyNotification();
 
     Ref<EnergyCargoCapacity> energyCargoCapacity;
+};
+
+/// When a rare kind comes back to its timed spawner, scheduled on leaving the game. Each listed kind with a spawner that
+/// is short replaces the one before, so the last such kind of the list is the one left pending.
+class SpawnerReadyOfflineNotification : public OfflineNotificationBase {
+public:
+    void OnStart() override;
+    void OnPause(bool paused) override;
+    void OnFocus(bool focused) override;
+    void OnQuit() override { SetEnemyNotification(); }
+
+protected:
+    void SetEnemyNotification();
+    virtual const std::vector<EnemyType>& Kinds() const = 0;
+
+private:
+    std::vector<Ref<SpawnerTimer>> spawnerTimers;
+};
+
+/// A boss back in its lair.
+class BossReadyOfflineNotification : public SpawnerReadyOfflineNotification {
+public:
+    void Describe(Fields& fields) override;
+
+protected:
+    const std::vector<EnemyType>& Kinds() const override { return bossTypes; }
+
+private:
+    std::vector<EnemyType> bossTypes;
+};
+
+/// The pearl crab back on its ground.
+class PearlCrabReadyOfflineNotification : public SpawnerReadyOfflineNotification {
+public:
+    void Describe(Fields& fields) override;
+
+protected:
+    const std::vector<EnemyType>& Kinds() const override { return enemyTypes; }
+
+private:
+    std::vector<EnemyType> enemyTypes;
 };
 
 /// A kind that another feature schedules through the manager, such as a repair that is under way.
