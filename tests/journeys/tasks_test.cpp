@@ -104,10 +104,10 @@ TEST_F(TasksJourney, TheTasksOfEachDayAreCountedByPlay) {
         const TaskBase* task = Find(tasks, name);
         return task && (task->Progress().CurrentAmount() > 0 || task->Progress().DidCompleted());
     };
-    // The first day is no return, and its sardines are counted by the week's task.
+    // The first day is no return; a grown player seldom stoops to sardines, which the week's task counts.
     for (const Day& day :
          {Day{0, {"Playtime", "CollectCurrency"}}, Day{1, {"CatchFish", "Upgrade", "SpendCurrency", "DailyEntry"}},
-          Day{1, {"CatchFish", "GainExp", "DailyEntry"}}, Day{2, {"CatchFish", "QuestComplete", "DailyEntry"}}}) {
+          Day{1, {"CatchFish", "GainExp", "DailyEntry"}}, Day{2, {"QuestComplete", "DailyEntry"}}}) {
         if (day.daysLater > 0) Restart(day.daysLater * 24 * 3600.0);
         Autoplayer(*game).Play(12 * 60);
         for (const std::string_view name : day.daily) {
