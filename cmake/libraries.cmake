@@ -11,6 +11,7 @@ pkg_check_modules(ssl REQUIRED IMPORTED_TARGET libssl)
 find_package(Boost 1.74 REQUIRED)
 find_package(Threads REQUIRED)
 pkg_check_modules(fmt REQUIRED IMPORTED_TARGET fmt)
+pkg_check_modules(dbus REQUIRED IMPORTED_TARGET dbus-1)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 

@@ -1,6 +1,9 @@
+#include "engine/core/numbers.h"
 #include "game/buildings/economy_buildings_test.h"
 #include "game/buildings/energy/energy_cargo_capacity.h"
+#include "game/hud/notifications/offline_notifications.h"
 #include "game/player/stomach/capacity_manager.h"
+#include "platform/notifications/local_notifications.h"
 
 namespace zarv {
 namespace {
@@ -116,6 +119,32 @@ TEST_F(EnergyStoreJourney, ShowsItsPanelOnceTheLevelUpScreenIsPutAway) {
     EXPECT_FALSE(OnScreen("ENERGY CAPACITY : 20 / 20"));
     Wait(8);
     EXPECT_TRUE(OnScreen("ENERGY CAPACITY : 20 / 20"));
+}
+
+// Leaving the game with the store short of energy asks the device to say when it is full again; a full one asks
+// nothing.
+TEST_F(EnergyStoreJourney, LeavingShortOfEnergyLeavesAReminderForWhenItIsFull) {
+    StartRunning();
+    const auto reminder = [] {
+        const auto& record = FindInScenes<OfflinePushNotificationController>()->NotificationDataRecord().Notifications;
+        const auto found = std::ranges::find(record, OfflineNotificationTypes::EnergyReady,
+                                             &OfflineNotificationDataDTO::NotificationType);
+        return found == record.end() ? std::optional<int>() : ParseInt(found->NotificationId);
+    };
+    game->Away(0);
+    EXPECT_FALSE(reminder()) << "a full store";
+
+    Store().Consume(3);
+    game->Away(0);
+    const std::optional<int> id = reminder();
+    ASSERT_TRUE(id);
+    // Three units at 120 s each.
+    Wait(350);
+    EXPECT_EQ(LocalNotifications::Instance().Status(*id), LocalNotificationStatus::Scheduled);
+    Wait(20);
+    EXPECT_EQ(LocalNotifications::Instance().Status(*id), LocalNotificationStatus::Delivered);
+    log.TakeInfos();
+    log.TakeWarnings();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/hud/feedback/feedback_system.h"
 #include "game/hud/feedback/joystick_system.h"
 #include "game/hud/feedback/settings_menu.h"
+#include "game/hud/notifications/components.h"
 #include "game/hud/popups/global_reward_info.h"
 #include "game/hud/popups/ui_global_info.h"
 #include "game/hud/views/level_up_body.h"
@@ -26,6 +27,7 @@
 namespace zarv {
 
 void RegisterHud(Registry& registry) {
+    RegisterNotifications(registry);
     registry.Add<ViewSystem, RemoteViewHandler, RespawnButton, UIViewToggle, Scroller, StatInfoText>();
     registry.Add<UIUpgrade, UIUpgradeBody, UICurrencyBodyForUpgrades, UIUpgradeNotification>();
     registry.Add<UpgradePanelOpener, UpgradePanelCloser>();

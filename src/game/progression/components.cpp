@@ -6,6 +6,7 @@
 #include "game/progression/indicators/components.h"
 #include "game/progression/quest_areas/quest_area_collection.h"
 #include "game/progression/quest_areas/quest_man_time_calculator.h"
+#include "game/progression/tasks/components.h"
 #include "game/progression/tutorial/components.h"
 
 namespace zarv {
@@ -15,6 +16,7 @@ void RegisterProgression(Registry& registry) {
     RegisterGuidance(registry);
     RegisterIndicators(registry);
     RegisterConditions(registry);
+    RegisterTasks(registry);
     registry.Add<QuestAreaCollection, QuestManTimeCalculator>();
 }
 

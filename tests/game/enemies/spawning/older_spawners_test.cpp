@@ -8,6 +8,7 @@
 #include "game/enemies/spawning/statics/spawner_timer.h"
 #include "game/enemies/spawning/statics/spawner_units.h"
 #include "game/framework/project_properties.h"
+#include "game/hud/notifications/offline_notifications.h"
 #include "game/persistence/prefs/local_prefs_repository.h"
 #include "game/persistence/storage/r_data_inject_handler.h"
 #include "support/decoy.h"
@@ -17,11 +18,18 @@ namespace zarv {
 
 namespace {
 
+/// The boss reminder, with what it asks of the device kept instead of asked.
+class HeardBossReminder : public BossReadyOfflineNotification {
+public:
+    void SetNotification(double seconds) override { asked.push_back(seconds); }
+    std::vector<double> asked;
+};
+
 /// Spawners of the older kind from the shipped templates, next to a camera that streams their fish in.
 class OlderSpawners : public EngineTest {
 protected:
     OlderSpawners() {
-        Register<Decoy>();
+        Register<Decoy, HeardBossReminder>();
         WriteContent("templates/decoy.json", R"({"name": "Decoy", "components": {"Decoy": {}}})");
         WriteContent("config/enemies/collection.json", R"({"enemyConfigs": [
             {"enemyType": "Sardine", "enemyTemplate": "decoy", "enemyLevel": 3, "specialConfigs": {"capacityValue": 2}},
@@ -340,6 +348,25 @@ TEST_F(OlderSpawners, AnEatenGroupComesBackOnePeriodAfterItWentAcrossAStop) {
         Destroy(spawner.GetObject());
         Frames(1);
     }
+}
+
+TEST_F(OlderSpawners, LeavingWithABossOwedAsksForAReminderWhenItComesBack) {
+    auto& spawner = Place<SpawnerTimer>("timer", R"("id": 9, "count": 2, "delay": 600)");
+    spawner.StartActivity();
+    Frames(3);
+    // The first listed kind has no spawner; a full spawner owes nothing.
+    auto& reminder = Spawn(R"({"name": "Boss", "components": {"HeardBossReminder": {
+        "bossTypes": ["Anchor", "Sardine"], "offlineNotificationType": "BossReady"}}})")
+                         .Require<HeardBossReminder>();
+    Frames(1);
+    reminder.OnPause(true);
+    EXPECT_TRUE(reminder.asked.empty());
+
+    Eat(spawner, 1);
+    Frames(10);
+    reminder.OnFocus(false);
+    ASSERT_EQ(reminder.asked.size(), 1u);
+    EXPECT_NEAR(reminder.asked[0], 600, 2);
 }
 
 }  // namespace

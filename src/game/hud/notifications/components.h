@@ -1,0 +1,10 @@
+#pragma once
+
+namespace zarv {
+
+class Registry;
+
+/// The reminders shown while the game is closed.
+void RegisterNotifications(Registry& registry);
+
+}  // namespace zarv

@@ -1,0 +1,323 @@
+#include "game/progression/tasks/task_panel_ui.h"
+
+#include <algorithm>
+
+#include "engine/core/format.h"
+#include "game/app/events/hud_events.h"
+#include "game/app/events/task_events.h"
+#include "game/app/widgets/info_text.h"
+#include "game/economy/experience/experience_manager.h"
+#include "game/progression/milestones/milestone_manager.h"
+#include "game/progression/tasks/task_parse.h"
+#include "game/progression/tasks/task_types.h"
+
+namespace zarv {
+namespace {
+
+bool Claimable(const TaskBase& task) {
+    return task.Progress().DidCompleted() && !task.Progress().DidCollected();
+}
+
+bool AnyClaimable(const TaskList& tasks) {
+    return std::ranges::any_of(tasks, [](const auto& task) { return Claimable(*task); });
+}
+
+/// Claimable first, then those under way, then those collected.
+int SortGroup(const TaskBase& task) {
+    if (task.Progress().DidCollected()) return 2;
+    return task.Progress().DidCompleted() ? 0 : 1;
+}
+
+std::string WholeNumber(double amount) {
+    return FormatNumber(static_cast<std::int64_t>(amount + 1e-9));
+}
+
+template <class T>
+T* Child(const Object& row, std::string_view path) {
+    Transform* child = row.GetTransform().FindChild(path);
+    return child ? child->GetObject().Find<T>() : nullptr;
+}
+
+}  // namespace
+
+void TaskObject::Describe(Fields& fields) {
+    fields("showButton", showButton)("completeButton", completeButton)("claimedMask", claimedMask);
+    fields("taskBarFill", taskBarFill)("taskNameText", taskNameText)("taskRewardText", taskRewardText);
+    fields("taskPriceText", taskPriceText)("barProgressText", barProgressText)("cheatButton", cheatButton);
+}
+
+void TaskObject::SetTask(const std::shared_ptr<TaskBase>& task) {
+    const std::shared_ptr<TaskBase> previous = shown.lock();
+    if (previous != task) {
+        if (previous) previous->Events.OnTaskProgressed.RemoveAll(this);
+        task->Events.OnTaskProgressed.Add(this, [this] {
+            SetTaskBar();
+            SetState();
+        });
+        shown = task;
+        const TaskUIConfig* config = TaskManager::GetUIConfig(task->Name());
+        // A type that the collection leaves out still shows its own line.
+        const std::string lead = config && !config->description.empty() ? config->description + " " : "";
+        taskNameText->SetText(lead + task->Description());
+        taskRewardText->SetText(TaskRewardExtensions::GetRewardIcon(task->Reward));
+        taskPriceText->SetText(TaskRewardExtensions::GetRewardAmount(task->Reward));
+        completeButton->OnClick.RemoveAll(this);
+        completeButton->OnClick.Add(this, &TaskObject::OnComplete);
+        if (showButton) {
+            showButton->OnClick.RemoveAll(this);
+            showButton->OnClick.Add(this, &TaskObject::ShowHint);
+        }
+        if (cheatButton) {
+            cheatButton->OnClick.RemoveAll(this);
+            cheatButton->OnClick.Add(this, &TaskObject::CheatActive);
+        }
+    }
+    SetTaskBar();
+    SetState();
+}
+
+void TaskObject::SetTaskBar() {
+    const std::shared_ptr<TaskBase> task = shown.lock();
+    if (!task) return;
+    const TaskProgressBase& progress = task->Progress();
+    barProgressText->SetText(
+        fmt::format("{}/{}", WholeNumber(progress.CurrentAmount()), WholeNumber(progress.RequirementAmount())));
+    taskBarFill->SetFillAmount(static_cast<float>(progress.ProgressAmount()));
+}
+
+void TaskObject::SetState() {
+    const std::shared_ptr<TaskBase> task = shown.lock();
+    if (!task) return;
+    const bool collected = task->Progress().DidCollected();
+    const bool completed = task->Progress().DidCompleted();
+    const bool hint = !completed && !collected && task->ShowHint();
+    if (showButton) showButton->GetObject().SetActive(hint);
+    completeButton->GetObject().SetActive(!collected && !hint);
+    completeButton->SetInteractable(completed && !collected);
+    claimedMask->SetActive(collected);
+    // The debug button is offered only for a task that is still under way, and only where content turns it on.
+    if (cheatButton && (completed || collected)) cheatButton->GetObject().SetActive(false);
+}
+
+void TaskObject::OnComplete() {
+    if (const std::shared_ptr<TaskBase> task = shown.lock()) task->CollectReward();
+    SetState();
+}
+
+void TaskObject::ShowHint() {
+    const std::shared_ptr<TaskBase> task = shown.lock();
+    const auto* fish = dynamic_cast<const CatchFishTask*>(task.get());
+    if (!fish) return;
+    TaskManager::ShowHintTask(fish->ProgressCatchFish().targetEnemyType);
+    EventManager::HUD::OnTaskPanelViewClosed.Invoke();
+}
+
+void TaskObject::CheatActive() {
+    cheatButton->GetObject().SetActive(false);
+    if (const std::shared_ptr<TaskBase> task = shown.lock()) task->CheatOnCompleted();
+}
+
+void TaskObject::OnDestroy() {
+    if (const std::shared_ptr<TaskBase> task = shown.lock()) task->Events.OnTaskProgressed.RemoveAll(this);
+}
+
+void TaskTabUI::Describe(Fields& fields) {
+    fields("taskObjectPrefab", taskObjectPrefab)("scrollParent", scrollParent)("emptyNote", emptyNote);
+}
+
+void TaskTabUI::SetTasks(const TaskList& source, bool sort) {
+    TaskList tasks = source;
+    if (sort) std::ranges::stable_sort(tasks, {}, [](const auto& task) { return SortGroup(*task); });
+    while (rows.size() < tasks.size())
+        rows.push_back(taskObjectPrefab.Instantiate(&scrollParent->GetTransform()).Require<TaskObject>());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        rows[i]->GetObject().SetActive(i < tasks.size());
+        if (i < tasks.size()) rows[i]->SetTask(tasks[i]);
+    }
+    empty = tasks.empty();
+    if (emptyNote) emptyNote->SetActive(empty);
+}
+
+void TaskMainBarUI::Describe(Fields& fields) {
+    fields("mainBarFill", mainBarFill)("progressText", progressText)("timerText", timerText);
+    fields("rewardText", rewardText)("claimButton", claimButton)("progressColor", progressColor);
+    fields("claimColor", claimColor)("claimText", claimText);
+}
+
+void TaskMainBarUI::InitializeMainBar() {
+    if (!listening) {
+        listening = true;
+        EventManager::Task::OnMilestoneCompleted.Add(this, [this] { InitializeMainBar(); });
+        EventManager::Task::OnMilestoneProgressed.Add(this, [this] { InitializeMainBar(); });
+        EventManager::Task::OnMilestoneRewardClaimed.Add(this, [this] { InitializeMainBar(); });
+        claimButton->OnClick.Add(this, [] {
+            if (MilestoneManager::IsCurrentMilestoneComplete()) MilestoneManager::CollectReward();
+        });
+    }
+    const MilestoneDetails* current = MilestoneManager::GetCurrentMilestone();
+    if (!current) {
+        GetObject().SetActive(false);
+        return;
+    }
+    const bool claimable = current->isCompleted && current->currentStepCount >= current->totalStepCount;
+    const float fill = current->totalStepCount > 0 ? float(current->currentStepCount) / current->totalStepCount : 0;
+    mainBarFill->SetFillAmount(fill);
+    mainBarFill->SetColor(claimable ? claimColor : progressColor);
+    progressText->SetText(claimable ? claimText
+                                    : fmt::format("{}/{}", current->currentStepCount, current->totalStepCount));
+    rewardText->SetText(TaskRewardExtensions::ConvertRewardToText(current->Reward));
+    claimButton->GetObject().SetActive(claimable);
+}
+
+void TaskMainBarUI::OnUpdate() {
+    const TimeSpan left = TaskManager::RemainingTime();
+    timerText->SetText(fmt::format("{}d. {}h. {:02}m.", left.Days(), left.Hours(), left.Minutes()));
+}
+
+void TaskPanelUI::Describe(Fields& fields) {
+    fields("dailyButton", dailyButton)("weeklyButton", weeklyButton)("dailyTab", dailyTab)("weeklyTab", weeklyTab);
+    fields("mainBar", mainBar)("dailyHint", dailyHint)("weeklyHint", weeklyHint)("lockedNote", lockedNote);
+    fields("stepsButton", stepsButton)("stepsCloseButton", stepsCloseButton)("stepRewardPopup", stepRewardPopup);
+}
+
+void TaskPanelUI::Construct() {
+    Run(AsyncInit());
+}
+
+Task<> TaskPanelUI::AsyncInit() {
+    // Until the lists are made, the panel only says when they will be.
+    if (lockedNote) lockedNote->SetActive(true);
+    mainBar->GetObject().SetActive(false);
+    co_await Until([] { return TaskManager::DidTasksCreated() && MilestoneManager::Injected(); });
+    Init();
+}
+
+void TaskPanelUI::Init() {
+    if (lockedNote) lockedNote->SetActive(false);
+    mainBar->GetObject().SetActive(true);
+    dailyButton->OnClick.Add(this, &TaskPanelUI::OpenDailyTab);
+    weeklyButton->OnClick.Add(this, &TaskPanelUI::OpenWeeklyTab);
+    if (stepsButton) stepsButton->OnClick.Add(this, [this] { ShowSteps(true); });
+    if (stepsCloseButton) stepsCloseButton->OnClick.Add(this, [this] { ShowSteps(false); });
+    // A finished task says so at once, wherever the player is.
+    EventManager::Task::OnTaskCompleted.Add(
+        this, [](TaskBase& task) { InfoText::ShowInfo(fmt::format("Task done: {}", task.Description()), false); });
+    EventManager::Task::OnTaskCompleted.Add(this, [this] { UpdatePanels(false); });
+    EventManager::Task::OnTaskRewardClaimed.Add(this, [this] { UpdatePanels(false); });
+    // The view may stay switched on while hidden, so each opening is heard as well.
+    EventManager::HUD::OnTaskPanelViewOpened.Add(this, [this] {
+        UpdatePanels(true);
+        OpenDailyTab();
+    });
+    initialized = true;
+    UpdatePanels(true);
+    OpenDailyTab();
+}
+
+void TaskPanelUI::OnEnable() {
+    if (!initialized) return;
+    UpdatePanels(true);
+    OpenDailyTab();
+}
+
+void TaskPanelUI::UpdatePanels(bool sort) {
+    dailyTab->SetTasks(TaskManager::GetDailyTasks(), sort);
+    weeklyTab->SetTasks(TaskManager::GetWeeklyTasks(), sort);
+    mainBar->InitializeMainBar();
+    dailyHint->SetActive(IsAnyDailyTaskCompleted());
+    weeklyHint->SetActive(IsAnyWeeklyTaskCompleted());
+}
+
+bool TaskPanelUI::IsAnyDailyTaskCompleted() {
+    return AnyClaimable(TaskManager::GetDailyTasks());
+}
+
+bool TaskPanelUI::IsAnyWeeklyTaskCompleted() {
+    return AnyClaimable(TaskManager::GetWeeklyTasks());
+}
+
+void TaskPanelUI::OpenDailyTab() {
+    OpenTab(true);
+}
+
+void TaskPanelUI::OpenWeeklyTab() {
+    OpenTab(false);
+}
+
+void TaskPanelUI::ShowSteps(bool shown) {
+    if (!stepRewardPopup) return;
+    stepRewardPopup->GetObject().SetActive(shown);
+    if (shown) stepRewardPopup->SetMilestones();
+}
+
+void TaskPanelUI::OpenTab(bool daily) {
+    ShowSteps(false);
+    dailyTab->GetObject().SetActive(daily);
+    weeklyTab->GetObject().SetActive(!daily);
+    // The chosen tab's button stays pressed.
+    dailyButton->SetInteractable(!daily);
+    weeklyButton->SetInteractable(daily);
+}
+
+void TaskPanelOpener::Describe(Fields& fields) {
+    fields("hint", hint)("timerText", timerText);
+}
+
+void TaskPanelOpener::Construct() {
+    Require<Button>().OnClick.Add(this, [this] {
+        EventManager::HUD::OnTaskPanelViewOpened.Invoke();
+        hint->SetActive(false);
+    });
+    EventManager::Task::OnTaskCompleted.Add(this, &TaskPanelOpener::CheckTasks);
+    EventManager::Task::OnTaskRewardClaimed.Add(this, &TaskPanelOpener::CheckTasks);
+    hint->SetActive(false);
+}
+
+void TaskPanelOpener::CheckTasks() {
+    hint->SetActive(TaskPanelUI::IsAnyDailyTaskCompleted() || TaskPanelUI::IsAnyWeeklyTaskCompleted());
+}
+
+void TaskPanelOpener::OnUpdate() {
+    if (!TaskManager::DidTasksCreated()) {
+        timerText->SetText(fmt::format("LV {}", TaskManager::OpenLevel()));
+        return;
+    }
+    const TimeSpan left = TaskManager::RemainingTime();
+    timerText->SetText(fmt::format("{}D. {}H. ", left.Days(), left.Hours()));
+}
+
+void TaskPanelCloser::OnEnable() {
+    Require<Button>().OnClick.Add(this, [] { EventManager::HUD::OnTaskPanelViewClosed.Invoke(); });
+}
+
+void TaskPanelCloser::OnDisable() {
+    if (Button* button = Find<Button>()) button->OnClick.RemoveAll(this);
+}
+
+void TaskRewardStepPopup::Describe(Fields& fields) {
+    fields("stepPrefab", stepPrefab)("steps", steps);
+}
+
+void TaskRewardStepPopup::SetMilestones() {
+    if (!MilestoneManager::Injected()) return;
+    const std::vector<MilestoneDetails>& milestones = MilestoneManager::GetAllMilestones();
+    while (rows.size() < milestones.size()) rows.push_back(stepPrefab.Instantiate(&steps->GetTransform()));
+    const int current = MilestoneManager::GetCurrentMilestoneIndex();
+    for (std::size_t i = 0; i < milestones.size(); ++i) {
+        const MilestoneDetails& milestone = milestones[i];
+        const Object& row = *rows[i];
+        const bool isCurrent = static_cast<int>(i) == current;
+        const int count = isCurrent ? milestone.currentStepCount : (milestone.isClaimed ? milestone.totalStepCount : 0);
+        if (Text* text = Child<Text>(row, "Description")) text->SetText(milestone.description);
+        if (Text* text = Child<Text>(row, "Reward"))
+            text->SetText(TaskRewardExtensions::ConvertRewardToText(milestone.Reward));
+        if (Text* text = Child<Text>(row, "Steps"))
+            text->SetText(fmt::format("{}/{}", count, milestone.totalStepCount));
+        if (Image* fill = Child<Image>(row, "Bar/Fill"))
+            fill->SetFillAmount(milestone.totalStepCount > 0 ? float(count) / milestone.totalStepCount : 0);
+        if (Transform* done = row.GetTransform().FindChild("Done")) done->GetObject().SetActive(milestone.isClaimed);
+        if (Transform* mark = row.GetTransform().FindChild("Current")) mark->GetObject().SetActive(isCurrent);
+    }
+}
+
+}  // namespace zarv

@@ -1,0 +1,238 @@
+#include "game/progression/tasks/task_parse.h"
+
+#include "engine/core/format.h"
+#include "engine/core/log.h"
+#include "engine/core/numbers.h"
+#include "engine/core/strings.h"
+#include "engine/scene/content.h"
+#include "game/app/events/upgrade_events.h"
+#include "game/economy/configs_container.h"
+#include "game/economy/experience/experience_manager.h"
+#include "game/economy/stats/stat_collection.h"
+#include "game/economy/wallet/economy_manager.h"
+#include "game/framework/extensions/currency_format.h"
+#include "game/framework/r_json_parser.h"
+
+namespace zarv {
+namespace {
+
+constexpr std::string_view kGreenTag = "#00FF00FF";
+constexpr std::string_view kWhiteTag = "#FFFFFFFF";
+
+std::string UpgradePrefix(StatCalculationType type) {
+    switch (type) {
+        case StatCalculationType::Additive: return "+";
+        case StatCalculationType::Ratio: return "%";
+        case StatCalculationType::Multiply: return "x";
+    }
+    return "";
+}
+
+std::string StatTitle(StatName stat) {
+    const StatInfos* info = ConfigsContainer::StatCollection().GetInfoByType(stat);
+    return info ? info->title : EnumName(stat);
+}
+
+std::string SpriteTag(std::string_view name) {
+    return fmt::format("<sprite name={}>", name);
+}
+
+}  // namespace
+
+double TaskReward::Amount() const {
+    switch (rewardType) {
+        case TaskRewardType::Currency: return currencyReward.amount;
+        case TaskRewardType::Experience: return experienceReward.amount;
+        case TaskRewardType::Upgrade: return upgradeReward.amount;
+        case TaskRewardType::None: break;
+    }
+    return 0;
+}
+
+std::optional<std::vector<TaskDetails>> TasksCollection::GetTasksList(const std::string& taskName) const {
+    for (const TaskReferenceContainer& entry : tasksReferences) {
+        if (entry.task.name != taskName) continue;
+        try {
+            return RJsonParser::DeserializeJson<TasksList>(entry.taskBackupJson.text).tasks;
+        } catch (const JsonError& error) {
+            Log::Warning("The stand-ins of {} do not read: {}", taskName, error.what());
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+const TaskUIConfig* TasksCollection::GetUIConfig(const std::string& taskName) const {
+    for (const TaskReferenceContainer& entry : tasksReferences)
+        if (entry.task.name == taskName) return &entry.taskUIConfig;
+    return nullptr;
+}
+
+std::vector<std::string> TaskParseExtensions::Split(std::string_view text) {
+    return zarv::Split(text, '-');
+}
+
+std::optional<double> TaskParseExtensions::TryParseAmount(std::string_view text) {
+    // A point is the decimal mark wherever the game runs; a comma or a group separator makes no number.
+    if (text.empty() || text.find_first_not_of("0123456789.+-eE") != std::string_view::npos) return std::nullopt;
+    return ParseDouble(text);
+}
+
+std::optional<double> TaskParseExtensions::TryParseRequirementAmount(const std::vector<std::string>& parts) {
+    if (parts.empty()) return std::nullopt;
+    const std::optional<double> amount = TryParseAmount(parts[0]);
+    if (!amount || !(*amount > 0)) return std::nullopt;
+    return amount;
+}
+
+std::optional<CurrencyType> TaskParseExtensions::TryParseCurrencyType(const std::vector<std::string>& parts,
+                                                                      std::size_t index) {
+    if (index >= parts.size()) return std::nullopt;
+    return TryParseMember<CurrencyType>(parts[index]);
+}
+
+std::optional<TaskReward> TaskRewardExtensions::UpdateRewardTo(std::string_view text) {
+    if (Trim(text).empty()) return std::nullopt;
+    const std::vector<std::string> parts = TaskParseExtensions::Split(text);
+    if (parts.size() < 2) return std::nullopt;
+    const std::optional<double> amount = TaskParseExtensions::TryParseRequirementAmount(parts);
+    const auto kind = TaskParseExtensions::TryParseKind<TaskRewardType>(parts);
+    if (!amount || !kind) return std::nullopt;
+    TaskReward reward;
+    reward.rewardType = *kind;
+    switch (*kind) {
+        case TaskRewardType::Currency: {
+            const std::optional<CurrencyType> currency = TaskParseExtensions::TryParseCurrencyType(parts, 2);
+            if (!currency) return std::nullopt;
+            reward.currencyReward = {*currency, *amount};
+            return reward;
+        }
+        case TaskRewardType::Experience: reward.experienceReward = {*amount}; return reward;
+        case TaskRewardType::Upgrade: {
+            if (parts.size() < 4) return std::nullopt;
+            // A number that names no member would reach the stat system and its save.
+            const auto stat = TaskParseExtensions::TryParseMember<StatName>(parts[2], LetterCase::Ignore);
+            const auto calculation =
+                TaskParseExtensions::TryParseMember<StatCalculationType>(parts[3], LetterCase::Ignore);
+            if (!stat || !calculation) return std::nullopt;
+            reward.upgradeReward = {*stat, *calculation, *amount};
+            return reward;
+        }
+        case TaskRewardType::None: break;
+    }
+    return std::nullopt;
+}
+
+std::string TaskRewardExtensions::ConvertRewardToText(const TaskReward& reward) {
+    const std::string amount = ToCurrencyFormat(reward.Amount(), 2, 1000);
+    switch (reward.rewardType) {
+        case TaskRewardType::Currency:
+            return fmt::format("<color={}>+{}</color>{}", kGreenTag, amount,
+                               SpriteTag(EnumName(reward.currencyReward.currencyType)));
+        case TaskRewardType::Experience:
+            return fmt::format("<color={}>+{}</color>{}", kGreenTag, amount, SpriteTag("mq_experience"));
+        case TaskRewardType::Upgrade:
+            return fmt::format("<color={}>{}{}</color> {}", kGreenTag,
+                               UpgradePrefix(reward.upgradeReward.calculationType), amount,
+                               StatTitle(reward.upgradeReward.statName));
+        case TaskRewardType::None: break;
+    }
+    return "(null)";
+}
+
+std::string TaskRewardExtensions::GetRewardAmount(const TaskReward& reward) {
+    const std::string amount = ToCurrencyFormat(reward.Amount(), 2, 1000);
+    switch (reward.rewardType) {
+        case TaskRewardType::Currency:
+        case TaskRewardType::Experience: return fmt::format("<color={}>{}</color>", kWhiteTag, amount);
+        case TaskRewardType::Upgrade:
+            return fmt::format("<color={}>{}{}</color>", kWhiteTag, UpgradePrefix(reward.upgradeReward.calculationType),
+                               amount);
+        case TaskRewardType::None: break;
+    }
+    return "";
+}
+
+std::string TaskRewardExtensions::GetRewardIcon(const TaskReward& reward) {
+    switch (reward.rewardType) {
+        case TaskRewardType::Currency: return SpriteTag(EnumName(reward.currencyReward.currencyType));
+        case TaskRewardType::Experience: return SpriteTag("mq_experience");
+        case TaskRewardType::Upgrade: return StatTitle(reward.upgradeReward.statName);
+        case TaskRewardType::None: break;
+    }
+    return "";
+}
+
+std::vector<CurrencyAmount> TaskRewardExtensions::GetRewards(const TaskReward& reward) {
+    switch (reward.rewardType) {
+        case TaskRewardType::Currency: return {{reward.currencyReward.currencyType, reward.currencyReward.amount}};
+        case TaskRewardType::Experience: return {{CurrencyType::mq_experience, reward.experienceReward.amount}};
+        default: return {};
+    }
+}
+
+void TaskRewardExtensions::Pay(const TaskReward& reward, EventType statEvent, const std::string& source) {
+    switch (reward.rewardType) {
+        case TaskRewardType::Upgrade: {
+            StatEventData data;
+            data.eventType = statEvent;
+            data.statName = reward.upgradeReward.statName;
+            data.calculationType = reward.upgradeReward.calculationType;
+            data.value = reward.upgradeReward.amount;
+            data.info = source;
+            EventManager::Upgrade::OnAddStatEventData.Invoke(data);
+            break;
+        }
+        case TaskRewardType::Experience:
+            ExperienceManager::Gain(static_cast<float>(reward.experienceReward.amount), true);
+            break;
+        case TaskRewardType::Currency:
+            EconomyManager::IncreaseCurrency(reward.currencyReward.currencyType, reward.currencyReward.amount, source);
+            break;
+        case TaskRewardType::None: break;
+    }
+}
+
+}  // namespace zarv
+
+namespace zarv::Conditions {
+
+bool ConditionHelper::IsToday(int dayOfWeek) {
+    return DateTime::Now().DayOfWeek() == dayOfWeek;
+}
+
+bool ConditionHelper::IsToday(std::string_view date) {
+    const std::optional<DateTime> parsed = DateTime::TryParseExact(date, DateTimeFormat);
+    return parsed && parsed->Date() == DateTime::Today();
+}
+
+int ConditionHelper::WeekOfYear(DateTime date) {
+    const DateTime first(date.Year(), 1, 1);
+    // Days from the Monday on or before 1 January.
+    const int offset = (first.DayOfWeek() + 6) % 7;
+    return (date.DayOfYear() - 1 + offset) / 7 + 1;
+}
+
+bool ConditionHelper::IsThisWeek(std::string_view date) {
+    const std::optional<DateTime> parsed = DateTime::TryParseExact(date, DateTimeFormat);
+    if (!parsed) return false;
+    const DateTime now = DateTime::Now();
+    return parsed->Year() == now.Year() && WeekOfYear(*parsed) == WeekOfYear(now);
+}
+
+DateTime ConditionHelper::GetDateTime(std::string_view date) {
+    return DateTime::TryParseExact(date, DateTimeFormat).value_or(DateTime::Today());
+}
+
+std::string ConditionHelper::FormatDate(DateTime date) {
+    return date.ToString(DateTimeFormat);
+}
+
+bool ConditionHelper::IsDateWithinExpirationRange(std::string_view date, double seconds) {
+    const std::optional<DateTime> start = DateTime::TryParseExact(date, DateTimeFormat);
+    if (!start) return false;
+    const DateTime now = DateTime::Now();
+    return now > *start && now < start->AddSeconds(seconds);
+}
+
+}  // namespace zarv::Conditions

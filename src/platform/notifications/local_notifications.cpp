@@ -1,0 +1,148 @@
+#include "platform/notifications/local_notifications.h"
+
+#include <dbus/dbus.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/core/files.h"
+#include "engine/core/json.h"
+#include "engine/core/log.h"
+#include "engine/scene/application.h"
+
+namespace zarv {
+namespace {
+
+constexpr const char* kService = "org.freedesktop.Notifications";
+constexpr const char* kPath = "/org/freedesktop/Notifications";
+constexpr int kReplyMilliseconds = 2000;
+
+/// Asks the desktop's notification service to show it; false, with the reason, when nothing answers.
+bool Notify(const LocalNotification& notification, std::string& failure) {
+    DBusError error;
+    dbus_error_init(&error);
+    // The library keeps the first session address it saw; the one in force now is asked for each time.
+    const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    DBusConnection* connection =
+        address ? dbus_connection_open_private(address, &error) : dbus_bus_get_private(DBUS_BUS_SESSION, &error);
+    if (connection && address && !dbus_bus_register(connection, &error)) {
+        dbus_connection_close(connection);
+        dbus_connection_unref(connection);
+        connection = nullptr;
+    }
+    if (!connection) {
+        failure = error.message ? error.message : "no session bus";
+        dbus_error_free(&error);
+        return false;
+    }
+    dbus_connection_set_exit_on_disconnect(connection, false);
+    DBusMessage* call = dbus_message_new_method_call(kService, kPath, kService, "Notify");
+    const char* app = "Zarvelune";
+    const dbus_uint32_t replaces = 0;
+    const char* icon = notification.icon.c_str();
+    const char* summary = notification.title.c_str();
+    const char* body = notification.text.c_str();
+    const dbus_int32_t expires = -1;
+    DBusMessageIter args;
+    DBusMessageIter list;
+    dbus_message_iter_init_append(call, &args);
+    dbus_message_iter_append_basic(&args, DBUS_TYPE_STRING, &app);
+    dbus_message_iter_append_basic(&args, DBUS_TYPE_UINT32, &replaces);
+    dbus_message_iter_append_basic(&args, DBUS_TYPE_STRING, &icon);
+    dbus_message_iter_append_basic(&args, DBUS_TYPE_STRING, &summary);
+    dbus_message_iter_append_basic(&args, DBUS_TYPE_STRING, &body);
+    dbus_message_iter_open_container(&args, DBUS_TYPE_ARRAY, "s", &list);
+    dbus_message_iter_close_container(&args, &list);
+    dbus_message_iter_open_container(&args, DBUS_TYPE_ARRAY, "{sv}", &list);
+    dbus_message_iter_close_container(&args, &list);
+    dbus_message_iter_append_basic(&args, DBUS_TYPE_INT32, &expires);
+    DBusMessage* reply = dbus_connection_send_with_reply_and_block(connection, call, kReplyMilliseconds, &error);
+    dbus_message_unref(call);
+    const bool answered = reply != nullptr;
+    if (reply) dbus_message_unref(reply);
+    if (!answered) failure = error.message ? error.message : "no answer";
+    dbus_error_free(&error);
+    dbus_connection_close(connection);
+    dbus_connection_unref(connection);
+    return answered;
+}
+
+}  // namespace
+
+LocalNotifications& LocalNotifications::Instance() {
+    if (!*instance) instance->reset(new LocalNotifications(Application::DataFolder() / kFile));
+    return **instance;
+}
+
+LocalNotifications::LocalNotifications(std::filesystem::path path) : file(std::move(path)) {
+    try {
+        const std::optional<std::string> text = files::Read(file);
+        if (!text) return;
+        FillFromJson(*text, schedule);
+    } catch (const std::exception& error) {
+        Log::Warning("The notification schedule does not read, and starts empty: {}", error.what());
+        schedule = {};
+    }
+}
+
+void LocalNotifications::RegisterChannel(const LocalNotificationChannel& channel) {
+    std::erase_if(channels, [&channel](const LocalNotificationChannel& known) { return known.id == channel.id; });
+    channels.push_back(channel);
+}
+
+int LocalNotifications::Schedule(const std::string& channel, const std::string& title, const std::string& text,
+                                 const std::string& icon, DateTime fireTime) {
+    LocalNotification notification{.id = ++schedule.lastId,
+                                   .channel = channel,
+                                   .title = title,
+                                   .text = text,
+                                   .icon = icon,
+                                   .fireTime = fireTime.ToString()};
+    schedule.notifications.push_back(std::move(notification));
+    Save();
+    return schedule.lastId;
+}
+
+LocalNotificationStatus LocalNotifications::Status(int id) const {
+    const auto found = std::ranges::find(schedule.notifications, id, &LocalNotification::id);
+    if (found == schedule.notifications.end()) return LocalNotificationStatus::Unknown;
+    return found->delivered ? LocalNotificationStatus::Delivered : LocalNotificationStatus::Scheduled;
+}
+
+void LocalNotifications::Cancel(int id) {
+    if (std::erase_if(schedule.notifications, [id](const LocalNotification& known) { return known.id == id; }) > 0)
+        Save();
+}
+
+void LocalNotifications::Update() {
+    const DateTime now = DateTime::Now();
+    bool changed = false;
+    for (LocalNotification& notification : schedule.notifications) {
+        if (notification.delivered) continue;
+        const std::optional<DateTime> due = DateTime::TryParse(notification.fireTime);
+        if (due && *due > now) continue;
+        // Shown or not, it is over: a device without a notification service loses it, as a phone with them
+        // switched off would.
+        notification.delivered = true;
+        changed = true;
+        Show(notification);
+    }
+    if (changed) Save();
+}
+
+bool LocalNotifications::Show(const LocalNotification& notification) {
+    std::string failure;
+    if (Notify(notification, failure)) {
+        ++shown;
+        return true;
+    }
+    if (!serviceMissing) Log::Info("No notification service answers, so notifications are not shown: {}", failure);
+    serviceMissing = true;
+    return false;
+}
+
+void LocalNotifications::Save() const {
+    files::WriteDurably(file, ToJson(schedule, {.indented = true}));
+}
+
+}  // namespace zarv
