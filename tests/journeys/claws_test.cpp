@@ -16,6 +16,8 @@ protected:
         StartInTheDeepSea();
         SetStat(StatName::CrabClawsCooldown, 5);
         SetStat(StatName::CrabClawsDamage, 25);
+        // A full stomach leaves the claws nothing to strike.
+        SetStat(StatName::CargoCapacity, 100000);
         const auto marker = BlackMarketUpgradeType::Aquaman;
         BlackMarketManager::SetUpgradeDetails(marker, {.type = marker, .marketLevel = 2});
         EventManager::Player::OnPlayerGraphicsUpdated.Invoke();
