@@ -36,6 +36,16 @@ bool SocialTest::Await(const std::function<bool()>& condition) {
     return true;
 }
 
+bool SocialTest::AwaitStill(const std::function<bool()>& condition) {
+    const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > bound) return false;
+        app->Step(0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
 void SocialTest::SetRemote(const std::string& json) {
     auto config = std::make_shared<LocalRemoteConfig>();
     config->Merge(json, "test");

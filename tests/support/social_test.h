@@ -19,6 +19,9 @@ protected:
     /// Runs frames, letting the network's thread work between them, until the condition holds. The bound is one of
     /// real time, only so that a broken test ends.
     [[nodiscard]] bool Await(const std::function<bool()>& condition);
+    /// As Await, but the frames it runs take no time: what polls on the clock stays where the test put it, however
+    /// slowly the machine answers.
+    [[nodiscard]] bool AwaitStill(const std::function<bool()>& condition);
     /// Sets remote values for this run.
     void SetRemote(const std::string& json);
 

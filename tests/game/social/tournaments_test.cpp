@@ -35,7 +35,7 @@ protected:
     void StartManager() {
         bool ready = false;
         TournamentManager::Init([&] { ready = true; });
-        ASSERT_TRUE(Await([&] { return ready; }));
+        ASSERT_TRUE(AwaitStill([&] { return ready; }));
         const auto polled = [&] {
             const auto requests = server.Requests();
             return std::count_if(requests.begin(), requests.end(),
@@ -47,11 +47,12 @@ protected:
         ASSERT_TRUE(polled());
     }
 
-    /// What a call that answers with a callback or an error heard.
+    /// What a call that answers with a callback or an error heard, waited for on a still clock so that no poll runs
+    /// meanwhile.
     std::string Heard(const std::function<void(std::function<void()>, std::function<void(const std::string&)>)>& call) {
         std::string heard;
         call([&] { heard = "done"; }, [&](const std::string& error) { heard = error; });
-        EXPECT_TRUE(Await([&] { return !heard.empty(); }));
+        EXPECT_TRUE(AwaitStill([&] { return !heard.empty(); }));
         return heard;
     }
 
