@@ -170,6 +170,22 @@ TEST_F(Companion, EverySkillHurtsWhatItAimsAt) {
     }
 }
 
+TEST_F(Companion, PreyThatStreamsAwayInTheMiddleOfAnAttackSendsRizidBackToTheCreature) {
+    ASSERT_TRUE(WaitUntilAvailable());
+    WarpTo(Vec3(-40, 0, 10));
+    Wait(2);
+    Summon();
+    ASSERT_TRUE(game->RunUntil(
+        [] { return Data().ActionState.Value() == RizidActionStates::Attack && Data().CurrentEnemy; }, 15))
+        << "Rizid goes for the prey around the creature";
+
+    // Far enough that the prey's waters are put away, and their prey back in its pool.
+    WarpTo(Den().GetTransform().Position() + Vec3(8, 0, -6));
+    ASSERT_TRUE(game->RunUntil([] { return Data().ActionState.Value() != RizidActionStates::Attack; }, 5));
+    EXPECT_TRUE(game->RunUntil([] { return Data().IsAnyUsableSkill(); }, 15)) << "no skill is left unusable for good";
+    EXPECT_EQ(State(), RizidStates::Action);
+}
+
 TEST_F(Companion, TheDenSellsRizidsUpgradesAndACheaperRestShortensTheRunningOne) {
     EXPECT_EQ(Level(RizidBuildingUpgradeTypes::Damage), 0);
     EXPECT_EQ(CompanionManager::GetRizidStatLevel(RizidBuildingUpgradeTypes::Damage), 0);

@@ -140,8 +140,11 @@ void RizidSummonButtonGate::OnDisable() {
 }
 
 void RizidSummonButtonGate::CheckState() {
-    if (!_mainQuestData || !summonButton) return;
-    summonButton->SetActive(_mainQuestData->GetQuestCompleted(std::string(RizidCompanion::kQuest)));
+    if (!_mainQuestData) return;
+    const bool freed = _mainQuestData->GetQuestCompleted(std::string(RizidCompanion::kQuest));
+    for (const Ref<Object>& shown : summonButton) {
+        if (shown) shown->SetActive(freed);
+    }
 }
 
 }  // namespace zarv::CompanionSystem

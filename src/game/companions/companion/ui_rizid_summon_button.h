@@ -88,8 +88,9 @@ private:
     Ref<RDataRizid> _dataRizid;
 };
 
-/// Keeps the summon button's look hidden until Rizid is freed. It sits beside the button, which stays active so that it
-/// hears Rizid from the start.
+/// Keeps the summon button and the skills' column hidden until Rizid is freed, so that neither keeps the world's labels
+/// off its slot before then. It sits beside the button's logic, which stays active so that it hears Rizid from the
+/// start.
 class RizidSummonButtonGate : public RBehaviour {
 public:
     void Describe(Fields& fields) override { fields("summonButton", summonButton); }
@@ -100,7 +101,7 @@ public:
 private:
     void CheckState();
 
-    Ref<Object> summonButton;
+    std::vector<Ref<Object>> summonButton;
     Ref<RDataMainQuest> _mainQuestData;
 };
 
