@@ -1,5 +1,6 @@
 #include "driver/autoplayer/autoplayer.h"
 #include "driver/autoplayer/boss_hunter.h"
+#include "driver/autoplayer/bot_buyer.h"
 
 #include "driver/autoplayer/diver.h"
 #include "driver/autoplayer/farmer.h"
@@ -48,6 +49,7 @@ Autoplayer::Autoplayer(Driver& driver) : driver(driver), hands(driver) {
     errands.push_back(std::make_unique<Keeper>(hands));
     errands.push_back(std::make_unique<Diver>(hands));
     errands.push_back(std::make_unique<Farmer>(hands));
+    errands.push_back(std::make_unique<BotBuyer>(hands));
     errands.push_back(std::make_unique<Mechanic>(hands, *hunter));
     errands.push_back(std::make_unique<Quester>(hands, *hunter));
     errands.push_back(std::make_unique<Refiner>(hands, *hunter));
