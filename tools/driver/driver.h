@@ -27,6 +27,8 @@ public:
         std::optional<std::filesystem::path> remoteConfig;
         /// Settings for the local store, laid over the shipped ones.
         std::optional<std::filesystem::path> store;
+        /// Settings for the local ad network, laid over the shipped ones.
+        std::optional<std::filesystem::path> ads;
         /// Searched in order; empty means the shipped content.
         std::vector<std::filesystem::path> contentFolders;
     };
