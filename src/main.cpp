@@ -25,6 +25,7 @@ int Play(int argc, char** argv) {
     std::string remoteConfig;
     std::string size = "540x960";
     std::string store;
+    bool cheats = false;
     std::string ads;
     CLI::App flags("Zarvelune: eat, grow, and find your way down into the deep.", "zarvelune");
     flags.add_option("--data-dir", dataDir, "Where the game is saved [$XDG_DATA_HOME/zarvelune]")->type_name("DIR");
@@ -32,6 +33,7 @@ int Play(int argc, char** argv) {
         ->type_name("FILE");
     flags.add_option("--size", size, "The window's size [540x960]")->type_name("WxH");
     flags.add_option("--store", store, "How the local store answers, and what it charges")->type_name("FILE");
+    flags.add_flag("--cheats", cheats, "Shows the testers' cheat menu");
     flags.add_option("--ads", ads, "How the local ad network fills, and what its ads earn")->type_name("FILE");
     flags.set_version_flag("--version", fmt::format("zarvelune {}", BuildVersion()));
     try {
@@ -49,6 +51,7 @@ int Play(int argc, char** argv) {
     LaunchOptions options;
     if (!remoteConfig.empty()) options.remoteConfig = remoteConfig;
     if (!store.empty()) options.store = store;
+    options.cheats = cheats;
     if (!ads.empty()) options.ads = ads;
     LaunchGame(options);
     window.Run(application);
