@@ -13,6 +13,7 @@
 #include "driver/autoplayer/refiner.h"
 #include "driver/autoplayer/shopper.h"
 #include "driver/autoplayer/task_claimer.h"
+#include "driver/autoplayer/viewer.h"
 #include "game/economy/experience/experience_manager.h"
 #include "game/economy/wallet/economy_manager.h"
 #include "game/mainquest/quests/quest_manager.h"
@@ -41,6 +42,7 @@ bool IsMainQuestCompleted(const std::string& name) {
 
 Autoplayer::Autoplayer(Driver& driver) : driver(driver), hands(driver) {
     auto hunter = std::make_unique<Hunter>(hands);
+    errands.push_back(std::make_unique<Viewer>(hands));
     errands.push_back(std::make_unique<Pupil>(hands, *hunter));
     errands.push_back(std::make_unique<Shopper>(hands));
     errands.push_back(std::make_unique<TaskClaimer>(hands));

@@ -4,6 +4,7 @@
 #include "engine/core/errors.h"
 #include "engine/injection/lifetime_scope.h"
 #include "engine/ui/button.h"
+#include "game/app/ads/ad_wrapper.h"
 #include "game/app/events/hud_events.h"
 #include "game/app/events/quest_events.h"
 #include "game/buildings/converter/converter.h"
@@ -219,6 +220,8 @@ TEST_F(ConverterPanelsTest, TheFirstIncomeLevelFillsTheConverterAtOnce) {
 }
 
 TEST_F(ConverterPanelsTest, TheGaugeFollowsTheLoadAndTheBatch) {
+    // A game without its ad mediation, where no video can be had.
+    *IAdWrapper::instance = nullptr;
     FinishPreQuest();
     GoTo(kLagoon);
     Converter().Deposit(47);
