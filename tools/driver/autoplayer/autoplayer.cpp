@@ -7,6 +7,7 @@
 #include "driver/autoplayer/hunter.h"
 #include "driver/autoplayer/mechanic.h"
 #include "driver/autoplayer/pupil.h"
+#include "driver/autoplayer/puzzler.h"
 #include "driver/autoplayer/quester.h"
 #include "driver/autoplayer/refiner.h"
 #include "driver/autoplayer/shopper.h"
@@ -46,6 +47,7 @@ Autoplayer::Autoplayer(Driver& driver) : driver(driver), hands(driver) {
     errands.push_back(std::make_unique<BossHunter>(hands));
     errands.push_back(std::make_unique<Diver>(hands));
     errands.push_back(std::make_unique<Farmer>(hands));
+    errands.push_back(std::make_unique<Puzzler>(hands));
     errands.push_back(std::make_unique<Mechanic>(hands, *hunter));
     errands.push_back(std::make_unique<Quester>(hands, *hunter));
     errands.push_back(std::make_unique<Refiner>(hands, *hunter));
