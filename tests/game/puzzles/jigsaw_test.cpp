@@ -130,6 +130,24 @@ TEST_F(JigsawTest, APieceDestroyedWhileATentacleReachesForItFreesTheTentacle) {
     EXPECT_EQ(Puzzle().DroppedPieceCount(), 0);
 }
 
+TEST_F(JigsawTest, APieceInOneTentacleIsNotTakenByAnother) {
+    StartAt(1);
+    PuzzlePieceJigsaw& piece = TakeWaitingPiece();
+    TentaclePuzzleController* carrier = Carrier();
+    ASSERT_NE(carrier, nullptr);
+    for (TentaclePuzzleController* other : FindAllInScenes<TentaclePuzzleController>()) {
+        if (other == carrier) continue;
+        other->AttachToTentacle(Ref<Component>(piece)).Forget();
+        EXPECT_FALSE(other->IsCarryingPiece());
+    }
+    for (PuzzleDetector* detector : FindAllInScenes<PuzzleDetector>()) EXPECT_FALSE(detector->PuzzleFound());
+    Wait(1);
+    int carrying = 0;
+    for (TentacleController* tentacle : FindAllInScenes<TentacleController>())
+        carrying += tentacle->State() == TentacleState::Carry ? 1 : 0;
+    EXPECT_EQ(carrying, 1);
+}
+
 TEST_F(JigsawTest, AFinishedPuzzleKeepsItsStateWhenItsLevelIsReachedDuringPlay) {
     StartAt(0, R"({"State": 5, "DroppedPieceCount": 9})");
     EXPECT_TRUE(announced.empty()) << "not announced below its level";

@@ -1,5 +1,6 @@
 #include "driver/autoplayer/puzzler.h"
 
+#include "engine/navigation/navigation.h"
 #include "game/player/controller/player_controller.h"
 #include "game/puzzles/core/puzzle.h"
 #include "game/puzzles/pieces/puzzle_carrying.h"
@@ -10,12 +11,20 @@ namespace {
 
 /// Farther than this is another area's business.
 constexpr float kNearby = 70;
+/// A piece is fetched only when it lies in sight.
+constexpr float kInSight = 30;
+constexpr double kPatienceSeconds = 40;
 /// A carried piece meets the board's trigger well before the creature reaches it.
 constexpr float kAtTheBoard = 2;
 constexpr float kAtThePiece = 1.5F;
 
 bool IsNearby(Vec3 place) {
     return FlatDistance(PlayerController::GetAgentPosition(), place) < kNearby;
+}
+
+/// Not behind a gate that is still shut, nor off the floor.
+bool IsWithinReach(Vec3 place) {
+    return Navigation::CalculatePath(PlayerController::GetAgentPosition(), place).status == PathStatus::Complete;
 }
 
 /// The site that a puzzle of that kind stands in: the object above the puzzle.
@@ -58,10 +67,20 @@ Deed Puzzler::Deliver() {
 }
 
 Deed Puzzler::Fetch() {
-    for (const PuzzlePieceJigsaw* piece : FindAllInScenes<PuzzlePieceJigsaw>()) {
+    for (PuzzlePieceJigsaw* piece : FindAllInScenes<PuzzlePieceJigsaw>()) {
         if (piece->GetPuzzlePieceState() != PuzzlePieceState::Wait) continue;
+        const Ref<Component> handle = *piece;
+        if (std::ranges::find(givenUp, handle) != givenUp.end()) continue;
         const Vec3 place = piece->GetTransform().Position();
-        if (!IsNearby(place)) continue;
+        if (FlatDistance(PlayerController::GetAgentPosition(), place) > kInSight || !IsWithinReach(place)) continue;
+        const double now = Time::Now(Clock::Scaled);
+        if (fetching != handle) {
+            fetching = handle;
+            fetchingSince = now;
+        } else if (now - fetchingSince > kPatienceSeconds) {
+            givenUp.push_back(handle);
+            continue;
+        }
         hands.SwimToward(place, kAtThePiece);
         return "fetching a puzzle piece";
     }
@@ -72,7 +91,7 @@ Deed Puzzler::Claim() {
     for (const PuzzleCore* puzzle : FindAllInScenes<PuzzleCore>()) {
         if (puzzle->State() != PuzzleState::Completed) continue;
         const Transform& site = SiteOf(*puzzle);
-        if (!IsNearby(site.Position())) continue;
+        if (!IsNearby(site.Position()) || !IsWithinReach(site.Position())) continue;
         const std::string button = fmt::format("{}/WorldButton/Button", site.GetObject().Name());
         if (hands.Button(button)) return Press(button);
         hands.SwimToward(site.Position(), kAtThePiece);
