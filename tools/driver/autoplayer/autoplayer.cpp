@@ -2,6 +2,7 @@
 #include "driver/autoplayer/boss_hunter.h"
 
 #include "driver/autoplayer/diver.h"
+#include "driver/autoplayer/event_goer.h"
 #include "driver/autoplayer/farmer.h"
 #include "driver/autoplayer/gate_visitor.h"
 #include "driver/autoplayer/hunter.h"
@@ -47,6 +48,7 @@ Autoplayer::Autoplayer(Driver& driver) : driver(driver), hands(driver) {
     errands.push_back(std::make_unique<Diver>(hands));
     errands.push_back(std::make_unique<Farmer>(hands));
     errands.push_back(std::make_unique<Mechanic>(hands, *hunter));
+    errands.push_back(std::make_unique<EventGoer>(hands, *hunter));
     errands.push_back(std::make_unique<Quester>(hands, *hunter));
     errands.push_back(std::make_unique<Refiner>(hands, *hunter));
     errands.push_back(std::move(hunter));
