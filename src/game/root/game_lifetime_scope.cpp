@@ -48,6 +48,7 @@
 #include "game/progression/guidance/two_point_line_drawer.h"
 #include "game/progression/indicators/indicator_manager.h"
 #include "game/progression/indicators/quest_indicator_extensions.h"
+#include "game/progression/liveevents/runtime_event_system.h"
 #include "game/progression/quest_areas/quest_area_collection.h"
 #include "game/progression/tutorial/tutorial_manager.h"
 
@@ -132,6 +133,9 @@ void RegisterSceneComponents(ContainerBuilder& builder) {
     builder.RegisterComponent<OfferManager>();
     builder.RegisterComponent<IAPShopStatMapping>();
     builder.RegisterComponent<UIShopController>();
+
+    // The live event is settled before the injector hands the event's screens and spawners their dependencies.
+    builder.RegisterComponent<RuntimeEventSystem>();
 
     builder.RegisterComponent<GameInjector>();
     builder.RegisterComponent<SpawnerSaver>();

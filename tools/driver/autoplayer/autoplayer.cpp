@@ -3,6 +3,7 @@
 #include "driver/autoplayer/bot_buyer.h"
 
 #include "driver/autoplayer/diver.h"
+#include "driver/autoplayer/event_goer.h"
 #include "driver/autoplayer/farmer.h"
 #include "driver/autoplayer/gate_visitor.h"
 #include "driver/autoplayer/hunter.h"
@@ -55,6 +56,7 @@ Autoplayer::Autoplayer(Driver& driver) : driver(driver), hands(driver) {
     errands.push_back(std::make_unique<BotBuyer>(hands));
     errands.push_back(std::make_unique<Puzzler>(hands));
     errands.push_back(std::make_unique<Mechanic>(hands, *hunter));
+    errands.push_back(std::make_unique<EventGoer>(hands, *hunter));
     errands.push_back(std::make_unique<Quester>(hands, *hunter));
     errands.push_back(std::make_unique<Refiner>(hands, *hunter));
     errands.push_back(std::move(hunter));
