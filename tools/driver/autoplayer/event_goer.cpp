@@ -23,6 +23,9 @@ const SpawnerSystem* EventGround(const RuntimeEventSystem& event) {
     return best;
 }
 
+/// The least that the first steps of the shipped tracks ask for.
+constexpr double kStepWorth = 10;
+
 /// Until the first step of the event's track is claimed.
 bool FirstStepWaits(const RuntimeEventSystem& event) {
     return event.GetMilestoneCurrentIndex() < 0;
@@ -33,6 +36,8 @@ bool FirstStepWaits(const RuntimeEventSystem& event) {
 Deed EventGoer::UsePanel() {
     if (!hands.Button("LiveEvent/Close")) return {};
     hasLooked = true;
+    if (const RuntimeEventSystem* event = RunningEvent())
+        heldAtLastLook = EconomyManager::GetCurrencyAmount(event->currentEventSettings.eventCurrency);
     if (const Deed deed = Press("LiveEvent/Claim/Button")) return deed;
     if (!hasSeenRanking) {
         if (const Deed deed = Press("LiveEvent/Tabs/Ranking")) {
@@ -46,7 +51,10 @@ Deed EventGoer::UsePanel() {
 Deed EventGoer::Pursue() {
     const RuntimeEventSystem* event = RunningEvent();
     if (!event) return {};
-    if (!hasLooked || hands.Button("EventButton/Badge")) {
+    // The badge is drawn, not pressed, so what it announces is read from the wallet: a step's worth more than at the
+    // last look is worth another look.
+    const double held = EconomyManager::GetCurrencyAmount(event->currentEventSettings.eventCurrency);
+    if (!hasLooked || held >= heldAtLastLook + kStepWorth) {
         if (const Deed deed = Press("EventButton")) return deed;
     }
     if (!FirstStepWaits(*event)) return {};

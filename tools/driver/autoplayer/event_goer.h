@@ -16,6 +16,8 @@ public:
 private:
     Hunter& hunter;
     bool hasLooked = false;
+    /// How much of the event's currency was held when its screen was last open.
+    double heldAtLastLook = 0;
     bool hasSeenRanking = false;
 };
 
