@@ -4,6 +4,7 @@
 #include "game/progression/conditions/components.h"
 #include "game/progression/guidance/components.h"
 #include "game/progression/indicators/components.h"
+#include "game/progression/linearquests/components.h"
 #include "game/progression/quest_areas/quest_area_collection.h"
 #include "game/progression/quest_areas/quest_man_time_calculator.h"
 #include "game/progression/tasks/components.h"
@@ -18,6 +19,7 @@ void RegisterProgression(Registry& registry) {
     RegisterConditions(registry);
     RegisterTasks(registry);
     registry.Add<QuestAreaCollection, QuestManTimeCalculator>();
+    RegisterLinearQuests(registry);
 }
 
 }  // namespace zarv

@@ -5,6 +5,7 @@
 #include "driver/autoplayer/farmer.h"
 #include "driver/autoplayer/gate_visitor.h"
 #include "driver/autoplayer/hunter.h"
+#include "driver/autoplayer/linear_quester.h"
 #include "driver/autoplayer/mechanic.h"
 #include "driver/autoplayer/pupil.h"
 #include "driver/autoplayer/quester.h"
@@ -42,6 +43,7 @@ Autoplayer::Autoplayer(Driver& driver) : driver(driver), hands(driver) {
     errands.push_back(std::make_unique<Pupil>(hands, *hunter));
     errands.push_back(std::make_unique<Shopper>(hands));
     errands.push_back(std::make_unique<TaskClaimer>(hands));
+    errands.push_back(std::make_unique<LinearQuester>(hands));
     errands.push_back(std::make_unique<GateVisitor>(hands));
     errands.push_back(std::make_unique<BossHunter>(hands));
     errands.push_back(std::make_unique<Diver>(hands));
