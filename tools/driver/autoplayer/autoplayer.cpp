@@ -8,6 +8,7 @@
 #include "driver/autoplayer/gate_visitor.h"
 #include "driver/autoplayer/hunter.h"
 #include "driver/autoplayer/keeper.h"
+#include "driver/autoplayer/linear_quester.h"
 #include "driver/autoplayer/mechanic.h"
 #include "driver/autoplayer/pupil.h"
 #include "driver/autoplayer/puzzler.h"
@@ -48,6 +49,7 @@ Autoplayer::Autoplayer(Driver& driver) : driver(driver), hands(driver) {
     errands.push_back(std::make_unique<Pupil>(hands, *hunter));
     errands.push_back(std::make_unique<Shopper>(hands));
     errands.push_back(std::make_unique<TaskClaimer>(hands));
+    errands.push_back(std::make_unique<LinearQuester>(hands));
     errands.push_back(std::make_unique<GateVisitor>(hands));
     errands.push_back(std::make_unique<BossHunter>(hands));
     errands.push_back(std::make_unique<Keeper>(hands));
