@@ -168,7 +168,7 @@ void ConverterHandlerData::SaveData() {
 }
 
 void ConverterController::Describe(Fields& fields) {
-    fields("preQuest", preQuest)("configs", configs)("events", events);
+    fields("preQuest", preQuest)("configs", configs)("events", events)("seismographDrone", seismographDrone);
 }
 
 void ConverterController::Construct(RDataConverter& rDataConverter) {
@@ -407,6 +407,15 @@ void ConverterController::Quest_OnQuestRemoved(std::shared_ptr<QuestDetails> que
     localData.state = ConverterState::Idle;
     dataHandler.SaveData();
     UpdateComponentsForState();
+    SpawnDrone();
+}
+
+void ConverterController::SpawnDrone() {
+    using enum QuestNameLibrary;
+    if (preQuest != MeltingField && preQuest != MoldField && preQuest != ResearchFacility) return;
+    if (!seismographDrone) return;
+    const Vec3 position = GetTransform().Position();
+    seismographDrone.Instantiate(position, kNoRotation).Require<IConverterDrone>().Spawn(position, {});
 }
 
 void ConverterController::Economy_OnCurrencyChanged(CurrencyType /*type*/) {

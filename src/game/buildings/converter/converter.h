@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/async/cancellation.h"
+#include "engine/scene/template.h"
 #include "game/app/services/r_converter_asset.h"
 #include "game/buildings/frame/interactable_base.h"
 #include "game/persistence/repositories/r_data_converter.h"
@@ -24,6 +25,16 @@ public:
     static CurrencyType GetFakeDropType(ConverterType converterType);
     /// Everything the converter has ever made.
     static CurrencyType GetTotalConvertedCurrencyType(ConverterType converterType);
+};
+
+/// What a converter sends off to the seismograph when its giver's quest opens it.
+class IConverterDrone {
+public:
+    /// `onComplete` runs when the player has read the seismograph's news; it may be empty.
+    virtual void Spawn(Vec3 spawnPosition, Action onComplete) = 0;
+
+protected:
+    ~IConverterDrone() = default;
 };
 
 /// The tables of one upgrade type.
@@ -162,6 +173,8 @@ private:
     Task<> StartConversionAsync(CancellationToken token);
     Task<> StartAutoIncomeAsync(CancellationToken token);
     void ConversionComplete();
+    /// Only the three converters of the seismograph's story send one.
+    void SpawnDrone();
     void Refresh(bool warning = false) { OnChanged.Invoke(warning); }
 
     void Quest_OnQuestAdded(std::shared_ptr<QuestDetails> quest);
@@ -174,6 +187,8 @@ private:
     /// The quest giver's quest that opens the converter.
     QuestNameLibrary preQuest{};
     Asset<ConverterConfigs> configs;
+    /// Its root implements `IConverterDrone`; unset, no drone flies.
+    Template seismographDrone;
     Ref<ConverterEvents> events;
     ConverterLocalData localData;
     ConverterHandlerData dataHandler;
