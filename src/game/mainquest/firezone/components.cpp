@@ -12,10 +12,9 @@ void RegisterFireZone(Registry& registry) {
     registry.Add<FireZoneQuestManager, MainQuestSeismograph, SeismographGraphic, SeismographHUD, SeismographCamera,
                  SeismographInteraction, SeismographDrone>();
     registry.Add<SeismographCanvasWorld, SeismographCanvasSpace, SeismographCanvasSpaceInfo>();
-    registry.Add<MainQuestPortal, PortalHUD, PortalCanvasWorld, PortalCanvasSpace, PortalCanvasSpacedInfo, PortalCamera,
+    registry.Add<MainQuestPortal, PortalHUD, PortalCanvasWorld, PortalCanvasSpacedInfo, PortalCamera,
                  PortalInteraction>();
-    registry.Add<MainQuestGraphic, QuestGraphicHUD, QuestGraphicCanvasWorld, QuestGraphicCanvasSpace,
-                 QuestGraphicInteraction>();
+    registry.Add<MainQuestGraphic, QuestGraphicHUD, QuestGraphicCanvasWorld, QuestGraphicInteraction>();
 }
 
 }  // namespace zarv

@@ -162,7 +162,6 @@ void MainQuestPortal::Show() {
 void MainQuestPortal::Hide() {
     InteractableBase::Hide();
     localData.hud->world->SetView(false, /*isSave=*/false);
-    localData.hud->space->SetView(false, /*isSave=*/false);
 }
 
 void QuestGraphicCanvasWorld::Describe(Fields& fields) {
@@ -202,7 +201,6 @@ void MainQuestGraphic::Show() {
 void MainQuestGraphic::Hide() {
     InteractableBase::Hide();
     localData.hud->world->SetView(false, /*isSave=*/false);
-    localData.hud->space->SetView(false, /*isSave=*/false);
 }
 
 }  // namespace zarv

@@ -74,13 +74,6 @@ private:
     PortalLocalData* _localData = nullptr;
 };
 
-/// The portal has no panel of its own; this stands in its place.
-class PortalCanvasSpace : public BaseCanvas {
-public:
-    void InitialiseCanvas() override {}
-    void UpdateCanvas() override {}
-};
-
 /// The news that the portal has woken, with the way on to the hunt.
 class PortalCanvasSpacedInfo : public BaseCanvas {
 public:
@@ -101,16 +94,16 @@ private:
 
 class PortalHUD : public BaseHUD {
 public:
-    void Describe(Fields& fields) override { fields("world", world)("space", space)("spacedInfo", spacedInfo); }
+    void Describe(Fields& fields) override { fields("world", world)("spacedInfo", spacedInfo); }
     void InitialiseCanvas() override;
     void UpdateCanvas() override;
 
     Ref<PortalCanvasWorld> world;
-    Ref<PortalCanvasSpace> space;
     Ref<PortalCanvasSpacedInfo> spacedInfo;
 };
 
 /// The end of the fire zone's story: the seismograph wakes it, and it waits for what comes next.
+/// The site has no panel: the sign over it says everything.
 class MainQuestPortal : public InteractableBase {
 public:
     void Describe(Fields& fields) override { fields("localData", localData); }
@@ -163,20 +156,13 @@ private:
     const QuestGraphicLocalData* _localData = nullptr;
 };
 
-class QuestGraphicCanvasSpace : public BaseCanvas {
-public:
-    void InitialiseCanvas() override {}
-    void UpdateCanvas() override {}
-};
-
 class QuestGraphicHUD : public BaseHUD {
 public:
-    void Describe(Fields& fields) override { fields("world", world)("space", space); }
+    void Describe(Fields& fields) override { fields("world", world); }
     void InitialiseCanvas() override { world->InitialiseCanvas(); }
     void UpdateCanvas() override {}
 
     Ref<QuestGraphicCanvasWorld> world;
-    Ref<QuestGraphicCanvasSpace> space;
 };
 
 class MainQuestGraphic : public InteractableBase {
