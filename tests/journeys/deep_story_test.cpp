@@ -1,4 +1,5 @@
 #include "engine/camera/virtual_camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/app/events/base_events.h"
 #include "game/app/events/boss_hunt_events.h"
 #include "game/app/events/quest_events.h"
@@ -103,6 +104,34 @@ TEST_F(DeepStory, TheSeismographOpensWithItsQuestAndEachDroneBringsItsNews) {
         Restart();
         DismissScreens();
     }
+}
+
+TEST_F(DeepStory, TheRopesShowTheSideQuestsDoneAndTheNextOne) {
+    /// A letter for each rope, the portal's last: '-' hidden, 'g' green, 'd' the grey of one that is done.
+    const auto ropes = [] {
+        std::string letters;
+        for (const std::string_view name : {"Rope0", "Rope1", "Rope2", "Rope3", "Rope4", "Rope5", "Portal"}) {
+            const Object& rope = Part(Seismograph(), {"Ropes", name});
+            const Color color = rope.Require<MeshRenderer>().GetMaterial().color;
+            letters += !rope.ActiveSelf() ? '-' : color.g > color.b * 1.5f ? 'g' : 'd';
+        }
+        return letters;
+    };
+    StartInTheDeepSea();
+    FireZoneQuestManager::SetSeismographData({.state = SeismographState::PreQuest});
+    Restart();
+    Wait(1);
+    EXPECT_FALSE(Seismograph().GetLocalData().interaction->coll->Enabled()) << "a saved pre-quest keeps it closed";
+
+    // The first and the third are done, in whatever order.
+    SaveAsCompleted(QuestNameLibrary::MoldField);
+    SaveAsCompleted(QuestNameLibrary::MeltingField);
+    Restart();
+    Wait(1);
+    EXPECT_EQ(FireZoneQuestManager::GetSeismographData().state, SeismographState::Idle) << "a done side quest opens it";
+    EXPECT_EQ(ropes(), "ddg---d");
+    Approach(Seismograph());
+    EXPECT_TRUE(OnScreen("2/6"));
 }
 
 TEST_F(DeepStory, ADroneFlightIsTimedToAPointFarBelowTheSite) {

@@ -17,7 +17,7 @@ void PortalConfigs::Describe(Fields& fields) {
 }
 
 void PortalLocalData::Describe(Fields& fields) {
-    fields("configs", configs)("hud", hud)("camera", camera)("interaction", interaction);
+    fields("configs", configs)("hud", hud)("camera", camera)("interaction", interaction)("awake", awake);
 }
 
 void PortalLocalData::Initialise() {
@@ -137,6 +137,7 @@ void MainQuestPortal::LoadData() {
 }
 
 void MainQuestPortal::Initialise() {
+    if (localData.awake) localData.awake->SetActive(localData.didActivated);
     localData.hud->InitialiseCanvas();
     localData.interaction->Activate();
 }

@@ -35,6 +35,8 @@ struct PortalLocalData {
     Ref<PortalHUD> hud;
     Ref<PortalCamera> camera;
     Ref<PortalInteraction> interaction;
+    /// Optional; shown while the portal is awake.
+    Ref<Object> awake;
     /// Its button's press. The way on is not open yet, so no one listens.
     Event<> OnPortalCompleted;
 
