@@ -12,8 +12,8 @@ void RegisterFireZone(Registry& registry) {
     registry.Add<FireZoneQuestManager, MainQuestSeismograph, SeismographGraphic, SeismographHUD, SeismographCamera,
                  SeismographInteraction, SeismographDrone>();
     registry.Add<SeismographCanvasWorld, SeismographCanvasSpace, SeismographCanvasSpaceInfo>();
-    registry.Add<MainQuestPortal, PortalHUD, PortalCanvasWorld, PortalCanvasSpacedInfo, PortalCamera,
-                 PortalInteraction>();
+    registry
+        .Add<MainQuestPortal, PortalHUD, PortalCanvasWorld, PortalCanvasSpacedInfo, PortalCamera, PortalInteraction>();
     registry.Add<MainQuestGraphic, QuestGraphicHUD, QuestGraphicCanvasWorld, QuestGraphicInteraction>();
 }
 
