@@ -1,12 +1,14 @@
 #include "driver/driver.h"
 
 #include "driver/stopwatch.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/input/screen.h"
 #include "game/app/startup/r_scene_loader.h"
 #include "game/app/state/game_system.h"
 #include "game/root/game_registry.h"
 #include "game/root/launch.h"
+#include "platform/publisher/publisher_services.h"
 
 namespace zarv {
 namespace {
@@ -17,6 +19,13 @@ constexpr double kLongestLoadingSeconds = 60;
 float Milliseconds(double seconds) {
     return static_cast<float>(seconds * 1000);
 }
+
+/// The driver plays without a desktop: a page the game would open is only written to the log.
+class LoggedLinks final : public WebLinks {
+public:
+    void OpenInWebView(const std::string& url) override { OpenInBrowser(url); }
+    void OpenInBrowser(const std::string& url) override { Log::Info("The player would now read {}", url); }
+};
 
 }  // namespace
 
@@ -30,7 +39,8 @@ Driver::Driver(Options initial) : options(std::move(initial)), lock(options.data
 void Driver::Start() {
     application.emplace(Application::Settings{GameRegistry(), options.contentFolders, options.dataFolder});
     Screen::SetSize(options.size);
-    LaunchGame({options.remoteConfig});
+    LaunchGame({options.remoteConfig, options.store});
+    PublisherServices::Install(std::make_shared<LoggedLinks>());
 }
 
 void Driver::Step(bool draw, double seconds) {

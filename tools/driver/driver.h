@@ -25,6 +25,8 @@ public:
         DateTime now = DateTime::Parse("2027-03-01 10:00:00");
         glm::ivec2 size{540, 960};
         std::optional<std::filesystem::path> remoteConfig;
+        /// Settings for the local store, laid over the shipped ones.
+        std::optional<std::filesystem::path> store;
         /// Searched in order; empty means the shipped content.
         std::vector<std::filesystem::path> contentFolders;
     };

@@ -14,6 +14,7 @@ int Serve(int argc, char** argv) {
     std::string size;
     std::string remoteConfig;
     std::string content;
+    std::string store;
     CLI::App flags("Plays Zarvelune without a window, by JSON commands on standard input.", "zarvelune-driver");
     flags.add_option("--data-dir", dataDir, "Where the game is saved")->required()->type_name("DIR");
     flags.add_option("--seed", options.seed, "The seed of the game's random numbers [1]");
@@ -21,6 +22,7 @@ int Serve(int argc, char** argv) {
     flags.add_option("--size", size, "The screen's size [540x960]")->type_name("WxH");
     flags.add_option("--remote-config", remoteConfig, "A JSON object of values to lay over the shipped ones")
         ->type_name("FILE");
+    flags.add_option("--store", store, "How the local store answers, and what it charges")->type_name("FILE");
     flags.add_option("--content", content, "Content files to use before the shipped ones")
         ->check(CLI::ExistingDirectory);
     try {
@@ -33,6 +35,7 @@ int Serve(int argc, char** argv) {
     if (!now.empty()) options.now = DateTime::Parse(now);
     if (!size.empty()) options.size = ParseWindowSize(size);
     if (!remoteConfig.empty()) options.remoteConfig = remoteConfig;
+    if (!store.empty()) options.store = store;
     if (!content.empty()) options.contentFolders = {content, Application::ShippedContentFolder()};
 
     Driver driver(options);

@@ -1,4 +1,5 @@
 #include "game/root/game_lifetime_scope.h"
+#include "game/shop/purchase/subscription_system.h"
 
 #include "engine/injection/container_builder.h"
 #include "game/app/levels/level_system.h"
@@ -123,6 +124,8 @@ void RegisterSceneComponents(ContainerBuilder& builder) {
     builder.RegisterComponent<PlayerController>();
     builder.RegisterComponent<TutorialManager>();
     builder.RegisterComponent<PlayerPositionController>();
+
+    builder.RegisterComponent<SubscriptionSystem>();
 
     builder.RegisterComponent<GameInjector>();
     builder.RegisterComponent<SpawnerSaver>();

@@ -4,6 +4,7 @@
 #include "engine/scene/scene.h"
 #include "game/app/startup/scene_index.h"
 #include "platform/publisher/publisher_services.h"
+#include "platform/store/store_services.h"
 
 namespace zarv {
 
@@ -19,6 +20,8 @@ void LaunchGame(const LaunchOptions& options) {
     if (options.remoteConfig) config->MergeFile(*options.remoteConfig);
     PublisherServices::Install(config);
     PublisherServices::Install(std::make_shared<LocalPublisherTime>());
+    StoreServices::Install(
+        std::make_shared<LocalStore>(StoreServices::LoadSettings(options.store), StoreServices::ReceiptsFile()));
     Scenes::Load(SceneIndex::kSplash);
 }
 

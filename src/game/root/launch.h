@@ -8,10 +8,12 @@ namespace zarv {
 struct LaunchOptions {
     /// A flat JSON object whose values are laid over content/remote-config.json.
     std::optional<std::filesystem::path> remoteConfig;
+    /// Settings for the local store laid over the shipped ones: how it answers purchases, and its prices.
+    std::optional<std::filesystem::path> store;
 };
 
 /// Installs the local platform services and starts loading the first scene. Call it once the application exists.
-/// Throws `FileError` when the remote configuration file that was asked for cannot be read.
+/// Throws `FileError` when the remote configuration or store file that was asked for cannot be read.
 void LaunchGame(const LaunchOptions& options = {});
 
 }  // namespace zarv

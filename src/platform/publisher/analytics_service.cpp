@@ -35,6 +35,10 @@ void LocalAnalyticsService::LevelCompleted(int level, std::string_view levelId) 
     SendEvent("level_completed", level, {{"level_id", std::string(levelId)}});
 }
 
+void LocalAnalyticsService::SendAttribution(std::string_view token, double revenue, std::string_view currency) {
+    WriteLine({{"attribution", token}, {"revenue", revenue}, {"currency", currency}});
+}
+
 void LocalAnalyticsService::WriteLine(const Json& record) {
     const std::string line = record.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
     if (bytes + line.size() > maxBytes) {

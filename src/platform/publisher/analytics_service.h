@@ -22,6 +22,9 @@ public:
                                  std::string_view source) = 0;
     virtual void LevelStarted(int level, std::string_view levelId) = 0;
     virtual void LevelCompleted(int level, std::string_view levelId) = 0;
+    /// The attribution service's event for a sale: its token, and the revenue in that currency. A service that has
+    /// no attribution drops it.
+    virtual void SendAttribution(std::string_view /*token*/, double /*revenue*/, std::string_view /*currency*/) {}
 };
 
 /// Writes a JSON line for each report and sends it nowhere. A file that has outgrown its limit becomes NAME.1.
@@ -36,6 +39,7 @@ public:
                          std::string_view source) override;
     void LevelStarted(int level, std::string_view levelId) override;
     void LevelCompleted(int level, std::string_view levelId) override;
+    void SendAttribution(std::string_view token, double revenue, std::string_view currency) override;
 
 private:
     void WriteLine(const Json& record);

@@ -50,7 +50,7 @@ TEST_F(StorageTest, ANewGameIsWrittenInTheExactFormat) {
         R"("Player":{"Level":{"level":0,"minExp":0.0,"currentExp":0.0},"Upgrades":[],"IsImplemented":false,)"
         R"("CurrLvl":1,"Pos":{"x":0.0,"y":0.0,"z":0.0},"Gates":[],"Bases":[],"IAP":{"Upgrades":[],)"
         R"("InfKeys":{"infBottle":false,"infFishbone":false,"infShellBlue":false,"infDeepbone":false,)"
-        R"("infBomb":false,"infEsnc":false},"OpenedTabs":[],"SpecOffers":[]},"Ate":0},"Farm":{"Farms":[]},)"
+        R"("infBomb":false,"infEsnc":false},"OpenedTabs":[],"SpecOffers":[],"Delivered":[]},"Ate":0},"Farm":{"Farms":[]},)"
         R"("Quest":{"Quests":[],"SerialQuests":[]},"Mail":{"MailBox":{"MailBoxDatas":[]}},)"
         R"("MQuest":{"IsDivoziVisited":false,"SeisState":0,"QuestStatuses":[]},)"
         R"("Reward":{"Milestones":[],"StatEvents":null},"Offer":{"Deals":null,"ActiveDeals":null,"LoopData":null},)"

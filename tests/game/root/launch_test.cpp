@@ -66,7 +66,7 @@ TEST_F(Launch, RunsItsScenesBehindTheLoadingScreen) {
 
     EXPECT_FALSE(TitleShown());
     EXPECT_EQ(*GameSystem::currentState, GameState::Running);
-    EXPECT_THAT(messages, ElementsAre("Preparing tasks 0", "Starting up 5", "Loading scene 25", "Scene loaded 55",
+    EXPECT_THAT(messages, ElementsAre("Preparing tasks 0", "Task 1 ready 5", "Starting up 5", "Loading scene 25", "Scene loaded 55",
                                       "Adjusting textures 80", "Adjusting shaders 90", "Adjusting materials 95",
                                       "System is set 100"));
     EXPECT_THAT(dataFolder.Read("analytics.jsonl"),

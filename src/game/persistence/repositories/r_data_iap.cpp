@@ -19,11 +19,25 @@ IAPData& Shop() {
     return Ensure(RStorage::Instance().PlayerDataModel->IAPData);
 }
 
+constexpr std::size_t kDeliveredKept = 256;
+
 IAPInfiniteKeys& Keys() {
     return Ensure(Shop().InfiniteKeys);
 }
 
 }  // namespace
+
+bool RDataIAP::WasDelivered(const std::string& transaction) {
+    const auto& delivered = Ensured(Shop().DeliveredPurchases);
+    return std::ranges::find(*delivered, transaction) != delivered->end();
+}
+
+void RDataIAP::MarkDelivered(const std::string& transaction) {
+    if (transaction.empty() || WasDelivered(transaction)) return;
+    auto& delivered = *Ensured(Shop().DeliveredPurchases);
+    delivered.push_back(transaction);
+    if (delivered.size() > kDeliveredKept) delivered.erase(delivered.begin());
+}
 
 ShopUpgradeData RDataIAP::GetShopUpgradeLevel(ShopUpgradeType type) {
     const auto saved = ValueOf(Shop().IAPUpgradeData, &IAPUpgradeData::iapUpgradeType, type);

@@ -38,6 +38,10 @@ public:
     std::shared_ptr<ShopFreeCurrencyData> GetShopFreeCurrencyData(CurrencyType type);
     void SetShopFreeCurrencyData(CurrencyType type, std::shared_ptr<ShopFreeCurrencyData> data);
 
+    /// Whether the goods of that store transaction were given; marking one keeps the last few hundred.
+    static bool WasDelivered(const std::string& transaction);
+    static void MarkDelivered(const std::string& transaction);
+
     void CopyDataToStorage() override;
 
 protected:

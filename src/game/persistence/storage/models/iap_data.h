@@ -53,10 +53,13 @@ struct IAPData {
     std::shared_ptr<IAPInfiniteKeys> InfiniteKeys = std::make_shared<IAPInfiniteKeys>();
     SharedList<TabCurrencyData> OpenedTabs = NewList<TabCurrencyData>();
     SharedList<IAPSpecialOfferData> SpecialOffers = NewList<IAPSpecialOfferData>();
+    /// The store's transactions whose goods this game holds, newest last: saved with the wallet, so that a
+    /// purchase the store reports again after a kill is never paid twice.
+    SharedList<std::string> DeliveredPurchases = NewList<std::string>();
 
     void Describe(Fields& fields) {
         fields("Upgrades", IAPUpgradeData)("InfKeys", InfiniteKeys)("OpenedTabs", OpenedTabs);
-        fields("SpecOffers", SpecialOffers);
+        fields("SpecOffers", SpecialOffers)("Delivered", DeliveredPurchases);
     }
 };
 

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <vector>
+#include "engine/scene/bound_call.h"
+#include "engine/ui/button.h"
+
+#include "game/framework/r_behaviour.h"
+#include "game/shop/purchase/r_product_data.h"
+
+namespace zarv {
+
+/// Gives back what the account kept of earlier purchases, when the player asks.
+class RPurchaseManager : public RBehaviour {
+public:
+    void Describe(Fields& fields) override { fields("productContainer", productContainer); }
+    void OnCreate() override;
+
+    void OnRestorePurchase();
+    void CompleteRestorePurchase(const std::vector<RProductData*>& products);
+
+private:
+    Asset<RProductContainer> productContainer;
+};
+
+/// Buys its product and grants nothing itself.
+class RIAPButton : public RBehaviour {
+public:
+    void Describe(Fields& fields) override { fields("product", product); }
+    void OnCreate() override;
+
+    virtual void OnClick();
+    virtual void OnPurchase() {}
+
+private:
+    Asset<RProductData> product;
+    Ref<Button> button;
+};
+
+/// The publisher's answers to common questions, or its privacy settings. Here both are pages shipped with the game.
+class PrivacyButton : public RBehaviour {
+public:
+    void Describe(Fields& fields) override { fields("isFAQ", isFAQ); }
+    void DescribeOperations(Operations& operations) override { operations("OnClick", this, &PrivacyButton::OnClick); }
+    void OnClick();
+
+private:
+    bool isFAQ = false;
+};
+
+class RestorePurchasesButton : public RBehaviour {
+public:
+    void DescribeOperations(Operations& operations) override {
+        operations("OnClick", this, &RestorePurchasesButton::OnClick);
+    }
+    void OnClick();
+};
+
+class TermsButton : public RBehaviour {
+public:
+    void DescribeOperations(Operations& operations) override { operations("OnClick", this, &TermsButton::OnClick); }
+    void OnClick();
+};
+
+/// Closes the view that says no video is ready.
+class NoADSAvaliableCloser : public RBehaviour {
+public:
+    void OnEnable() override;
+    void OnDisable() override;
+    void ClosePanel();
+
+private:
+    Ref<Button> button;
+};
+
+/// The address of a page shipped under content/pages, opened in the player's browser.
+std::string ShippedPageAddress(std::string_view page);
+
+}  // namespace zarv

@@ -1,0 +1,214 @@
+#include "engine/core/files.h"
+#include "game/economy/wallet/economy_manager.h"
+#include "game/persistence/repositories/r_data_iap.h"
+#include "game/shop/purchase/r_purchase.h"
+#include "game/shop/purchase/subscription_system.h"
+#include "platform/store/store_services.h"
+#include "support/player_test.h"
+
+namespace zarv {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+using testing::SizeIs;
+
+constexpr double kDay = 24 * 60 * 60;
+constexpr std::string_view kPearlBag = "com.kesrastudios.zarvelune.pearlbag";
+constexpr double kPearlsInABag = 750;
+
+/// The shipped game past its tutorial, with its store on this machine.
+class PurchaseJourney : public PlayerTest {
+protected:
+    static double Pearls() { return EconomyManager::GetCurrencyAmount(CurrencyType::c_pearl); }
+
+    /// How the store answers every purchase, instead of asking on its sheet. Give it before the first start; a
+    /// restart reads the file again.
+    void StoreAnswers(std::string_view answer, double deferSeconds = 20) {
+        dataFolder.Write("store.json", fmt::format(R"({{"answer": "{}", "deferSeconds": {}}})", answer, deferSeconds));
+        options.store = dataFolder.Path() / "store.json";
+    }
+
+    static RProductData& Product(IAPNames name) {
+        return *RPurchase::Controller()->ProductContainer()->GetProductData(name);
+    }
+
+    /// Buys as the shop does: its callback pays the product's grants.
+    void Buy(IAPNames name) {
+        RProductData& product = Product(name);
+        Run(RPurchase::BuyProduct(&product, [&product] {
+            for (const RPurchaseGrant& grant : product.grantData->grants)
+                EconomyManager::IncreaseCurrency(grant.currencyType, grant.currencyAmount, "IAP_Shop");
+        }));
+    }
+
+    static void Run(Task<> task) { task.Forget(); }
+
+    void JoinTheClub() {
+        Press("VipButton");
+        Wait(0.5);
+        Press("Join the club");
+        Wait(0.5);
+        Press("Buy");
+        Wait(1.5);
+    }
+
+    std::string Receipts() const { return dataFolder.Read("store-receipts.json"); }
+};
+
+TEST_F(PurchaseJourney, AMembershipBoughtByTouchPaysItsPrizeAndOneDailyPrizeADayUntilItRunsOut) {
+    Start();
+    ASSERT_TRUE(OnScreen("VipButton"));
+    const double pearls = Pearls();
+    JoinTheClub();
+
+    EXPECT_TRUE(SubscriptionSystem::IsSubscribed());
+    EXPECT_EQ(Pearls(), pearls + 50) << "the one-time prize on the first day";
+    EXPECT_FALSE(OnScreen("VipButton"));
+    EXPECT_FALSE(OnScreen("VIP Club"));
+    EXPECT_THAT(Analytics("subscription_purchased"), ElementsAre(HasSubstr(R"("type":"monthly")")));
+
+    // Collecting the prize brings the month's daily goods at once.
+    Press("Collect");
+    Wait(1);
+    const double afterFirstDay = pearls + 50 + 30;
+    EXPECT_EQ(Pearls(), afterFirstDay);
+    EXPECT_GE(EconomyManager::GetCurrencyAmount(CurrencyType::c_fishbone), 2500);
+
+    Restart(60);
+    Wait(2);
+    EXPECT_TRUE(SubscriptionSystem::IsSubscribed());
+    EXPECT_EQ(Pearls(), afterFirstDay) << "a second start on the same day pays nothing";
+
+    Restart(kDay);
+    Wait(2);
+    EXPECT_EQ(Pearls(), afterFirstDay + 30) << "the next day pays once";
+
+    // The month is over: the store no longer holds the membership, so it neither pays nor shows.
+    Restart(31 * kDay);
+    Wait(2);
+    EXPECT_FALSE(SubscriptionSystem::IsSubscribed());
+    EXPECT_EQ(Pearls(), afterFirstDay + 30);
+    EXPECT_TRUE(OnScreen("VipButton"));
+}
+
+TEST_F(PurchaseJourney, ACancelledSheetPaysNothingAndTheNextPurchaseStillWorks) {
+    Start();
+    const double pearls = Pearls();
+    Press("VipButton");
+    Wait(0.5);
+    Press("Join the club");
+    Wait(0.5);
+    Press("Cancel");
+    Wait(1.5);
+    EXPECT_FALSE(SubscriptionSystem::IsSubscribed());
+    EXPECT_EQ(Pearls(), pearls);
+    EXPECT_TRUE(OnScreen("SUBSCRIPTION FAILED!"));
+    EXPECT_THAT(Analytics("subscription_failed"), ElementsAre(HasSubstr("UserCancelled")));
+
+    Press("Join the club");
+    Wait(0.5);
+    Press("Buy");
+    Wait(1.5);
+    EXPECT_TRUE(SubscriptionSystem::IsSubscribed());
+}
+
+TEST_F(PurchaseJourney, AFailureAndADeferralPayNothingUntilTheDeferredPaymentGoesThrough) {
+    StoreAnswers("Fail");
+    Start();
+    const double pearls = Pearls();
+    Buy(IAPNames::pearlbag);
+    Wait(2);
+    EXPECT_EQ(Pearls(), pearls);
+    EXPECT_THAT(Analytics("iap_item_failed"), ElementsAre(HasSubstr("PaymentDeclined")));
+    EXPECT_THAT(Receipts(), Not(HasSubstr(kPearlBag)));
+
+    StoreAnswers("Defer", 10);
+    Restart();
+    Buy(IAPNames::pearlbag);
+    Wait(2);
+    EXPECT_EQ(Pearls(), pearls) << "deferred";
+    EXPECT_THAT(Analytics("iap_item_failed"), SizeIs(2));
+
+    // The payment is approved later, while nobody is buying: the store reports it and it is paid once.
+    Wait(10);
+    EXPECT_EQ(Pearls(), pearls + kPearlsInABag);
+    Restart();
+    Wait(2);
+    EXPECT_EQ(Pearls(), pearls + kPearlsInABag);
+}
+
+TEST_F(PurchaseJourney, TwoPurchasesAtOnceReachTheStoreOnce) {
+    StoreAnswers("Buy");
+    Start();
+    const double pearls = Pearls();
+    PurchaseController& controller = *RPurchase::Controller();
+    Task<PurchaseResult> first = controller.PurchaseProduct(std::string(kPearlBag));
+    Task<PurchaseResult> second = controller.PurchaseProduct(std::string(kPearlBag));
+    ASSERT_TRUE(second.IsDone());
+    EXPECT_EQ(second.Result().Message, "Purchase already in progress");
+    Wait(2);
+    ASSERT_TRUE(first.IsDone());
+    EXPECT_TRUE(first.Result().Success);
+    // Bought through the controller, with nobody's callback, so nothing was given: only the store's one sale.
+    EXPECT_EQ(Pearls(), pearls);
+    EXPECT_THAT(Analytics("iap_item_purchased"), SizeIs(1));
+}
+
+/// A kill can fall anywhere between the store taking the money and the game telling it the goods were given.
+TEST_F(PurchaseJourney, APurchaseLeftOpenByAKillIsPaidOnceAtTheNextStart) {
+    // The store had taken the money and written its receipt when the game was killed, before any goods.
+    dataFolder.Write("store-receipts.json", fmt::format(R"({{"nextTransaction": 8, "receipts": [
+        {{"transaction": "local-7", "product": "{}", "state": "Pending"}}]}})",
+                                                        kPearlBag));
+    StoreAnswers("Buy");
+    Start();
+    Wait(2);
+    const double paid = Pearls();
+    EXPECT_THAT(Receipts(), Not(HasSubstr("local-7"))) << "the sale is finished at the store";
+    EXPECT_TRUE(RDataIAP::WasDelivered("local-7"));
+    Restart();
+    Wait(2);
+    EXPECT_EQ(Pearls(), paid);
+
+    // Now the goods were given and saved, but the store never heard: its receipt stays open on the disk.
+    const double before = Pearls();
+    int receiptWrites = 0;
+    const files::WriteFault refuseTheConfirmation([&](files::WriteStep step, const std::filesystem::path& path) {
+        if (path.filename() != "store-receipts.json" || step != files::WriteStep::Rename) return 0;
+        return ++receiptWrites == 2 ? EIO : 0;
+    });
+    Buy(IAPNames::pearlbag);
+    Wait(2);
+    EXPECT_EQ(Pearls(), before + kPearlsInABag);
+    ASSERT_EQ(receiptWrites, 2) << "the store could not write that the sale is finished";
+    log.TakeErrors();
+    Restart();
+    Wait(2);
+    EXPECT_EQ(Pearls(), before + kPearlsInABag) << "the store's second report is not paid again";
+}
+
+TEST_F(PurchaseJourney, DamagedReceiptsAreSetAsideAndTheGamePlaysOn) {
+    dataFolder.Write("store-receipts.json", "{\"receipts\": [{\"transaction\": ");
+    Start();
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("cannot be read")));
+    EXPECT_TRUE(std::filesystem::exists(dataFolder.Path() / "store-receipts.json.unreadable"));
+    EXPECT_TRUE(OnScreen("VipButton"));
+}
+
+TEST_F(PurchaseJourney, ARestoreOnThisMachineEndsAsTheStoreNeverAnswers) {
+    Start();
+    Press("SettingsButton");
+    Wait(0.5);
+    Press("Restore purchases");
+    Wait(1);
+    EXPECT_FALSE(OnScreen("Settings")) << "the settings close while the store works";
+    EXPECT_TRUE(OnScreen("PURCHASE\nRESTORING..."));
+    Wait(30);
+    EXPECT_FALSE(OnScreen("PURCHASE\nRESTORING..."));
+    EXPECT_TRUE(OnScreen("RESTORE FAILED!"));
+}
+
+}  // namespace
+}  // namespace zarv
