@@ -1,3 +1,4 @@
+#include "driver/autoplayer/autoplayer.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/app/events/base_events.h"
@@ -340,6 +341,31 @@ TEST_F(DeepStory, AKeyStatueOfNoKeyShowsNoLookAndStillArrives) {
     statue.Require<RizidStatue>().Spawn(Rizid());
     ASSERT_TRUE(game->RunUntil([&] { return arrivals == 1; }, 10));
     EXPECT_FALSE(statue.ActiveSelf());
+}
+
+TEST_F(DeepStory, TheAutoplayerFinishesEachSiteByTouchOnceItsQuestsAreIn) {
+    StartInTheDeepSea(13);
+    for (const QuestNameLibrary quest : kSeismographQuests) SaveAsCompleted(quest);
+    for (const QuestNameLibrary quest : kChutuluQuests) SaveAsCompleted(quest);
+    ChutuluQuestManager::SetChutuluData({.state = CthulhuState::Idle});
+    for (const CurrencyType stone : kChutuluStones) SetWallet(stone, 1);
+    for (const CurrencyType key : kRizidKeys) SetWallet(key, 1);
+    Restart();
+    const double portraits = Wallet(mq_rizid_portrait);
+    const auto isAllDone = [] {
+        return IsSaved(QuestNameLibrary::MainQuest_Seismograph) && IsSaved(QuestNameLibrary::MainQuest_Chutulu) &&
+               IsSaved(QuestNameLibrary::MainQuest_Rizid);
+    };
+    Autoplayer autoplayer(*game);
+    const bool reached = autoplayer.Play(600, isAllDone).reached;
+    ASSERT_TRUE(reached) << autoplayer.LastDeed();
+    Wait(3);
+    for (int restart = 0; restart < 2; ++restart) {
+        EXPECT_TRUE(isAllDone());
+        EXPECT_TRUE(FireZoneQuestManager::GetSeismographPortalData().didActivate);
+        EXPECT_EQ(Wallet(mq_rizid_portrait), portraits + 1) << "paid once";
+        Restart();
+    }
 }
 
 }  // namespace

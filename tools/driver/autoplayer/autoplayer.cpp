@@ -8,6 +8,7 @@
 #include "driver/autoplayer/pupil.h"
 #include "driver/autoplayer/quester.h"
 #include "driver/autoplayer/shopper.h"
+#include "driver/autoplayer/storyteller.h"
 #include "game/economy/experience/experience_manager.h"
 #include "game/economy/wallet/economy_manager.h"
 #include "game/mainquest/quests/quest_manager.h"
@@ -42,6 +43,7 @@ Autoplayer::Autoplayer(Driver& driver) : driver(driver), hands(driver) {
     errands.push_back(std::make_unique<Diver>(hands));
     errands.push_back(std::make_unique<Farmer>(hands));
     errands.push_back(std::make_unique<Mechanic>(hands, *hunter));
+    errands.push_back(std::make_unique<Storyteller>(hands));
     errands.push_back(std::make_unique<Quester>(hands, *hunter));
     errands.push_back(std::move(hunter));
 }
