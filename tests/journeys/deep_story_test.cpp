@@ -1,5 +1,8 @@
+#include <set>
 #include "driver/autoplayer/autoplayer.h"
+
 #include "engine/camera/virtual_camera.h"
+#include "engine/navigation/navigation.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/app/events/base_events.h"
 #include "game/app/events/boss_hunt_events.h"
@@ -190,19 +193,48 @@ TEST_F(DeepStory, ThePortalsButtonFollowsTheWalletAndLeadsNowhereYet) {
     EXPECT_TRUE(CameraFollowsPlayer());
 }
 
-TEST_F(DeepStory, ChutuluRisesWithTheGateAndStandsAtOnceInLaterRuns) {
-    Start();
+TEST_F(DeepStory, ChutuluRisesWhenTheCreatureMeetsTheHeatAndStandsAtOnceInLaterRuns) {
+    constexpr Vec3 kWayIntoTheCinders{968, -20, -39};
+    StartInTheDeepSea();
+    Wait(5);
     EXPECT_TRUE(ChutuluQuestManager::IsRised()) << "true while he has not risen";
     EXPECT_FALSE(Part(Chutulu(), {"Body"}).ActiveSelf());
 
-    StartInTheDeepSea();
-    EXPECT_FALSE(ChutuluQuestManager::IsRised());
+    WarpTo(kWayIntoTheCinders);
+    DismissScreens();
+    ASSERT_TRUE(game->RunUntil([] { return !ChutuluQuestManager::IsRised(); }, 10));
     for (int restart = 0; restart < 2; ++restart) {
-        EXPECT_TRUE(Chutulu().GetObject().ActiveInHierarchy());
-        EXPECT_NEAR(Part(Chutulu(), {"Body"}).GetTransform().LocalPosition().y, -1.2f, 1e-3f);
+        EXPECT_TRUE(Part(Chutulu(), {"Body"}).ActiveSelf());
+        EXPECT_TRUE(game->RunUntil(
+            [] { return std::abs(Part(Chutulu(), {"Body"}).GetTransform().LocalPosition().y + 1.2f) < 1e-3f; }, 5))
+            << "he stands on the floor";
         Restart();
         Wait(1);
     }
+}
+
+TEST_F(DeepStory, TheDeepSeasChainCanBeWalkedAndPaysEveryStoneAndKey) {
+    StartInTheDeepSea();
+    std::vector<QuestManBasic*> givers = Givers();
+    std::erase_if(givers, [](const QuestManBasic* giver) { return giver->GetSettings()->mapLevel != 2; });
+    std::set<QuestNameLibrary> earlier{QuestNameLibrary::Null};
+    std::set<CurrencyType> items;
+    std::set<CurrencyType> rewards;
+    for (QuestManBasic* giver : givers) {
+        const QuestDetails& quest = *giver->Details();
+        SCOPED_TRACE(EnumName(quest.name));
+        EXPECT_TRUE(earlier.contains(quest.conditionQuestName));
+        EXPECT_TRUE(earlier.insert(quest.name).second);
+        EXPECT_TRUE(Navigation::SamplePosition(giver->GetTransform().Position(), 0.5f));
+        EXPECT_TRUE(items.insert(quest.need->type).second) << "a deposit would wipe out another quest's items";
+        rewards.insert(quest.reward.type);
+        const SpawnerSystem& spawner = *giver->GetQuestArea()->GetSpawner();
+        EXPECT_LE(EnemyExtensions::GetEnemyCollection()->GetEnemy(spawner.GetEnemyType())->enemyLevel,
+                  giver->GetSettings()->questRequiredLevel);
+    }
+    EXPECT_EQ(givers.size(), 21u);
+    for (const CurrencyType stone : kChutuluStones) EXPECT_TRUE(rewards.contains(stone)) << EnumName(stone);
+    for (const CurrencyType key : kRizidKeys) EXPECT_TRUE(rewards.contains(key)) << EnumName(key);
 }
 
 /// A save may have its statue open before the melting field is done; the field's news must not close it then.

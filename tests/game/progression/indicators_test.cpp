@@ -138,9 +138,14 @@ TEST_F(IndicatorsTest, ARunningQuestsAreaHasAnArrowUntilItsNeedIsMetEvenAfterARe
 
 TEST_F(IndicatorsTest, EveryGiverIsMarkedByExactlyOneKindOfArrow) {
     Start();
-    const QuestManCollection& levels = *FindInScenes<QuestManCollection>();
+    // Each sea lists its own givers, the Deep Sea's from its first level on.
+    constexpr int kFirstDeepSeaLevel = 6;
     for (QuestManBasic* giver : Givers()) {
-        const QuestLevelCollection* level = levels.GetCollection(giver->GetSettings()->questRequiredLevel);
+        const QuestSettings& settings = *giver->GetSettings();
+        const bool isDeep = settings.mapLevel == 2;
+        const QuestManCollection& levels = *giver->FindInParents<QuestManCollection>();
+        const QuestLevelCollection* level =
+            levels.GetCollection(settings.questRequiredLevel - (isDeep ? kFirstDeepSeaLevel : 0));
         const auto listed = level ? std::ranges::count(level->questMen, Ref(giver)) : 0;
         EXPECT_EQ(listed + (giver->Find<IndicatorItem>() ? 1 : 0), 1) << giver->GetObject().Name();
     }

@@ -107,4 +107,9 @@ void ChutuluStatueVisibility::OnRised() {
     if (_risingAnimationRunner) _risingAnimationRunner->StartRunning().Forget();
 }
 
+Task<CompositeResult> ChutuluWaitForHeatLesson::OnRunning(CancellationToken token) {
+    co_await Until([this] { return _tutorial && _tutorial->IsTemperatureTutorialCompleted(); }, std::move(token));
+    co_return token.IsCancelled() ? CompositeResult::Failed : CompositeResult::Succeed;
+}
+
 }  // namespace zarv

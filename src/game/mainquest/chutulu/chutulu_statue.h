@@ -4,6 +4,7 @@
 #include "game/framework/r_behaviour.h"
 #include "game/persistence/repositories/r_data_cthulhu_statue.h"
 #include "game/persistence/repositories/r_data_main_quest.h"
+#include "game/persistence/repositories/r_data_tutorial.h"
 #include "game/vocabulary/quest_details.h"
 
 namespace zarv {
@@ -85,6 +86,17 @@ private:
     Ref<RunnerManual> _risingAnimationRunner;
     Ref<RDataCthulhuStatue> _cthulhuStatueData;
     bool _isChutuluStatueVisible = false;
+};
+
+/// Holds its sequence until the creature has met the heat: the statue's rising warms the Deep Sea.
+class ChutuluWaitForHeatLesson : public CompositeObject {
+public:
+    void Construct(RDataTutorial& tutorial) { _tutorial = tutorial; }
+
+private:
+    Task<CompositeResult> OnRunning(CancellationToken token) override;
+
+    Ref<RDataTutorial> _tutorial;
 };
 
 }  // namespace zarv

@@ -1,6 +1,7 @@
 #include "game/mainquest/chutulu/components.h"
 
 #include "engine/scene/registry.h"
+#include "game/composite/register_nodes.h"
 #include "game/mainquest/chutulu/chutulu_quest_manager.h"
 #include "game/mainquest/chutulu/chutulu_statue.h"
 #include "game/mainquest/chutulu/main_quest_chutulu.h"
@@ -12,6 +13,7 @@ void RegisterChutulu(Registry& registry) {
                  ChutuluStone>();
     registry.Add<ChutuluCanvasWorld, ChutuluCanvasSpace, ChutuluCanvasSpaceInfo>();
     registry.Add<ChutuluStatueStoneHandler, ChutuluStatueStoneItem, DivoziChutuluStatue, ChutuluStatueVisibility>();
+    RegisterNodes<ChutuluWaitForHeatLesson>(registry);
 }
 
 }  // namespace zarv
