@@ -400,5 +400,17 @@ TEST_F(DeepStory, TheAutoplayerFinishesEachSiteByTouchOnceItsQuestsAreIn) {
     }
 }
 
+TEST_F(DeepStory, TheAutoplayerOpensTheSeismographAndSendsItsFirstDronesByTouch) {
+    StartInTheDeepSea();
+    Autoplayer autoplayer(*game);
+    for (const QuestNameLibrary quest :
+         {QuestNameLibrary::Seismograph, QuestNameLibrary::MeltingField, QuestNameLibrary::Seismometer_1}) {
+        const Autoplayer::Outcome outcome = autoplayer.Play(1800, Autoplayer::QuestCompleted(EnumName(quest)));
+        ASSERT_TRUE(outcome.reached) << EnumName(quest) << ": " << autoplayer.LastDeed();
+        std::printf("%s after %.0f s\n", EnumName(quest).c_str(), outcome.playedSeconds);
+    }
+    ASSERT_TRUE(game->RunUntil([] { return Seismograph().GetLocalData().currentQuestIndex == 2; }, 60));
+}
+
 }  // namespace
 }  // namespace zarv

@@ -15,9 +15,10 @@ constexpr int kMostStrokes = 20;
 }  // namespace
 
 Deed Storyteller::UsePanel() {
-    for (const auto& [complete, close] : {std::pair("Seismograph/Panel/Complete", "Seismograph/Panel/Close"),
-                                          {"Chutulu/Panel/Complete", "Chutulu/Panel/Close"},
-                                          {"Rizid/Panel/Free", "Rizid/Panel/Close"}}) {
+    // A giver's panel is a "Panel" too, but no giver has a "Site".
+    for (const auto& [complete, close] : {std::pair("Seismograph/Site/Panel/Complete", "Seismograph/Site/Panel/Close"),
+                                          {"Chutulu/Site/Panel/Complete", "Chutulu/Site/Panel/Close"},
+                                          {"Rizid/Site/Panel/Free", "Rizid/Site/Panel/Close"}}) {
         if (!hands.Button(close)) continue;
         if (const Deed deed = Press(complete)) return deed;
         return Press(close);
@@ -28,15 +29,15 @@ Deed Storyteller::UsePanel() {
 Deed Storyteller::Pursue() {
     const MainQuestSeismograph* seismograph = MainQuestSeismograph::Instance();
     if (seismograph && seismograph->IsGoalReached() && !FireZoneQuestManager::GetSeismographPortalData().didActivate) {
-        return Visit(*seismograph, "Seismograph/Offer/Open");
+        return Visit(*seismograph, "Seismograph/Site/Offer/Open");
     }
     const MainQuestChutulu* chutulu = MainQuestChutulu::Instance();
     if (chutulu && chutulu->GetLocalData().state == CthulhuState::Idle && chutulu->IsGoalReached() &&
         !chutulu->IsCompletionSaved()) {
-        return Visit(*chutulu, "Chutulu/Offer/Open");
+        return Visit(*chutulu, "Chutulu/Site/Offer/Open");
     }
     const RizidController* rizid = RizidController::Instance();
-    if (rizid && rizid->IsGoalReached() && !rizid->IsCompleted()) return Visit(*rizid, "Rizid/Offer/Button");
+    if (rizid && rizid->IsGoalReached() && !rizid->IsCompleted()) return Visit(*rizid, "Rizid/Site/Offer/Button");
     return {};
 }
 
