@@ -1,5 +1,9 @@
 #include "game/root/game_lifetime_scope.h"
 #include "game/shop/purchase/subscription_system.h"
+#include "game/shop/store/iap_shop_manager.h"
+#include "game/shop/store/offer_manager.h"
+#include "game/shop/store/shop_buttons.h"
+#include "game/shop/store/shop_controller.h"
 
 #include "engine/injection/container_builder.h"
 #include "game/app/levels/level_system.h"
@@ -126,6 +130,10 @@ void RegisterSceneComponents(ContainerBuilder& builder) {
     builder.RegisterComponent<PlayerPositionController>();
 
     builder.RegisterComponent<SubscriptionSystem>();
+    builder.RegisterComponent<IAPShopManager>();
+    builder.RegisterComponent<OfferManager>();
+    builder.RegisterComponent<IAPShopStatMapping>();
+    builder.RegisterComponent<UIShopController>();
 
     builder.RegisterComponent<GameInjector>();
     builder.RegisterComponent<SpawnerSaver>();

@@ -6,6 +6,11 @@
 #include "game/shop/purchase/store_sheet.h"
 #include "game/shop/purchase/subscription_panels.h"
 #include "game/shop/purchase/subscription_system.h"
+#include "game/shop/store/iap_shop_manager.h"
+#include "game/shop/store/offer_manager.h"
+#include "game/shop/store/shop_buttons.h"
+#include "game/shop/store/shop_controller.h"
+#include "game/shop/store/shop_dialogs.h"
 
 namespace zarv {
 
@@ -16,6 +21,13 @@ void RegisterShop(Registry& registry) {
     registry.Add<SubscriptionSystem, SubscriptionView, SubscriptionIapView, SubscribePanelOpener, SubscribePanelCloser,
                  SubscribeButton, BaseSubscribePanelOpener, CrownController, CrownControllerUI,
                  SubscriptionDisableHelper>();
+    registry.Add<OfferManager, IAPShopManager, IAPRAnalytics, IAPShopStatMapping>();
+    registry.Add<UIShopController, UIShopTabMain, UIShopTabForLevels, UIShopButtonTabs, UIShopButtonOpener,
+                 UIShopButtonCloser, UIShopSender>();
+    registry.Add<UIShopPanelCurrency, UIShopPanelSpecial, UIShopPanelUpgrade>();
+    registry.Add<UIShopItemElementCurrencyWithMoney, UIShopItemElementCurrencyWithCurrency,
+                 UIShopItemElementCurrencyWithFree, UIShopItemElementSpecial, UIShopItemElementUpgrade>();
+    registry.Add<UIShopTopUpPurchaseWithCurrency, UIShopTopUpPurchaseWithMoney, UIShopConfirmPurchase>();
 }
 
 }  // namespace zarv

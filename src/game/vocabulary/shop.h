@@ -12,6 +12,12 @@ namespace zarv {
 
 ZARV_ENUM(ShopUpgradeType, ExtraXP, CatchingSpeed, ExtraResources);
 
+/// `Peals` is the name that remote configuration and saves use.
+ZARV_ENUM(ShopPanelNames, None, Upgrades, FishBoneAndShellBlue, Peals, Keys, Event, Energy);
+ZARV_ENUM(ShopPanelType, Currency, Upgrade, Special);
+/// How a shop item is paid: for nothing on a cooldown, with another currency, or with money through the store.
+ZARV_ENUM(IAPurchaseType, Free, Currency, Dravenlo);
+
 ZARV_ENUM(ShopSpecialOfferType, SpecialOfferFirst, Subscription, SpecialOfferSecond);
 
 /// A tab is saved under its member's name.

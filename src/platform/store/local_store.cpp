@@ -40,9 +40,9 @@ std::string PriceText(std::string_view format, double price) {
 }  // namespace
 
 void LocalStoreSettings::Describe(Fields& fields) {
-    fields("currency", currency)("priceFormat", priceFormat)("prices", prices)("subscriptionDays", subscriptionDays)(
-        "answer", answer)("initializeSeconds", initializeSeconds)("answerSeconds", answerSeconds)("deferSeconds",
-                                                                                                  deferSeconds);
+    fields("currency", currency)("priceFormat", priceFormat)("prices", prices)("titles", titles)(
+        "subscriptionDays", subscriptionDays)("answer", answer)("initializeSeconds", initializeSeconds)(
+        "answerSeconds", answerSeconds)("deferSeconds", deferSeconds);
 }
 
 void LocalStore::Receipt::Describe(Fields& fields) {
@@ -98,7 +98,8 @@ Task<> LocalStore::Start() {
     for (const StoreProductDefinition& definition : definitions) {
         StoreProduct& product = products.emplace_back();
         product.definition = definition;
-        product.metadata.localizedTitle = TitleOf(definition.id);
+        const auto title = settings.titles.find(definition.id);
+        product.metadata.localizedTitle = title == settings.titles.end() ? TitleOf(definition.id) : title->second;
         const auto price = settings.prices.find(definition.id);
         if (price == settings.prices.end()) {
             product.metadata.localizedPrice = 0.01;

@@ -24,6 +24,8 @@ struct LocalStoreSettings {
     std::string priceFormat = "${}";
     /// Prices by store identifier. A product without one is offered at the placeholder "$0.01".
     std::map<std::string, double> prices;
+    /// What the store calls each product; one without a title is called by the last word of its identifier.
+    std::map<std::string, std::string> titles;
     /// Days a subscription runs, by store identifier; 7 when not given.
     std::map<std::string, int> subscriptionDays;
     LocalStoreAnswer answer = LocalStoreAnswer::Ask;

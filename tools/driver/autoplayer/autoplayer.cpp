@@ -83,8 +83,11 @@ Deed Autoplayer::Act() {
 }
 
 Deed Autoplayer::ClosePopUps() {
+    // A player who came to play, not to shop, backs out of the store's sheet and the shop's screens.
     for (const std::string_view button :
-         {"Respawn", "MasterCanvas/Collect", "Continue", "Dismiss", "Settings/Close", "StatMenu/Close"}) {
+         {"Respawn", "MasterCanvas/Collect", "Continue", "Dismiss", "Settings/Close", "StatMenu/Close",
+          "StoreSheet/Sheet/Cancel", "Confirm/Body/Panel/Close", "TopUpMoney/Body/Panel/Close",
+          "TopUpCurrency/Body/Panel/Close", "Vip/Body/Panel/Close", "Shop/Frame/Close"}) {
         if (hands.Press(button)) return fmt::format("pressing {}", button);
     }
     return {};

@@ -55,6 +55,7 @@ public:
     /// is up to the pattern, whatever `needsRespawning` says.
     void SetEnemyType(EnemyType type, int count, bool needsRespawning, float respawnTimer);
     EnemyType GetEnemyType() const { return enemyType; }
+    int MaxCount() const { return maxCount; }
     const EnemyCollection& Collection() const;
     void SetUniqueID(int id) override { uniqId = id; }
     /// Opens a unit area for good, and fills it.

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/template.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/framework/r_behaviour.h"
+#include "game/persistence/repositories/r_data_cthulhu_statue.h"
+#include "game/shop/store/shop_items.h"
+
+namespace zarv {
+
+class OfferManager;
+class UIShopTab;
+
+/// A titled block of shop items in a grid, built from its configuration. It withdraws from its tab for good when what
+/// it sells is no longer for sale.
+class UIShopPanel : public RBehaviour {
+public:
+    void Describe(Fields& fields) override;
+    void Construct(RDataCthulhuStatue& statue) { dataCthulhuStatue = &statue; }
+
+    virtual void InitialiseUI();
+    virtual void UpdateUI();
+    virtual void CheckForPurchased() {}
+    virtual void Create() = 0;
+    void Clear();
+
+    float Height() const { return body ? body->Size().y : 0; }
+    const ShopPanelConfigs& Configs() const { return *panelConfigs; }
+    const std::vector<Ref<UIShopItemElement>>& Items() const { return shopItemElements; }
+    void SetOwnTab(UIShopTab* tab) { ownTab = tab; }
+
+protected:
+    /// Hidden, out of its tab's list, and the tab laid out again.
+    void Withdraw();
+    void SetBackgroundsForItems();
+    bool CheckForSale();
+    void CalculateHeight();
+    Object& MakeItem(const Template& source);
+
+    Asset<ShopPanelConfigs> panelConfigs;
+    Ref<RectTransform> body;
+    Ref<Text> title;
+    Ref<Transform> itemsParent;
+    Ref<Image> saleIcon;
+    Ref<Image> mainBackgroundImage;
+    std::vector<Ref<UIShopItemElement>> shopItemElements;
+    UIShopTab* ownTab = nullptr;
+    RDataCthulhuStatue* dataCthulhuStatue = nullptr;
+    bool withdrawn = false;
+};
+
+class UIShopPanelCurrency : public UIShopPanel {
+public:
+    void Describe(Fields& fields) override;
+    void Create() override;
+    void InitialiseUI() override;
+    void CheckForPurchased() override;
+
+    void CloseCurrencies();
+    void ActivateOpenedCurrencies(CurrencyType currency);
+    bool DidHasAnyCollectable() const;
+    std::vector<UIShopItemElementCurrency*> CurrencyItems() const;
+
+private:
+    const Template& GetItemElement(const ShopPanelItemForCurrency& row) const;
+    bool CheckForRemote();
+    void OnPurchasedWithMoney();
+    Task<> CheckForBundles2();
+    Task<> CheckForInfinities();
+
+    Template uiShopItemElementWithFree;
+    Template uiShopItemElementWithCurrency;
+    Template uiShopItemElementWithMoney;
+    Template uiShopItemElementWithMoneyBundle;
+    Template uiShopItemElementWithMoneyEvent;
+    bool subscribed = false;
+};
+
+class UIShopPanelSpecial : public UIShopPanel {
+public:
+    void Describe(Fields& fields) override;
+    void Create() override;
+    void InitialiseUI() override;
+    void CheckForPurchased() override;
+
+private:
+    void CheckForDidPurchase();
+    Task<> CheckForOneTimeOffer2();
+    void CheckForSubscription();
+
+    ShopSpecialOfferType specialOfferType = ShopSpecialOfferType::SpecialOfferFirst;
+    Template uiShopItemElementWithSpecial;
+    bool subscribed = false;
+};
+
+class UIShopPanelUpgrade : public UIShopPanel {
+public:
+    void Describe(Fields& fields) override;
+    void Create() override;
+
+private:
+    Template uiShopItemElement;
+};
+
+/// The keys that a currency panel sells, and which of them an infinite key makes needless.
+namespace UIShopHelper {
+bool HasAnyKey(const std::vector<Ref<UIShopItemElement>>& items);
+void CloseKeys(std::vector<Ref<UIShopItemElement>>& items, CurrencyType key, CurrencyType infiniteKey, bool status,
+               bool forceRemove);
+bool HasAllInfiniteKeys();
+}  // namespace UIShopHelper
+
+}  // namespace zarv

@@ -1,0 +1,164 @@
+#include "engine/ui/scroll_view.h"
+#include "game/app/events/iap_shop_events.h"
+#include "game/economy/stats/stat_manager.h"
+#include "game/economy/wallet/economy_manager.h"
+#include "game/shop/store/iap_shop_manager.h"
+#include "game/shop/store/shop_controller.h"
+#include "support/player_test.h"
+
+namespace zarv {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr double kHour = 60 * 60;
+
+/// The shipped shop, worked by touch, with its store answering on its sheet.
+class ShopJourney : public PlayerTest {
+protected:
+    static double Amount(CurrencyType type) { return EconomyManager::GetCurrencyAmount(type); }
+    static UIShopController& Shop() { return *FindInScenes<UIShopController>(Search::IncludeInactive); }
+
+    void OpenShop() {
+        Press("ShopButton");
+        Wait(1);
+        ASSERT_TRUE(Shop().IsShown());
+    }
+
+    /// Scrolls the shown tab until the tile's button is on screen, and taps it. `tile` counts from 0 in the panel.
+    void TapTile(std::string_view panel, int tile) {
+        const std::string prefix = fmt::format("/{}/Items/", panel);
+        for (int step = 0; step <= 21; ++step) {
+            std::vector<ScreenItem> buttons;
+            for (const ScreenItem& item : QueryScreen()) {
+                if (item.pressable && item.path.find(prefix) != std::string::npos && item.path.ends_with("/Buy"))
+                    buttons.push_back(item);
+            }
+            if (std::ssize(buttons) > tile && buttons[std::size_t(tile)].pixels.Height() > 30) {
+                game->Tap(buttons[std::size_t(tile)].pixels.Center());
+                Wait(0.5);
+                return;
+            }
+            for (ScrollView* list : FindAllInScenes<ScrollView>())
+                list->SetVerticalPosition(std::max(0.f, 1 - float(step) / 20));
+            Wait(0.1);
+        }
+        std::string seen;
+        for (const ScreenItem& item : QueryScreen()) {
+            if (item.path.find(prefix) != std::string::npos)
+                seen += item.path + (item.pressable ? " (pressable)\n" : "\n");
+        }
+        FAIL() << "no tile " << tile << " of " << panel << " came on screen; seen:\n" << seen;
+    }
+};
+
+TEST_F(ShopJourney, ABundleBoughtByTouchPaysItsGrantsOnceAndIsKept) {
+    Start();
+    const double bones = Amount(CurrencyType::c_fishbone);
+    const double pearls = Amount(CurrencyType::c_pearl);
+    OpenShop();
+    TapTile("Bundles", 0);
+    Press("Buy");
+    Wait(2);
+    EXPECT_EQ(Amount(CurrencyType::c_fishbone), bones + 2000);
+    EXPECT_EQ(Amount(CurrencyType::c_pearl), pearls + 40);
+    EXPECT_EQ(Amount(CurrencyType::c_shell_blue), 20);
+    EXPECT_THAT(Analytics("iap_item_purchased"), ElementsAre(HasSubstr(R"("item_name":"bundlesmall")")));
+
+    Restart();
+    EXPECT_EQ(Amount(CurrencyType::c_fishbone), bones + 2000);
+    EXPECT_EQ(Amount(CurrencyType::c_pearl), pearls + 40);
+}
+
+TEST_F(ShopJourney, APackForPearlsIsPaidOnceHoweverFastTheConfirmationIsTapped) {
+    Start();
+    EconomyManager::SetCurrencyAmount(CurrencyType::c_pearl, 100);
+    const double bones = Amount(CurrencyType::c_fishbone);
+    OpenShop();
+    TapTile("BonesAndShells", 1);
+    ASSERT_TRUE(OnScreen("Yes, buy it"));
+    const Vec2 yes = OnScreen("Yes, buy it")->pixels.Center();
+    game->Tap(yes);
+    game->Tap(yes);
+    game->Tap(yes);
+    Wait(1);
+    EXPECT_EQ(Amount(CurrencyType::c_pearl), 80) << "one pack's price";
+    EXPECT_GT(Amount(CurrencyType::c_fishbone), bones);
+    const double afterOne = Amount(CurrencyType::c_fishbone);
+    Press("Collect");
+    Wait(0.5);
+
+    // Too poor for the next: nothing is asked or bought, and below the shop's level no pearls are offered either.
+    EconomyManager::SetCurrencyAmount(CurrencyType::c_pearl, 5);
+    TapTile("BonesAndShells", 1);
+    EXPECT_FALSE(OnScreen("Yes, buy it"));
+    EXPECT_FALSE(OnScreen("Not enough?"));
+    EXPECT_EQ(Amount(CurrencyType::c_fishbone), afterOne);
+}
+
+TEST_F(ShopJourney, AFreeGiftComesBackWhenItsCooldownHasRunOutWhileTheGameWasClosed) {
+    Start();
+    const double bones = Amount(CurrencyType::c_fishbone);
+    OpenShop();
+    TapTile("BonesAndShells", 0);
+    const double gift = Amount(CurrencyType::c_fishbone) - bones;
+    EXPECT_GT(gift, 0);
+    EXPECT_THAT(Analytics("free_gift_collected"), ElementsAre(HasSubstr("c_fishbone")));
+    Press("Collect");
+    Wait(0.5);
+
+    // Collected: it counts down and cannot be taken again.
+    TapTile("BonesAndShells", 0);
+    EXPECT_EQ(Amount(CurrencyType::c_fishbone), bones + gift);
+
+    Restart(2 * kHour);
+    OpenShop();
+    TapTile("BonesAndShells", 0);
+    EXPECT_EQ(Amount(CurrencyType::c_fishbone), bones + gift) << "half of the cooldown has passed";
+
+    Restart(2 * kHour + 10);
+    OpenShop();
+    TapTile("BonesAndShells", 0);
+    EXPECT_GT(Amount(CurrencyType::c_fishbone), bones + gift) << "the cooldown ran out while the game was closed";
+}
+
+TEST_F(ShopJourney, AnUpgradeBoughtInTheShopRaisesItsStatForGood) {
+    Start();
+    EconomyManager::SetCurrencyAmount(CurrencyType::c_pearl, 100);
+    const double experience = StatManager::GetStatByName(StatName::ExperienceBonus).Value();
+    OpenShop();
+    TapTile("Upgrades", 0);
+    Press("Yes, buy it");
+    Wait(0.5);
+    EXPECT_EQ(Amount(CurrencyType::c_pearl), 60);
+    EXPECT_EQ(IAPShopManager::GetShopUpgradeLevel(ShopUpgradeType::ExtraXP).level, 1);
+    const double raised = StatManager::GetStatByName(StatName::ExperienceBonus).Value();
+    EXPECT_GT(raised, experience);
+    EXPECT_THAT(Analytics("upgrade_made"), ElementsAre(HasSubstr("extraxp")));
+
+    Restart();
+    EXPECT_EQ(StatManager::GetStatByName(StatName::ExperienceBonus).Value(), raised);
+}
+
+TEST_F(ShopJourney, ASeasTabOpensWithTheFirstOfItsCurrenciesAndRemembersIt) {
+    Start();
+    ASSERT_FALSE(Shop().Level1Tab().DidOpened());
+    EconomyManager::IncreaseCurrency(CurrencyType::c_bottle_white, 3, "test");
+    EXPECT_TRUE(Shop().Level1Tab().DidOpened());
+    EXPECT_THAT(*IAPShopManager::GetShopTabCurrencyData("Level1").openedCurrencies,
+                ElementsAre(CurrencyType::c_bottle_white));
+
+    // A request for the shop at that currency opens the tab there, and its gift is taken by touch.
+    EventManager::IAPShop::OnIAPShopGoFindTo.Invoke(CurrencyType::c_bottle_white);
+    Wait(1);
+    ASSERT_TRUE(Shop().IsShown());
+    TapTile("Coral", 0);
+    EXPECT_EQ(Amount(CurrencyType::c_bottle_white), 3 + 25);
+
+    Restart();
+    EXPECT_TRUE(Shop().Level1Tab().DidOpened());
+}
+
+}  // namespace
+}  // namespace zarv
