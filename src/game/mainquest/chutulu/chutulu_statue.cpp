@@ -108,7 +108,7 @@ void ChutuluStatueVisibility::OnRised() {
 }
 
 Task<CompositeResult> ChutuluWaitForHeatLesson::OnRunning(CancellationToken token) {
-    co_await Until([this] { return _tutorial && _tutorial->IsTemperatureTutorialCompleted(); }, std::move(token));
+    co_await Until([this] { return _tutorial && _tutorial->IsTemperatureTutorialCompleted(); }, token);
     co_return token.IsCancelled() ? CompositeResult::Failed : CompositeResult::Succeed;
 }
 
