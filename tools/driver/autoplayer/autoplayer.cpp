@@ -10,6 +10,7 @@
 #include "driver/autoplayer/quester.h"
 #include "driver/autoplayer/refiner.h"
 #include "driver/autoplayer/shopper.h"
+#include "driver/autoplayer/storyteller.h"
 #include "driver/autoplayer/task_claimer.h"
 #include "game/economy/experience/experience_manager.h"
 #include "game/economy/wallet/economy_manager.h"
@@ -47,6 +48,7 @@ Autoplayer::Autoplayer(Driver& driver) : driver(driver), hands(driver) {
     errands.push_back(std::make_unique<Diver>(hands));
     errands.push_back(std::make_unique<Farmer>(hands));
     errands.push_back(std::make_unique<Mechanic>(hands, *hunter));
+    errands.push_back(std::make_unique<Storyteller>(hands));
     errands.push_back(std::make_unique<Quester>(hands, *hunter));
     errands.push_back(std::make_unique<Refiner>(hands, *hunter));
     errands.push_back(std::move(hunter));
