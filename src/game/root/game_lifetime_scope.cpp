@@ -38,6 +38,8 @@
 #include "game/enemies/spawning/spawner_saver.h"
 #include "game/hud/feedback/joystick_system.h"
 #include "game/hud/views/view_system.h"
+#include "game/mainquest/chutulu/chutulu_quest_manager.h"
+#include "game/mainquest/firezone/fire_zone_quest_manager.h"
 #include "game/mainquest/quests/quest_manager.h"
 #include "game/persistence/prefs/local_prefs_repository.h"
 #include "game/persistence/storage/r_data_inject_handler.h"
@@ -109,6 +111,8 @@ void RegisterSceneComponents(ContainerBuilder& builder) {
 
     builder.RegisterComponent<GateManager>();
     builder.RegisterComponent<QuestManager>();
+    builder.RegisterComponent<FireZoneQuestManager>();
+    builder.RegisterComponent<ChutuluQuestManager>();
     builder.RegisterComponent<FarmManager>();
     builder.RegisterComponent<ConverterStatMapping>();
     builder.RegisterComponent<EnergyCargoCapacity>();

@@ -15,6 +15,7 @@
 #include "driver/autoplayer/quester.h"
 #include "driver/autoplayer/refiner.h"
 #include "driver/autoplayer/shopper.h"
+#include "driver/autoplayer/storyteller.h"
 #include "driver/autoplayer/task_claimer.h"
 #include "driver/autoplayer/viewer.h"
 #include "game/economy/experience/experience_manager.h"
@@ -59,6 +60,7 @@ Autoplayer::Autoplayer(Driver& driver) : driver(driver), hands(driver) {
     errands.push_back(std::make_unique<Puzzler>(hands));
     errands.push_back(std::make_unique<Mechanic>(hands, *hunter));
     errands.push_back(std::make_unique<EventGoer>(hands, *hunter));
+    errands.push_back(std::make_unique<Storyteller>(hands));
     errands.push_back(std::make_unique<Quester>(hands, *hunter));
     errands.push_back(std::make_unique<Refiner>(hands, *hunter));
     errands.push_back(std::move(hunter));

@@ -13,6 +13,7 @@
 #include "game/economy/stats/stat_manager.h"
 #include "game/enemies/core/enemy.h"
 #include "game/enemies/core/enemy_quest.h"
+#include "game/mainquest/firezone/seismograph_drone.h"
 #include "game/persistence/repositories/r_data_converter.h"
 
 namespace zarv {
@@ -82,10 +83,13 @@ protected:
         Wait(1);
     }
     std::string Text(std::string_view path) const { return OnScreen(path).value().text; }
-    static void FinishPreQuest() {
+    void FinishPreQuest() {
         auto quest = std::make_shared<QuestDetails>();
         quest->name = QuestNameLibrary::MeltingField;
         EventManager::Quest::OnQuestRemoved.Invoke(quest);
+        // The Works' own melting field hears it too, and the view follows its drone to the seismograph.
+        ASSERT_TRUE(FindInScenes<SeismographDrone>()) << "no drone flew";
+        ASSERT_TRUE(game->RunUntil([] { return !FindInScenes<SeismographDrone>(); }, 12)) << "the drone never landed";
     }
     /// The quest drops that a member of that ground carries now.
     std::vector<CurrencyAmount> Drops(std::string_view ground) const {
