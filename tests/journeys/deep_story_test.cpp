@@ -225,7 +225,8 @@ TEST_F(DeepStory, TheDeepSeasChainCanBeWalkedAndPaysEveryStoneAndKey) {
     StartInTheDeepSea();
     std::vector<QuestManBasic*> givers = Givers();
     std::erase_if(givers, [](const QuestManBasic* giver) { return giver->GetSettings()->mapLevel != 2; });
-    std::set<QuestNameLibrary> earlier{QuestNameLibrary::Null};
+    // The chain starts from the Coral Sea's last quest.
+    std::set<QuestNameLibrary> earlier{QuestNameLibrary::KingOfTheSeas};
     std::set<CurrencyType> items;
     std::set<CurrencyType> rewards;
     for (QuestManBasic* giver : givers) {
