@@ -3,6 +3,7 @@
 #include "game/app/levels/level_system.h"
 #include "game/companions/bots/bot_manager.h"
 #include "game/companions/bots/bot_shop_base.h"
+#include "game/economy/experience/experience_manager.h"
 #include "game/economy/wallet/economy_manager.h"
 #include "game/player/controller/player_controller.h"
 
@@ -14,6 +15,8 @@ constexpr float kNearby = 60;
 constexpr float kAtTheCounter = 1.2F;
 /// A bot is bought once the wallet holds this many times its price, so that the creature's own upgrades come first.
 constexpr double kSpareTimes = 2;
+/// Nor before the creature has grown out of the first grounds, which bots would thin while the player learns them.
+constexpr int kFirstLevel = 4;
 
 struct Wish {
     BotType type;
@@ -31,6 +34,7 @@ bool IsAffordable(BotShopUpdateType row, int area) {
 
 /// The row of this sea's shop that it still wants and can pay for.
 const Wish* NextWish(int area) {
+    if (ExperienceManager::GetCurrentLevel() < kFirstLevel) return nullptr;
     for (const Wish& wish : kWishes) {
         if (BotManager::GetBotCountLevel(wish.type, area) == 0 && IsAffordable(wish.row, area)) return &wish;
     }
