@@ -54,6 +54,10 @@ protected:
         Wait(0.5);
     }
 
+    /// Ashfall Reach, whose prey swim round the creature wherever it stops. The Deep Sea lies far along x from the
+    /// Coral Sea, so its places are counted from its own middle.
+    static Vec3 PreyWaters() { return Vec3(1000, -20, 0) + Vec3(-72, 0, 22); }
+
     /// The active prey nearest to the point, within `radius`.
     static std::vector<IEnemy*> PreyNear(Vec3 point, float radius) {
         std::vector<IEnemy*> found;
@@ -120,12 +124,13 @@ TEST_F(Companion, TheRestRunsOnWhileTheGameIsClosedAndAResumedActionLosesNoTime)
     EXPECT_NE(Rizid().ActionStateName(), "Summon");
     ASSERT_TRUE(game->RunUntil([] { return State() == RizidStates::Cooldown; }, actionLeft + 15));
 
-    // The cooldown that follows a resumed action is the building's, and a closed game counts against it.
-    Data().cooldownDuration = 200;
+    // The rest that follows a resumed action is the den's, and a closed game counts against it.
+    EXPECT_NEAR(Data().cooldownDuration, kFirstCooldown, 1.01);
+    const double restLeft = Data().cooldownDuration;
     Restart(120);
     Wait(0.5);
     EXPECT_EQ(State(), RizidStates::Cooldown);
-    EXPECT_NEAR(Data().cooldownDuration, 80, 5);
+    EXPECT_NEAR(Data().cooldownDuration, restLeft - 120, 5);
 
     Restart(600);
     ASSERT_TRUE(WaitUntilAvailable(3)) << "closed for longer than the rest, it is ready at once";
@@ -138,6 +143,28 @@ TEST_F(Companion, TheRestRunsOnWhileTheGameIsClosedAndAResumedActionLosesNoTime)
     EXPECT_LE(Horizontally(Body(), Creature()), 2.01f);
 }
 
+TEST_F(Companion, ARestAndAnActionPutAwayLiveThroughTheGameBeingKilled) {
+    ASSERT_TRUE(WaitUntilAvailable());
+    GoOut();
+    Summon();
+    ASSERT_TRUE(game->RunUntil([] { return Data().ActionState.Value() == RizidActionStates::Follow; }, 5));
+    Wait(3);
+    // The phone puts the game away, and later kills it without a quit.
+    game->Away(1);
+    const double actionLeft = Data().actionDuration;
+    KillAndStart(600);
+    EXPECT_EQ(State(), RizidStates::Action);
+    EXPECT_NEAR(Data().actionDuration, actionLeft - 1, 1.01) << "the action goes on from where it was put away";
+
+    ASSERT_TRUE(game->RunUntil([] { return State() == RizidStates::Cooldown; }, actionLeft + 15));
+    Wait(5);
+    game->Away(1);
+    const double restLeft = Data().cooldownDuration;
+    KillAndStart(120);
+    EXPECT_EQ(State(), RizidStates::Cooldown);
+    EXPECT_NEAR(Data().cooldownDuration, restLeft - 120, 5) << "the rest ran on while the game was dead";
+}
+
 TEST_F(Companion, EverySkillHurtsWhatItAimsAt) {
     ASSERT_TRUE(WaitUntilAvailable());
     ASSERT_EQ(Data().config.skills.size(), 3U);
@@ -145,7 +172,7 @@ TEST_F(Companion, EverySkillHurtsWhatItAimsAt) {
         // Out in the prey's waters, each skill is used on the nearest prey and must take some of its catch.
         SCOPED_TRACE(skill->GetObject().Name());
         ASSERT_TRUE(game->RunUntil([&] { return skill->IsUsable; }, 20));
-        WarpTo(Vec3(-40, 0, 10));
+        WarpTo(PreyWaters());
         Wait(2);
         std::vector<IEnemy*> prey;
         ASSERT_TRUE(game->RunUntil([&] { return !(prey = PreyNear(Creature(), 12)).empty(); }, 20));
@@ -172,18 +199,26 @@ TEST_F(Companion, EverySkillHurtsWhatItAimsAt) {
 
 TEST_F(Companion, PreyThatStreamsAwayInTheMiddleOfAnAttackSendsRizidBackToTheCreature) {
     ASSERT_TRUE(WaitUntilAvailable());
-    WarpTo(Vec3(-40, 0, 10));
+    WarpTo(PreyWaters());
     Wait(2);
     Summon();
     ASSERT_TRUE(game->RunUntil(
         [] { return Data().ActionState.Value() == RizidActionStates::Attack && Data().CurrentEnemy; }, 15))
         << "Rizid goes for the prey around the creature";
 
-    // Far enough that the prey's waters are put away, and their prey back in its pool.
-    WarpTo(Den().GetTransform().Position() + Vec3(8, 0, -6));
-    ASSERT_TRUE(game->RunUntil([] { return Data().ActionState.Value() != RizidActionStates::Attack; }, 5));
-    EXPECT_TRUE(game->RunUntil([] { return Data().IsAnyUsableSkill(); }, 15)) << "no skill is left unusable for good";
+    // The creature swims off to the far side of the Hearth, and the prey's waters are put away with the prey that
+    // Rizid is still after.
+    const Ref<IEnemy> chased = Data().CurrentEnemy;
+    Data().agent.agent->Warp(chased->GetTransform().Position() + Vec3(8, 0, 0));
+    WarpTo(Vec3(1000, -20, 0) + Vec3(66, 0, 42));
+    ASSERT_FALSE(chased->GetSceneObject().ActiveInHierarchy()) << "the prey is back in its pool";
+    ASSERT_TRUE(game->RunUntil([] { return Data().ActionState.Value() != RizidActionStates::Attack; }, 0.5))
+        << "Rizid gives up the chase at once";
+    EXPECT_TRUE(Data().config.skills.front()->IsUsable) << "a chase given up costs no cooldown";
     EXPECT_EQ(State(), RizidStates::Action);
+    const Vec3 givenUpAt = Body();
+    Wait(2);
+    EXPECT_LT(Horizontally(Body(), Creature()), Horizontally(givenUpAt, Creature())) << "and swims after the creature";
 }
 
 TEST_F(Companion, TheDenSellsRizidsUpgradesAndACheaperRestShortensTheRunningOne) {

@@ -5,6 +5,7 @@
 #include "game/companions/companion/companion_manager.h"
 #include "game/companions/companion/rizid_skills.h"
 #include "game/economy/stats/stat_manager.h"
+#include "game/enemies/core/enemy.h"
 
 namespace zarv::CompanionSystem {
 
@@ -108,6 +109,10 @@ double RizidStats::CooldownDuration() const {
 double RizidStats::ActionDuration() const {
     return isInjected ? CompanionManager::GetRizidStats(RizidBuildingUpgradeTypes::ActionDuration)
                       : kFallbackActionDuration;
+}
+
+bool IsOutInTheWorld(const Ref<IEnemy>& enemy) {
+    return enemy && enemy->IsActive() && enemy->GetSceneObject().ActiveInHierarchy();
 }
 
 void RizidLocalData::Describe(Fields& fields) {

@@ -136,6 +136,10 @@ struct RizidStats : CompanionStats {
     double ActionDuration() const;
 };
 
+/// Alive and out in the world. An area that is put away takes its prey back into its pool still alive, where Rizid
+/// must neither chase nor bite it.
+bool IsOutInTheWorld(const Ref<IEnemy>& enemy);
+
 /// What every piece of Rizid shares.
 struct RizidLocalData : CompanionLocalData<RizidConfigs> {
     RizidAgent agent;

@@ -19,10 +19,6 @@ constexpr float kWaveAhead = 2;
 constexpr double kFirstWaveAfterEffect = 0.5;
 constexpr double kSecondWaveAfterFirst = 0.75;
 
-bool IsActive(const Ref<IEnemy>& enemy) {
-    return enemy && enemy->IsActive();
-}
-
 void Shake() {
     Feedback::CameraShake(ShakeType::Hard);
     Feedback::Haptic(HapticPreset::HeavyImpact);
@@ -58,7 +54,7 @@ bool RizidSkill::ChaseTargetLogic() {
         return false;
     }
     const Ref<IEnemy> enemy = LocalData->CurrentEnemy;
-    if (!IsActive(enemy)) {
+    if (!IsOutInTheWorld(enemy)) {
         LocalData->ActionState.SetValue(RizidActionStates::Follow);
         IsUsable = true;
         return false;
@@ -100,7 +96,7 @@ std::vector<Ref<IEnemy>>& RizidSkill::CollectEnemies(int found) {
     for (int i = 0; i < found; ++i) {
         if (!_hits[i]) continue;
         const Ref<IEnemy> enemy = _hits[i]->FindInParents<IEnemy>();
-        if (IsActive(enemy) && std::ranges::count(_enemiesInRange, enemy) == 0) _enemiesInRange.push_back(enemy);
+        if (IsOutInTheWorld(enemy) && std::ranges::count(_enemiesInRange, enemy) == 0) _enemiesInRange.push_back(enemy);
     }
     return _enemiesInRange;
 }

@@ -101,6 +101,9 @@ Task<> CantuActionState::ActionCountdown(CancellationToken token) {
         },
         token);
     LocalData.actionDuration = LocalData.stats.ActionDuration();
+    // The rest that follows is the den's whole one, also after an action that a load resumed, whose rest length was
+    // read before the den's figures were at hand.
+    LocalData.cooldownDuration = LocalData.stats.CooldownDuration();
     LocalData.ActionState.SetValue(RizidActionStates::Dismiss);
     PlaySummonSounds();
 }
@@ -231,7 +234,7 @@ Task<> RizidAttackState::Attack(CancellationToken token) {
     if (!stillDetected && !detected.empty()) {
         LocalData.CurrentEnemy = detected[Random::Range(0, static_cast<int>(detected.size()))];
     }
-    if (!LocalData.CurrentEnemy || !LocalData.CurrentEnemy->IsActive()) {
+    if (!IsOutInTheWorld(LocalData.CurrentEnemy)) {
         LocalData.ActionState.SetValue(RizidActionStates::Follow);
         co_return;
     }
