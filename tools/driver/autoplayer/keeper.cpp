@@ -28,7 +28,8 @@ Deed Keeper::Summon() {
 
 Deed Keeper::Upgrade() {
     RizidBuildingController* den = FindInScenes<RizidBuildingController>();
-    if (!den || !den->LocalData().HasPurchasable()) return {};
+    // The den stays shut until Rizid is freed, whatever the wallet could buy there.
+    if (!den || !den->IsOpen() || !den->LocalData().HasPurchasable()) return {};
     const Vec3 place = den->GetTransform().Position();
     if (!Hunter::CanSwimTo(place)) return {};
     if (const Deed deed = Press("Building/WorldButton/Button")) return deed;

@@ -115,6 +115,7 @@ void RizidBuildingController::Initialise() {
 
 /// A closed den shows nothing of itself: no building, no ring and no mark over the empty lot.
 void RizidBuildingController::SetOpen(bool open) {
+    isOpen = open;
     if (localData.graphic) {
         if (open) {
             localData.graphic->Enable();

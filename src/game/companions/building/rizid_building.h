@@ -123,6 +123,8 @@ public:
     void Hide() override;
 
     RizidBuildingLocalData& LocalData() { return localData; }
+    /// Shut, with nothing of it to be seen, until Rizid is freed.
+    bool IsOpen() const { return isOpen; }
 
 private:
     void Initialise();
@@ -132,6 +134,7 @@ private:
 
     RizidBuildingLocalData localData;
     Ref<RDataMainQuest> _mainQuestData;
+    bool isOpen = true;
 };
 
 }  // namespace zarv
