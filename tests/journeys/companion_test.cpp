@@ -236,6 +236,7 @@ TEST_F(Companion, TheDenSellsRizidsUpgradesAndACheaperRestShortensTheRunningOne)
     EXPECT_TRUE(OnScreen("WorldButton/Button/Hint")) << "something can be bought";
     Press("WorldButton/Button");
     Wait(1);
+    EXPECT_TRUE(OnScreen("Rizid rests for")) << "the den shows the rest under way";
     EXPECT_TRUE(OnScreen("REST FROM 5M. 0S. TO 4M. 30S."));
     EXPECT_TRUE(OnScreen("DAMAGE FROM 10 TO 15"));
     EXPECT_TRUE(OnScreen("LEVEL 0/5"));
