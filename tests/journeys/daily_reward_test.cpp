@@ -10,9 +10,9 @@ namespace {
 /// The shipped calendar, reached by touch through the rewarded drawer.
 class DailyRewardJourney : public Journey {
 protected:
-    void StartAtLevelTwo() {
+    void StartAtLevelThree() {
         dataFolder.Write("storage.json", R"({"Tutorial": {"IsFinished": true, "IsEventSent": true},
-                                             "Player": {"Level": {"level": 1}}})");
+                                             "Player": {"Level": {"level": 2}}})");
         Start();
         ASSERT_TRUE(game->RunUntil([] { return RAdManager::CheckIsRewardedAvailable(); }, 30));
     }
@@ -35,7 +35,7 @@ protected:
 };
 
 TEST_F(DailyRewardJourney, ADayAFromTheDrawerThenADoubleDayAfterAVideoThatOutlivesAKill) {
-    StartAtLevelTwo();
+    StartAtLevelThree();
     EXPECT_TRUE(OnScreen("DrawerButton/Badge")) << "the first day waits";
     OpenCalendar();
     EXPECT_TRUE(OnScreen("Day 1"));

@@ -1,6 +1,7 @@
 #include "game/rewards/drawer/rewarded_drawer.h"
 
 #include "engine/tween/transform_tweens.h"
+#include "engine/ui/world_label.h"
 
 namespace zarv {
 
@@ -94,6 +95,8 @@ void RewardedDrawerButtonVisibility::Refresh() {
         // Its icon and caption go with its round, or they would float on their own.
         for (Graphic* graphic : _rewardedDrawerButton->FindAllInChildren<Graphic>(Search::IncludeInactive))
             graphic->SetEnabled(shown);
+        // Nor do the world's labels make room for a button that is not there.
+        if (auto* clearing = _rewardedDrawerButton->Find<KeepClear>()) clearing->SetEnabled(shown);
     }
     if (_hintIcon) _hintIcon->SetEnabled(shown);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/app/ads/r_ad_manager.h"
+#include "game/app/events/game_events.h"
 #include "game/app/events/hud_events.h"
 #include "game/economy/experience/experience_manager.h"
 #include "game/economy/wallet/currency_manager.h"
@@ -214,6 +215,8 @@ void RWRewardPayService::Pay(const std::vector<RWRewardData>& claimed) {
         [amounts] {
             for (const CurrencyAmount& amount : amounts)
                 EconomyManager::IncreaseCurrency(amount.currencyType, amount.currencyValue, "rw_offer");
+            // The claim is already marked; what it pays reaches the disk as soon as it is collected.
+            EventManager::Game::OnSaveGameForAndroid.Invoke();
         },
         RewardCollectedType::None, "");
 }

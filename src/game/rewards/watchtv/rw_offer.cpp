@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "game/app/events/game_events.h"
 #include "game/app/events/hud_events.h"
 #include "game/app/remote/remote_manager.h"
 #include "game/economy/wallet/economy_manager.h"
@@ -163,7 +164,11 @@ void RWOfferPayment::OnClaimed(int index) {
     const CurrencyAmount reward{remote->rewardTypeList[index], remote->rewardAmountList[index]};
     EventManager::HUD::OnCurrencyGlobalInfo.Invoke(
         {reward},
-        [reward] { EconomyManager::IncreaseCurrency(reward.currencyType, reward.currencyValue, "watch_ad_movies"); },
+        [reward] {
+            EconomyManager::IncreaseCurrency(reward.currencyType, reward.currencyValue, "watch_ad_movies");
+            // The claim reached the disk with its video; the gift goes there as soon as it is collected.
+            EventManager::Game::OnSaveGameForAndroid.Invoke();
+        },
         RewardCollectedType::None, "");
 }
 
