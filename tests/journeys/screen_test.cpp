@@ -127,8 +127,13 @@ TEST_P(TheScreenAsAWhole, HasAPlaceForEveryButtonToComeWithNothingOnAnotherAndEv
     options.size = GetParam();
     const auto project = std::filesystem::canonical(Application::ShippedContentFolder()).parent_path();
     options.contentFolders = {project / "tests/fixtures/hud-slots", Application::ShippedContentFolder()};
+    // Past the levels at which the rewarded drawer's entries open, and with the drawer open.
+    dataFolder.Write("storage.json",
+                     R"({"Tutorial": {"IsFinished": true, "IsEventSent": true}, "Player": {"Level": {"level": 3}}})");
     Start();
     Wait(3);
+    Press("DrawerButton");
+    Wait(1);
 
     for (const char* name :
          {"Vip", "Energy", "Claws", "Tasks", "Chain", "Puzzles", "BossHunt", "Shop", "Deals", "Events", "TimedPrize",

@@ -53,6 +53,8 @@
 #include "game/progression/liveevents/runtime_event_system.h"
 #include "game/progression/quest_areas/quest_area_collection.h"
 #include "game/progression/tutorial/tutorial_manager.h"
+#include "game/rewards/pass/rw_pass_services.h"
+#include "game/rewards/watchtv/rw_offer.h"
 
 namespace zarv {
 
@@ -137,6 +139,23 @@ void RegisterSceneComponents(ContainerBuilder& builder) {
     builder.RegisterComponent<OfferManager>();
     builder.RegisterComponent<IAPShopStatMapping>();
     builder.RegisterComponent<UIShopController>();
+
+    // The watch-TV offer, whose screens ask for it by its interface.
+    builder.RegisterComponent<RWOfferRemoteService>();
+    builder.RegisterComponent<RWOffer>().AsSelf().As<IRWOffer>();
+    builder.RegisterComponent<RWOfferDateService>();
+    builder.RegisterComponent<RWOfferPayment>();
+    // The rewarded-video pass; the reward services come before the screens that build their lists.
+    builder.RegisterComponent<RWService>();
+    builder.RegisterComponent<RWGeneralRemoteService>();
+    builder.RegisterComponent<RWWeeklyRemoteService>();
+    builder.RegisterComponent<RWGeneralService>().AsSelf().As<IRWGeneralService>();
+    builder.RegisterComponent<RWWeeklyService>().AsSelf().As<IRWWeeklyService>();
+    builder.RegisterComponent<RWGeneralRewardService>().AsSelf().As<IRWGeneralRewardService>();
+    builder.RegisterComponent<RWWeeklyRewardService>().AsSelf().As<IRWWeeklyRewardService>();
+    builder.RegisterComponent<RWWeeklyLifeTimeService>().AsSelf().As<IRWWeeklyLifeTimeService>();
+    builder.RegisterComponent<RWRewardPayService>();
+    builder.RegisterComponent<RWRewardMetaDataService>().AsSelf().As<IRWRewardMetaDataService>();
 
     // The live event is settled before the injector hands the event's screens and spawners their dependencies.
     builder.RegisterComponent<RuntimeEventSystem>();

@@ -77,14 +77,8 @@ void QuestPanelOpener::AdjustPanelHeight() {
 }
 
 void ADButtonQuest::Describe(Fields& fields) {
+    ADButtonBase::Describe(fields);
     fields("questRemoteSettings", questRemoteSettings)("questManCanvasScreen", questManCanvasScreen);
-    fields("container", container)("adButton", adButton)("adRewardImage", adRewardImage);
-    fields("adRewardText", adRewardText)("adMultiplyText", adMultiplyText)("multiplierTextInfo", multiplierTextInfo);
-}
-
-Task<> ADButtonQuest::Init() {
-    co_await WaitForSystemUpAndRunning();
-    InitializeButton();
 }
 
 void ADButtonQuest::InitializeButton() {
@@ -94,12 +88,12 @@ void ADButtonQuest::InitializeButton() {
         const auto found = std::ranges::find(list, current, &QuestRemoteData::questName);
         if (found != list.end()) questRemoteData = *found;
     }
-    if (adRewardImage) adRewardImage->SetSprite(CurrencyManager::GetIconByType(questRemoteData.rewardType));
+    if (_adRewardImage) _adRewardImage->SetSprite(CurrencyManager::GetIconByType(questRemoteData.rewardType));
     multiply = questRemoteData.adRewardMultiply == 0 ? kDefaultMultiply : questRemoteData.adRewardMultiply;
-    if (adRewardText) adRewardText->SetText(fmt::format("{}", questRemoteData.rewardAmount * multiply));
-    if (adMultiplyText) adMultiplyText->SetText(Format(multiplierTextInfo, multiply));
+    if (_adRewardText) _adRewardText->SetText(fmt::format("{}", questRemoteData.rewardAmount * multiply));
+    SetMultiplierText(multiply);
     if (questRemoteData.rewardAmount <= 1) return SetShown(false);
-    if (adButton) adButton->OnClick.Add(this, &ADButtonQuest::StartAD);
+    if (_adButton) _adButton->OnClick.Add(this, &ADButtonQuest::StartAD);
     if (!CheckQuestCompleted()) EventManager::Quest::OnQuestUpdated.Add(this, &ADButtonQuest::OnQuestUpdated);
 }
 
@@ -132,7 +126,7 @@ void ADButtonQuest::GiveReward() {
 }
 
 void ADButtonQuest::SetShown(bool shown) {
-    if (container) container->SetActive(shown);
+    if (_container) _container->SetActive(shown);
 }
 
 }  // namespace zarv

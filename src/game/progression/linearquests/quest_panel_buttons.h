@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/app/ads/ad_button_base.h"
 #include "game/framework/r_behaviour.h"
 #include "game/mainquest/quests/quest_remote_settings.h"
 
@@ -39,31 +40,28 @@ private:
 };
 
 /// On a giver's panel: once the quest's need is met, a video pays its reward several times over.
-class ADButtonQuest : public RBehaviour {
+class ADButtonQuest : public ADButtonBase {
 public:
     void Describe(Fields& fields) override;
-    void OnStart() override { Run(Init()); }
+    /// The panel stays enabled while it is hidden, so the button does not judge the video by the moment it was
+    /// enabled: a tap without one tells the player so.
+    void OnEnable() override {}
+    void OnDisable() override {}
 
     bool CheckQuestCompleted();
     float Multiply() const { return multiply; }
 
+protected:
+    void InitializeButton() override;
+    void StartAD() override;
+    void GiveReward() override;
+
 private:
-    Task<> Init();
-    void InitializeButton();
     void OnQuestUpdated(const std::shared_ptr<QuestDetails>& quest);
-    void StartAD();
-    void GiveReward();
     void SetShown(bool shown);
 
     Asset<QuestRemoteSettings> questRemoteSettings;
     Ref<QuestManCanvasScreen> questManCanvasScreen;
-    Ref<Object> container;
-    Ref<Button> adButton;
-    Ref<Image> adRewardImage;
-    Ref<Text> adRewardText;
-    Ref<Text> adMultiplyText;
-    /// The multiplier, as "x{0}".
-    std::string multiplierTextInfo = "x{0}";
     QuestRemoteData questRemoteData;
     float multiply = 0;
 };
