@@ -13,6 +13,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/text_sprites.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/tween_animation.h"
 #include "engine/ui/ui_view.h"
 #include "engine/ui/world_label.h"
 
@@ -23,7 +24,8 @@ void RegisterUi(Registry& registry) {
         .Add<Image, Text, Shine>()
         .Add<Button, Toggle, Slider, ScrollView, Scrollbar>()
         .Add<HorizontalLayout, VerticalLayout, GridLayout, LayoutElement>()
-        .Add<WorldLabel, KeepClear, LabelKeepOut, LayoutSlot, SlotClaim>();
+        .Add<WorldLabel, KeepClear, LabelKeepOut, LayoutSlot, SlotClaim>()
+        .Add<TweenAnimation>();
 
     registry.AddShorthand<ScreenCanvas>("canvas", "order")
         .AddShorthand<WorldCanvas>("worldCanvas", "order")

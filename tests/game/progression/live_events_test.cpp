@@ -1,3 +1,5 @@
+#include <set>
+
 #include "game/app/events/mail_box_events.h"
 #include "game/app/events/runtime_event_events.h"
 #include "game/economy/economy_test.h"
@@ -185,6 +187,55 @@ TEST_F(LiveEventTest, RemoteSettingsReplaceAllFourMembersOfTheirEventOnly) {
     EXPECT_EQ(pirates.eventSpawnTimer, 4);
     EXPECT_EQ(pirates.eventEnemyType, EnemyType::Bass);
     EXPECT_EQ(system->configs->GetLastEventSettings(Christmas), nullptr);
+}
+
+TEST_F(LiveEventTest, TheShippedEventsTakeTurnsToTheEndOf2036EachWithItsOwnCurrencyFishAndRisingTrack) {
+    auto schedule = Asset<RuntimeEventRemoteDataSO>::Load("liveevents/schedule");
+    schedule->AllCheckData();
+    const auto& entries = schedule->runtimeEventRemoteData;
+    ASSERT_FALSE(entries.empty());
+    EXPECT_EQ(entries.front().eventStartDate.DateTime().Year(), 2026);
+    EXPECT_GE(entries.back().eventEndDate.DateTime(), DateTime(2036, 12, 31));
+    std::set<RuntimeEventType> scheduled;
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        const RuntimeEventRemoteData& entry = entries[index];
+        scheduled.insert(entry.eventType);
+        EXPECT_LT(entry.eventStartDate.DateTime(), entry.eventEndDate.DateTime()) << index;
+        if (index == 0) continue;
+        // No event follows itself, and none starts before the last has ended.
+        EXPECT_NE(entry.eventType, entries[index - 1].eventType) << index;
+        EXPECT_GE(entry.eventStartDate.DateTime(), entries[index - 1].eventEndDate.DateTime()) << index;
+    }
+    EXPECT_EQ(scheduled.size(), 8U);
+    EXPECT_FALSE(scheduled.contains(None));
+
+    const auto settings = Asset<RuntimeEventConfigData>::Load("liveevents/settings");
+    std::set<CurrencyType> currencies;
+    std::set<EnemyType> fish;
+    std::set<MilestoneType> tracks;
+    for (const RuntimeEventType kind : scheduled) {
+        const std::string type(EnumName(kind));
+        const EventSettings* event = settings->GetLastEventSettings(kind);
+        ASSERT_NE(event, nullptr) << type;
+        EXPECT_TRUE(EnumName(event->eventCurrency).starts_with("e_")) << type;
+        currencies.insert(event->eventCurrency);
+        fish.insert(event->eventEnemyType);
+        EXPECT_FALSE(event->eventName.empty()) << type;
+        EXPECT_TRUE(event->eventIconPrefab.Exists() && event->basePrefab.Exists()) << type;
+        ASSERT_TRUE(event->eventMilestoneData) << type;
+        const MilestoneConfigs& track = *event->eventMilestoneData;
+        tracks.insert(track.milestoneType);
+        EXPECT_EQ(track.milestoneTargetCurrency, event->eventCurrency) << type;
+        ASSERT_FALSE(track.elementSettingsList.empty()) << type;
+        double last = 0;
+        for (const MilestoneElementSettings& step : track.elementSettingsList) {
+            EXPECT_GT(step.Reward().milestoneTargetAmount, last) << type;
+            last = step.Reward().milestoneTargetAmount;
+        }
+    }
+    EXPECT_EQ(currencies.size(), 8U);
+    EXPECT_EQ(fish.size(), 8U);
+    EXPECT_EQ(tracks.size(), 8U);
 }
 
 TEST(DateEventTest, AWindowIsActiveThenOfflineThenReadyToRestart) {

@@ -1,6 +1,7 @@
 #include "game/progression/liveevents/components.h"
 
 #include "engine/scene/registry.h"
+#include "game/progression/liveevents/icon_animators.h"
 #include "game/progression/liveevents/milestone_event_currency.h"
 #include "game/progression/liveevents/rank_tab_manager.h"
 #include "game/progression/liveevents/runtime_event_system.h"
@@ -13,6 +14,8 @@ void RegisterLiveEvents(Registry& registry) {
     registry.Add<RuntimeEventBaseController, RuntimePanelOpener, EventUITimer, EventPanelOpener, EventPanelCloser>();
     registry.Add<EventRankTabOpener, EventTabOpener, RankTabManager, RankObject, RewardItem>();
     registry.Add<MilestoneEventCurrencyController>();
+    registry.Add<EventIconAnimatorController, OfferIconAnimatorController, CurrencyIconAnimationHolder>();
+    registry.Add<CurrencyIconAnimatorController>();
 }
 
 }  // namespace zarv
