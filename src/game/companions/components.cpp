@@ -20,7 +20,7 @@ void RegisterCompanions(Registry& registry) {
     using namespace CompanionSystem;
     registry.Add<CompanionManager, RizidCompanion, RizidBasePoint>();
     registry.Add<RizidBiteAttack, RizidEarthquakeAttack, RizidSharkWaveAttack>();
-    registry.Add<UIRizidSummonButton, UIRizidSkillElement, UIRizidHintHandler, RizidSummonButtonGate>();
+    registry.Add<UIRizidSummonButton, UIRizidSkillElement, UIRizidHintHandler>();
 
     registry.Add<RizidBuildingController, RizidBuildingDataHandler, RizidBuildingGraphic, RizidBuildingInteraction>();
     registry.Add<RizidBuildingHUD, RizidBuildingCanvasWorld, RizidBuildingCanvasSpace, RizidBuildingUICurrencyLayout>();

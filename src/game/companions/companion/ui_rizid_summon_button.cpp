@@ -125,26 +125,4 @@ void UIRizidHintHandler::OnRizidUseCountChanged(int count) {
     if (hintObject) hintObject->SetActive(count == 0);
 }
 
-void RizidSummonButtonGate::Construct(RDataMainQuest& mainQuestData) {
-    _mainQuestData = &mainQuestData;
-    CheckState();
-}
-
-void RizidSummonButtonGate::OnEnable() {
-    EventManager::Base::OnRizidCompleted.Add(this, &RizidSummonButtonGate::CheckState);
-    CheckState();
-}
-
-void RizidSummonButtonGate::OnDisable() {
-    EventManager::Base::OnRizidCompleted.RemoveAll(this);
-}
-
-void RizidSummonButtonGate::CheckState() {
-    if (!_mainQuestData) return;
-    const bool freed = _mainQuestData->GetQuestCompleted(std::string(RizidCompanion::kQuest));
-    for (const Ref<Object>& shown : summonButton) {
-        if (shown) shown->SetActive(freed);
-    }
-}
-
 }  // namespace zarv::CompanionSystem

@@ -88,21 +88,4 @@ private:
     Ref<RDataRizid> _dataRizid;
 };
 
-/// Keeps the summon button and the skills' column hidden until Rizid is freed, so that neither keeps the world's labels
-/// off its slot before then. It sits beside the button's logic, which stays active so that it hears Rizid from the
-/// start.
-class RizidSummonButtonGate : public RBehaviour {
-public:
-    void Describe(Fields& fields) override { fields("summonButton", summonButton); }
-    void Construct(RDataMainQuest& mainQuestData);
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    void CheckState();
-
-    std::vector<Ref<Object>> summonButton;
-    Ref<RDataMainQuest> _mainQuestData;
-};
-
 }  // namespace zarv::CompanionSystem
