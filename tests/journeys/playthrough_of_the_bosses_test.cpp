@@ -31,8 +31,7 @@ TEST_P(PlaythroughOfTheBosses, TwoHuntsAndTheCrabBossAreBeaten) {
 
 // A tuning that suits one seed by luck fails on another.
 // Named so that the sanitizer run, which leaves out the long playthroughs, leaves these out too. The first seed runs
-// with every check; the others, with the long suites (--gtest_also_run_disabled_tests), until the autoplayer no longer
-// stalls on them, hunting a boss or cooling off by a lava field.
+// with every check; the others, with the long suites (--gtest_also_run_disabled_tests).
 INSTANTIATE_TEST_SUITE_P(Playthrough, PlaythroughOfTheBosses, testing::Values(1));
 INSTANTIATE_TEST_SUITE_P(DISABLED_Playthrough, PlaythroughOfTheBosses, testing::Values(2, 3));
 

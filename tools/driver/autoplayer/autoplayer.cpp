@@ -1,4 +1,10 @@
 #include "driver/autoplayer/autoplayer.h"
+
+#include <deque>
+#include <ranges>
+
+#include <fmt/ranges.h>
+
 #include "driver/autoplayer/boss_hunter.h"
 #include "driver/autoplayer/bot_buyer.h"
 #include "driver/autoplayer/chest_opener.h"
@@ -29,6 +35,8 @@ namespace zarv {
 namespace {
 
 constexpr double kLongestStallSeconds = 600;
+/// How many of the errands before a stall its message names, the latest first.
+constexpr std::size_t kDeedsRecalled = 6;
 
 /// Changes whenever the player has got anywhere.
 auto Progress() {
@@ -74,15 +82,26 @@ Autoplayer::Outcome Autoplayer::Play(double limitSeconds, const Goal& goal) {
     double progressedAt = start;
     auto progress = Progress();
     const auto isReached = [&] { return goal && goal(); };
+    // What it turned to since it last got anywhere, each once and the latest first: a stall is seldom the last
+    // errand's alone.
+    std::deque<std::string> deeds;
 
     while (!isReached() && driver.SecondsPlayed() - start < limitSeconds) {
         lastDeed = Act().value_or("finding something to do");
-        if (std::exchange(progress, Progress()) != progress) progressedAt = driver.SecondsPlayed();
+        if (std::exchange(progress, Progress()) != progress) {
+            progressedAt = driver.SecondsPlayed();
+            deeds.clear();
+        }
+        if (const auto seen = std::ranges::find(deeds, lastDeed); seen != deeds.end()) deeds.erase(seen);
+        deeds.push_front(lastDeed);
+        if (deeds.size() > kDeedsRecalled) deeds.pop_back();
         if (driver.SecondsPlayed() - progressedAt > kLongestStallSeconds) {
             hands.LetGo();
             const Vec3 place = PlayerController::GetAgentPosition();
-            throw Error(
-                fmt::format("no progress for ten minutes of {}, at ({:.0f}, {:.0f})", lastDeed, place.x, place.z));
+            const std::string before =
+                deeds.size() > 1 ? fmt::format("; before that, {}", fmt::join(deeds | std::views::drop(1), ", ")) : "";
+            throw Error(fmt::format("no progress for ten minutes of {}, at ({:.0f}, {:.0f}){}", lastDeed, place.x,
+                                    place.z, before));
         }
     }
     hands.LetGo();

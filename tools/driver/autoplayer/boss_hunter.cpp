@@ -5,7 +5,6 @@
 #include "game/economy/experience/experience_manager.h"
 #include "game/enemies/bosses/boss_controller.h"
 #include "game/enemies/core/enemy_collection.h"
-#include "game/enemies/spawning/spawner_activity.h"
 #include "game/player/controller/player_component_handler.h"
 #include "game/player/controller/player_controller.h"
 #include "game/player/health/health.h"
@@ -13,14 +12,16 @@
 namespace zarv {
 namespace {
 
-/// Below this share of its health it leaves the bosses alone until it has healed.
+/// Below this share of its health it breaks off a fight, and it starts one only with the second: a boss is not met
+/// half healed, nor waited for.
 constexpr float kBrave = 0.45f;
+constexpr float kHealed = 0.9f;
 
-bool IsStrong() {
+float HealthShare() {
     const PlayerController* player = FindInScenes<PlayerController>();
-    if (!player || !player->componentHandler || !player->componentHandler->playerHealth) return false;
+    if (!player || !player->componentHandler || !player->componentHandler->playerHealth) return 0;
     const Health& health = *player->componentHandler->playerHealth;
-    return health.CurrentHealth() >= health.MaxHealth() * kBrave;
+    return health.MaxHealth() > 0 ? health.CurrentHealth() / health.MaxHealth() : 0;
 }
 
 bool IsBoss(EnemyType type) {
@@ -28,26 +29,18 @@ bool IsBoss(EnemyType type) {
            type == EnemyType::CrabBoss;
 }
 
-/// Where to go for the nearest boss whose level the creature has reached: the boss itself when its lair is loaded,
-/// or else the lair, which loads as the creature comes near. A lair that waits to place its next boss is skipped.
-std::optional<Vec3> NearestBoss() {
-    const Vec3 here = PlayerController::GetAgentPosition();
-    std::optional<Vec3> nearest;
-    for (const SpawnerSystem* lair : FindAllInScenes<SpawnerSystem>()) {
-        const EnemyConfigs* kind = EnemyExtensions::GetEnemyCollection()->GetEnemy(lair->GetEnemyType());
-        if (!IsBoss(lair->GetEnemyType()) || !kind || ExperienceManager::GetCurrentLevel() < kind->enemyLevel) continue;
-        std::optional<Vec3> place;
-        const SpawnerActivity* activity = lair->GetSpawnerActivity();
-        if (activity && !activity->IsLoaded()) place = lair->GetTransform().Position();
-        for (const Ref<IEnemy>& member : lair->enemyContainer.GetActiveEnemies()) {
-            if (const auto* boss = member->GetSceneObject().Find<BossController>(); boss && boss->IsCatchable()) {
-                place = boss->Position();
-            }
-        }
-        if (!place || !Hunter::CanSwimTo(*place)) continue;
-        if (!nearest || glm::distance(*place, here) < glm::distance(*nearest, here)) nearest = place;
+/// A lair places its boss a while after it is switched on; this is long enough for that, not for the next hunt.
+constexpr double kSecondsToAwaitABoss = 45;
+constexpr double kSecondsForsaken = 300;
+/// Within this of a lair's middle the creature is at it.
+constexpr float kAtTheLair = 6;
+
+const BossController* CatchableBoss(const SpawnerSystem& lair) {
+    for (const Ref<IEnemy>& member : lair.enemyContainer.GetActiveEnemies()) {
+        if (const auto* boss = member->GetSceneObject().Find<BossController>(); boss && boss->IsCatchable())
+            return boss;
     }
-    return nearest;
+    return nullptr;
 }
 
 }  // namespace
@@ -68,6 +61,35 @@ Deed BossHunter::Pursue() {
     return Fight();
 }
 
+std::optional<BossHunter::Quarry> BossHunter::NearestBoss() const {
+    const Vec3 here = PlayerController::GetAgentPosition();
+    std::optional<Quarry> nearest;
+    for (const SpawnerSystem* lair : FindAllInScenes<SpawnerSystem>()) {
+        const EnemyConfigs* kind = EnemyExtensions::GetEnemyCollection()->GetEnemy(lair->GetEnemyType());
+        if (!IsBoss(lair->GetEnemyType()) || !kind || ExperienceManager::GetCurrentLevel() < kind->enemyLevel) continue;
+        if (const auto forsaken = forsakenUntil.find(lair);
+            forsaken != forsakenUntil.end() && Time::Now() < forsaken->second)
+            continue;
+        // A lair whose assets stay loaded after the creature has left is switched off all the same, and empty; it is
+        // the lair's place that brings its boss back.
+        const BossController* boss = CatchableBoss(*lair);
+        const Vec3 place = boss ? boss->Position() : lair->GetTransform().Position();
+        if (!Hunter::CanSwimTo(place)) continue;
+        if (!nearest || glm::distance(place, here) < glm::distance(nearest->place, here)) nearest = Quarry{place, lair};
+    }
+    return nearest;
+}
+
+void BossHunter::Await(const SpawnerSystem& lair) {
+    if (awaited != &lair) {
+        awaited = &lair;
+        awaitedSince = Time::Now();
+    } else if (Time::Now() > awaitedSince + kSecondsToAwaitABoss) {
+        forsakenUntil[&lair] = Time::Now() + kSecondsForsaken;
+        awaited = nullptr;
+    }
+}
+
 Deed BossHunter::Weaken() {
     BossHuntController* lodge = FindInScenes<BossHuntController>();
     if (!lodge || !lodge->LocalData().HasPurchasable()) return {};
@@ -79,10 +101,18 @@ Deed BossHunter::Weaken() {
 }
 
 Deed BossHunter::Fight() {
-    if (!IsStrong()) return {};
-    const std::optional<Vec3> boss = NearestBoss();
-    if (!boss) return {};
-    hands.SwimToward(*boss, 2);
+    isFighting = HealthShare() >= (isFighting ? kBrave : kHealed);
+    if (!isFighting) return {};
+    const std::optional<Quarry> quarry = NearestBoss();
+    if (!quarry) return {};
+    if (CatchableBoss(*quarry->lair)) {
+        awaited = nullptr;
+    } else if (FlatDistance(PlayerController::GetAgentPosition(), quarry->place) < kAtTheLair) {
+        Await(*quarry->lair);
+        hands.Rest();
+        return "waiting for a boss";
+    }
+    hands.SwimToward(quarry->place, 2);
     return "hunting a boss";
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <map>
+#include <optional>
+
 #include "driver/autoplayer/errand.h"
+#include "game/enemies/spawning/spawner_system.h"
 
 namespace zarv {
 
@@ -14,8 +18,26 @@ public:
     Deed Pursue() override;
 
 private:
+    struct Quarry {
+        Vec3 place;
+        const SpawnerSystem* lair;
+    };
+
     Deed Weaken();
     Deed Fight();
+    /// The nearest boss whose level the creature has reached, or else its lair, which places it as the creature comes
+    /// near. A lair that keeps its boss back for long, as while the next hunt waits, is left alone for a while.
+    std::optional<Quarry> NearestBoss() const;
+    /// Waits at an empty lair for its boss, but not for ever.
+    void Await(const SpawnerSystem& lair);
+
+    /// Since it was last healed enough to take a boss on.
+    bool isFighting = false;
+    /// The lair that it waits at, and since when.
+    const SpawnerSystem* awaited = nullptr;
+    double awaitedSince = 0;
+    /// Lairs given up on, until when. Only compared, never followed: a lair may be gone by then.
+    std::map<const SpawnerSystem*, double> forsakenUntil;
 };
 
 }  // namespace zarv

@@ -1,8 +1,10 @@
 #include "driver/autoplayer/storyteller.h"
 
 #include "driver/autoplayer/hunter.h"
+#include "game/economy/experience/experience_manager.h"
 #include "game/mainquest/chutulu/main_quest_chutulu.h"
 #include "game/mainquest/firezone/fire_zone_quest_manager.h"
+#include "game/mainquest/firezone/main_quest_portal.h"
 #include "game/mainquest/firezone/main_quest_seismograph.h"
 #include "game/mainquest/rizid/rizid_controller.h"
 
@@ -11,6 +13,9 @@ namespace {
 
 constexpr float kOutOfReach = 6;
 constexpr int kMostStrokes = 20;
+constexpr int kTopLevel = 16;
+/// Before the portal, where its sign shows what it asks.
+constexpr float kBeforeThePortal = 4;
 
 }  // namespace
 
@@ -38,7 +43,19 @@ Deed Storyteller::Pursue() {
     }
     const RizidController* rizid = RizidController::Instance();
     if (rizid && rizid->IsGoalReached() && !rizid->IsCompleted()) return Visit(*rizid, "Rizid/Site/Offer/Button");
+    if (rizid && rizid->IsCompleted()) return SeeThePortal();
     return {};
+}
+
+Deed Storyteller::SeeThePortal() {
+    const MainQuestPortal* portal = FindInScenes<MainQuestPortal>();
+    if (hasSeenThePortal || !portal || !portal->LocalData().didActivated ||
+        ExperienceManager::GetShowingLevel() < kTopLevel)
+        return {};
+    const Vec3 place = portal->GetTransform().Position() - portal->GetTransform().Forward() * kBeforeThePortal;
+    if (!Hunter::CanSwimTo(place)) return {};
+    hasSeenThePortal = hands.SwimToward(place, 1);
+    return "going to the portal";
 }
 
 Deed Storyteller::Visit(const InteractableBase& site, std::string_view button) {

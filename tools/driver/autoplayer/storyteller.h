@@ -7,7 +7,8 @@ namespace zarv {
 class InteractableBase;
 
 /// Finishes the Deep Sea's story sites once their side quests or keys are in: the seismograph, Chutulu and Rizid.
-/// Their news and pop-ups are dismissed like any other; the quests themselves are the quester's.
+/// Their news and pop-ups are dismissed like any other; the quests themselves are the quester's. With Rizid free at
+/// the top level it goes once to the awakened portal, where the story stops for now.
 class Storyteller : public Errand {
 public:
     using Errand::Errand;
@@ -18,6 +19,9 @@ public:
 private:
     /// Swims up to the site and presses its button; a site shows the button only on an arrival.
     Deed Visit(const InteractableBase& site, std::string_view button);
+    Deed SeeThePortal();
+
+    bool hasSeenThePortal = false;
 };
 
 }  // namespace zarv
