@@ -150,5 +150,34 @@ TEST_F(TimedPrizeJourney, TheDailyLimitShowsInPlaceOfTheWatchButtonAndEndsWithIt
     EXPECT_TRUE(OnScreen("Watch"));
 }
 
+TEST_F(TimedPrizeJourney, AKeyTakesThePlaceOfTheVideoAndAnUnlimitedOneSkipsTheView) {
+    dataFolder.Write("no-cinematic.json", R"({"level2_divozi_cinematic_sequence_activation": false,
+        "linear_quest_enabled": false, "unlimited_rewarded": false, "daily_rewarded_count": 3})");
+    StartInLagoon();
+    EconomyManager::SetCurrencyAmount(CurrencyType::key_fishbone, 2);
+    AwaitTheFirstOffer();
+    Press("TimedPrizeButton");
+    Wait(0.5);
+    Press("Use a key");
+    Wait(1);
+    ASSERT_TRUE(OnScreen("YOUR PRIZE!"));
+    EXPECT_EQ(Owned(CurrencyType::key_fishbone), 1) << "one key for one prize";
+    Press("Collect");
+    Wait(0.5);
+    EXPECT_EQ(Owned(offer.currencyType), before + offer.amount);
+    EXPECT_EQ(Prize().GetRemainRewardedCount(), 3) << "a key is not a video of the day";
+
+    EconomyManager::SetCurrencyAmount(CurrencyType::key_fishbone_infinite, 1);
+    ASSERT_TRUE(game->RunUntil(Offered, 25));
+    Press("TimedPrizeButton");
+    Wait(1);
+    EXPECT_TRUE(OnScreen("YOUR PRIZE!")) << "the unlimited key pays from the HUD's button";
+    EXPECT_FALSE(OnScreen("Use a key"));
+    Press("Collect");
+    Wait(0.5);
+    EXPECT_EQ(Owned(offer.currencyType), before + 2 * offer.amount);
+    EXPECT_EQ(Owned(CurrencyType::key_fishbone), 1);
+}
+
 }  // namespace
 }  // namespace zarv
