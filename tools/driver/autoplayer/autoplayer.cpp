@@ -1,6 +1,7 @@
 #include "driver/autoplayer/autoplayer.h"
 #include "driver/autoplayer/boss_hunter.h"
 #include "driver/autoplayer/bot_buyer.h"
+#include "driver/autoplayer/chest_opener.h"
 
 #include "driver/autoplayer/diver.h"
 #include "driver/autoplayer/event_goer.h"
@@ -63,6 +64,7 @@ Autoplayer::Autoplayer(Driver& driver) : driver(driver), hands(driver) {
     errands.push_back(std::make_unique<Storyteller>(hands));
     errands.push_back(std::make_unique<Quester>(hands, *hunter));
     errands.push_back(std::make_unique<Refiner>(hands, *hunter));
+    errands.push_back(std::make_unique<ChestOpener>(hands));
     errands.push_back(std::move(hunter));
 }
 
