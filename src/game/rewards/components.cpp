@@ -11,6 +11,13 @@
 #include "game/rewards/pass/rw_pass_services.h"
 #include "game/rewards/watchtv/rw_offer.h"
 #include "game/rewards/watchtv/rw_offer_screens.h"
+#include "game/rewards/energy/ad_reward_widgets.h"
+#include "game/rewards/energy/energy_ad_reward_panel.h"
+#include "game/rewards/energy/energy_cargo_capacity_ad_reward.h"
+#include "game/rewards/prize/currency_offer_calculator.h"
+#include "game/rewards/prize/energy_rewarded_prize.h"
+#include "game/rewards/prize/rewarded_prize_system.h"
+#include "game/rewards/prize/rewarded_want_more.h"
 
 namespace zarv {
 
@@ -33,6 +40,13 @@ void RegisterRewards(Registry& registry) {
                  RWPassPanelTabView, RWGeneralUIClaimAll, RWWeeklyUIClaimAll, RWGeneralUINotification,
                  RWWeeklyUINotification, RWPassPanelUINotification, RWGeneralScrollHandler, RWWeeklyScrollHandler,
                  RWWeeklyUICooldown, RWPassShowButtonStateHandler, RWPassPanelCloseButton, RWPassPanelShowButton>();
+    // The timed prize, its want-more view and the energy ad reward.
+    registry.Add<RewardedPrizeSystem, RewardedPrizeUI, RewardedWantMore, RewardedWantMoreButton, EnergyRewardedPrize,
+                 CurrencyOfferCalculator>();
+    registry.Add<EnergyCargoCapacityAdReward, UIAdRewardCurrencyAmount, UIAdRewardWatchButton,
+                 UIAdRewardPanelCloseButton, UILimitedAdRewardButtonActivator, UILimitedAdRewardDisplayer,
+                 UILimitedAdRewardRemainingDisplay, UITimedAdRewardCountdownDisplay, UIAdRewardEnergyConstruct,
+                 UIAdRewardEnergyPanelVisualizer, UIAdRewardEnergyBaseVisualizer>();
 }
 
 }  // namespace zarv

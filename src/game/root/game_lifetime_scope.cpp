@@ -6,6 +6,8 @@
 #include "game/shop/store/shop_controller.h"
 
 #include "engine/injection/container_builder.h"
+#include "game/ads/vn_advertisement_manager.h"
+#include "game/app/ads/rewarded_video_events.h"
 #include "game/app/levels/level_system.h"
 #include "game/app/popups/global_info.h"
 #include "game/app/queue/queue_task_service.h"
@@ -55,6 +57,8 @@
 #include "game/progression/tutorial/tutorial_manager.h"
 #include "game/rewards/pass/rw_pass_services.h"
 #include "game/rewards/watchtv/rw_offer.h"
+#include "game/rewards/energy/energy_cargo_capacity_ad_reward.h"
+#include "game/rewards/prize/rewarded_prize_system.h"
 
 namespace zarv {
 
@@ -163,6 +167,10 @@ void RegisterSceneComponents(ContainerBuilder& builder) {
     builder.RegisterComponent<GameInjector>();
     builder.RegisterComponent<SpawnerSaver>();
     builder.RegisterComponent<TwoPointLineDrawer>().As<ITwoPointLineDrawer>();
+
+    // The timed prize, which its want-more view pays, and the energy ad reward, which its panels and the prize offer.
+    builder.RegisterComponent<EnergyCargoCapacityAdReward>();
+    builder.RegisterComponent<RewardedPrizeSystem>();
 }
 
 }  // namespace
@@ -172,6 +180,11 @@ void GameLifetimeScope::Configure(ContainerBuilder& builder) {
     RegisterServices(builder);
     builder.RegisterEntryPoint<GameInitializer>();
     RegisterSceneComponents(builder);
+    // The timed prize, below the ad wrapper, hears from it how a rewarded video plays.
+    VNAdvertisementManager::OnVantorAdsRewardedVideoReceivedRewardEvent.Add(
+        this, [](const std::string& network) { RewardedVideoEvents::OnReceivedReward.Invoke(network); });
+    VNAdvertisementManager::OnVantorAdsRewardedVideoClosedEvent.Add(this,
+                                                                    [] { RewardedVideoEvents::OnClosed.Invoke(); });
 }
 
 }  // namespace zarv

@@ -13,6 +13,7 @@
 #include "game/economy/experience/experience_manager.h"
 #include "game/enemies/core/enemy_collection.h"
 #include "game/enemies/spawning/spawner_system.h"
+#include "game/shop/store/rewarded_offer_amounts.h"
 
 namespace zarv {
 
@@ -196,7 +197,11 @@ Offer* OfferManager::GetOffer(OfferName name) {
         if (const auto pearls = Clamped(pearlOffers, Level())) found->amount = *pearls * pearlOfferMultiplier;
     }
     // The eight rewarded offers of bottles, essences and bombs take their amounts from the rewarded prizes' own
-    // calculator, which comes with the rewarded features; until then they keep the amounts of the offers.
+    // calculator; without one, or for a level that it has no amount for, they keep the amounts of the offers.
+    if (const IRewardedOfferAmounts* amounts = IRewardedOfferAmounts::instance->Get()) {
+        const double calculated = amounts->GetCalculatedOfferByType(name, Level());
+        if (calculated > -1) found->amount = calculated;
+    }
     return &*found;
 }
 
