@@ -32,8 +32,11 @@ TEST_P(PlaythroughOfTheBosses, TwoHuntsAndTheCrabBossAreBeaten) {
 // A tuning that suits one seed by luck fails on another.
 // Named so that the sanitizer run, which leaves out the long playthroughs, leaves these out too. The first seed runs
 // with every check; the others, with the long suites (--gtest_also_run_disabled_tests).
-INSTANTIATE_TEST_SUITE_P(Playthrough, PlaythroughOfTheBosses, testing::Values(1));
-INSTANTIATE_TEST_SUITE_P(DISABLED_Playthrough, PlaythroughOfTheBosses, testing::Values(2, 3));
+// Each is named by its seed: with the index instead, the first seed and the first disabled one would share a name,
+// and the test runner would leave both out.
+INSTANTIATE_TEST_SUITE_P(Playthrough, PlaythroughOfTheBosses, testing::Values(1), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(DISABLED_Playthrough, PlaythroughOfTheBosses, testing::Values(2, 3),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace zarv
