@@ -4,6 +4,7 @@
 
 #include "engine/core/format.h"
 #include "game/app/ads/ltv_manager.h"
+#include "game/app/events/game_events.h"
 #include "game/persistence/persistence_test.h"
 #include "platform/publisher/publisher_services.h"
 
@@ -53,13 +54,18 @@ protected:
 };
 
 TEST_F(LtvMilestoneTrackerTest, OneImpressionReportsEveryAmountItPassesInOrderAndOnlyOnce) {
+    int saves = 0;
+    const Object& listener = Object::Create("Listener");
+    EventManager::Game::OnSaveGameForAndroid.Add(&listener, [&] { ++saves; });
     Earn(0.625f);
+    EXPECT_EQ(saves, 1) << "the reported milestones are kept at once";
     EXPECT_THAT(reports->tokens, ElementsAre("aaaaaa", "bbbbbb"));
     EXPECT_THAT(reports->reached, ElementsAre("Rev_0.25=0.25", "Rev_0.5=0.5"));
     EXPECT_EQ(SavedIndex(), 2);
 
     Earn(0.25f);
     EXPECT_THAT(reports->tokens, ElementsAre("aaaaaa", "bbbbbb")) << "0.875 passes nothing more";
+    EXPECT_EQ(saves, 1);
     Earn(0.125f);
     EXPECT_THAT(reports->tokens, ElementsAre("aaaaaa", "bbbbbb", "cccccc")) << "reaching an amount is enough";
 }

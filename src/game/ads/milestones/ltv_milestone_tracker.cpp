@@ -5,6 +5,7 @@
 #include "engine/core/fields.h"
 #include "engine/core/format.h"
 #include "game/app/ads/ltv_manager.h"
+#include "game/app/events/game_events.h"
 #include "game/economy/experience/experience_manager.h"
 #include "platform/publisher/publisher_services.h"
 
@@ -39,6 +40,7 @@ Task<> LtvMilestoneTracker::CheckLtvMilestones() {
     const auto count = static_cast<int>(RevenueTokenDataList.size());
     if (index >= count) co_return;
     const int level = ExperienceManager::GetShowingLevel();
+    const int first = index;
     while (index < count && revenue >= RevenueTokenDataList[index].Revenue) {
         const RevenueTokenData& milestone = RevenueTokenDataList[index];
         PublisherServices::Analytics().SendAttribution(milestone.Token, 0, {});
@@ -46,6 +48,8 @@ Task<> LtvMilestoneTracker::CheckLtvMilestones() {
                                                  {{ParameterName(milestone.Revenue), milestone.Revenue}});
         data.SetCurrentLtvIndex(++index);
     }
+    // Kept at once, so that a run killed before its next save does not report the same milestones again.
+    if (index > first) EventManager::Game::OnSaveGameForAndroid.Invoke();
     _previousLTV = _ltvManager->LifeTimeRevenue();
     Run(CheckLtvMilestones());
 }
