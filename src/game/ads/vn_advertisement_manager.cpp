@@ -187,6 +187,8 @@ void VNAdvertisementManager::InitInternal() {
     RevenueForwardingUtils::GetInstance(Remote().GetDouble("rev_fw_threshold", 1000.0),
                                         Remote().GetInt("rev_fw_frequency_percentage", 10));
     LtvManager::GetInstance();
+    recentEcpms.Configure(Remote().GetInt("plarvok_recent_shown_ecpm_count", 3));
+    recentEcpms.Load();
 }
 
 void VNAdvertisementManager::OnStart() {
@@ -485,6 +487,7 @@ void VNAdvertisementManager::InterstitialDisplayed(const AdInfo& info) {
     } else {
         interstitialStatus[info.adUnitId] = false;
     }
+    recentEcpms.Add(AdFormat::Interstitial, info.revenue * kThousand);
     SendAdEvent("OnInterstitialShownEvent", AdFormat::Interstitial, info, interstitialCycleId);
     rules.InterstitialShown(Now(), Level());
     OnVantorAdsInterstitialShownEvent.Invoke();
@@ -579,6 +582,7 @@ void VNAdvertisementManager::ShowRewardedVideo(RewardedCategory category, Reward
 void VNAdvertisementManager::RewardedDisplayed(const AdInfo& info) {
     isRewardAvailable = false;
     if (info.adUnitId != rewardedVideoAdUnit) rewardedStatus[info.adUnitId] = false;
+    recentEcpms.Add(AdFormat::Rewarded, info.revenue * kThousand);
     SendAdEvent("OnRewardedVideoShownEvent", AdFormat::Rewarded, info, rewardedAdCycleId);
     OnVantorAdsRewardedVideoShownEvent.Invoke();
 }
@@ -659,6 +663,12 @@ void VNAdvertisementManager::SendAdEvent(std::string_view name, AdFormat format,
     if (!info.creativeId.empty()) params.Set("creativeId", info.creativeId);
     if (info.revenue > 0) params.Set("eCPM", info.revenue * kThousand);
     if (!error.empty()) params.Set("errorMessage", std::string(error));
+    // The windows go out as text: an event's parameters are flat.
+    for (const auto& [key, window] : {std::pair("recentInterstitialEcpms", AdFormat::Interstitial),
+                                      std::pair("recentRewardedEcpms", AdFormat::Rewarded)}) {
+        const std::vector<double>& ecpms = recentEcpms.Of(window);
+        if (!ecpms.empty()) params.Set(key, fmt::format("{}", fmt::join(ecpms, ",")));
+    }
     SendPublisherEvent(name, AnalyticsService::kNoLevel, params);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/event.h"
 #include "game/ads/banner_rules.h"
 #include "game/ads/interstitial_rules.h"
+#include "game/ads/recent_ecpms.h"
 #include "game/app/ads/ad_wrapper.h"
 #include "game/framework/r_behaviour.h"
 #include "platform/ads/ad_mediation.h"
@@ -110,6 +111,7 @@ public:
     AdShowResult ShouldShowBanner();
     const BannerRules& BannerRulesNow() const { return bannerRules; }
     int BannerCycleId() const { return bannerAdCycleId; }
+    const RecentEcpms& RecentShownEcpms() const { return recentEcpms; }
 
     /// The store's review prompt, which this game leaves switched off.
     void ShowRateUs();
@@ -202,6 +204,7 @@ private:
     std::optional<double> interstitialShowRequestedAt, rewardedShowRequestedAt;
     InterstitialRules rules;
     BannerRules bannerRules;
+    RecentEcpms recentEcpms;
     int bannerRequestTimerIndex = 0;
     int bannerAdCycleId = 0;
     bool isBannerAutoShowEnabled = true;

@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "platform/ads/ad_services.h"
 #include "platform/publisher/publisher_services.h"
+#include "platform/publisher/storage_service.h"
 #include "support/engine_test.h"
 
 namespace zarv {
@@ -201,6 +202,40 @@ TEST_F(AdWrapperTest, PlacementEventsSpellTheirArgumentsThePublishersWay) {
     EXPECT_THAT(events->Of("ad_placement_rewarded_ad_tapped"),
                 testing::ElementsAre("category=gotcha source=iap_store item=chest"));
     EXPECT_THAT(events->Of("ad_placement_interstitial_ad_show_called"), testing::ElementsAre("source=in_side_loop"));
+}
+
+TEST_F(AdWrapperTest, TheLastShownEcpmsOfEachFormatOutliveTheRunAndGoWithEveryAdEvent) {
+    LocalAdNetworkSettings settings = Filling();
+    settings.ecpms = {{"video", 12}, {"inter", 6.5}};
+    const std::string_view remote = R"({"plarvok_recent_shown_ecpm_count": 2})";
+    VNAdvertisementManager& wrapper = Start(settings, remote);
+    log.TakeWarnings();
+    for (int video = 0; video < 3; ++video) {
+        ShowVideo(wrapper);
+        screen.WatchAndClose();
+        Frames(1);
+    }
+    EXPECT_THAT(wrapper.RecentShownEcpms().Of(AdFormat::Rewarded), testing::ElementsAre(12, 12));
+    EXPECT_THAT(wrapper.RecentShownEcpms().Of(AdFormat::Interstitial), testing::IsEmpty());
+
+    Restart();
+    VNAdvertisementManager& next = Start(settings, remote);
+    log.TakeWarnings();
+    ASSERT_TRUE(RunUntil([&] { return next.IsInterstitialReady(); }));
+    next.ShowInterstitial(InterstitialSource::InLevel);
+    Frames(1);
+    EXPECT_THAT(next.RecentShownEcpms().Of(AdFormat::Rewarded), testing::ElementsAre(12, 12));
+    EXPECT_THAT(next.RecentShownEcpms().Of(AdFormat::Interstitial), testing::ElementsAre(6.5));
+    EXPECT_THAT(events->Of("OnInterstitialShownEvent").back(),
+                testing::HasSubstr("recentInterstitialEcpms=6.5 recentRewardedEcpms=12,12"));
+
+    // A damaged file is dropped, and the next run starts afresh.
+    Restart();
+    StorageService::Get().WriteText(RecentEcpms::RecentEcpmsFileName, "{ not json");
+    VNAdvertisementManager& fresh = Start(settings, remote);
+    EXPECT_THAT(log.TakeWarnings(), testing::Contains(testing::HasSubstr("Failed to load persisted recent ecpms")));
+    EXPECT_THAT(fresh.RecentShownEcpms().Of(AdFormat::Rewarded), testing::IsEmpty());
+    EXPECT_FALSE(StorageService::Get().FileExists(RecentEcpms::RecentEcpmsFileName));
 }
 
 TEST_F(AdWrapperTest, ABannerIsAllowedOnlyWhenSwitchedOnAndAfterTheFirstMinutesOfPlay) {
