@@ -7,6 +7,7 @@
 #include "driver/autoplayer/farmer.h"
 #include "driver/autoplayer/gate_visitor.h"
 #include "driver/autoplayer/hunter.h"
+#include "driver/autoplayer/keeper.h"
 #include "driver/autoplayer/linear_quester.h"
 #include "driver/autoplayer/mechanic.h"
 #include "driver/autoplayer/pupil.h"
@@ -52,6 +53,7 @@ Autoplayer::Autoplayer(Driver& driver) : driver(driver), hands(driver) {
     errands.push_back(std::make_unique<LinearQuester>(hands));
     errands.push_back(std::make_unique<GateVisitor>(hands));
     errands.push_back(std::make_unique<BossHunter>(hands));
+    errands.push_back(std::make_unique<Keeper>(hands));
     errands.push_back(std::make_unique<Diver>(hands));
     errands.push_back(std::make_unique<Farmer>(hands));
     errands.push_back(std::make_unique<BotBuyer>(hands));
