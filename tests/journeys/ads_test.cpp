@@ -1,3 +1,5 @@
+#include "engine/ui/canvas.h"
+#include "game/ads/ad_banner.h"
 #include "game/ads/ad_overlay.h"
 #include "game/ads/vn_advertisement_manager.h"
 #include "game/app/ads/r_ad_manager.h"
@@ -106,6 +108,62 @@ TEST_F(AdsJourney, AnInterstitialComesAsTheUpgradesCloseOnlyWhereTheRulesAllowIt
     Wait(240);
     closeUpgrades();
     EXPECT_TRUE(Overlay().IsPlaying());
+}
+
+TEST_F(AdsJourney, ABannerSwitchedOnStandsAtTheFootWithTheHudLiftedClearOfIt) {
+    dataFolder.Write("storage.json", R"({"Tutorial": {"IsFinished": true, "IsEventSent": true}})");
+    // As shipped, there is none.
+    Start();
+    Wait(30);
+    EXPECT_FALSE(FindInScenes<AdBanner>()->IsShowing());
+    EXPECT_FALSE(OnScreen("AdMark"));
+
+    game.reset();
+    dataFolder.Write("ads.json", R"({"plarvok_banner_enabled": true, "plarvok_ads_first_banner_delay": 0})");
+    options.remoteConfig = dataFolder.Path() / "ads.json";
+    Start();
+    ASSERT_TRUE(game->RunUntil([] { return FindInScenes<AdBanner>()->IsShowing(); }, 60));
+    Wait(1);
+    const std::optional<ScreenItem> strip = OnScreen("Strip/Back");
+    ASSERT_TRUE(strip);
+    EXPECT_THAT(Analytics("ads_banner_rule_check"), ElementsAre(HasSubstr("Allowed")));
+    for (const ScreenItem& item : QueryScreen()) {
+        const Canvas* canvas = item.object->FindInParents<Canvas>();
+        if (!canvas || canvas->IsInWorld() || item.path.find("AdBanner") != std::string::npos) continue;
+        if (item.path.find("AdOverlay") != std::string::npos) continue;
+        EXPECT_LE(item.pixels.max.y, strip->pixels.min.y + 0.5f) << item.path << " is drawn under the banner";
+    }
+    Press("Strip/Card");
+    Wait(0.5);
+    EXPECT_THAT(Analytics("OnAdClickedEvent"), testing::SizeIs(1));
+}
+
+TEST_F(AdsJourney, ARevenueMilestoneIsReportedOnceAcrossVideosAndRuns) {
+    const auto tokens = [&](std::string_view token) {
+        const std::string all = dataFolder.Read("analytics.jsonl");
+        const std::string key = fmt::format(R"("attribution":"{}")", token);
+        int count = 0;
+        for (std::size_t at = all.find(key); at != std::string::npos; at = all.find(key, at + 1)) ++count;
+        return count;
+    };
+    const auto watch = [&] {
+        ASSERT_TRUE(game->RunUntil([] { return RAdManager::CheckIsRewardedAvailable(); }, 60));
+        AskForTheVideo();
+        Wait(16);
+        Press("Close");
+        Wait(0.5);
+    };
+    StartWithAVideo();
+    // A rewarded video earns 1.2 cents here, so the fifth passes the first milestone, 5 cents.
+    for (int video = 0; video < 6; ++video) watch();
+    EXPECT_THAT(Analytics("ltv_reached"), ElementsAre(HasSubstr(R"("Rev_0.05":0.05)")));
+    EXPECT_EQ(tokens("q7vx2m"), 1);
+
+    game.reset();
+    Start();
+    watch();
+    EXPECT_THAT(Analytics("ltv_reached"), testing::SizeIs(1)) << "reported once per player";
+    EXPECT_EQ(tokens("q7vx2m"), 1);
 }
 
 }  // namespace

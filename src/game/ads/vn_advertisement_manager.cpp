@@ -3,13 +3,17 @@
 #include <cmath>
 
 #include "engine/async/wait.h"
+#include "engine/core/color.h"
+#include "engine/core/errors.h"
 #include "engine/core/fields.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
+#include "engine/input/screen.h"
 #include "engine/scene/object.h"
+#include "game/ads/placement_texts.h"
 #include "game/ads/revenue_forwarding_utils.h"
 #include "game/app/ads/ltv_manager.h"
 #include "game/economy/experience/experience_manager.h"
@@ -24,6 +28,22 @@ constexpr double kLoadStepSeconds = 1;
 constexpr double kTickSeconds = 1;
 constexpr double kThousand = 1000;
 constexpr std::int64_t kMillisecondsPerDay = 86'400'000;
+/// A banner asked for this soon after the mediation started waits a little more.
+constexpr std::int64_t kBannerSettleMilliseconds = 2000;
+constexpr double kBannerSettleSeconds = 2;
+constexpr const char* kBannerPlacement = "MY_BANNER_PLACEMENT";
+constexpr std::string_view kDefaultBannerBackground = "#ffffff";
+/// The screens are laid out for a phone 1080 units and some 411 density-independent pixels wide.
+constexpr float kUnitsPerDp = 2.625f;
+
+bool IsHtmlColor(const std::string& text) {
+    try {
+        Color::Parse(text);
+        return true;
+    } catch (const FormatError&) {
+        return false;
+    }
+}
 
 RemoteConfig& Remote() {
     return PublisherServices::Config();
@@ -167,6 +187,8 @@ void VNAdvertisementManager::InitInternal() {
     RevenueForwardingUtils::GetInstance(Remote().GetDouble("rev_fw_threshold", 1000.0),
                                         Remote().GetInt("rev_fw_frequency_percentage", 10));
     LtvManager::GetInstance();
+    recentEcpms.Configure(Remote().GetInt("plarvok_recent_shown_ecpm_count", 3));
+    recentEcpms.Load();
 }
 
 void VNAdvertisementManager::OnStart() {
@@ -258,6 +280,7 @@ void VNAdvertisementManager::OnSdkInitialized() {
         }
         Run(LoadRoutine());
         isMediationInitialized = true;
+        mediationInitializeTime = PublisherServices::Times().Timestamp();
         SendPublisherEvent("OnSdkInitializedEvent", AnalyticsService::kNoLevel);
         OnVantorAdsSdkInitializedEvent.Invoke();
     }));
@@ -267,6 +290,7 @@ void VNAdvertisementManager::OnAdLoaded(AdFormat format, const AdInfo& info) {
     ExecuteOnMainThread(WhileAlive(this, [this, format, info] {
         if (format == AdFormat::Interstitial) InterstitialLoaded(info);
         if (format == AdFormat::Rewarded) RewardedLoaded(info);
+        if (format == AdFormat::Banner) BannerLoaded(info);
     }));
 }
 
@@ -274,6 +298,7 @@ void VNAdvertisementManager::OnAdLoadFailed(AdFormat format, const std::string& 
     ExecuteOnMainThread(WhileAlive(this, [this, format, adUnitId, error] {
         if (format == AdFormat::Interstitial) InterstitialLoadFailed(adUnitId, error);
         if (format == AdFormat::Rewarded) RewardedLoadFailed(adUnitId, error);
+        if (format == AdFormat::Banner) BannerLoadFailed(error);
     }));
 }
 
@@ -293,6 +318,11 @@ void VNAdvertisementManager::OnAdDisplayFailed(AdFormat format, const AdInfo& in
 
 void VNAdvertisementManager::OnAdClicked(AdFormat format, const AdInfo& info) {
     ExecuteOnMainThread(WhileAlive(this, [this, format, info] {
+        if (format == AdFormat::Banner) {
+            SendAdEvent("OnAdClickedEvent", format, info, bannerAdCycleId);
+            OnVantorAdsAdClickedEvent.Invoke();
+            return;
+        }
         const bool rewarded = format == AdFormat::Rewarded;
         SendAdEvent(rewarded ? "OnRewardedVideoClickedEvent" : "OnInterstitialClickedEvent", format, info,
                     rewarded ? rewardedAdCycleId : interstitialCycleId);
@@ -325,6 +355,10 @@ void VNAdvertisementManager::OnRevenuePaid(AdFormat format, const AdInfo& info) 
 Task<> VNAdvertisementManager::LoadRoutine() {
     rules.Init(Remote(), PublisherServices::Times().TotalTimeSpent());
     if (rules.IsLocked()) Run(TickFirstDelay());
+    if (!bannerRules.IsInitialized()) {
+        bannerRules.Init(Remote(), PublisherServices::Times().TotalTimeSpent());
+        if (bannerRules.IsLocked()) Run(TickBannerDelay());
+    }
     co_await Delay(kLoadStepSeconds, Clock::Real);
     const auto firstOf = [this](AdFormat format, const std::string& fallback) {
         return IsTierFlow(format) && !TiersOf(format).high.empty() ? TiersOf(format).high : fallback;
@@ -334,6 +368,14 @@ Task<> VNAdvertisementManager::LoadRoutine() {
     }
     co_await Delay(kLoadStepSeconds, Clock::Real);
     if (!initConfig || initConfig->loadRewarded) RequestRewardedAd(firstOf(AdFormat::Rewarded, rewardedVideoAdUnit));
+    if (initConfig && initConfig->loadBanner) LoadBanner(false);
+    bannerBackgroundColor = kDefaultBannerBackground;
+}
+
+Task<> VNAdvertisementManager::TickBannerDelay() {
+    do {
+        co_await Delay(kTickSeconds, Clock::Real);
+    } while (bannerRules.Tick());
 }
 
 Task<> VNAdvertisementManager::TickFirstDelay() {
@@ -434,7 +476,7 @@ bool VNAdvertisementManager::IsInterstitialReady() const {
 
 void VNAdvertisementManager::ShowInterstitial(InterstitialSource source) {
     SendPublisherEvent("ad_placement_interstitial_ad_show_called", Level(),
-                       {{"source", std::string(EnumName(source))}});
+                       {{"source", std::string(WireText(source))}});
     interstitialShowRequestedAt = Now();
     AdServices::Mediation().Show(AdFormat::Interstitial, InterstitialUnitToShow(), EnumName(source));
 }
@@ -445,6 +487,7 @@ void VNAdvertisementManager::InterstitialDisplayed(const AdInfo& info) {
     } else {
         interstitialStatus[info.adUnitId] = false;
     }
+    recentEcpms.Add(AdFormat::Interstitial, info.revenue * kThousand);
     SendAdEvent("OnInterstitialShownEvent", AdFormat::Interstitial, info, interstitialCycleId);
     rules.InterstitialShown(Now(), Level());
     OnVantorAdsInterstitialShownEvent.Invoke();
@@ -528,7 +571,7 @@ void VNAdvertisementManager::ShowRewardedVideo(RewardedCategory category, Reward
     if (!IsMediationReady()) return;
     SendPublisherEvent(
         "ad_placement_rewarded_ad_tapped", Level(),
-        {{"category", std::string(EnumName(category))}, {"source", std::string(EnumName(source))}, {"item", item}});
+        {{"category", std::string(WireText(category))}, {"source", std::string(WireText(source))}, {"item", item}});
     const std::string unit = RewardedUnitToShow();
     if (unit.empty()) return;
     rewardedShowRequestedAt = Now();
@@ -539,6 +582,7 @@ void VNAdvertisementManager::ShowRewardedVideo(RewardedCategory category, Reward
 void VNAdvertisementManager::RewardedDisplayed(const AdInfo& info) {
     isRewardAvailable = false;
     if (info.adUnitId != rewardedVideoAdUnit) rewardedStatus[info.adUnitId] = false;
+    recentEcpms.Add(AdFormat::Rewarded, info.revenue * kThousand);
     SendAdEvent("OnRewardedVideoShownEvent", AdFormat::Rewarded, info, rewardedAdCycleId);
     OnVantorAdsRewardedVideoShownEvent.Invoke();
 }
@@ -619,6 +663,12 @@ void VNAdvertisementManager::SendAdEvent(std::string_view name, AdFormat format,
     if (!info.creativeId.empty()) params.Set("creativeId", info.creativeId);
     if (info.revenue > 0) params.Set("eCPM", info.revenue * kThousand);
     if (!error.empty()) params.Set("errorMessage", std::string(error));
+    // The windows go out as text: an event's parameters are flat.
+    for (const auto& [key, window] : {std::pair("recentInterstitialEcpms", AdFormat::Interstitial),
+                                      std::pair("recentRewardedEcpms", AdFormat::Rewarded)}) {
+        const std::vector<double>& ecpms = recentEcpms.Of(window);
+        if (!ecpms.empty()) params.Set(key, fmt::format("{}", fmt::join(ecpms, ",")));
+    }
     SendPublisherEvent(name, AnalyticsService::kNoLevel, params);
 }
 
@@ -637,6 +687,105 @@ void VNAdvertisementManager::ReportRevenue(AdFormat format, const AdInfo& info) 
                                  {"currency", std::string("USD")}};
     SendPublisherEvent("ad_impression", Level(), impression);
     SendPublisherEvent("custom_ad_impression", Level(), impression);
+}
+
+}  // namespace zarv
+
+namespace zarv {
+
+// Banners.
+
+void VNAdvertisementManager::LoadBanner(bool autoShow) {
+    if (!IsMediationReady()) return;
+    isBannerAutoShowEnabled = autoShow;
+    Run(BannerLoadRoutine());
+}
+
+Task<> VNAdvertisementManager::BannerLoadRoutine() {
+    co_await Until([this] { return isMediationInitialized; });
+    if (PublisherServices::Times().Timestamp() - mediationInitializeTime <= kBannerSettleMilliseconds) {
+        co_await Delay(kBannerSettleSeconds, Clock::Real);
+    }
+    RequestBanner();
+    if (!bannerBackgroundColor.empty() && IsHtmlColor(bannerBackgroundColor)) {
+        AdServices::Mediation().SetBannerBackground(bannerAdUnit, bannerBackgroundColor);
+    }
+}
+
+void VNAdvertisementManager::RequestBanner() {
+    Log::Info("[VNADS-EVENTS] RequestBanner");
+    if (bannerAdUnit.empty()) return;
+    ++bannerAdCycleId;
+    SendAdEvent("OnBannerRequested", AdFormat::Banner, {.adUnitId = bannerAdUnit}, bannerAdCycleId);
+    // No header-bidding slot is configured, so the banner is made at once.
+    AdServices::Mediation().CreateBanner(bannerAdUnit, kBannerPlacement, isAdaptiveBannerEnabled);
+}
+
+void VNAdvertisementManager::BannerLoaded(const AdInfo& info) {
+    Log::Info("[VNADS-EVENTS] OnAdLoadedEvent: {}", info.adUnitId);
+    bannerRequestTimerIndex = 0;
+    SendAdEvent("OnAdLoadedEvent", AdFormat::Banner, info, bannerAdCycleId);
+    OnVantorAdsAdLoadedEvent.Invoke();
+    if (isBannerAutoShowEnabled) ShowBanner();
+}
+
+void VNAdvertisementManager::BannerLoadFailed(const AdError& error) {
+    Log::Info("[VNADS-EVENTS] OnAdFailedEvent: {}", error.message);
+    Run(RetryBanner());
+    SendAdEvent("OnAdFailedEvent", AdFormat::Banner, {.adUnitId = bannerAdUnit}, bannerAdCycleId, error.message);
+    OnVantorAdsAdFailedEvent.Invoke(error.message);
+}
+
+Task<> VNAdvertisementManager::RetryBanner() {
+    if (timers.empty()) {
+        Log::Error("VNAdvertisementManager has not been initialized!");
+        co_return;
+    }
+    co_await Delay(timers[std::size_t(bannerRequestTimerIndex) % timers.size()], Clock::Real);
+    bannerRequestTimerIndex = (bannerRequestTimerIndex + 1) % int(timers.size());
+    LoadBanner(true);
+}
+
+void VNAdvertisementManager::ShowBanner() {
+    AdServices::Mediation().Show(AdFormat::Banner, bannerAdUnit, kBannerPlacement);
+}
+
+void VNAdvertisementManager::HideBanner() {
+    AdServices::Mediation().HideBanner(bannerAdUnit);
+}
+
+void VNAdvertisementManager::DestroyBanner() {
+    AdServices::Mediation().DestroyBanner(bannerAdUnit);
+}
+
+float VNAdvertisementManager::GetBannerHeight() const {
+    if (!IsMediationReady()) return -1;
+    return AdServices::Mediation().AdaptiveBannerHeight() * kUnitsPerDp * Screen::Scale();
+}
+
+AdShowResult VNAdvertisementManager::ShouldShowBanner() {
+    EventParams report;
+    const AdShowResult result = bannerRules.Decide(isAdFreeDay, report);
+    if (result == AdShowResult::AdFreePeriod) {
+        const std::int64_t days =
+            (PublisherServices::Times().Timestamp() - PublisherServices::Times().FirstInstallTime()) /
+            kMillisecondsPerDay;
+        report.Set("days_since_install", static_cast<int>(days));
+        report.Set("ad_free_days", Remote().GetInt("ad_free_days", 1));
+    }
+    SendPublisherEvent("ads_banner_rule_check", AnalyticsService::kNoLevel, report);
+    return result;
+}
+
+// The review prompt. Nothing switches it on, so both ways in end at the switch.
+
+void VNAdvertisementManager::ShowRateUs() {
+    if (!isRateUsEnabled) Log::Info("[RATE-US] Rate Us disabled via remote config");
+}
+
+void VNAdvertisementManager::OnLevelCompleted() {
+    if (!isRateUsEnabled) return;
+    ShowRateUs();
 }
 
 }  // namespace zarv

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "engine/core/event.h"
+#include "game/ads/banner_rules.h"
 #include "game/ads/interstitial_rules.h"
+#include "game/ads/recent_ecpms.h"
 #include "game/app/ads/ad_wrapper.h"
 #include "game/framework/r_behaviour.h"
 #include "platform/ads/ad_mediation.h"
@@ -67,6 +69,12 @@ public:
     static inline Event<> OnVantorAdsRewardedVideoFailedToPlayEvent;
     static inline Event<std::string> OnVantorAdsRewardedVideoReceivedRewardEvent;
     static inline Event<> OnVantorAdsRewardedVideoClosedEvent;
+    static inline Event<> OnVantorAdsAdLoadedEvent;
+    static inline Event<std::string> OnVantorAdsAdFailedEvent;
+    static inline Event<> OnVantorAdsAdClickedEvent;
+    /// The local network's banners never grow, so these two are never raised.
+    static inline Event<std::string> OnVantorAdsAdExpandedEvent;
+    static inline Event<std::string> OnVantorAdsAdCollapsedEvent;
 
     void Describe(Fields& fields) override { fields("units", units); }
     void OnCreate() override;
@@ -88,6 +96,26 @@ public:
     AdShowResult ShouldShowInterstitialResult();
     bool IsInterstitialReady() const override;
     void ShowInterstitial(InterstitialSource source) override;
+
+    /// Loads the banner once the mediation has started, and shows it as it comes when `autoShow`.
+    void LoadBanner(bool autoShow);
+    void ShowBanner();
+    void HideBanner();
+    void DestroyBanner();
+    /// Used by the next banner that is made.
+    void SetBannerBackground(std::string colour) { bannerBackgroundColor = std::move(colour); }
+    void SetAdaptiveBannerEnabled(bool enabled) { isAdaptiveBannerEnabled = enabled; }
+    /// In pixels, or -1 before the mediation has started.
+    float GetBannerHeight() const;
+    /// Whether the rules allow a banner now. The check itself is reported; nothing here consults it.
+    AdShowResult ShouldShowBanner();
+    const BannerRules& BannerRulesNow() const { return bannerRules; }
+    int BannerCycleId() const { return bannerAdCycleId; }
+    const RecentEcpms& RecentShownEcpms() const { return recentEcpms; }
+
+    /// The store's review prompt, which this game leaves switched off.
+    void ShowRateUs();
+    void OnLevelCompleted();
 
     const std::vector<int>& RetryPeriods() const { return timers; }
     const InterstitialRules& Rules() const { return rules; }
@@ -117,6 +145,12 @@ private:
     void StartMediation();
     Task<> LoadRoutine();
     Task<> TickFirstDelay();
+    Task<> TickBannerDelay();
+    Task<> BannerLoadRoutine();
+    Task<> RetryBanner();
+    void RequestBanner();
+    void BannerLoaded(const AdInfo& info);
+    void BannerLoadFailed(const AdError& error);
     Task<> Retry(AdFormat format, std::string adUnitId);
     void RequestInterstitial(const std::string& adUnitId);
     void RequestRewardedAd(const std::string& adUnitId);
@@ -169,6 +203,16 @@ private:
     bool isRewardAvailable = false;
     std::optional<double> interstitialShowRequestedAt, rewardedShowRequestedAt;
     InterstitialRules rules;
+    BannerRules bannerRules;
+    RecentEcpms recentEcpms;
+    int bannerRequestTimerIndex = 0;
+    int bannerAdCycleId = 0;
+    bool isBannerAutoShowEnabled = true;
+    bool isAdaptiveBannerEnabled = false;
+    std::string bannerBackgroundColor;
+    bool isRateUsEnabled = false;
+    /// Publisher time in milliseconds.
+    std::int64_t mediationInitializeTime = 0;
     bool detached = true;
 };
 

@@ -61,6 +61,16 @@ public:
     virtual void Load(AdFormat format, const std::string& adUnitId) = 0;
     virtual bool IsReady(AdFormat format, const std::string& adUnitId) const = 0;
     virtual void Show(AdFormat format, const std::string& adUnitId, std::string_view placement) = 0;
+
+    /// Makes the banner of that unit at the bottom centre of the screen and loads it; it answers as a load does, and
+    /// `Show` with the banner's format puts it on the screen.
+    virtual void CreateBanner(const std::string& adUnitId, std::string_view placement, bool adaptive) = 0;
+    /// An HTML colour, "#rrggbb", behind the banner across the whole width.
+    virtual void SetBannerBackground(const std::string& adUnitId, std::string_view colour) = 0;
+    virtual void HideBanner(const std::string& adUnitId) = 0;
+    virtual void DestroyBanner(const std::string& adUnitId) = 0;
+    /// The height of an adaptive banner as wide as the screen, in density-independent pixels.
+    virtual float AdaptiveBannerHeight() const = 0;
 };
 
 /// How the local ad network's video is shown over the game: the game draws it, the network decides what it is.
@@ -81,6 +91,17 @@ struct AdScreenAnswers {
     std::function<void()> finished;
     /// The player closed it, after its end or before.
     std::function<void()> closed;
+};
+
+/// The strip at the bottom of the screen that the local ad network shows its banner in.
+class BannerScreen {
+public:
+    /// False when it cannot show one now. A touch on the banner calls `clicked`.
+    virtual bool ShowBanner(const AdShowing& showing, std::string_view background, std::function<void()> clicked) = 0;
+    virtual void HideBanner() = 0;
+
+protected:
+    ~BannerScreen() = default;
 };
 
 /// The screen the local ad network plays its videos on.

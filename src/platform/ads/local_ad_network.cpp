@@ -15,6 +15,8 @@ constexpr int kNotReady = -24;
 constexpr int kNoScreen = -23;
 constexpr int kPlaybackFailed = -5602;
 constexpr double kThousand = 1000;
+/// An adaptive banner on a phone held upright.
+constexpr float kBannerHeightDp = 50;
 
 }  // namespace
 
@@ -43,6 +45,17 @@ void LocalAdNetwork::SetScreen(AdScreen* newScreen) {
 
 void LocalAdNetwork::ClearScreen(const AdScreen* oldScreen) {
     if (screen == oldScreen) screen = nullptr;
+}
+
+void LocalAdNetwork::SetBannerScreen(BannerScreen* newScreen) {
+    bannerScreen = newScreen;
+}
+
+void LocalAdNetwork::ClearBannerScreen(const BannerScreen* oldScreen) {
+    if (bannerScreen != oldScreen) return;
+    bannerScreen = nullptr;
+    bannerShown = false;
+    shownBanner.clear();
 }
 
 void LocalAdNetwork::Initialize(std::string /*sdkKey*/, MediationListener& newListener) {
@@ -97,6 +110,7 @@ bool LocalAdNetwork::IsReady(AdFormat format, const std::string& adUnitId) const
 }
 
 void LocalAdNetwork::Show(AdFormat format, const std::string& adUnitId, std::string_view placement) {
+    if (format == AdFormat::Banner) return ShowBanner(adUnitId);
     const auto found = loaded.find({format, adUnitId});
     if (found == loaded.end()) {
         Deliver([format, info = AdInfo{.adUnitId = adUnitId}](MediationListener& to) {
@@ -138,6 +152,48 @@ void LocalAdNetwork::Played(AdFormat format, const AdInfo& info, std::string_vie
     } else {
         Deliver([format, info](MediationListener& to) { to.OnAdHidden(format, info); });
     }
+}
+
+// The banner stays loaded while it is shown and hidden again; only destroying it lets the unit load another.
+
+void LocalAdNetwork::CreateBanner(const std::string& adUnitId, std::string_view /*placement*/, bool /*adaptive*/) {
+    Load(AdFormat::Banner, adUnitId);
+}
+
+void LocalAdNetwork::SetBannerBackground(const std::string& /*adUnitId*/, std::string_view colour) {
+    bannerBackground = std::string(colour);
+}
+
+void LocalAdNetwork::ShowBanner(const std::string& adUnitId) {
+    const auto found = loaded.find({AdFormat::Banner, adUnitId});
+    if (found == loaded.end() || (bannerShown && shownBanner == adUnitId) || !bannerScreen) return;
+    const AdInfo info = found->second;
+    const AdShowing showing{.format = AdFormat::Banner, .creativeId = info.creativeId, .networkName = info.networkName};
+    if (!bannerScreen->ShowBanner(showing, bannerBackground, WhileAlive(this, [this, info] {
+                                      Deliver(
+                                          [info](MediationListener& to) { to.OnAdClicked(AdFormat::Banner, info); });
+                                  }))) {
+        return;
+    }
+    shownBanner = adUnitId;
+    bannerShown = true;
+    Deliver([info](MediationListener& to) { to.OnRevenuePaid(AdFormat::Banner, info); });
+}
+
+void LocalAdNetwork::HideBanner(const std::string& adUnitId) {
+    if (!bannerShown || shownBanner != adUnitId) return;
+    bannerShown = false;
+    shownBanner.clear();
+    if (bannerScreen) bannerScreen->HideBanner();
+}
+
+void LocalAdNetwork::DestroyBanner(const std::string& adUnitId) {
+    HideBanner(adUnitId);
+    loaded.erase({AdFormat::Banner, adUnitId});
+}
+
+float LocalAdNetwork::AdaptiveBannerHeight() const {
+    return kBannerHeightDp;
 }
 
 double LocalAdNetwork::EcpmOf(const std::string& adUnitId) const {

@@ -55,6 +55,9 @@ public:
     /// The screen its videos play on; without one, a show fails.
     void SetScreen(AdScreen* screen);
     void ClearScreen(const AdScreen* screen);
+    /// The strip its banner shows in; without one, a banner loads but is never seen.
+    void SetBannerScreen(BannerScreen* screen);
+    void ClearBannerScreen(const BannerScreen* screen);
     const LocalAdNetworkSettings& Settings() const { return settings; }
 
     void Initialize(std::string sdkKey, MediationListener& listener) override;
@@ -64,6 +67,14 @@ public:
     void Load(AdFormat format, const std::string& adUnitId) override;
     bool IsReady(AdFormat format, const std::string& adUnitId) const override;
     void Show(AdFormat format, const std::string& adUnitId, std::string_view placement) override;
+    void CreateBanner(const std::string& adUnitId, std::string_view placement, bool adaptive) override;
+    void SetBannerBackground(const std::string& adUnitId, std::string_view colour) override;
+    void HideBanner(const std::string& adUnitId) override;
+    void DestroyBanner(const std::string& adUnitId) override;
+    float AdaptiveBannerHeight() const override;
+    /// Whether its banner is on the screen, and of which unit.
+    bool IsBannerShown() const { return bannerShown; }
+    const std::string& ShownBanner() const { return shownBanner; }
 
     /// The extra parameters last set, by key.
     const std::map<std::string, std::string, std::less<>>& ExtraParameters() const { return extras; }
@@ -74,6 +85,7 @@ private:
     Task<> Start();
     Task<> Answer(AdFormat format, std::string adUnitId, double requestedAt);
     void Played(AdFormat format, const AdInfo& info, std::string_view what);
+    void ShowBanner(const std::string& adUnitId);
     double EcpmOf(const std::string& adUnitId) const;
     /// Runs the call on the network's thread and waits for it.
     void Deliver(std::function<void(MediationListener&)> call);
@@ -83,6 +95,10 @@ private:
     RandomStream random;
     MediationListener* listener = nullptr;
     AdScreen* screen = nullptr;
+    BannerScreen* bannerScreen = nullptr;
+    std::string bannerBackground = "#ffffff";
+    std::string shownBanner;
+    bool bannerShown = false;
     bool initialized = false;
     std::map<Key, AdInfo> loaded;
     std::set<Key> loading;

@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "platform/ads/ad_services.h"
 #include "platform/publisher/publisher_services.h"
+#include "platform/publisher/storage_service.h"
 #include "support/engine_test.h"
 
 namespace zarv {
@@ -31,10 +32,40 @@ struct Screen : AdScreen {
     }
 };
 
-/// Keeps the names of the events sent.
+/// Shows a banner whenever it is asked, and lets the test touch it.
+struct Strip : BannerScreen {
+    std::function<void()> clicked;
+    int shows = 0;
+    bool ShowBanner(const AdShowing&, std::string_view, std::function<void()> newClicked) override {
+        clicked = std::move(newClicked);
+        ++shows;
+        return true;
+    }
+    void HideBanner() override { clicked = nullptr; }
+};
+
+/// Keeps the names of the events sent, and the parameters of each.
 struct Events : AnalyticsService {
     std::vector<std::string> names;
-    void SendEvent(std::string_view name, int, const EventParams&) override { names.emplace_back(name); }
+    std::vector<EventParams> params;
+    void SendEvent(std::string_view name, int, const EventParams& sent) override {
+        names.emplace_back(name);
+        params.push_back(sent);
+    }
+    /// The parameters of each event of that name, as "key=value".
+    std::vector<std::string> Of(std::string_view name) const {
+        std::vector<std::string> found;
+        for (std::size_t index = 0; index < names.size(); ++index) {
+            if (names[index] != name) continue;
+            std::string text;
+            for (const auto& [key, value] : params[index].Entries()) {
+                text += fmt::format("{}{}={}", text.empty() ? "" : " ", key,
+                                    std::visit([](const auto& item) { return fmt::format("{}", item); }, value));
+            }
+            found.push_back(text);
+        }
+        return found;
+    }
     void SendTransaction(std::string_view, int, std::int64_t, std::int64_t, std::string_view) override {}
     void LevelStarted(int, std::string_view) override {}
     void LevelCompleted(int, std::string_view) override {}
@@ -42,7 +73,8 @@ struct Events : AnalyticsService {
 };
 
 constexpr std::string_view kWrapper = R"({ "name": "Ads", "components": { "VNAdvertisementManager": { "units": {
-    "AppKey": "key", "InterstitialAdUnitAndroid": "inter", "RewardedAdUnitAndroid": "video" } } } })";
+    "AppKey": "key", "InterstitialAdUnitAndroid": "inter", "RewardedAdUnitAndroid": "video",
+    "BannerAdUnitAndroid": "strip" } } } })";
 
 class AdWrapperTest : public EngineTest {
 protected:
@@ -55,6 +87,7 @@ protected:
         settings.initializeSeconds = 0.2;
         auto network = std::make_shared<LocalAdNetwork>(settings);
         network->SetScreen(&screen);
+        network->SetBannerScreen(&strip);
         AdServices::Install(network);
         auto& wrapper = Spawn(std::string(kWrapper)).Require<VNAdvertisementManager>();
         wrapper.Init();
@@ -85,6 +118,7 @@ protected:
     }
 
     Screen screen;
+    Strip strip;
     std::shared_ptr<Events> events = std::make_shared<Events>();
     std::vector<VNRewardedAdResult> results;
     std::vector<std::string> rewardedEvents;
@@ -154,6 +188,111 @@ TEST_F(AdWrapperTest, ASecondWrapperIsRemovedAndTheFirstGoesOn) {
     screen.WatchAndClose();
     Frames(1);
     EXPECT_THAT(results, testing::ElementsAre(VNRewardedAdResult::Finished)) << "one wrapper answers, once";
+}
+
+TEST_F(AdWrapperTest, PlacementEventsSpellTheirArgumentsThePublishersWay) {
+    VNAdvertisementManager& wrapper = Start(Filling());
+    log.TakeWarnings();
+    ASSERT_TRUE(RunUntil([&] { return wrapper.IsRewardedVideoAvailable() && wrapper.IsInterstitialReady(); }));
+    wrapper.ShowRewardedVideo(RewardedCategory::Gatcha, RewardedSource::IapStore, "chest");
+    Frames(1);
+    screen.Close();
+    Frames(1);
+    wrapper.ShowInterstitial(InterstitialSource::InSideLoop);
+    EXPECT_THAT(events->Of("ad_placement_rewarded_ad_tapped"),
+                testing::ElementsAre("category=gotcha source=iap_store item=chest"));
+    EXPECT_THAT(events->Of("ad_placement_interstitial_ad_show_called"), testing::ElementsAre("source=in_side_loop"));
+}
+
+TEST_F(AdWrapperTest, TheLastShownEcpmsOfEachFormatOutliveTheRunAndGoWithEveryAdEvent) {
+    LocalAdNetworkSettings settings = Filling();
+    settings.ecpms = {{"video", 12}, {"inter", 6.5}};
+    const std::string_view remote = R"({"plarvok_recent_shown_ecpm_count": 2})";
+    VNAdvertisementManager& wrapper = Start(settings, remote);
+    log.TakeWarnings();
+    for (int video = 0; video < 3; ++video) {
+        ShowVideo(wrapper);
+        screen.WatchAndClose();
+        Frames(1);
+    }
+    EXPECT_THAT(wrapper.RecentShownEcpms().Of(AdFormat::Rewarded), testing::ElementsAre(12, 12));
+    EXPECT_THAT(wrapper.RecentShownEcpms().Of(AdFormat::Interstitial), testing::IsEmpty());
+
+    Restart();
+    VNAdvertisementManager& next = Start(settings, remote);
+    log.TakeWarnings();
+    ASSERT_TRUE(RunUntil([&] { return next.IsInterstitialReady(); }));
+    next.ShowInterstitial(InterstitialSource::InLevel);
+    Frames(1);
+    EXPECT_THAT(next.RecentShownEcpms().Of(AdFormat::Rewarded), testing::ElementsAre(12, 12));
+    EXPECT_THAT(next.RecentShownEcpms().Of(AdFormat::Interstitial), testing::ElementsAre(6.5));
+    EXPECT_THAT(events->Of("OnInterstitialShownEvent").back(),
+                testing::HasSubstr("recentInterstitialEcpms=6.5 recentRewardedEcpms=12,12"));
+
+    // A damaged file is dropped, and the next run starts afresh.
+    Restart();
+    StorageService::Get().WriteText(RecentEcpms::RecentEcpmsFileName, "{ not json");
+    VNAdvertisementManager& fresh = Start(settings, remote);
+    EXPECT_THAT(log.TakeWarnings(), testing::Contains(testing::HasSubstr("Failed to load persisted recent ecpms")));
+    EXPECT_THAT(fresh.RecentShownEcpms().Of(AdFormat::Rewarded), testing::IsEmpty());
+    EXPECT_FALSE(StorageService::Get().FileExists(RecentEcpms::RecentEcpmsFileName));
+}
+
+TEST_F(AdWrapperTest, ABannerIsAllowedOnlyWhenSwitchedOnAndAfterTheFirstMinutesOfPlay) {
+    VNAdvertisementManager& wrapper = Start(Filling());
+    log.TakeWarnings();
+    ASSERT_TRUE(RunUntil([&] { return wrapper.BannerRulesNow().IsInitialized(); }));
+    EXPECT_EQ(wrapper.ShouldShowBanner(), AdShowResult::BannerDisabled);
+
+    Restart();
+    VNAdvertisementManager& later =
+        Start(Filling(), R"({"plarvok_banner_enabled": true, "plarvok_ads_first_banner_delay": 20})");
+    ASSERT_TRUE(RunUntil([&] { return later.BannerRulesNow().IsInitialized(); }));
+    EXPECT_EQ(later.ShouldShowBanner(), AdShowResult::BannerDelayLock);
+    Seconds(21);
+    EXPECT_EQ(later.ShouldShowBanner(), AdShowResult::Allowed);
+    EXPECT_THAT(events->Of("ads_banner_rule_check"),
+                testing::ElementsAre("result=BannerDisabled plarvok_banner_enabled=false",
+                                     "result=BannerDelayLock banner_delay_remaining=20", "result=Allowed"));
+}
+
+TEST_F(AdWrapperTest, ABannerLoadsOnlyOnceTheMediationRunsShowsAsItComesAndIsAskedForAgainWhenItDoesNotFill) {
+    VNAdvertisementManager& early = Start(Filling(0), R"({"retry_periods": "3,6"})");
+    early.LoadBanner(true);
+    EXPECT_EQ(early.GetBannerHeight(), -1);
+    log.TakeWarnings();
+    ASSERT_TRUE(RunUntil([&] { return early.IsMediationInitialized(); }));
+    EXPECT_EQ(early.BannerCycleId(), 0) << "asked for too early, it was never requested";
+
+    std::vector<double> requestedAt;
+    VNAdvertisementManager::OnVantorAdsAdFailedEvent.Add(
+        &early, [&](const std::string&) { requestedAt.push_back(Time::Now(Clock::Real)); });
+    early.LoadBanner(true);
+    Seconds(1.9);
+    EXPECT_EQ(early.BannerCycleId(), 0) << "just after the start, a banner waits two seconds";
+    Seconds(20);
+    ASSERT_GE(requestedAt.size(), 3);
+    // Each failure comes half a second after its request; the waits between them go round the retry periods.
+    EXPECT_NEAR(requestedAt[1] - requestedAt[0], 3.5, 0.1);
+    EXPECT_NEAR(requestedAt[2] - requestedAt[1], 6.5, 0.1);
+    EXPECT_EQ(strip.shows, 0);
+
+    Restart();
+    strip = {};
+    VNAdvertisementManager& wrapper = Start(Filling());
+    log.TakeWarnings();
+    ASSERT_TRUE(RunUntil([&] { return wrapper.IsMediationInitialized(); }));
+    wrapper.LoadBanner(true);
+    ASSERT_TRUE(RunUntil([&] { return strip.shows == 1; }));
+    EXPECT_GT(wrapper.GetBannerHeight(), 0);
+    EXPECT_EQ(events->Count("custom_ad_impression"), 1) << "a banner earns as it shows";
+    strip.clicked();
+    Frames(1);
+    EXPECT_EQ(events->Count("OnAdClickedEvent"), 1);
+    wrapper.HideBanner();
+    EXPECT_FALSE(strip.clicked);
+    wrapper.ShowBanner();
+    EXPECT_EQ(strip.shows, 2) << "a hidden banner shows again without another load";
 }
 
 TEST_F(AdWrapperTest, AHundredAdsWithRandomFillsEachEndOnce) {

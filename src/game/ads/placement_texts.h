@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string_view>
+
+#include "game/app/ads/ad_wrapper.h"
+
+namespace zarv {
+
+/// How the publisher's placement events spell the game's placement arguments. `Gatcha` goes out as "gotcha", as the
+/// publisher's reports have always read it.
+std::string_view WireText(InterstitialSource source);
+std::string_view WireText(RewardedCategory category);
+std::string_view WireText(RewardedSource source);
+
+}  // namespace zarv
