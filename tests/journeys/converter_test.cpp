@@ -31,7 +31,7 @@ protected:
         fs::copy(onDisk.Path(), dataFolder.Path(), fs::copy_options::recursive);
         options.now = DateTime::Now().AddSeconds(secondsClosed);
         Start();
-        Wait(1);
+        CloseDealPanels();
     }
 };
 

@@ -29,7 +29,7 @@ protected:
         saved->level = level;
         resolver.Resolve<RDataExperience>().SetLevel(saved);
         Restart();
-        Wait(1);
+        CloseDealPanels();
         WarpTo(FindInScenes<SubmarineElevatorSystem>()->UpDockPosition());
         Wait(5);
         ASSERT_EQ(LevelSystem::CurrentLevelNoStatic(), 2);

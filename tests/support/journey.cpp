@@ -37,6 +37,14 @@ std::optional<ScreenItem> Journey::OnScreen(std::string_view nameOrText) {
     return found == items.rend() ? std::nullopt : std::optional(*found);
 }
 
+void Journey::CloseDealPanels() {
+    // The queue shows the next panel a moment after the last one closes.
+    for (int wait = 0; wait < 6; ++wait) {
+        game->Wait(1);
+        if (OnScreen("DealPanel/Body/Panel/Close")) Press("DealPanel/Body/Panel/Close");
+    }
+}
+
 void Journey::Press(std::string_view nameOrText) {
     // A button that is still sliding in would slip out from under the finger.
     std::optional<Vec2> lastPlace;
