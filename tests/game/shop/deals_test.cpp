@@ -30,6 +30,11 @@ protected:
             if (deal && deal->Config().id == id) return true;
         return false;
     }
+    static float Left(OfferDealIdentifiers id) {
+        for (const Ref<OfferDeal>& deal : OfferDealManager::ActiveOfferDeals())
+            if (deal && deal->Config().id == id) return deal->Countdown();
+        return 0;
+    }
     static OfferDealState Saved(OfferDealIdentifiers id) { return OfferDealManager::GetOfferDealData(id)->state; }
     static double Pearls() { return EconomyManager::GetCurrencyAmount(CurrencyType::c_pearl); }
     static const OfferDealLoopLocalData& Loop() {
@@ -84,6 +89,13 @@ TEST_F(DealsJourney, ADaySaleOpensOnItsWeekdayAndTheShopPaysItsBonusUntilTheDayI
     Press("Shop/Frame/Close");
     Wait(1);
 
+    // Its window sets what is left after a restart: an hour away takes an hour off, not two.
+    const float left = Left(OfferDealIdentifiers::SaturdaySale);
+    Restart(kHour);
+    Wait(2);
+    EXPECT_NEAR(Left(OfferDealIdentifiers::SaturdaySale), left - kHour, 30);
+    CloseDealPanels();
+
     // On Sunday it is over, and the shop pays plain amounts again.
     Restart(24 * kHour);
     Wait(2);
@@ -127,16 +139,10 @@ TEST_F(DealsJourney, ALoopedDealIsOfferedBoughtToItsLimitAndFollowedByTheNext) {
     EXPECT_TRUE(OnScreen("DeepSeaAvengerButton"));
 
     // A deal left running counts on while the game is closed.
-    const float left = [] {
-        for (const Ref<OfferDeal>& deal : OfferDealManager::ActiveOfferDeals())
-            if (deal->Config().id == OfferDealIdentifiers::DeepSeaAvenger) return deal->Countdown();
-        return 0.f;
-    }();
+    const float left = Left(OfferDealIdentifiers::DeepSeaAvenger);
     Restart(kHour);
     Wait(2);
-    for (const Ref<OfferDeal>& deal : OfferDealManager::ActiveOfferDeals()) {
-        if (deal->Config().id == OfferDealIdentifiers::DeepSeaAvenger) EXPECT_NEAR(deal->Countdown(), left - kHour, 10);
-    }
+    EXPECT_NEAR(Left(OfferDealIdentifiers::DeepSeaAvenger), left - kHour, 10);
 }
 
 }  // namespace
