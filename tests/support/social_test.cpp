@@ -26,7 +26,7 @@ void SocialTest::RestartClient() {
     PublisherServices::Install(server.Settings());
 }
 
-bool SocialTest::Await(const std::function<bool()>& condition) {
+bool SocialTest::AwaitTicking(const std::function<bool()>& condition) {
     const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!condition()) {
         if (std::chrono::steady_clock::now() > bound) return false;
@@ -36,7 +36,8 @@ bool SocialTest::Await(const std::function<bool()>& condition) {
     return true;
 }
 
-bool SocialTest::AwaitStill(const std::function<bool()>& condition) {
+bool SocialTest::Await(const std::function<bool()>& condition) {
+    if (ticking) return AwaitTicking(condition);
     const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!condition()) {
         if (std::chrono::steady_clock::now() > bound) return false;

@@ -16,12 +16,15 @@ protected:
 
     /// Quits, starts again on the same data folder, and points the client at the server again.
     void RestartClient();
-    /// Runs frames, letting the network's thread work between them, until the condition holds. The bound is one of
-    /// real time, only so that a broken test ends.
+    /// Runs the engine, letting the network's thread work between frames, until the condition holds. The frames take
+    /// no time, so that the game's clock (its timeouts, polls and retries) stays where the test put it however slowly
+    /// the machine answers. The bound is one of real time, only so that a broken test ends.
     [[nodiscard]] bool Await(const std::function<bool()>& condition);
-    /// As Await, but the frames it runs take no time: what polls on the clock stays where the test put it, however
-    /// slowly the machine answers.
-    [[nodiscard]] bool AwaitStill(const std::function<bool()>& condition);
+    /// As Await, but each frame moves the game's clock on by a frame: for waits on what the clock brings, a retry's
+    /// pause or a timeout.
+    [[nodiscard]] bool AwaitTicking(const std::function<bool()>& condition);
+    /// Makes every wait of this test an AwaitTicking: for a test whose client runs on its own clock throughout.
+    void TickWhileAwaiting() { ticking = true; }
     /// Sets remote values for this run.
     void SetRemote(const std::string& json);
 
@@ -33,6 +36,9 @@ protected:
     }
 
     SocialTestServer server;
+
+private:
+    bool ticking = false;
 };
 
 /// The social client started against its server, as a host would start it, with the player the server gave it.

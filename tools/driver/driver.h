@@ -27,6 +27,8 @@ public:
         std::optional<std::filesystem::path> remoteConfig;
         /// Settings for the local store, laid over the shipped ones.
         std::optional<std::filesystem::path> store;
+        /// Shows the testers' cheat menu.
+        bool cheats = false;
         /// Searched in order; empty means the shipped content.
         std::vector<std::filesystem::path> contentFolders;
     };
@@ -60,6 +62,8 @@ public:
     void Quit();
     /// Quits and starts again on the same data, after that long with the game closed, and runs until ready.
     void Restart(double secondsClosed = 0);
+    /// Whether the game has asked its host to quit.
+    bool QuitRequested() const { return application->QuitRequested(); }
 
     FrameStats Screenshot(const std::filesystem::path& file) { return renderer.Screenshot(file); }
     OffscreenRenderer& Renderer() { return renderer; }

@@ -15,6 +15,7 @@ int Serve(int argc, char** argv) {
     std::string remoteConfig;
     std::string content;
     std::string store;
+    bool cheats = false;
     CLI::App flags("Plays Zarvelune without a window, by JSON commands on standard input.", "zarvelune-driver");
     flags.add_option("--data-dir", dataDir, "Where the game is saved")->required()->type_name("DIR");
     flags.add_option("--seed", options.seed, "The seed of the game's random numbers [1]");
@@ -23,6 +24,7 @@ int Serve(int argc, char** argv) {
     flags.add_option("--remote-config", remoteConfig, "A JSON object of values to lay over the shipped ones")
         ->type_name("FILE");
     flags.add_option("--store", store, "How the local store answers, and what it charges")->type_name("FILE");
+    flags.add_flag("--cheats", cheats, "Shows the testers' cheat menu");
     flags.add_option("--content", content, "Content files to use before the shipped ones")
         ->check(CLI::ExistingDirectory);
     try {
@@ -36,6 +38,7 @@ int Serve(int argc, char** argv) {
     if (!size.empty()) options.size = ParseWindowSize(size);
     if (!remoteConfig.empty()) options.remoteConfig = remoteConfig;
     if (!store.empty()) options.store = store;
+    options.cheats = cheats;
     if (!content.empty()) options.contentFolders = {content, Application::ShippedContentFolder()};
 
     Driver driver(options);

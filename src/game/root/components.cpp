@@ -17,6 +17,7 @@
 #include "game/progression/components.h"
 #include "game/puzzles/components.h"
 #include "game/rewards/components.h"
+#include "game/root/debug/cheat_system.h"
 #include "game/root/game_lifetime_scope.h"
 #include "game/shop/components.h"
 #include "game/social/components.h"
@@ -45,6 +46,7 @@ void RegisterGame(Registry& registry) {
     RegisterAds(registry);
     RegisterSocial(registry);
     registry.Add<GameLifetimeScope>();
+    registry.Add<CheatSystem, CheatCurrencyButton, CheatGameSpeedButton, CheatHideMenu, KillRespawnButton, GridDebug>();
 }
 
 }  // namespace zarv

@@ -18,6 +18,7 @@ void LaunchGame(const LaunchOptions& options) {
     const auto config = std::make_shared<LocalRemoteConfig>();
     config->Merge(Content::ReadText(kShippedRemoteConfig), kShippedRemoteConfig);
     if (options.remoteConfig) config->MergeFile(*options.remoteConfig);
+    if (options.cheats) config->Merge(R"({"cheat_menu": true})", "--cheats");
     PublisherServices::Install(config);
     PublisherServices::Install(std::make_shared<LocalPublisherTime>());
     StoreServices::Install(

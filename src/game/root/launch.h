@@ -10,6 +10,8 @@ struct LaunchOptions {
     std::optional<std::filesystem::path> remoteConfig;
     /// Settings for the local store laid over the shipped ones: how it answers purchases, and its prices.
     std::optional<std::filesystem::path> store;
+    /// Shows the testers' cheats, as the remote `cheat_menu` would.
+    bool cheats = false;
 };
 
 /// Installs the local platform services and starts loading the first scene. Call it once the application exists.

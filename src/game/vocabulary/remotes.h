@@ -30,6 +30,7 @@ ZARV_ENUM(Remotes, no_thanks_frequency, movement_factor, cam_play, crab_currency
           white_bottle_offer_multipliers, red_bottle_offer_multipliers, turquoise_bottle_offer_multipliers,
           purple_bottle_offer_multipliers, purple_essence_offer_multipliers, red_essence_offer_multipliers,
           green_essence_offer_multipliers, bomb_offer_multipliers, environment_enabled, quest_settings_data_v1_12_0,
-          tutorialv2, offerdeals_plusone_amounts_v1_12_0, offerdeals_direct_amounts_v1_12_0, iapPanelKeys_v1_12_0);
+          tutorialv2, offerdeals_plusone_amounts_v1_12_0, offerdeals_direct_amounts_v1_12_0, iapPanelKeys_v1_12_0,
+          cheat_menu);
 
 }  // namespace zarv

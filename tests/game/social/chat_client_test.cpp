@@ -76,12 +76,13 @@ TEST_F(ChatClientTest, AMessageIsAcknowledgedAndShownOnItsChannel) {
 }
 
 TEST_F(ChatClientTest, WhatIsSentOfflineGoesOnceAfterTheConnectionReturns) {
+    TickWhileAwaiting();
     for (const char* text : {"one", "two"})
         EXPECT_EQ(Finish(client->SendMessageAsync(kChannel, "new_message", Body(text), true)), nullptr);
     EXPECT_THAT(errors, ElementsAre(HasSubstr("Send Error: Not connected"), HasSubstr("Send Error: Not connected")));
     EXPECT_EQ(client->PendingCount(), 2u);
     Connect();
-    ASSERT_TRUE(Await([&] { return server.ChatBodies().size() == 2 && client->PendingCount() == 0; }));
+    ASSERT_TRUE(AwaitTicking([&] { return server.ChatBodies().size() == 2 && client->PendingCount() == 0; }));
     EXPECT_TRUE(Finish(client->SendMessageAsync(kChannel, "new_message", Body("now"), true)));
 
     server.DropChatConnections();
@@ -135,7 +136,7 @@ TEST_F(ChatClientTest, AnUnacknowledgedSendGivesUpAfterTenSecondsOfGameTime) {
     Task<std::shared_ptr<AckPayloadWrapper>> send = client->SendMessageAsync(kChannel, "connect", "{}", true);
     Seconds(9);
     EXPECT_FALSE(send.IsDone());
-    ASSERT_TRUE(Await([&] { return send.IsDone(); }));
+    ASSERT_TRUE(AwaitTicking([&] { return send.IsDone(); }));
     EXPECT_THROW(send.Result(), ChatTimeoutException);
     EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("Timeout waiting for acknowledgment for message ID: ")));
     EXPECT_EQ(client->PendingCount(), 0u) << "a timed-out message is not queued again";

@@ -258,7 +258,9 @@ TEST_F(ChatConnectionTest, PersonalNoticesEndOrBeginTheTeamAndOnlyTheirOwnChanne
 
 TEST_F(ChatConnectionTest, AManagerMadeWhileOfflineJoinsAtTheFirstConnection) {
     server.RefuseChat(true);
-    EXPECT_FALSE(Finish(QuillmorChat::ConnectAsync())) << "the refusal is heard only through the time limit";
+    const Task<bool> refused = QuillmorChat::ConnectAsync();
+    ASSERT_TRUE(AwaitTicking([&] { return refused.IsDone(); }));
+    EXPECT_FALSE(refused.Result()) << "the refusal is heard only through the time limit";
     Finish(PersonalNotificationManager::InitializeAsync());
     ASSERT_TRUE(PersonalNotificationManager::Current());
     EXPECT_FALSE(PersonalNotificationManager::Current()->IsJoined());
@@ -360,6 +362,7 @@ TEST_F(TeamChatTest, TextHelpAndRewardsAreSentAcknowledgedAndShownWithTheLocalPl
 }
 
 TEST_F(TeamChatTest, RefusedInputsFailedSendsAndDenialsBecomeChatErrors) {
+    TickWhileAwaiting();
     ASSERT_TRUE(chat);
     Settle();
     const auto frames = server.ChatFrames().size();
@@ -417,7 +420,7 @@ TEST_F(TeamChatTest, AChatRejoinsItsChannelAfterTheConnectionReturns) {
     heard.clear();
     Drop();
     EXPECT_FALSE(chat->IsInitialized());
-    ASSERT_TRUE(Await([&] { return chat->IsInitialized(); })) << "the reconnection loop brings it back";
+    ASSERT_TRUE(AwaitTicking([&] { return chat->IsInitialized(); })) << "the reconnection loop brings it back";
     EXPECT_TRUE(Await([&] { return FramesSeen("connect team_team-1") == 2; }));
     EXPECT_EQ(heard.front(), "unavailable");
     EXPECT_EQ(heard.back(), "available");
@@ -508,6 +511,7 @@ TEST_F(TeamChatTest, IncomingMessagesAreConvertedKeptOnceAndPassedOnToTheTeam) {
 }
 
 TEST_F(TeamChatTest, ALeaderSeesEachJoinRequestOnceBesideTheHistoryPages) {
+    TickWhileAwaiting();
     ASSERT_TRUE(chat);
     for (int i = 1; i <= 5; ++i) Finish(chat->SendTextMessageAsync(fmt::format("m{}", i)));
     server.AddTeamMember("team-1", "social-9", "Squid", 0);
@@ -538,7 +542,7 @@ TEST_F(TeamChatTest, ALeaderSeesEachJoinRequestOnceBesideTheHistoryPages) {
     server.LeaveChatUnanswered("history_requested");
     Task<std::vector<std::shared_ptr<ChatMessage>>> unanswered = chat->GetHistoryAsync();
     Seconds(TeamChatManager::kHistoryTimeoutSeconds + 1);
-    ASSERT_TRUE(Await([&] { return unanswered.IsDone(); }));
+    ASSERT_TRUE(AwaitTicking([&] { return unanswered.IsDone(); }));
     EXPECT_EQ(unanswered.Status(), TaskStatus::Cancelled);
     EXPECT_THAT(log.TakeInfos(), Contains("[TeamChatManager] History request timed out"));
     server.LeaveChatUnanswered("history_requested", false);

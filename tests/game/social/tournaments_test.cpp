@@ -35,7 +35,7 @@ protected:
     void StartManager() {
         bool ready = false;
         TournamentManager::Init([&] { ready = true; });
-        ASSERT_TRUE(AwaitStill([&] { return ready; }));
+        ASSERT_TRUE(Await([&] { return ready; }));
         const auto polled = [&] {
             const auto requests = server.Requests();
             return std::count_if(requests.begin(), requests.end(),
@@ -52,7 +52,7 @@ protected:
     std::string Heard(const std::function<void(std::function<void()>, std::function<void(const std::string&)>)>& call) {
         std::string heard;
         call([&] { heard = "done"; }, [&](const std::string& error) { heard = error; });
-        EXPECT_TRUE(AwaitStill([&] { return !heard.empty(); }));
+        EXPECT_TRUE(Await([&] { return !heard.empty(); }));
         return heard;
     }
 

@@ -248,6 +248,10 @@ int RemoteManager::GetRuntimeEventOpenLevel() {
     return Int(Remotes::runtime_event_open_level, 5, kOpenLevel);
 }
 
+bool RemoteManager::IsInCheatMode() {
+    return RRemote::GetRemote<bool>(Remotes::cheat_menu, false);
+}
+
 bool RemoteManager::GetConverterRWObjectActive() {
     return RRemote::GetRemote<bool>(Remotes::converter_rw_object_active, defaults->default_converter_rw_object_active);
 }

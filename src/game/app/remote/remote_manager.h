@@ -19,7 +19,8 @@ public:
     void Describe(Fields& fields) override { configured.Describe(fields); }
     void Construct(RDataRemote& dataRemote);
 
-    static bool IsInCheatMode() { return false; }
+    /// Whether the testers' cheats show: off in normal play; `--cheats` or the remote `cheat_menu` turns them on.
+    static bool IsInCheatMode();
     static std::string GetStringWithKey(Remotes key, const std::string& fallback);
 
     static float GetPlayerMovementFactor();

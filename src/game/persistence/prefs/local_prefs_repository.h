@@ -15,6 +15,9 @@ public:
     bool Exists(const std::string& key) override;
     void Save() override;
 
+    /// Forgets every record read or written, so that the next read goes to the tables again.
+    static void ClearCache() { cache->clear(); }
+
 private:
     Scalar GetScalar(const std::string& key, const Scalar& defaultVal) override;
     void SetScalar(const std::string& key, const Scalar& value) override;

@@ -1,6 +1,7 @@
 #include "game/progression/tasks/task_types.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <map>
 
@@ -52,6 +53,30 @@ std::optional<std::pair<double, E>> AmountAndKind(const std::string& requirement
     return std::pair(*amount, *kind);
 }
 
+/// A task that asks for an amount and one of E's members, each member described by its own form.
+template <NamedEnum E, std::size_t Forms>
+class KindTask : public TaskOf<> {
+public:
+    explicit KindTask(const std::array<std::string_view, Forms>& forms) : forms(forms) {}
+    std::string Description() const override {
+        return fmt::format(fmt::runtime(forms.at(std::size_t(kind))), Plain(progress.RequirementAmount()));
+    }
+
+protected:
+    bool ReadRequirement(const std::string& requirement) override {
+        const auto read = AmountAndKind<E>(requirement);
+        if (!read) return false;
+        progress.SetRequirementAmount(read->first);
+        kind = read->second;
+        return true;
+    }
+
+    E kind{};
+
+private:
+    std::array<std::string_view, Forms> forms;
+};
+
 /// A task that asks for a count alone and adds one for each time its event is raised.
 template <auto& TheEvent>
 class CountTask : public TaskOf<> {
@@ -76,22 +101,12 @@ private:
     std::string form;
 };
 
-class BotTask : public TaskOf<> {
+class BotTask : public KindTask<BotTaskType, 3> {
 public:
-    std::string Description() const override {
-        constexpr std::string_view forms[] = {"HUNTERS COLLECT {} FISH", "GATHERER CARRY {} CAPACITY",
-                                              "MAKE {} HUNTER OR GATHERER UPGRADES"};
-        return fmt::format(fmt::runtime(forms[int(kind)]), Plain(progress.RequirementAmount()));
-    }
+    BotTask()
+        : KindTask({"HUNTERS COLLECT {} FISH", "GATHERER CARRY {} CAPACITY", "MAKE {} HUNTER OR GATHERER UPGRADES"}) {}
 
 protected:
-    bool ReadRequirement(const std::string& requirement) override {
-        const auto read = AmountAndKind<BotTaskType>(requirement);
-        if (!read) return false;
-        progress.SetRequirementAmount(read->first);
-        kind = read->second;
-        return true;
-    }
     void SubscribeEvents() override {
         switch (kind) {
             case BotTaskType::Hunter:
@@ -105,9 +120,6 @@ protected:
                 break;
         }
     }
-
-private:
-    BotTaskType kind = BotTaskType::Hunter;
 };
 
 /// Counts what the wallet gains of one currency, or what it loses: the difference from the last look, so that
@@ -226,23 +238,13 @@ private:
     CurrencyType currency{};
 };
 
-class UpgradeTask : public TaskOf<> {
+class UpgradeTask : public KindTask<UpgradeTaskType, 6> {
 public:
-    std::string Description() const override {
-        constexpr std::string_view forms[] = {"{} UPGRADES FROM UPGRADE PANEL",  "{} UPGRADES FROM BLACK MARKET",
-                                              "{} UPGRADES FROM GREEN MARKET",   "{} UPGRADES FROM DEEP MARKET",
-                                              "{} UPGRADES FROM DEEP CONVERTER", "{} UPGRADES FROM SHOP"};
-        return fmt::format(fmt::runtime(forms[int(kind)]), Plain(progress.RequirementAmount()));
-    }
+    UpgradeTask()
+        : KindTask({"{} UPGRADES FROM UPGRADE PANEL", "{} UPGRADES FROM BLACK MARKET", "{} UPGRADES FROM GREEN MARKET",
+                    "{} UPGRADES FROM DEEP MARKET", "{} UPGRADES FROM DEEP CONVERTER", "{} UPGRADES FROM SHOP"}) {}
 
 protected:
-    bool ReadRequirement(const std::string& requirement) override {
-        const auto read = AmountAndKind<UpgradeTaskType>(requirement);
-        if (!read) return false;
-        progress.SetRequirementAmount(read->first);
-        kind = read->second;
-        return true;
-    }
     void SubscribeEvents() override {
         switch (kind) {
             case UpgradeTaskType::Upgrade:
@@ -271,8 +273,6 @@ private:
         if (kind == UpgradeTaskType::GreenMarket) return value >= 11 && value <= 13;
         return value >= 14 && value <= 18;
     }
-
-    UpgradeTaskType kind = UpgradeTaskType::Upgrade;
 };
 
 class IAPTask : public TaskOf<> {

@@ -13,13 +13,34 @@ namespace {
 
 constexpr std::string_view kGrantSource = "IAP_Shop";
 
+/// One infinite key: where its flag is saved, the currency that holds it and the pack that sells it.
+struct InfiniteKeyKind {
+    bool (RDataIAP::*stored)();
+    void (RDataIAP::*store)(bool);
+    CurrencyType currency;
+    IAPNames pack;
+};
+
+constexpr InfiniteKeyKind kBottleKey{&RDataIAP::GetInfiniteBottleKey, &RDataIAP::SetInfiniteBottleKey,
+                                     CurrencyType::key_bottle_infinite, IAPNames::keybottles};
+constexpr InfiniteKeyKind kFishBoneKey{&RDataIAP::GetInfiniteFishBoneKey, &RDataIAP::SetInfiniteFishBoneKey,
+                                       CurrencyType::key_fishbone_infinite, IAPNames::keyfishbones};
+constexpr InfiniteKeyKind kShellBlueKey{&RDataIAP::GetInfiniteShellBlueKey, &RDataIAP::SetInfiniteShellBlueKey,
+                                        CurrencyType::key_shell_blue_infinite, IAPNames::keyshellblues};
+constexpr InfiniteKeyKind kDeepBoneKey{&RDataIAP::GetInfiniteDeepBoneKey, &RDataIAP::SetInfiniteDeepBoneKey,
+                                       CurrencyType::key_deepbone_infinite, IAPNames::keydeepbones};
+constexpr InfiniteKeyKind kBombKey{&RDataIAP::GetInfiniteBombKey, &RDataIAP::SetInfiniteBombKey,
+                                   CurrencyType::key_bomb_infinite, IAPNames::keybombs};
+constexpr InfiniteKeyKind kEsncKey{&RDataIAP::GetInfiniteEsncKey, &RDataIAP::SetInfiniteEsncKey,
+                                   CurrencyType::key_esnc_infinite, IAPNames::keyesncs};
+
 /// Owned once the flag says so, or the wallet holds the key, or the store reports its pack as bought; then for good.
-bool InfiniteKey(bool stored, CurrencyType currency, IAPNames pack, void (RDataIAP::*store)(bool), RDataIAP& data) {
-    if (stored) return true;
+bool InfiniteKey(RDataIAP& data, const InfiniteKeyKind& key) {
+    if ((data.*key.stored)()) return true;
     const RProductContainer* products = IAPShopManager::Products();
-    const RProductData* product = products ? products->GetProductData(pack) : nullptr;
-    if (!EconomyManager::HasCurrency(currency) && !(product && product->purchasedBefore)) return false;
-    (data.*store)(true);
+    const RProductData* product = products ? products->GetProductData(key.pack) : nullptr;
+    if (!EconomyManager::HasCurrency(key.currency) && !(product && product->purchasedBefore)) return false;
+    (data.*key.store)(true);
     return true;
 }
 
@@ -74,39 +95,27 @@ void IAPShopManager::SetSpecialOfferPurchased(ShopSpecialOfferType type, bool is
 }
 
 bool IAPShopManager::GetInfiniteBottleKey() {
-    RDataIAP& data = **dataIAP;
-    return InfiniteKey(data.GetInfiniteBottleKey(), CurrencyType::key_bottle_infinite, IAPNames::keybottles,
-                       &RDataIAP::SetInfiniteBottleKey, data);
+    return InfiniteKey(**dataIAP, kBottleKey);
 }
 
 bool IAPShopManager::GetInfiniteFishBoneKey() {
-    RDataIAP& data = **dataIAP;
-    return InfiniteKey(data.GetInfiniteFishBoneKey(), CurrencyType::key_fishbone_infinite, IAPNames::keyfishbones,
-                       &RDataIAP::SetInfiniteFishBoneKey, data);
+    return InfiniteKey(**dataIAP, kFishBoneKey);
 }
 
 bool IAPShopManager::GetInfiniteShellBlueKey() {
-    RDataIAP& data = **dataIAP;
-    return InfiniteKey(data.GetInfiniteShellBlueKey(), CurrencyType::key_shell_blue_infinite, IAPNames::keyshellblues,
-                       &RDataIAP::SetInfiniteShellBlueKey, data);
+    return InfiniteKey(**dataIAP, kShellBlueKey);
 }
 
 bool IAPShopManager::GetInfiniteDeepBoneKey() {
-    RDataIAP& data = **dataIAP;
-    return InfiniteKey(data.GetInfiniteDeepBoneKey(), CurrencyType::key_deepbone_infinite, IAPNames::keydeepbones,
-                       &RDataIAP::SetInfiniteDeepBoneKey, data);
+    return InfiniteKey(**dataIAP, kDeepBoneKey);
 }
 
 bool IAPShopManager::GetInfiniteBombKey() {
-    RDataIAP& data = **dataIAP;
-    return InfiniteKey(data.GetInfiniteBombKey(), CurrencyType::key_bomb_infinite, IAPNames::keybombs,
-                       &RDataIAP::SetInfiniteBombKey, data);
+    return InfiniteKey(**dataIAP, kBombKey);
 }
 
 bool IAPShopManager::GetInfiniteEsncKey() {
-    RDataIAP& data = **dataIAP;
-    return InfiniteKey(data.GetInfiniteEsncKey(), CurrencyType::key_esnc_infinite, IAPNames::keyesncs,
-                       &RDataIAP::SetInfiniteEsncKey, data);
+    return InfiniteKey(**dataIAP, kEsncKey);
 }
 
 std::vector<CurrencyAmount> IAPShopManager::ConvertGrandDataToCurrencyAmountList(

@@ -270,6 +270,18 @@ Task<> TeamChatManager::GrantRewardAsync(std::int32_t maxReceiver, std::string r
                       nullptr);
 }
 
+template <class Kind>
+std::function<void()> TeamChatManager::MarkAfterward(std::set<std::string>& marked, std::string messageId,
+                                                     void (Kind::*mark)()) {
+    return [this, &marked, messageId = std::move(messageId), mark] {
+        marked.insert(messageId);
+        const auto message = std::dynamic_pointer_cast<Kind>(FindMessage(messageId));
+        if (!message) return;
+        ((*message).*mark)();
+        OnMessageUpdate.Invoke(message);
+    };
+}
+
 Task<> TeamChatManager::SendHelpAsync(std::string targetMessageId, CancellationToken cancellationToken) {
     if (targetMessageId.empty()) {
         OnChatError.Invoke("Input Error", "Target message ID is required");
@@ -278,13 +290,7 @@ Task<> TeamChatManager::SendHelpAsync(std::string targetMessageId, CancellationT
     return SendAction({"send_help", "Failed to receive acknowledgment for help",
                        "Failed to send help. Reason: ", "SendHelpAsync canceled: "},
                       ToJson(TargetMessagePayload{targetMessageId}), std::move(cancellationToken),
-                      [this, targetMessageId] {
-                          _helpedMessageIds.insert(targetMessageId);
-                          const auto help = std::dynamic_pointer_cast<HelpMessage>(FindMessage(targetMessageId));
-                          if (!help) return;
-                          help->Help();
-                          OnMessageUpdate.Invoke(help);
-                      });
+                      MarkAfterward(_helpedMessageIds, targetMessageId, &HelpMessage::Help));
 }
 
 Task<> TeamChatManager::ClaimRewardAsync(std::string targetMessageId, CancellationToken cancellationToken) {
@@ -295,13 +301,7 @@ Task<> TeamChatManager::ClaimRewardAsync(std::string targetMessageId, Cancellati
     return SendAction({"claim_reward", "Failed to receive acknowledgment for help",
                        "Failed to claim reward. Reason: ", "ClaimRewardAsync canceled: "},
                       ToJson(TargetMessagePayload{targetMessageId}), std::move(cancellationToken),
-                      [this, targetMessageId] {
-                          _claimedMessageIds.insert(targetMessageId);
-                          const auto reward = std::dynamic_pointer_cast<RewardMessage>(FindMessage(targetMessageId));
-                          if (!reward) return;
-                          reward->Claim();
-                          OnMessageUpdate.Invoke(reward);
-                      });
+                      MarkAfterward(_claimedMessageIds, targetMessageId, &RewardMessage::Claim));
 }
 
 std::string TeamChatManager::GetReportUrl() {

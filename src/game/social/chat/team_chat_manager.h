@@ -77,6 +77,10 @@ private:
     void UnsubscribeFromEvents();
     Task<> SendAction(Action action, std::string payload, CancellationToken cancellationToken,
                       std::function<void()> effect);
+    /// What an acknowledged help or claim does: remembers the message as marked, marks it if it is held and of that
+    /// kind, and tells the screens.
+    template <class Kind>
+    std::function<void()> MarkAfterward(std::set<std::string>& marked, std::string messageId, void (Kind::*mark)());
 
     // What the shared connection and its client say.
     void HandleQuillmorStatusChanged(bool connected);
