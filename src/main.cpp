@@ -26,6 +26,7 @@ int Play(int argc, char** argv) {
     std::string size = "540x960";
     std::string store;
     bool cheats = false;
+    std::string ads;
     CLI::App flags("Zarvelune: eat, grow, and find your way down into the deep.", "zarvelune");
     flags.add_option("--data-dir", dataDir, "Where the game is saved [$XDG_DATA_HOME/zarvelune]")->type_name("DIR");
     flags.add_option("--remote-config", remoteConfig, "A JSON object of values to lay over the shipped ones")
@@ -33,6 +34,7 @@ int Play(int argc, char** argv) {
     flags.add_option("--size", size, "The window's size [540x960]")->type_name("WxH");
     flags.add_option("--store", store, "How the local store answers, and what it charges")->type_name("FILE");
     flags.add_flag("--cheats", cheats, "Shows the testers' cheat menu");
+    flags.add_option("--ads", ads, "How the local ad network fills, and what its ads earn")->type_name("FILE");
     flags.set_version_flag("--version", fmt::format("zarvelune {}", BuildVersion()));
     try {
         flags.parse(argc, argv);
@@ -50,6 +52,7 @@ int Play(int argc, char** argv) {
     if (!remoteConfig.empty()) options.remoteConfig = remoteConfig;
     if (!store.empty()) options.store = store;
     options.cheats = cheats;
+    if (!ads.empty()) options.ads = ads;
     LaunchGame(options);
     window.Run(application);
     return EXIT_SUCCESS;

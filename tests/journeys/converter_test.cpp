@@ -39,16 +39,23 @@ protected:
 
 TEST_F(ConverterJourney, ABatchFinishesWhileTheGameIsClosedAndPaysOnceWhenEverTheGameIsKilled) {
     StartInTheDeepSea();
-    // The last of the Coral Sea's quests comes first, as it does for every player who has opened the statue gate.
-    const auto kingOfTheSeas = QuestManager::GetQuestDetails("KingOfTheSeas")->questDetailData;
-    kingOfTheSeas->state = QuestState::Completed;
-    kingOfTheSeas->isQuestCompleted = true;
+    // The Coral Sea's last quest and the seismograph's opening come first, as they do for every player down here.
+    for (const char* earlier : {"KingOfTheSeas", "Seismograph"}) {
+        const auto done = QuestManager::GetQuestDetails(earlier)->questDetailData;
+        done->state = QuestState::Completed;
+        done->isQuestCompleted = true;
+    }
     ASSERT_EQ(State(), ConverterState::Inactivated);
     Take(MeltingField);
     EXPECT_EQ(State(), ConverterState::PreQuest);
     Finish(MeltingField);
     while (CanPress("Collect")) Press("Collect");
     ASSERT_TRUE(game->RunUntil([] { return State() == ConverterState::Idle; }, 3));
+    // Its drone brings the news to the seismograph, and the field then shows where its reagent is hunted.
+    ASSERT_TRUE(game->RunUntil([] { return OnScreen("A drone is back!").has_value(); }, 12)) << "no drone came";
+    Press("Continue");
+    ASSERT_TRUE(game->RunUntil([] { return OnScreen("QuestHint/Continue").has_value(); }, 5));
+    Press("QuestHint/Continue");
     DismissScreens();
 
     // The creature comes back from the grounds with 40 red gems; the field takes them and melts them.

@@ -70,10 +70,7 @@ std::vector<Transaction> PromisedRewards() {
         rewards.push_back({EnumName(quest), NameInAnalytics(reward.type), reward.amount});
     };
     for (const QuestManBasic* giver : FindAllInScenes<QuestManBasic>(Search::IncludeInactive)) {
-        // The Deep Sea's givers wait beyond the elevator.
-        const Transform* root = &giver->GetTransform();
-        while (root->Parent()) root = root->Parent();
-        if (root->GetObject().Name() != "Level1") continue;
+        if (giver->GetSettings()->mapLevel != 1) continue;  // The Deep Sea's come after this sea's story.
         promise(giver->Details()->name, giver->Details()->reward);
         promise(giver->Details()->name, giver->Require<QuestExtraReward>().ExtraReward());
     }

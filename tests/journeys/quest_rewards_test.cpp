@@ -62,15 +62,13 @@ using PlaythroughOfTheGivers = QuestTest;
 TEST_F(PlaythroughOfTheGivers, QuittingAtEveryRewardStillEndsWithEightKeysAndEveryFishbone) {
     Start();
     double fishbones = Wallet(c_fishbone);
-    // The Coral Sea's givers; the Deep Sea's lie beyond the elevator.
-    const auto isInTheCoralSea = [](const QuestManBasic* giver) {
-        const Transform* root = &giver->GetTransform();
-        while (root->Parent()) root = root->Parent();
-        return root->GetObject().Name() == "Level1";
+    const auto coralSea = [] {
+        std::vector<QuestManBasic*> givers = Givers();
+        std::erase_if(givers, [](const QuestManBasic* giver) { return giver->GetSettings()->mapLevel != 1; });
+        return givers;
     };
-    for (std::size_t index = 0; index < Givers().size(); ++index) {
-        if (!isInTheCoralSea(Givers()[index])) continue;
-        const QuestDetails quest = *Givers()[index]->Details();
+    for (std::size_t index = 0; index < coralSea().size(); ++index) {
+        const QuestDetails quest = *coralSea()[index]->Details();
         SCOPED_TRACE(EnumName(quest.name));
         for (const QuestReward& reward : {quest.reward, Giver(quest.name).Require<QuestExtraReward>().ExtraReward()}) {
             if (reward.type == c_fishbone) fishbones += reward.amount;

@@ -5,6 +5,7 @@
 #include "engine/injection/lifetime_scope.h"
 #include "engine/scene/application.h"
 #include "game/mainquest/elevator/submarine_elevator_system.h"
+#include "game/mainquest/quests/quest_manager.h"
 #include "game/persistence/repositories/r_data_experience.h"
 #include "support/quest_test.h"
 
@@ -28,6 +29,10 @@ protected:
         auto saved = std::make_shared<LevelData>(*resolver.Resolve<RDataExperience>().GetLevel());
         saved->level = level;
         resolver.Resolve<RDataExperience>().SetLevel(saved);
+        // Every player down here has finished the Coral Sea's last quest, which the Deep Sea's first follows.
+        const auto coralSeasLast = QuestManager::GetQuestDetails("KingOfTheSeas")->questDetailData;
+        coralSeasLast->state = QuestState::Completed;
+        coralSeasLast->isQuestCompleted = true;
         Restart();
         CloseDealPanels();
         WarpTo(FindInScenes<SubmarineElevatorSystem>()->UpDockPosition());

@@ -4,11 +4,13 @@
 #include "engine/camera/camera.h"
 #include "game/app/events/enemy_events.h"
 #include "game/app/events/player_events.h"
+#include "game/app/levels/base_manager.h"
 #include "game/economy/experience/experience_manager.h"
 #include "game/economy/stats/stat_manager.h"
 #include "game/economy/wallet/economy_manager.h"
 #include "game/enemies/core/base_enemy_controller.h"
 #include "game/enemies/core/enemy_collection.h"
+#include "game/player/controller/player_controller.h"
 #include "game/player/stomach/capacity_manager.h"
 
 namespace zarv {
@@ -16,6 +18,16 @@ namespace {
 
 /// A stomach that is sold with at least this share of it in use makes a trip.
 constexpr double kFullShare = 0.8;
+/// Within this of a base, a smaller stomach is a sale; elsewhere a gatherer bot took its share.
+constexpr float kAtABase = 8;
+
+bool IsAtABase() {
+    const Vec3 creature = PlayerController::GetAgentPosition();
+    return std::ranges::any_of(FindAllInScenes<BaseManager>(), [&creature](const BaseManager* base) {
+        const Vec3 place = base->GetTransform().Position();
+        return glm::distance(Vec2(place.x, place.z), Vec2(creature.x, creature.z)) < kAtABase;
+    });
+}
 /// The catching speed at which a catch takes its kind's base duration.
 constexpr double kReferenceSpeed = 16;
 
@@ -82,7 +94,7 @@ void PacingLog::OnCatch(EnemyType type) {
 
 void PacingLog::NoteStomach() {
     const int before = std::exchange(load, CapacityManager::CurrentCapacity());
-    if (load >= before) return;
+    if (load >= before || !IsAtABase()) return;
     const double hunted = std::exchange(huntedSeconds, 0);
     if (before < CapacityManager::MaxCapacity() * kFullShare) return;
     Level& level = CurrentLevel();

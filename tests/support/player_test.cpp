@@ -15,8 +15,10 @@ ZARV_ENUM(TestBonus, Only);
 
 PlayerTest::PlayerTest() {
     dataFolder.Write("storage.json", R"({"Tutorial": {"IsFinished": true, "IsEventSent": true}})");
-    // It would take the screen from any test that levels up.
-    dataFolder.Write("no-cinematic.json", R"({"level2_divozi_cinematic_sequence_activation": false})");
+    // It would take the screen from any test that levels up; the linear quest chain would take the quest list's place
+    // and pay for the goals that these tests count.
+    dataFolder.Write("no-cinematic.json",
+                     R"({"level2_divozi_cinematic_sequence_activation": false, "linear_quest_enabled": false})");
     options.remoteConfig = dataFolder.Path() / "no-cinematic.json";
 }
 

@@ -39,7 +39,7 @@ Driver::Driver(Options initial) : options(std::move(initial)), lock(options.data
 void Driver::Start() {
     application.emplace(Application::Settings{GameRegistry(), options.contentFolders, options.dataFolder});
     Screen::SetSize(options.size);
-    LaunchGame({options.remoteConfig, options.store, options.cheats});
+    LaunchGame({options.remoteConfig, options.store, options.cheats, options.ads});
     PublisherServices::Install(std::make_shared<LoggedLinks>());
 }
 

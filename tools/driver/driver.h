@@ -29,6 +29,8 @@ public:
         std::optional<std::filesystem::path> store;
         /// Shows the testers' cheat menu.
         bool cheats = false;
+        /// Settings for the local ad network, laid over the shipped ones.
+        std::optional<std::filesystem::path> ads;
         /// Searched in order; empty means the shipped content.
         std::vector<std::filesystem::path> contentFolders;
     };

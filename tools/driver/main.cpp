@@ -16,6 +16,7 @@ int Serve(int argc, char** argv) {
     std::string content;
     std::string store;
     bool cheats = false;
+    std::string ads;
     CLI::App flags("Plays Zarvelune without a window, by JSON commands on standard input.", "zarvelune-driver");
     flags.add_option("--data-dir", dataDir, "Where the game is saved")->required()->type_name("DIR");
     flags.add_option("--seed", options.seed, "The seed of the game's random numbers [1]");
@@ -25,6 +26,7 @@ int Serve(int argc, char** argv) {
         ->type_name("FILE");
     flags.add_option("--store", store, "How the local store answers, and what it charges")->type_name("FILE");
     flags.add_flag("--cheats", cheats, "Shows the testers' cheat menu");
+    flags.add_option("--ads", ads, "How the local ad network fills, and what its ads earn")->type_name("FILE");
     flags.add_option("--content", content, "Content files to use before the shipped ones")
         ->check(CLI::ExistingDirectory);
     try {
@@ -39,6 +41,7 @@ int Serve(int argc, char** argv) {
     if (!remoteConfig.empty()) options.remoteConfig = remoteConfig;
     if (!store.empty()) options.store = store;
     options.cheats = cheats;
+    if (!ads.empty()) options.ads = ads;
     if (!content.empty()) options.contentFolders = {content, Application::ShippedContentFolder()};
 
     Driver driver(options);

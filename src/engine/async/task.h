@@ -1,5 +1,7 @@
 #pragma once
 
+#include <source_location>
+
 #include "engine/async/task_core.h"
 
 namespace zarv {
@@ -24,8 +26,9 @@ public:
             this->state->SetOwner(&self);
         }
 
-        Task get_return_object() {
-            this->state->Begin(std::coroutine_handle<promise_type>::from_promise(*this));
+        // The default argument is read where the coroutine starts, so it names the coroutine.
+        Task get_return_object(std::source_location start = std::source_location::current()) {
+            this->state->Begin(std::coroutine_handle<promise_type>::from_promise(*this), start.function_name());
             return Task(this->state);
         }
     };

@@ -54,8 +54,9 @@ void TaskCore::RethrowUnlessSucceeded() {
     }
 }
 
-void TaskCore::Begin(std::coroutine_handle<> coroutine) {
+void TaskCore::Begin(std::coroutine_handle<> coroutine, const char* function) {
     Retain();
+    startedIn = function;
     frame = coroutine;
     older = std::exchange(newestWithFrame, this);
     if (older) older->newer = this;
@@ -143,6 +144,15 @@ void TaskCore::WakeWaiters() {
 
 int TaskCore::LiveCount() {
     return framesAlive;
+}
+
+std::vector<std::string> TaskCore::LiveTasks() {
+    std::vector<std::string> tasks;
+    for (const TaskCore* task = newestWithFrame; task; task = task->older) {
+        const std::string function = task->startedIn ? task->startedIn : "a coroutine";
+        tasks.push_back(task->Owner() ? fmt::format("{} of {}", function, task->Owner()->DebugName()) : function);
+    }
+    return tasks;
 }
 
 void TaskCore::WakeWaitersOfAbandoned() {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/errors.h"
 #include "engine/core/tracked.h"
@@ -43,7 +44,8 @@ public:
     /// Throws what ended the task, unless it succeeded.
     void RethrowUnlessSucceeded();
 
-    void Begin(std::coroutine_handle<> coroutine);
+    /// `function` names the coroutine, for reports of tasks that never ended.
+    void Begin(std::coroutine_handle<> coroutine, const char* function = nullptr);
     /// Called by every awaiter. False means that the task was abandoned while it ran and that its frame,
     /// the awaiter included, has just been destroyed.
     bool Suspend();
@@ -60,6 +62,8 @@ public:
     void RemoveWaiter(TaskLink& link);
 
     static int LiveCount();
+    /// Each task that still has its frame: the function that started it, and its owner's path where it has one.
+    static std::vector<std::string> LiveTasks();
     /// Resumes those who awaited a task that has since been abandoned.
     static void WakeWaitersOfAbandoned();
     static void AbandonAll();
@@ -70,6 +74,7 @@ private:
     void WakeWaiters();
 
     int references = 0;
+    const char* startedIn = nullptr;
     TaskStatus status = TaskStatus::Running;
     TaskStatus outcome = TaskStatus::Succeeded;
     bool suspended = false;

@@ -39,12 +39,13 @@ void Application::ShutDown() {
     EventBase::ClearAll();
     quitHooks.clear();
 
-    const int leakedTasks = detail::TaskCore::LiveCount();
+    const std::vector<std::string> leakedTasks = detail::TaskCore::LiveTasks();
     detail::TaskCore::AbandonAll();
     StaticBase::ResetAll();
     const int leakedObjects = Tracked::LiveCount() - trackedAtStart;
-    if (leakedTasks > 0 || leakedObjects > 0) {
-        Log::Warning("Left over at shutdown: {} objects and {} tasks", leakedObjects, leakedTasks);
+    if (!leakedTasks.empty() || leakedObjects > 0) {
+        Log::Warning("Left over at shutdown: {} objects and {} tasks{}{}", leakedObjects, leakedTasks.size(),
+                     leakedTasks.empty() ? "" : ": ", fmt::join(leakedTasks, "; "));
     }
     running = nullptr;
 }

@@ -11,6 +11,7 @@
 #include "game/hud/notifications/components.h"
 #include "game/hud/popups/global_reward_info.h"
 #include "game/hud/popups/ui_global_info.h"
+#include "game/hud/views/chutulu_tutorial_controller.h"
 #include "game/hud/views/level_up_body.h"
 #include "game/hud/views/remote_view_handler.h"
 #include "game/hud/views/respawn_button.h"
@@ -34,6 +35,7 @@ void RegisterHud(Registry& registry) {
     registry.Add<UIExperience, UIExperienceBody, UICollectedCurrencyBody>();
     registry.Add<LevelUpBody, FishAreaUI, FishUI, LevelButton, HideLevelUpButton>();
     registry.Add<UIQuestBody, UIQuest, UIQuestHint, UINextQuestLevel>();
+    registry.Add<ChutuluTutorialController>();
 
     registry.Add<AreaTextUI, LavaInfoTextUI>();
 

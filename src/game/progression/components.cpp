@@ -4,6 +4,8 @@
 #include "game/progression/conditions/components.h"
 #include "game/progression/guidance/components.h"
 #include "game/progression/indicators/components.h"
+#include "game/progression/linearquests/components.h"
+#include "game/progression/liveevents/components.h"
 #include "game/progression/quest_areas/quest_area_collection.h"
 #include "game/progression/quest_areas/quest_man_time_calculator.h"
 #include "game/progression/tasks/components.h"
@@ -17,7 +19,9 @@ void RegisterProgression(Registry& registry) {
     RegisterIndicators(registry);
     RegisterConditions(registry);
     RegisterTasks(registry);
+    RegisterLiveEvents(registry);
     registry.Add<QuestAreaCollection, QuestManTimeCalculator>();
+    RegisterLinearQuests(registry);
 }
 
 }  // namespace zarv

@@ -38,6 +38,8 @@
 #include "game/enemies/spawning/spawner_saver.h"
 #include "game/hud/feedback/joystick_system.h"
 #include "game/hud/views/view_system.h"
+#include "game/mainquest/chutulu/chutulu_quest_manager.h"
+#include "game/mainquest/firezone/fire_zone_quest_manager.h"
 #include "game/mainquest/quests/quest_manager.h"
 #include "game/persistence/prefs/local_prefs_repository.h"
 #include "game/persistence/storage/r_data_inject_handler.h"
@@ -48,6 +50,7 @@
 #include "game/progression/guidance/two_point_line_drawer.h"
 #include "game/progression/indicators/indicator_manager.h"
 #include "game/progression/indicators/quest_indicator_extensions.h"
+#include "game/progression/liveevents/runtime_event_system.h"
 #include "game/progression/quest_areas/quest_area_collection.h"
 #include "game/progression/tutorial/tutorial_manager.h"
 
@@ -108,6 +111,8 @@ void RegisterSceneComponents(ContainerBuilder& builder) {
 
     builder.RegisterComponent<GateManager>();
     builder.RegisterComponent<QuestManager>();
+    builder.RegisterComponent<FireZoneQuestManager>();
+    builder.RegisterComponent<ChutuluQuestManager>();
     builder.RegisterComponent<FarmManager>();
     builder.RegisterComponent<ConverterStatMapping>();
     builder.RegisterComponent<EnergyCargoCapacity>();
@@ -132,6 +137,9 @@ void RegisterSceneComponents(ContainerBuilder& builder) {
     builder.RegisterComponent<OfferManager>();
     builder.RegisterComponent<IAPShopStatMapping>();
     builder.RegisterComponent<UIShopController>();
+
+    // The live event is settled before the injector hands the event's screens and spawners their dependencies.
+    builder.RegisterComponent<RuntimeEventSystem>();
 
     builder.RegisterComponent<GameInjector>();
     builder.RegisterComponent<SpawnerSaver>();

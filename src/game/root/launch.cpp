@@ -3,6 +3,7 @@
 #include "engine/scene/content.h"
 #include "engine/scene/scene.h"
 #include "game/app/startup/scene_index.h"
+#include "platform/ads/ad_services.h"
 #include "platform/publisher/publisher_services.h"
 #include "platform/store/store_services.h"
 
@@ -23,6 +24,7 @@ void LaunchGame(const LaunchOptions& options) {
     PublisherServices::Install(std::make_shared<LocalPublisherTime>());
     StoreServices::Install(
         std::make_shared<LocalStore>(StoreServices::LoadSettings(options.store), StoreServices::ReceiptsFile()));
+    AdServices::Install(std::make_shared<LocalAdNetwork>(AdServices::LoadSettings(options.ads)));
     Scenes::Load(SceneIndex::kSplash);
 }
 

@@ -12,10 +12,12 @@ struct LaunchOptions {
     std::optional<std::filesystem::path> store;
     /// Shows the testers' cheats, as the remote `cheat_menu` would.
     bool cheats = false;
+    /// Settings for the local ad network laid over the shipped ones: its fills, waits and earnings.
+    std::optional<std::filesystem::path> ads;
 };
 
 /// Installs the local platform services and starts loading the first scene. Call it once the application exists.
-/// Throws `FileError` when the remote configuration or store file that was asked for cannot be read.
+/// Throws `FileError` when the remote configuration store or ad network file that was asked for cannot be read.
 void LaunchGame(const LaunchOptions& options = {});
 
 }  // namespace zarv

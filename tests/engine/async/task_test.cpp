@@ -6,6 +6,7 @@
 namespace zarv {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using Tasks = EngineTest;
@@ -18,6 +19,8 @@ struct Worker : Tracked {
         trace += std::to_string(value);
         co_return value;
     }
+
+    Task<> Await(Task<> other) { co_await other; }
 
     Task<> Fail() {
         co_await NextFrame();
@@ -117,6 +120,17 @@ TEST_F(Tasks, AnErrorIsLoggedOnlyWhenNobodyTakesIt) {
         EXPECT_THROW(all.Result(), Error);
     }
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Worker: sunk")));
+}
+
+TEST_F(Tasks, ThoseLeftAtShutdownAreNamedByTheirFunctionAndTheirOwner) {
+    std::string trace;
+    Worker worker(trace);
+    const CompletionSource<> never;
+    const Task<> held = worker.Await(never.GetTask());
+    Restart();
+    EXPECT_THAT(log.TakeWarnings(),
+                ElementsAre(AllOf(HasSubstr("Left over at shutdown"), HasSubstr("1 tasks"), HasSubstr("Worker::Await("),
+                                  HasSubstr(" of " + worker.DebugName()))));
 }
 
 TEST_F(Tasks, FirstOfStopsItsOwnerlessLosers) {

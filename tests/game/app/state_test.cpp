@@ -135,6 +135,8 @@ TEST_F(Zones, TheLinearQuestsViewReturnsOnlyWhileThoseQuestsAreOn) {
     EXPECT_FALSE(returns());
     remote->Merge(R"({"linear_quest_enabled": true})", "test");
     Get<RDataExperience>().GetLevel()->level = 2;
+    EXPECT_FALSE(returns()) << "the chain has not opened it yet";
+    *LinearQuestFlag::isOpened = true;
     EXPECT_TRUE(returns());
     for (bool* obstacle : {&*TutorialFlag::isTutorial, &*LinearQuestFlag::didTakeReward}) {
         *obstacle = true;

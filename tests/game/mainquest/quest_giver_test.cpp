@@ -50,8 +50,10 @@ TEST_F(QuestGiverTest, TheChainCanBeWalkedAndPaysEveryKey) {
     std::set<QuestNameLibrary> earlier{Null};
     std::set<CurrencyType> items;
     std::set<CurrencyType> keys;
-    ASSERT_EQ(Givers().size(), 18u);
-    for (QuestManBasic* giver : Givers()) {
+    std::vector<QuestManBasic*> coralSea = Givers();
+    std::erase_if(coralSea, [](const QuestManBasic* giver) { return giver->GetSettings()->mapLevel != 1; });
+    ASSERT_EQ(coralSea.size(), 15u);
+    for (QuestManBasic* giver : coralSea) {
         const QuestDetails& quest = *giver->Details();
         SCOPED_TRACE(EnumName(quest.name));
         EXPECT_TRUE(earlier.contains(quest.conditionQuestName));

@@ -110,9 +110,11 @@ TEST_F(PlacedHintTest, ACatchHintLoadsAFarAreaAndShowsItsPreyOrDoesNothing) {
     Start();
     Wait(1);
     const VirtualCamera* usual = VirtualCamera::Live();
-    Object& hint = Instantiate(Template("guidance/catch_hint").Prototype());
-    const VirtualCamera& camera = *hint.FindInChildren<VirtualCamera>(Search::IncludeInactive);
-    FindInScenes<LifetimeScope>()->GetResolver().Inject(hint);
+    // The level's own, where it has one: a second would answer the same call.
+    const CatchFishHintCameraAction* shipped = FindInScenes<CatchFishHintCameraAction>(Search::IncludeInactive);
+    Object* hint = shipped ? &shipped->GetObject() : &Instantiate(Template("guidance/catch_hint").Prototype());
+    const VirtualCamera& camera = *hint->FindInChildren<VirtualCamera>(Search::IncludeInactive);
+    if (!shipped) FindInScenes<LifetimeScope>()->GetResolver().Inject(*hint);
 
     HintQuestItem::OnHintQuestItem.Invoke({.kind = LQuestCatchFish, .requiredLevel = 99});
     Wait(0.5);

@@ -67,6 +67,8 @@ protected:
 
 TEST_F(IndicatorItemsTest, APuzzleIsMarkedWhileAPieceIsCarriedAndWhileItsPrizeWaits) {
     Start();
+    // The shipped jigsaws' own arrows would answer the same events.
+    for (PuzzleIndicatorItem* shipped : FindAllInScenes<PuzzleIndicatorItem>()) shipped->SetEnabled(false);
     Place<PuzzleIndicatorItem>(Object::Create("Puzzle"), R"({"puzzleType": "ShellPuzzle", "config":
         {"nullStateColor": "#FFA726", "needCollectedStateColor": "#5BE83A", "indicatorSprite": "icons/hud/star"}})");
     PuzzleBusSystem::OnPuzzlePieceCarrying.Invoke(Puzzles::BottlePuzzle);

@@ -137,14 +137,15 @@ TEST_F(IndicatorsTest, ARunningQuestsAreaHasAnArrowUntilItsNeedIsMetEvenAfterARe
 }
 
 TEST_F(IndicatorsTest, EveryGiverIsMarkedByExactlyOneKindOfArrow) {
-    constexpr int kFirstDeepSeaLevel = 6;
     Start();
+    // Each sea lists its own givers, the Deep Sea's from its first level on.
+    constexpr int kFirstDeepSeaLevel = 6;
     for (QuestManBasic* giver : Givers()) {
-        // Each sea lists its own givers, the Deep Sea's from its first level on.
-        const QuestManCollection& levels = *giver->GetTransform().Parent()->GetObject().Find<QuestManCollection>();
-        const bool isDeep = &levels != FindInScenes<QuestManCollection>();
-        const int required = giver->GetSettings()->questRequiredLevel;
-        const QuestLevelCollection* level = levels.GetCollection(isDeep ? required - kFirstDeepSeaLevel : required);
+        const QuestSettings& settings = *giver->GetSettings();
+        const bool isDeep = settings.mapLevel == 2;
+        const QuestManCollection& levels = *giver->FindInParents<QuestManCollection>();
+        const QuestLevelCollection* level =
+            levels.GetCollection(settings.questRequiredLevel - (isDeep ? kFirstDeepSeaLevel : 0));
         const auto listed = level ? std::ranges::count(level->questMen, Ref(giver)) : 0;
         EXPECT_EQ(listed + (giver->Find<IndicatorItem>() ? 1 : 0), 1) << giver->GetObject().Name();
     }

@@ -45,7 +45,6 @@ asyncio.run(main())
 class ChatTransportTest : public EngineTest {
 protected:
     ChatTransportTest() {
-        scripts.Write("peer.py", kPeer);
         const auto port = peer.ReadLine();
         EXPECT_TRUE(port) << peer.ErrorOutput();
         address = "ws://127.0.0.1:" + port.value_or("1") + "/chat?token=secret-token";
@@ -75,8 +74,8 @@ protected:
         ASSERT_TRUE(Await([&] { return heard.size() >= heardThen; })) << text;
     }
 
-    TemporaryFolder scripts;
-    ChildProcess peer{"/usr/bin/python3", {(scripts.Path() / "peer.py").string()}};
+    /// Given its program in the command line, so that it never starts before its file exists.
+    ChildProcess peer{"/usr/bin/python3", {"-c", std::string(kPeer)}};
     std::string address;
     std::shared_ptr<ChatWebSocketClient> client = std::make_shared<ChatWebSocketClient>();
     std::vector<std::string> heard;

@@ -1,16 +1,22 @@
 #include "driver/autoplayer/autoplayer.h"
 #include "driver/autoplayer/boss_hunter.h"
+#include "driver/autoplayer/bot_buyer.h"
 
 #include "driver/autoplayer/diver.h"
+#include "driver/autoplayer/event_goer.h"
 #include "driver/autoplayer/farmer.h"
 #include "driver/autoplayer/gate_visitor.h"
 #include "driver/autoplayer/hunter.h"
+#include "driver/autoplayer/linear_quester.h"
 #include "driver/autoplayer/mechanic.h"
 #include "driver/autoplayer/pupil.h"
+#include "driver/autoplayer/puzzler.h"
 #include "driver/autoplayer/quester.h"
 #include "driver/autoplayer/refiner.h"
 #include "driver/autoplayer/shopper.h"
+#include "driver/autoplayer/storyteller.h"
 #include "driver/autoplayer/task_claimer.h"
+#include "driver/autoplayer/viewer.h"
 #include "game/economy/experience/experience_manager.h"
 #include "game/economy/wallet/economy_manager.h"
 #include "game/mainquest/quests/quest_manager.h"
@@ -39,14 +45,20 @@ bool IsMainQuestCompleted(const std::string& name) {
 
 Autoplayer::Autoplayer(Driver& driver) : driver(driver), hands(driver) {
     auto hunter = std::make_unique<Hunter>(hands);
+    errands.push_back(std::make_unique<Viewer>(hands));
     errands.push_back(std::make_unique<Pupil>(hands, *hunter));
     errands.push_back(std::make_unique<Shopper>(hands));
     errands.push_back(std::make_unique<TaskClaimer>(hands));
+    errands.push_back(std::make_unique<LinearQuester>(hands));
     errands.push_back(std::make_unique<GateVisitor>(hands));
     errands.push_back(std::make_unique<BossHunter>(hands));
     errands.push_back(std::make_unique<Diver>(hands));
     errands.push_back(std::make_unique<Farmer>(hands));
+    errands.push_back(std::make_unique<BotBuyer>(hands));
+    errands.push_back(std::make_unique<Puzzler>(hands));
     errands.push_back(std::make_unique<Mechanic>(hands, *hunter));
+    errands.push_back(std::make_unique<EventGoer>(hands, *hunter));
+    errands.push_back(std::make_unique<Storyteller>(hands));
     errands.push_back(std::make_unique<Quester>(hands, *hunter));
     errands.push_back(std::make_unique<Refiner>(hands, *hunter));
     errands.push_back(std::move(hunter));

@@ -1,6 +1,7 @@
 #include "game/app/ads/r_ad_manager.h"
 
 #include "engine/async/wait.h"
+#include "game/app/events/game_events.h"
 #include "platform/publisher/publisher_services.h"
 
 namespace zarv {
@@ -57,6 +58,8 @@ void RAdManager::OnRewardedResult(VNRewardedAdResult result) {
         const Action prize = std::exchange(*prizeAction, nullptr);
         OnRwSeen.Invoke();
         if (prize) prize();
+        // What the video paid reaches the disk at once, so that a kill before the next save cannot take it back.
+        if (prize) EventManager::Game::OnSaveGameForAndroid.Invoke();
     }
     if (CheckIsRewardedAvailable()) return;
     Run(AwaitRewardedVideo());

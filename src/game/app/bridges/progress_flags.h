@@ -14,6 +14,8 @@ struct TutorialFlag {
 struct LinearQuestFlag {
     static inline Static<bool> isActive;
     static inline Static<bool> didTakeReward;
+    /// The chain's panel has been opened in this run; until then nothing else shows it.
+    static inline Static<bool> isOpened;
 };
 
 }  // namespace zarv

@@ -8,13 +8,14 @@ namespace zarv {
 /// Marks the home base of a level.
 class BaseManager : public TransformObject {
 public:
+    void Describe(Fields& fields) override { fields("canBotDrop", canBotDrop); }
     void Construct() { *latest = GetTransform(); }
 
     Transform& GetBaseTransform() const { return GetTransform(); }
     /// The base that was injected last.
     static Ref<Transform> GetStaticTransform() { return *latest; }
 
-    /// Set once the base is bought.
+    /// Whether bots unload here: set in content, or once the base is bought.
     bool canBotDrop = false;
 
 private:

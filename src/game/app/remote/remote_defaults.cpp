@@ -52,6 +52,9 @@ void RemoteDefaults::Describe(Fields& fields) {
     fields("default_lquest_rewarded_enabled", default_lquest_rewarded_enabled);
     fields("default_notification_enabled", default_notification_enabled);
     fields("default_linear_quest_info_open_level", default_linear_quest_info_open_level);
+    fields("default_linear_quest_enabled", default_linear_quest_enabled);
+    fields("default_linear_quest_data", default_linear_quest_data);
+    fields("default_linear_quest_completed_reward", default_linear_quest_completed_reward);
     fields("default_crabclaws", default_crabclaws);
     fields("default_bottle_puzzle", default_bottle_puzzle);
     fields("default_breakable_puzzle", default_breakable_puzzle);

@@ -49,6 +49,9 @@ struct RemoteDefaults {
     bool default_lquest_rewarded_enabled = false;
     bool default_notification_enabled = false;
     int default_linear_quest_info_open_level = 2;
+    bool default_linear_quest_enabled = false;
+    JsonText default_linear_quest_data;
+    JsonText default_linear_quest_completed_reward;
     JsonText default_crabclaws;
     JsonText default_bottle_puzzle;
     JsonText default_breakable_puzzle;

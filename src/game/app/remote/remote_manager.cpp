@@ -319,11 +319,11 @@ float RemoteManager::GetMarketCostMultiplier() {
 }
 
 bool RemoteManager::GetLinearQuestEnabled() {
-    return RRemote::GetRemote<bool>(Remotes::linear_quest_enabled, false);
+    return RRemote::GetRemote<bool>(Remotes::linear_quest_enabled, defaults->default_linear_quest_enabled);
 }
 
 std::string RemoteManager::GetLinearQuestData() {
-    return WellFormedJson(Remotes::linear_quest_data, "");
+    return WellFormedJson(Remotes::linear_quest_data, defaults->default_linear_quest_data.text);
 }
 
 bool RemoteManager::GetLQuestRewardedDisabled() {
@@ -367,7 +367,7 @@ int RemoteManager::GetBaseSubscriptionOpenLevel() {
 }
 
 std::string RemoteManager::GetLinearQuestCompletedReward() {
-    return WellFormedJson(Remotes::linear_quest_completed_reward, "");
+    return WellFormedJson(Remotes::linear_quest_completed_reward, defaults->default_linear_quest_completed_reward.text);
 }
 
 bool RemoteManager::GetOfflineNotificationEnabled() {

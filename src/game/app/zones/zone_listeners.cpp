@@ -49,6 +49,7 @@ void UIViewZoneChangeListener::OnHide(ZoneTypes) {
 
 void LQuestZoneChangeListener::OnShow(ZoneTypes zone) {
     if (!RemoteManager::GetLinearQuestEnabled() || *TutorialFlag::isTutorial || *LinearQuestFlag::didTakeReward) return;
+    if (!*LinearQuestFlag::isOpened) return;
     if (experience->GetLevel()->level + 1 < kLevelAfterLinearQuests) UIViewZoneChangeListener::OnShow(zone);
 }
 

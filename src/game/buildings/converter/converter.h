@@ -162,10 +162,11 @@ class ConverterGraphic : public BaseGraphic {};
 class ConverterInteraction : public BaseInteraction {};
 
 /// What flies from a converter to the seismograph once the converter's pre-quest is done. The seismograph's quest
-/// line gives the drone; on its arrival the drone runs the callback that it was given.
+/// line gives the drone; once the player has read the news that it brings, it runs the callback that it was given.
 class ISeismographDrone {
 public:
-    virtual void Spawn(Vec3 position, Action onArrived) = 0;
+    /// `onComplete` may be empty.
+    virtual void Spawn(Vec3 position, Action onComplete) = 0;
 
 protected:
     virtual ~ISeismographDrone() = default;

@@ -9,6 +9,7 @@
 #include "engine/core/random.h"
 #include "game/app/remote/remote_manager.h"
 #include "game/buildings/farm/farm_controller.h"
+#include "game/economy/experience/experience_manager.h"
 #include "platform/notifications/local_notifications.h"
 
 namespace zarv {
@@ -184,6 +185,14 @@ double DailyEntryOfflineNotification::GetTimeUntilNextDayEvening() {
 void DailyEntryOfflineNotification::OnStart() {
     ResetNotification();
     SetNotification(GetTimeUntilNextDayEvening());
+}
+
+void RuntimeEventOfflineNotification::OnStart() {
+    if (!isInjected || ExperienceManager::GetShowingLevel() < RemoteManager::GetRuntimeEventOpenLevel()) return;
+    ResetNotification();
+    const DateTime next = runtimeEventSystem->GetNextEventStartDate();
+    if (next == DateTime::MinValue()) return;
+    SetNotification((next - DateTime::Now()).TotalSeconds());
 }
 
 void FarmOfflineNotification::Describe(Fields& fields) {

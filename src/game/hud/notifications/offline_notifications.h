@@ -8,6 +8,7 @@
 #include "game/buildings/farm/farm_collection.h"
 #include "game/enemies/spawning/statics/spawner_timer.h"
 #include "game/framework/r_behaviour.h"
+#include "game/progression/liveevents/runtime_event_system.h"
 
 namespace zarv {
 
@@ -210,6 +211,20 @@ protected:
 
 private:
     std::vector<EnemyType> enemyTypes;
+};
+
+/// The start of the next live event, scheduled at each start once events are open to the player.
+class RuntimeEventOfflineNotification : public OfflineNotificationBase {
+public:
+    void Construct(RuntimeEventSystem& system) {
+        runtimeEventSystem = system;
+        isInjected = true;
+    }
+    void OnStart() override;
+
+private:
+    Ref<RuntimeEventSystem> runtimeEventSystem;
+    bool isInjected = false;
 };
 
 /// A kind that another feature schedules through the manager, such as a repair that is under way.

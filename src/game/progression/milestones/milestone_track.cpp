@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "engine/core/date_time.h"
+#include "game/app/analytics/r_analytics.h"
 #include "game/app/events/hud_events.h"
 #include "game/app/events/upgrade_events.h"
 #include "game/economy/experience/experience_manager.h"
 #include "game/economy/wallet/economy_manager.h"
+#include "game/progression/liveevents/milestone_event_currency.h"
+#include "game/progression/liveevents/runtime_event_system.h"
 #include "game/progression/milestones/milestone_track_hud.h"
 
 namespace zarv {
@@ -156,7 +159,7 @@ void MilestoneBase::UpdateComponents() {
 
 void MilestoneController::Describe(Fields& fields) {
     fields("configs", configs)("isEventMilestone", isEventMilestone)("hud", localData.hud)("view", view);
-    fields("closeButton", closeButton);
+    fields("closeButton", closeButton)("eventCurrencyController", eventCurrencyController);
 }
 
 void MilestoneController::Construct(RDataMilestone& data) {
@@ -164,6 +167,25 @@ void MilestoneController::Construct(RDataMilestone& data) {
     if (isEventMilestone) return;
     milestoneData = data;
     Initialise();
+}
+
+void MilestoneController::Init(RDataMilestone& data, const RuntimeEventSystem& system) {
+    if (isInjectCompleted) return;
+    milestoneData = data;
+    runtimeEventSystem = &system;
+    if (!system.isEventStarted || !system.currentEventSettings.eventMilestoneData) return;
+    configs = system.currentEventSettings.eventMilestoneData;
+    Initialise();
+    if (isEventMilestone && eventCurrencyController)
+        eventCurrencyController->Init(system.currentEventSettings.eventCurrency, *this);
+}
+
+void MilestoneController::OnClaimClicked() {
+    MilestoneBase::OnClaimClicked();
+    if (!isEventMilestone || !runtimeEventSystem) return;
+    const int claimed = localData.ClaimedIndex();
+    for (; oldClaimedIndex <= claimed; ++oldClaimedIndex)
+        RAnalytics::LiveEvents::LiveEventRewardStepCollected(runtimeEventSystem->currentEventType, oldClaimedIndex);
 }
 
 void MilestoneController::Initialise() {
@@ -197,6 +219,7 @@ void MilestoneController::Show() {
     if (!isInjectCompleted) return;
     if (view && !view->IsShown()) view->Show();
     Refresh();
+    oldClaimedIndex = localData.ClaimedIndex() + 1;
 }
 
 void MilestoneController::Refresh() {

@@ -83,6 +83,8 @@ struct MilestoneConfigs {
 
 class MilestoneHUD;
 class MilestoneUIRewardElement;
+class MilestoneEventCurrencyController;
+class RuntimeEventSystem;
 
 /// What a track knows while it runs; its screen holds the state of each step.
 struct MilestoneLocalData {
@@ -124,11 +126,13 @@ protected:
     Ref<RDataMilestone> milestoneData;
 };
 
-/// The track of one screen: a converter's milestone tab, or, later, a live event's.
+/// The track of one screen: a converter's milestone tab, or the live event's.
 class MilestoneController : public MilestoneBase, public IMilestone {
 public:
     void Describe(Fields& fields) override;
     void Construct(RDataMilestone& data);
+    /// The live event's track takes the running event's steps, once a scene; nothing while no event runs.
+    void Init(RDataMilestone& data, const RuntimeEventSystem& system);
     /// Refreshes the steps; the screen itself opens only through `Show`.
     void OnEnable() override;
     void OnDisable() override;
@@ -138,6 +142,7 @@ public:
     MilestoneType Type() const override { return configs ? configs->milestoneType : MilestoneType{}; }
     bool HasClaimable() override { return MilestoneBase::HasClaimable(); }
     void Show() override;
+    void OnClaimClicked() override;
     void UpdateComponentsManuel() { UpdateComponents(); }
 
 private:
@@ -147,6 +152,11 @@ private:
     Asset<MilestoneConfigs> configs;
     /// Set on the live event's track, which its event screen starts.
     bool isEventMilestone = false;
+    Ref<MilestoneEventCurrencyController> eventCurrencyController;
+    /// The live event's, for the reports of collected steps.
+    Ref<const RuntimeEventSystem> runtimeEventSystem;
+    /// The first collected step not yet reported, counted from 1.
+    int oldClaimedIndex = 1;
     Ref<UiView> view;
     Ref<Button> closeButton;
     bool isInjectCompleted = false;

@@ -2,7 +2,6 @@
 
 #include "engine/scene/registry.h"
 #include "game/progression/mailbox/mail_box_manager.h"
-#include "game/progression/mailbox/runtime_event_ui_controller.h"
 #include "game/progression/milestones/milestone_manager.h"
 #include "game/progression/milestones/milestone_track.h"
 #include "game/progression/milestones/milestone_track_hud.h"
@@ -13,7 +12,7 @@
 namespace zarv {
 
 void RegisterTasks(Registry& registry) {
-    registry.Add<TaskManager, MilestoneManager, PlaytimeControlSystem, MailBoxManager, RuntimeEventUIController>();
+    registry.Add<TaskManager, MilestoneManager, PlaytimeControlSystem, MailBoxManager>();
     registry.Add<TaskObject, TaskTabUI, TaskMainBarUI, TaskPanelUI, TaskPanelOpener, TaskPanelCloser>();
     registry.Add<TaskRewardStepPopup, MailBoxObject, UIMailboxNotification, MailBoxOpener, MailBoxCloser>();
     registry.Add<MilestoneController, MilestoneHUD, MilestoneUIRewardLayout, MilestoneUIRewardElement>();

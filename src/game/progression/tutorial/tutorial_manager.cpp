@@ -51,13 +51,15 @@ Task<> TutorialManager::Init() {
     if (*TutorialFlag::isTutorial) {
         RAnalytics::Area::TutorialStarted();
         GrantStartingPearls();
-    } else if (IsLinearQuestDue()) {
-        EventManager::HUD::OnLinearQuestViewOpened.Invoke();
     }
 
     co_await Delay(kSettleSeconds, Clock::Scaled);
     ShowHand(false);
-    if (!*TutorialFlag::isTutorial) co_return;
+    if (!*TutorialFlag::isTutorial) {
+        // Once the HUD has laid out its views, and the chain is ready for it.
+        if (IsLinearQuestDue()) EventManager::HUD::OnLinearQuestViewOpened.Invoke();
+        co_return;
+    }
     HudViews::HideUpgradeButtonView();
     InitializeEvents();
     BeginStep(TutorialState::Start);
@@ -106,7 +108,6 @@ void TutorialManager::OnEatFish() {
     Run(WaitDoorOpened());
     *TutorialFlag::isTutorial = false;
     PublisherServices::Analytics().LevelStarted(1, "level");
-    if (RemoteManager::GetLinearQuestEnabled()) EventManager::HUD::OnLinearQuestViewOpened.Invoke();
     ReportCompletion();
 }
 
@@ -122,6 +123,8 @@ void TutorialManager::OnOpenUpgrade() {
     ShowHand(false);
     dataTutorial->SetTutorialActive(false);
     BeginStep(TutorialState::Finish);
+    // The linear quests take over once the tutorial has said all it has to say.
+    if (RemoteManager::GetLinearQuestEnabled()) EventManager::HUD::OnLinearQuestViewOpened.Invoke();
 }
 
 void TutorialManager::OpenTutorialGate() {

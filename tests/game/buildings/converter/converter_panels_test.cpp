@@ -4,6 +4,7 @@
 #include "engine/core/errors.h"
 #include "engine/injection/lifetime_scope.h"
 #include "engine/ui/button.h"
+#include "game/app/ads/ad_wrapper.h"
 #include "game/app/events/hud_events.h"
 #include "game/app/events/quest_events.h"
 #include "game/buildings/converter/converter.h"
@@ -12,6 +13,7 @@
 #include "game/economy/stats/stat_manager.h"
 #include "game/enemies/core/enemy.h"
 #include "game/enemies/core/enemy_quest.h"
+#include "game/mainquest/firezone/seismograph_drone.h"
 #include "game/persistence/repositories/r_data_converter.h"
 
 namespace zarv {
@@ -81,10 +83,13 @@ protected:
         Wait(1);
     }
     std::string Text(std::string_view path) const { return OnScreen(path).value().text; }
-    static void FinishPreQuest() {
+    void FinishPreQuest() {
         auto quest = std::make_shared<QuestDetails>();
         quest->name = QuestNameLibrary::MeltingField;
         EventManager::Quest::OnQuestRemoved.Invoke(quest);
+        // The Works' own melting field hears it too, and the view follows its drone to the seismograph.
+        ASSERT_TRUE(FindInScenes<SeismographDrone>()) << "no drone flew";
+        ASSERT_TRUE(game->RunUntil([] { return !FindInScenes<SeismographDrone>(); }, 12)) << "the drone never landed";
     }
     /// The quest drops that a member of that ground carries now.
     std::vector<CurrencyAmount> Drops(std::string_view ground) const {
@@ -219,6 +224,8 @@ TEST_F(ConverterPanelsTest, TheFirstIncomeLevelFillsTheConverterAtOnce) {
 }
 
 TEST_F(ConverterPanelsTest, TheGaugeFollowsTheLoadAndTheBatch) {
+    // A game without its ad mediation, where no video can be had.
+    *IAdWrapper::instance = nullptr;
     FinishPreQuest();
     GoTo(kLagoon);
     Converter().Deposit(47);

@@ -1,0 +1,39 @@
+#include "game/app/ads/ltv_manager.h"
+
+#include <memory>
+
+#include "engine/core/engine_prefs.h"
+
+namespace zarv {
+
+LtvManager& LtvManager::GetInstance() {
+    if (!*instance) instance->reset(new LtvManager());
+    return **instance;
+}
+
+LtvManager::LtvManager()
+    : lifeTimeRevenue(EnginePrefs::GetFloat(kKeyLtv, 0)),
+      conversionValue(EnginePrefs::GetInt(kKeyCvHistory, -1)),
+      iapLifetimeRevenue(EnginePrefs::GetFloat(kIapKeyLtv, 0)),
+      isBuyer(iapLifetimeRevenue > 0) {}
+
+void LtvManager::UpdateRevenue(float revenue) {
+    lifeTimeRevenue += revenue;
+    EnginePrefs::SetFloat(kKeyLtv, lifeTimeRevenue);
+    EnginePrefs::Save();
+}
+
+void LtvManager::UpdateConversionValue(int value) {
+    conversionValue = value;
+    EnginePrefs::SetInt(kKeyCvHistory, value);
+    EnginePrefs::Save();
+}
+
+void LtvManager::UpdateIAPRevenue(float revenue) {
+    isBuyer = true;
+    iapLifetimeRevenue += revenue;
+    EnginePrefs::SetFloat(kIapKeyLtv, iapLifetimeRevenue);
+    EnginePrefs::Save();
+}
+
+}  // namespace zarv

@@ -1,0 +1,42 @@
+#include "game/companions/bots/bot_agent.h"
+
+#include "engine/navigation/navigation.h"
+#include "game/enemies/core/enemy.h"
+
+namespace zarv {
+
+void BotAgent::Init(BotLocalData& data) {
+    _botLocalData = &data;
+    agent->SetUpdateRotation(true);
+    agent->SetSpeed(data.agentSpeed);
+}
+
+void BotAgent::MoveToTarget(Ref<Transform> target) {
+    agent->SetStopped(false);
+    if (!target) return _botLocalData->State.SetValue(BotState::Idle);
+    _destination = target->Position();
+    agent->SetDestination(_destination);
+}
+
+bool BotAgent::MoveToPosition(Vec3 position) {
+    agent->SetStopped(false);
+    const NavigationPath path = Navigation::CalculatePath(agent->Position(), position);
+    if (path.status != PathStatus::Complete) return false;
+    agent->SetPath(path);
+    _destination = position;
+    return true;
+}
+
+void BotAgent::Stop() {
+    if (!IsAgentValid()) return;
+    agent->SetStopped(true);
+    agent->ResetPath();
+}
+
+bool BotEnemyCatchRadius::IsEnemyNearby(const IEnemy& enemy) const {
+    const Vec3 from = enemy.GetTransform().Position();
+    const Vec3 to = GetTransform().Position();
+    return glm::distance(Vec2(from.x, from.z), Vec2(to.x, to.z)) <= kNearbyDistance;
+}
+
+}  // namespace zarv

@@ -1,0 +1,39 @@
+#include "game/hud/views/chutulu_tutorial_controller.h"
+
+#include "game/app/events/quest_events.h"
+#include "game/app/popups/global_image_text_info.h"
+#include "game/app/popups/global_text_info.h"
+
+namespace zarv {
+
+void ChutuluTutorialController::Describe(Fields& fields) {
+    fields("chutuluIcon", _chutuluIcon)("speechBubble", speechBubble)("chutuluFirstStoneText", _chutuluFirstStoneText);
+    fields("showingHoleText", _showingHoleText)("hintCameraToggleAction", _hintCameraToggleAction);
+    fields("holeTextDelay", holeTextDelay);
+}
+
+void ChutuluTutorialController::OnEnable() {
+    EventManager::Quest::OnQuestRemoved.Add(this, &ChutuluTutorialController::OnQuestRemoved);
+}
+
+void ChutuluTutorialController::OnDisable() {
+    EventManager::Quest::OnQuestRemoved.RemoveAll(this);
+}
+
+void ChutuluTutorialController::OnQuestRemoved(const std::shared_ptr<QuestDetails>& quest) {
+    if (quest && quest->name == kTrigger) Run(Activate());
+}
+
+Task<> ChutuluTutorialController::Activate() {
+    if (auto* speech = _manager->TryGetInfo<GlobalImageTextInfoWithWriter>()) {
+        co_await speech->Activate({.icon = _chutuluIcon, .speechBubble = speechBubble, .text = _chutuluFirstStoneText});
+    }
+    auto* text = _manager->TryGetInfo<GlobalTextInfo>();
+    if (!text) co_return;
+    Run(_hintCameraToggleAction->Activate());
+    co_await Delay(holeTextDelay, Clock::Scaled);
+    co_await text->Activate({_showingHoleText});
+    _hintCameraToggleAction->DeactivateManuel();
+}
+
+}  // namespace zarv

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace zarv {
+
+class Registry;
+
+void RegisterFireZone(Registry& registry);
+
+}  // namespace zarv

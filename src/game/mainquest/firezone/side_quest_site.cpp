@@ -1,0 +1,171 @@
+#include "game/mainquest/firezone/side_quest_site.h"
+
+#include <algorithm>
+
+#include "game/mainquest/quests/quest_manager.h"
+
+namespace zarv {
+namespace {
+
+constexpr Color kMissingTint{0.5f, 0.5f, 0.5f, 1};
+constexpr float kMissingAlpha = 0.75f;
+
+}  // namespace
+
+QuestNameLibrary PreQuestSettings::Name() const {
+    return questMan && questMan->Details() ? questMan->Details()->name : QuestNameLibrary::Null;
+}
+
+void SideQuestConfigs::Describe(Fields& fields) {
+    fields("icon", icon)("worldTitle", worldTitle)("worldDescription", worldDescription);
+    fields("spaceHeader", spaceHeader)("spaceTitle", spaceTitle)("spaceDescription", spaceDescription);
+    fields("sideQuestsList", sideQuestsList);
+}
+
+bool IsQuestCompleted(QuestNameLibrary name) {
+    return QuestManager::GetQuestDetails(EnumName(name))->questDetailData->state == QuestState::Completed;
+}
+
+void SideQuestLocalData::Recount() {
+    const auto& quests = Configs().sideQuestsList;
+    currentQuestIndex = static_cast<int>(std::ranges::count_if(
+        quests, [](const Asset<QuestSettings>& quest) { return IsQuestCompleted(quest->questName); }));
+}
+
+void SideQuestLocalData::DescribeParts(Fields& fields) {
+    fields("hud", hud)("camera", camera)("interaction", interaction);
+}
+
+void SideQuestCanvas::ShowProgress(Image& fill, Text& label) const {
+    const int all = localData->SideQuestCount();
+    fill.SetFillAmount(all == 0 ? 1 : static_cast<float>(localData->currentQuestIndex) / static_cast<float>(all));
+    label.SetText(fmt::format("{0}/{1}", localData->currentQuestIndex, all));
+}
+
+void SideQuestCanvasWorld::Describe(Fields& fields) {
+    SideQuestCanvas::Describe(fields);
+    fields("icon", icon)("title", title)("fillBar", fillBar)("fillText", fillText)("description", description);
+    fields("button", button);
+}
+
+void SideQuestCanvasWorld::OnEnable() {
+    button->OnClick.Add(this, &SideQuestCanvasWorld::OnClick);
+}
+
+void SideQuestCanvasWorld::OnDisable() {
+    if (button) button->OnClick.RemoveAll(this);
+}
+
+void SideQuestCanvasWorld::InitialiseCanvas() {
+    const SideQuestConfigs& configs = localData->Configs();
+    icon->SetSprite(configs.icon);
+    title->SetText(configs.worldTitle);
+    description->SetText(configs.worldDescription);
+    UpdateCanvas();
+}
+
+void SideQuestCanvasWorld::UpdateCanvas() {
+    ShowProgress(*fillBar, *fillText);
+}
+
+void SideQuestCanvasWorld::OnClick() {
+    localData->hud->space->SetView(true, /*isSave=*/true);
+}
+
+void SideQuestCanvasSpace::Describe(Fields& fields) {
+    SideQuestCanvas::Describe(fields);
+    fields("header", header)("fillBar", fillBar)("fillText", fillText)("title", title)("description", description);
+    fields("exitButton", exitButton)("completeButton", completeButton)("uiElements", uiElements);
+}
+
+void SideQuestCanvasSpace::OnEnable() {
+    exitButton->OnClick.Add(this, &SideQuestCanvasSpace::OnExitClick);
+    completeButton->OnClick.Add(this, &SideQuestCanvasSpace::OnCompleteClick);
+}
+
+void SideQuestCanvasSpace::OnDisable() {
+    for (const Ref<Button>& each : {exitButton, completeButton}) {
+        if (each) each->OnClick.RemoveAll(this);
+    }
+}
+
+void SideQuestCanvasSpace::InitialiseCanvas() {
+    const SideQuestConfigs& configs = localData->Configs();
+    header->SetText(configs.spaceHeader);
+    title->SetText(configs.spaceTitle);
+    description->SetText(configs.spaceDescription);
+    UpdateCanvas();
+}
+
+void SideQuestCanvasSpace::UpdateCanvas() {
+    const auto& quests = localData->Configs().sideQuestsList;
+    for (std::size_t index = 0; index < quests.size() && index < uiElements.size(); ++index) {
+        const SideQuestUIElement& cell = uiElements[index];
+        const bool isDone = IsQuestCompleted(quests[index]->questName);
+        cell.image->SetSprite(quests[index]->infoIcon);
+        cell.image->SetColor(isDone ? kWhite : kMissingTint);
+        cell.image->SetAlpha(isDone ? 1 : kMissingAlpha);
+        cell.text->SetText(isDone ? "" : "0/1");
+        cell.text->SetAlpha(isDone ? 1 : kMissingAlpha);
+    }
+    ShowProgress(*fillBar, *fillText);
+    completeButton->SetInteractable(localData->DidCompleted());
+}
+
+void SideQuestCanvasSpace::OnExitClick() {
+    SetView(false, /*isSave=*/true);
+}
+
+void SideQuestCanvasSpace::OnCompleteClick() {
+    SetView(false, /*isSave=*/true);
+    localData->RaiseCompleted();
+}
+
+void SideQuestCanvasSpaceInfo::Describe(Fields& fields) {
+    SideQuestCanvas::Describe(fields);
+    fields("info", info)("continueButton", continueButton);
+}
+
+void SideQuestCanvasSpaceInfo::OnEnable() {
+    continueButton->OnClick.Add(this, &SideQuestCanvasSpaceInfo::OnContinueClick);
+}
+
+void SideQuestCanvasSpaceInfo::OnDisable() {
+    if (continueButton) continueButton->OnClick.RemoveAll(this);
+}
+
+void SideQuestCanvasSpaceInfo::UpdateCanvas() {
+    if (const std::optional<std::string> text = localData->CurrentInfo()) info->SetText(*text);
+}
+
+void SideQuestCanvasSpaceInfo::OnContinueClick() {
+    SetView(false, /*isSave=*/true);
+    localData->camera->Inactivate();
+    if (const Action onComplete = std::exchange(_onComplete, {})) onComplete();
+}
+
+void SideQuestHUD::Initialise(SideQuestLocalData& data) {
+    world->Initialise(data);
+    space->Initialise(data);
+    spaceInfo->Initialise(data);
+}
+
+void SideQuestHUD::InitialiseCanvas() {
+    world->InitialiseCanvas();
+    space->InitialiseCanvas();
+    spaceInfo->InitialiseCanvas();
+}
+
+void SideQuestHUD::UpdateCanvas() {
+    world->UpdateCanvas();
+    space->UpdateCanvas();
+    spaceInfo->UpdateCanvas();
+}
+
+void SideQuestHUD::HideAll() {
+    world->SetView(false, /*isSave=*/false);
+    space->SetView(false, /*isSave=*/false);
+    spaceInfo->SetView(false, /*isSave=*/false);
+}
+
+}  // namespace zarv

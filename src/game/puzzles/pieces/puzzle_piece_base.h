@@ -1,0 +1,115 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/particles/particle_system.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/tween/tween_handle.h"
+#include "game/framework/r_behaviour.h"
+#include "game/puzzles/pieces/puzzle_piece.h"
+
+namespace zarv {
+
+/// What every piece shares: its kind, its slot, and a collider that is on until it is seated.
+class PuzzlePieceBase : public RBehaviour, public IPuzzlePiece {
+public:
+    void Describe(Fields& fields) override;
+    void OnCreate() override { Init(puzzlePieceState); }
+
+    Ref<Transform> Point() const override { return attachPoint; }
+    PuzzlePieceType GetPuzzlePieceType() const override { return _puzzlePieceType; }
+    Puzzles GetPuzzleType() const override { return puzzleType; }
+    PuzzlePieceState GetPuzzlePieceState() const override { return puzzlePieceState; }
+    void SetPuzzlePieceState(PuzzlePieceState state) override;
+    int GetPuzzlePieceSlotOrder() const override { return _pieceSlotOrder; }
+    void MoveToPuzzle(Transform& slot) override { MovePiece(slot); }
+    Transform& GetTransform() const override { return Component::GetTransform(); }
+    void DestroyPuzzlePiece() override;
+    void Init(PuzzlePieceState state) override;
+
+protected:
+    virtual void MovePiece(Transform& slot) = 0;
+
+    Puzzles puzzleType{};
+    PuzzlePieceType _puzzlePieceType{};
+    int _pieceSlotOrder = 0;
+    Ref<Collider> pieceCollider;
+    Ref<RigidBody> pieceRigidbody;
+    Ref<Transform> attachPoint;
+    Ref<ParticleSystem> vfx;
+    PuzzlePieceState puzzlePieceState = PuzzlePieceState::Wait;
+};
+
+/// A piece held by a little arm of its own, which closes while a tentacle carries it.
+class PuzzlePieceWithArm : public PuzzlePieceBase {
+public:
+    static constexpr float kCaughtValue = 0;
+    static constexpr float kCaughtDuration = 1.0f;
+    static constexpr float kReleaseValue = 100;
+    static constexpr float kReleaseDuration = 0.1f;
+
+    void Describe(Fields& fields) override;
+    void Init(PuzzlePieceState state) override;
+
+protected:
+    void MovePiece(Transform& /*slot*/) override {}
+    /// Tweens the arm's grip to that weight, in the colour of the black market's level.
+    void ChangeArm(float weight, float seconds);
+
+    Ref<Transform> puzzleBody;
+
+private:
+    Ref<MeshRenderer> _armRenderer;
+    std::vector<Material> armMaterials;
+    Tween _armTween;
+};
+
+/// A carried piece of the bottle, energy, shell and travel puzzles. It bobs while it waits, and its box grows while
+/// carried so that it meets the board's trigger well before its body does.
+class PuzzlePieceJigsaw : public PuzzlePieceWithArm {
+public:
+    static constexpr float kCarriedBoxScale = 25;
+    static constexpr float kJumpPower = 5;
+
+    void Describe(Fields& fields) override;
+    void OnDestroy() override;
+    void Init(PuzzlePieceState state) override;
+
+protected:
+    void MovePiece(Transform& slot) override;
+
+private:
+    void PlayIdle();
+    void StopIdle();
+    void OnSeated();
+
+    Ref<ParticleSystem> _idleVFX;
+    float _animationDuration = 1.5f;
+    float idleBobHeight = 0.4f;
+    float idleTurnSeconds = 4;
+    Vec3 waitingBoxSize{1};
+    Tween _idleMoveTween;
+    Tween _idleRotationTween;
+    Tween _moveTween;
+    Tween _rotateTween;
+    Ref<Transform> _currentSlot;
+};
+
+/// A ball of the physical puzzle: pushed around by the creature until it rolls onto its board.
+class PuzzlePiecePhysical : public PuzzlePieceBase {
+public:
+    void Describe(Fields& fields) override;
+    void Init(PuzzlePieceState state) override;
+
+protected:
+    void MovePiece(Transform& slot) override;
+
+private:
+    void Settle();
+
+    std::vector<Ref<Object>> _particleList;
+};
+
+}  // namespace zarv

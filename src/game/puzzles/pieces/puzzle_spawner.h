@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/ui/text.h"
+#include "game/framework/r_behaviour.h"
+#include "game/persistence/repositories/r_data_puzzle_spawner.h"
+#include "game/puzzles/pieces/puzzle_piece.h"
+#include "game/puzzles/pieces/puzzle_spawner_config.h"
+
+namespace zarv {
+
+/// Puts one puzzle's pieces into the world one at a time, in list order, each at its own place. After a piece is
+/// seated it waits the remote interval before the next, and keeps how far it got so that a restart resumes the wait.
+class PuzzleSpawnerBase : public RBehaviour {
+public:
+    /// The wait is served in steps of this many seconds, each saved.
+    static constexpr double kWaitStepSeconds = 10;
+
+    void Describe(Fields& fields) override;
+    void OnDisable() override;
+
+    float CalculateRemainingTimer() const { return spawnInterval - elapsedTime; }
+    PuzzleSpawnerState CurrentState() const { return currentSpawnerState; }
+    int CurrentSpawnIndex() const { return currentSpawnIndex; }
+    IPuzzlePiece* LastSpawnedPiece() const { return lastSpawnedPiece.Get(); }
+
+protected:
+    virtual void Init() { cancellationTokenSource.Renew(); }
+    virtual void OnPuzzleStateChanged(Puzzles kind, PuzzleState state);
+    virtual void PuzzlePieceDropped(Puzzles kind, PuzzleState state, int slotOrder);
+    virtual void OnAllPiecesCollected();
+    Task<> SpawnNextPieceAsync(bool delay, CancellationToken token);
+    /// Nothing for an index outside the piece list.
+    virtual void SpawnPiece();
+    virtual void SaveData() {}
+    virtual void GetData() {}
+
+    Asset<PuzzleSpawnerConfigSO> config;
+    std::vector<Ref<Transform>> spawnPositions;
+    PuzzleSpawnerState currentSpawnerState{};
+    int currentSpawnIndex = 0;
+    float elapsedTime = 0;
+    float spawnInterval = 0;
+    Ref<Text> _spawnTimerText;
+    Ref<IPuzzlePiece> lastSpawnedPiece;
+    CancellationSource cancellationTokenSource;
+
+private:
+    Task<> ShowCountdown(double seconds, CancellationToken token);
+    int PieceCount() const { return config ? config->Count() : 0; }
+};
+
+/// A spawner that keeps its progress under its puzzle's name.
+class DefaultPuzzleSpawner : public PuzzleSpawnerBase {
+public:
+    void Construct(RDataPuzzleSpawner& repository);
+    void OnEnable() override;
+    void OnDisable() override;
+
+protected:
+    void Init() override;
+    void SaveData() override;
+    void GetData() override;
+    /// Seconds between pieces, from the kind's remote record.
+    virtual int ReadSpawnInterval() const = 0;
+
+    Ref<RDataPuzzleSpawner> dataPuzzleSpawner;
+
+private:
+    Task<> ReadIntervalWhenUp();
+};
+
+class PuzzleSpawnerBottle final : public DefaultPuzzleSpawner {
+    int ReadSpawnInterval() const override;
+};
+class PuzzleSpawnerEnergy final : public DefaultPuzzleSpawner {
+    int ReadSpawnInterval() const override;
+};
+class PuzzleSpawnerShell final : public DefaultPuzzleSpawner {
+    int ReadSpawnInterval() const override;
+};
+class PuzzleSpawnerTravel final : public DefaultPuzzleSpawner {
+    int ReadSpawnInterval() const override;
+};
+class PuzzleSpawnerPhysical final : public DefaultPuzzleSpawner {
+    int ReadSpawnInterval() const override;
+};
+
+}  // namespace zarv

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/enum.h"
+
+namespace zarv {
+
+ZARV_ENUM(AdFormat, Interstitial, Rewarded, Banner);
+
+/// What the mediation says of one ad: where it came from and what its impression earned, in US dollars.
+struct AdInfo {
+    std::string adUnitId;
+    std::string networkName;
+    std::string placement;
+    std::string networkPlacement;
+    std::string creativeId;
+    double revenue = 0;
+    /// From the request to the load, in milliseconds.
+    long long latencyMilliseconds = 0;
+};
+
+struct AdError {
+    /// The mediated network's own code; 204 is no fill.
+    int code = 0;
+    std::string message;
+    std::string loadFailInfo;
+};
+
+/// Hears the mediation. Every call comes on the mediation's own thread, so a listener hands each to its game.
+class MediationListener {
+public:
+    virtual void OnSdkInitialized() = 0;
+    virtual void OnAdLoaded(AdFormat format, const AdInfo& info) = 0;
+    virtual void OnAdLoadFailed(AdFormat format, const std::string& adUnitId, const AdError& error) = 0;
+    virtual void OnAdDisplayed(AdFormat format, const AdInfo& info) = 0;
+    virtual void OnAdDisplayFailed(AdFormat format, const AdInfo& info, const AdError& error) = 0;
+    virtual void OnAdClicked(AdFormat format, const AdInfo& info) = 0;
+    virtual void OnAdHidden(AdFormat format, const AdInfo& info) = 0;
+    /// Comes before the rewarded ad's `OnAdHidden`, and only when the video was watched to its end.
+    virtual void OnRewardReceived(const AdInfo& info) = 0;
+    virtual void OnRevenuePaid(AdFormat format, const AdInfo& info) = 0;
+
+protected:
+    ~MediationListener() = default;
+};
+
+/// The platform's ad mediation: it loads ads by unit and shows them over the game.
+class AdMediation {
+public:
+    virtual ~AdMediation() = default;
+
+    /// Starts with the secret key and answers through the listener, which it holds until `Detach`.
+    virtual void Initialize(std::string sdkKey, MediationListener& listener) = 0;
+    /// Stops every call to the listener; a call already on its way still arrives.
+    virtual void Detach(const MediationListener& listener) = 0;
+    virtual bool IsInitialized() const = 0;
+    virtual void SetExtraParameter(std::string_view key, std::string_view value) = 0;
+    virtual void Load(AdFormat format, const std::string& adUnitId) = 0;
+    virtual bool IsReady(AdFormat format, const std::string& adUnitId) const = 0;
+    virtual void Show(AdFormat format, const std::string& adUnitId, std::string_view placement) = 0;
+};
+
+/// How the local ad network's video is shown over the game: the game draws it, the network decides what it is.
+struct AdShowing {
+    AdFormat format = AdFormat::Interstitial;
+    std::string creativeId;
+    std::string networkName;
+    /// Seconds the video runs; a rewarded one pays at its end.
+    double seconds = 0;
+    /// Seconds before an interstitial may be closed. A rewarded video may be closed at once, and then pays nothing.
+    double closableAfter = 0;
+};
+
+/// What the player did with a video on screen.
+struct AdScreenAnswers {
+    std::function<void()> clicked;
+    /// The video ran to its end.
+    std::function<void()> finished;
+    /// The player closed it, after its end or before.
+    std::function<void()> closed;
+};
+
+/// The screen the local ad network plays its videos on.
+class AdScreen {
+public:
+    /// False when it cannot show one now.
+    virtual bool Play(const AdShowing& showing, AdScreenAnswers answers) = 0;
+
+protected:
+    ~AdScreen() = default;
+};
+
+}  // namespace zarv

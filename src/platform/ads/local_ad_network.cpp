@@ -1,0 +1,176 @@
+#include "platform/ads/local_ad_network.h"
+
+#include "engine/async/wait.h"
+#include "engine/core/fields.h"
+#include "engine/core/format.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+
+namespace zarv {
+
+namespace {
+
+constexpr int kNoFill = 204;
+constexpr int kNotReady = -24;
+constexpr int kNoScreen = -23;
+constexpr int kPlaybackFailed = -5602;
+constexpr double kThousand = 1000;
+
+}  // namespace
+
+void LocalAdNetworkSettings::Describe(Fields& fields) {
+    fields("seed", seed)("initializeSeconds", initializeSeconds)("loadSeconds", loadSeconds)("fill", fill)(
+        "showFailure", showFailure)("rewardedSeconds", rewardedSeconds)("interstitialSeconds", interstitialSeconds)(
+        "interstitialClosableAfter", interstitialClosableAfter)("ecpms", ecpms)("defaultEcpm", defaultEcpm)(
+        "networks", networks)("creatives", creatives);
+}
+
+LocalAdNetwork::LocalAdNetwork(LocalAdNetworkSettings settings)
+    : settings(std::move(settings)), random(this->settings.seed), worker([this] { Work(); }) {}
+
+LocalAdNetwork::~LocalAdNetwork() {
+    {
+        const std::scoped_lock lock(mutex);
+        stopping = true;
+    }
+    wake.notify_all();
+    worker.join();
+}
+
+void LocalAdNetwork::SetScreen(AdScreen* newScreen) {
+    screen = newScreen;
+}
+
+void LocalAdNetwork::ClearScreen(const AdScreen* oldScreen) {
+    if (screen == oldScreen) screen = nullptr;
+}
+
+void LocalAdNetwork::Initialize(std::string /*sdkKey*/, MediationListener& newListener) {
+    listener = &newListener;
+    Start().Forget();
+}
+
+void LocalAdNetwork::Detach(const MediationListener& oldListener) {
+    if (listener == &oldListener) listener = nullptr;
+}
+
+void LocalAdNetwork::SetExtraParameter(std::string_view key, std::string_view value) {
+    extras.insert_or_assign(std::string(key), std::string(value));
+}
+
+Task<> LocalAdNetwork::Start() {
+    co_await Delay(settings.initializeSeconds, Clock::Real);
+    initialized = true;
+    Deliver([](MediationListener& to) { to.OnSdkInitialized(); });
+}
+
+void LocalAdNetwork::Load(AdFormat format, const std::string& adUnitId) {
+    Key key{format, adUnitId};
+    // A unit holds one ad; asking again while it has one, or while it is asking, changes nothing.
+    if (!initialized || loaded.contains(key) || !loading.insert(key).second) return;
+    Answer(format, adUnitId, Time::Now(Clock::Real)).Forget();
+}
+
+Task<> LocalAdNetwork::Answer(AdFormat format, std::string adUnitId, double requestedAt) {
+    co_await Delay(settings.loadSeconds, Clock::Real);
+    loading.erase({format, adUnitId});
+    if (random.Value() >= settings.fill || settings.networks.empty() || settings.creatives.empty()) {
+        Deliver([format, adUnitId](MediationListener& to) {
+            to.OnAdLoadFailed(format, adUnitId, {.code = kNoFill, .message = "No fill", .loadFailInfo = "no_fill"});
+        });
+        co_return;
+    }
+    const auto network = settings.networks[random.Range(0, int(settings.networks.size()))];
+    const auto creative = settings.creatives[random.Range(0, int(settings.creatives.size()))];
+    AdInfo info{.adUnitId = adUnitId,
+                .networkName = network,
+                .networkPlacement = fmt::format("{}-{}", network, adUnitId),
+                .creativeId = fmt::format("{}-{}", creative, nextImpression++),
+                .revenue = EcpmOf(adUnitId) / kThousand,
+                .latencyMilliseconds = static_cast<long long>((Time::Now(Clock::Real) - requestedAt) * kThousand)};
+    loaded.insert_or_assign({format, adUnitId}, info);
+    Deliver([format, info](MediationListener& to) { to.OnAdLoaded(format, info); });
+}
+
+bool LocalAdNetwork::IsReady(AdFormat format, const std::string& adUnitId) const {
+    return loaded.contains({format, adUnitId});
+}
+
+void LocalAdNetwork::Show(AdFormat format, const std::string& adUnitId, std::string_view placement) {
+    const auto found = loaded.find({format, adUnitId});
+    if (found == loaded.end()) {
+        Deliver([format, info = AdInfo{.adUnitId = adUnitId}](MediationListener& to) {
+            to.OnAdDisplayFailed(format, info, {.code = kNotReady, .message = "No ad is loaded for this unit"});
+        });
+        return;
+    }
+    AdInfo info = found->second;
+    info.placement = std::string(placement);
+    loaded.erase(found);
+    const auto fail = [&](int code, std::string message) {
+        Deliver([format, info, code, message](MediationListener& to) {
+            to.OnAdDisplayFailed(format, info, {.code = code, .message = message});
+        });
+    };
+    if (random.Value() < settings.showFailure) return fail(kPlaybackFailed, "The video could not be played");
+    const bool rewarded = format == AdFormat::Rewarded;
+    const AdShowing showing{
+        .format = format,
+        .creativeId = info.creativeId,
+        .networkName = info.networkName,
+        .seconds = rewarded ? settings.rewardedSeconds : settings.interstitialSeconds,
+        .closableAfter = rewarded ? 0 : std::min(settings.interstitialClosableAfter, settings.interstitialSeconds)};
+    AdScreenAnswers answers{.clicked = WhileAlive(this, [this, format, info] { Played(format, info, "clicked"); }),
+                            .finished = WhileAlive(this, [this, format, info] { Played(format, info, "finished"); }),
+                            .closed = WhileAlive(this, [this, format, info] { Played(format, info, "closed"); })};
+    if (!screen || !screen->Play(showing, std::move(answers))) return fail(kNoScreen, "There is no screen to play on");
+    Deliver([format, info](MediationListener& to) {
+        to.OnAdDisplayed(format, info);
+        to.OnRevenuePaid(format, info);
+    });
+}
+
+void LocalAdNetwork::Played(AdFormat format, const AdInfo& info, std::string_view what) {
+    if (what == "clicked") {
+        Deliver([format, info](MediationListener& to) { to.OnAdClicked(format, info); });
+    } else if (what == "finished") {
+        if (format == AdFormat::Rewarded) Deliver([info](MediationListener& to) { to.OnRewardReceived(info); });
+    } else {
+        Deliver([format, info](MediationListener& to) { to.OnAdHidden(format, info); });
+    }
+}
+
+double LocalAdNetwork::EcpmOf(const std::string& adUnitId) const {
+    const auto found = settings.ecpms.find(adUnitId);
+    return found == settings.ecpms.end() ? settings.defaultEcpm : found->second;
+}
+
+void LocalAdNetwork::Deliver(std::function<void(MediationListener&)> call) {
+    if (!listener) return;
+    std::unique_lock lock(mutex);
+    const std::uint64_t ticket = ++posted;
+    calls.emplace_back([to = listener, call = std::move(call)] { call(*to); });
+    wake.notify_all();
+    wake.wait(lock, [&] { return done >= ticket; });
+}
+
+void LocalAdNetwork::Work() {
+    std::unique_lock lock(mutex);
+    while (true) {
+        wake.wait(lock, [&] { return stopping || !calls.empty(); });
+        if (calls.empty()) return;
+        std::function<void()> call = std::move(calls.front());
+        calls.pop_front();
+        lock.unlock();
+        try {
+            call();
+        } catch (const std::exception& error) {
+            Log::Error("The ad network's listener failed: {}", error.what());
+        }
+        lock.lock();
+        ++done;
+        wake.notify_all();
+    }
+}
+
+}  // namespace zarv

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/async/task.h"
+#include "engine/core/random.h"
+#include "engine/core/tracked.h"
+#include "platform/ads/ad_mediation.h"
+
+namespace zarv {
+
+class Fields;
+
+/// The local ad network's settings: `ads.json` in the content, then the file that `--ads` names.
+struct LocalAdNetworkSettings {
+    /// The same seed gives the same fills, networks and failures.
+    std::uint64_t seed = 1;
+    /// Seconds of real time until it has started, and from a request to its answer.
+    double initializeSeconds = 0.5;
+    double loadSeconds = 2;
+    /// The share of requests that bring an ad, and of shows that fail after all.
+    double fill = 0.9;
+    double showFailure = 0;
+    /// How long its videos run, and when an interstitial lets itself be closed.
+    double rewardedSeconds = 15;
+    double interstitialSeconds = 6;
+    double interstitialClosableAfter = 3;
+    /// What an impression earns, per thousand, by ad unit; one not listed earns `defaultEcpm`.
+    std::map<std::string, double> ecpms;
+    double defaultEcpm = 4;
+    /// The networks it pretends to mediate, and the videos it has; one of each is drawn for every fill.
+    std::vector<std::string> networks = {"Lantern", "Undertow"};
+    std::vector<std::string> creatives = {"reef_chase"};
+
+    void Describe(Fields& fields);
+};
+
+/// An ad network on this machine. It fills requests by chance on the game's clock and plays its videos on the
+/// screen that the game gives it. Like a real one, it calls its listener on a thread of its own; each call is over
+/// before the frame goes on, so that a seed and a clock give the same run every time.
+class LocalAdNetwork final : public AdMediation, public Tracked {
+public:
+    explicit LocalAdNetwork(LocalAdNetworkSettings settings);
+    ~LocalAdNetwork() override;
+
+    /// The screen its videos play on; without one, a show fails.
+    void SetScreen(AdScreen* screen);
+    void ClearScreen(const AdScreen* screen);
+    const LocalAdNetworkSettings& Settings() const { return settings; }
+
+    void Initialize(std::string sdkKey, MediationListener& listener) override;
+    void Detach(const MediationListener& listener) override;
+    bool IsInitialized() const override { return initialized; }
+    void SetExtraParameter(std::string_view key, std::string_view value) override;
+    void Load(AdFormat format, const std::string& adUnitId) override;
+    bool IsReady(AdFormat format, const std::string& adUnitId) const override;
+    void Show(AdFormat format, const std::string& adUnitId, std::string_view placement) override;
+
+    /// The extra parameters last set, by key.
+    const std::map<std::string, std::string, std::less<>>& ExtraParameters() const { return extras; }
+
+private:
+    using Key = std::pair<AdFormat, std::string>;
+
+    Task<> Start();
+    Task<> Answer(AdFormat format, std::string adUnitId, double requestedAt);
+    void Played(AdFormat format, const AdInfo& info, std::string_view what);
+    double EcpmOf(const std::string& adUnitId) const;
+    /// Runs the call on the network's thread and waits for it.
+    void Deliver(std::function<void(MediationListener&)> call);
+    void Work();
+
+    LocalAdNetworkSettings settings;
+    RandomStream random;
+    MediationListener* listener = nullptr;
+    AdScreen* screen = nullptr;
+    bool initialized = false;
+    std::map<Key, AdInfo> loaded;
+    std::set<Key> loading;
+    std::map<std::string, std::string, std::less<>> extras;
+    int nextImpression = 1;
+
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<std::function<void()>> calls;
+    std::uint64_t posted = 0;
+    std::uint64_t done = 0;
+    bool stopping = false;
+    std::thread worker;
+};
+
+}  // namespace zarv

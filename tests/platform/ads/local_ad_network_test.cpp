@@ -1,0 +1,138 @@
+#include "platform/ads/local_ad_network.h"
+
+#include <mutex>
+#include <thread>
+
+#include "engine/core/format.h"
+#include "support/engine_test.h"
+
+namespace zarv {
+namespace {
+
+/// Writes down every call, and on which thread it came.
+struct Recorder : MediationListener {
+    std::mutex mutex;
+    std::vector<std::string> calls;
+    std::vector<std::thread::id> threads;
+
+    void Note(std::string call) {
+        const std::scoped_lock lock(mutex);
+        calls.push_back(std::move(call));
+        threads.push_back(std::this_thread::get_id());
+    }
+    void OnSdkInitialized() override { Note("initialized"); }
+    void OnAdLoaded(AdFormat format, const AdInfo& info) override {
+        Note(fmt::format("loaded {} {} {:.4f}", EnumName(format), info.adUnitId, info.revenue));
+    }
+    void OnAdLoadFailed(AdFormat format, const std::string& unit, const AdError& error) override {
+        Note(fmt::format("no fill {} {} {}", EnumName(format), unit, error.code));
+    }
+    void OnAdDisplayed(AdFormat format, const AdInfo&) override { Note(fmt::format("shown {}", EnumName(format))); }
+    void OnAdDisplayFailed(AdFormat format, const AdInfo&, const AdError& error) override {
+        Note(fmt::format("show failed {} {}", EnumName(format), error.message));
+    }
+    void OnAdClicked(AdFormat, const AdInfo&) override { Note("clicked"); }
+    void OnAdHidden(AdFormat format, const AdInfo&) override { Note(fmt::format("hidden {}", EnumName(format))); }
+    void OnRewardReceived(const AdInfo&) override { Note("reward"); }
+    void OnRevenuePaid(AdFormat, const AdInfo& info) override { Note(fmt::format("revenue {:.4f}", info.revenue)); }
+};
+
+/// Plays whatever it is given, and lets the test close it.
+struct Screen : AdScreen {
+    AdScreenAnswers answers;
+    AdShowing showing;
+    bool Play(const AdShowing& newShowing, AdScreenAnswers newAnswers) override {
+        showing = newShowing;
+        answers = std::move(newAnswers);
+        return true;
+    }
+};
+
+class LocalAdNetworkTest : public EngineTest {
+protected:
+    static LocalAdNetworkSettings Settings(double fill) {
+        LocalAdNetworkSettings settings;
+        settings.fill = fill;
+        settings.loadSeconds = 1;
+        settings.ecpms = {{"rich", 20}};
+        settings.defaultEcpm = 2;
+        return settings;
+    }
+    void Start(LocalAdNetwork& network) {
+        network.Initialize("key", recorder);
+        Seconds(1);
+    }
+
+    Recorder recorder;
+    Screen screen;
+};
+
+TEST_F(LocalAdNetworkTest, TheSameSeedFillsTheSameRequestsAndEveryCallComesOnTheNetworksThread) {
+    const auto run = [&](std::uint64_t seed) {
+        LocalAdNetworkSettings settings = Settings(0.5);
+        settings.seed = seed;
+        LocalAdNetwork network(settings);
+        Start(network);
+        for (int i = 0; i < 12; ++i) {
+            network.Load(AdFormat::Interstitial, fmt::format("unit{}", i));
+            network.Load(AdFormat::Interstitial, fmt::format("unit{}", i));
+        }
+        Seconds(1.5);
+        auto calls = std::exchange(recorder.calls, {});
+        EXPECT_THAT(recorder.threads, testing::Each(testing::Ne(std::this_thread::get_id())));
+        recorder.threads.clear();
+        return calls;
+    };
+    const std::vector<std::string> first = run(3);
+    EXPECT_EQ(first.size(), 13) << "one answer a unit, however often it is asked while it waits";
+    EXPECT_EQ(run(3), first);
+    EXPECT_NE(run(4), first);
+    const auto fills = std::ranges::count_if(first, [](const std::string& call) { return call.starts_with("loaded"); });
+    EXPECT_GT(fills, 2);
+    EXPECT_LT(fills, 10);
+}
+
+TEST_F(LocalAdNetworkTest, ARewardedVideoPaysBeforeItClosesOnlyWhenWatchedToItsEnd) {
+    LocalAdNetwork network(Settings(1));
+    network.SetScreen(&screen);
+    Start(network);
+    network.Load(AdFormat::Rewarded, "rich");
+    Seconds(1.1);
+    ASSERT_TRUE(network.IsReady(AdFormat::Rewarded, "rich"));
+    network.Show(AdFormat::Rewarded, "rich", "timedPrize");
+    EXPECT_FALSE(network.IsReady(AdFormat::Rewarded, "rich")) << "an ad is shown once";
+    EXPECT_EQ(screen.showing.seconds, network.Settings().rewardedSeconds);
+    screen.answers.finished();
+    screen.answers.closed();
+    EXPECT_THAT(recorder.calls, testing::ElementsAre("initialized", "loaded Rewarded rich 0.0200", "shown Rewarded",
+                                                     "revenue 0.0200", "reward", "hidden Rewarded"));
+
+    recorder.calls.clear();
+    network.Load(AdFormat::Rewarded, "plain");
+    Seconds(1.1);
+    network.Show(AdFormat::Rewarded, "plain", "timedPrize");
+    screen.answers.closed();
+    EXPECT_THAT(recorder.calls, testing::ElementsAre("loaded Rewarded plain 0.0020", "shown Rewarded", "revenue 0.0020",
+                                                     "hidden Rewarded"));
+}
+
+TEST_F(LocalAdNetworkTest, AShowFailsWithoutAnAdOrAScreenAndADetachedListenerHearsNothing) {
+    LocalAdNetwork network(Settings(1));
+    Start(network);
+    network.Show(AdFormat::Interstitial, "none", "in_level");
+    network.Load(AdFormat::Interstitial, "unit");
+    Seconds(1.1);
+    network.Show(AdFormat::Interstitial, "unit", "in_level");
+    EXPECT_THAT(recorder.calls,
+                testing::ElementsAre("initialized", "show failed Interstitial No ad is loaded for this unit",
+                                     "loaded Interstitial unit 0.0020",
+                                     "show failed Interstitial There is no screen to play on"));
+    recorder.calls.clear();
+    network.Detach(recorder);
+    network.Load(AdFormat::Interstitial, "unit");
+    Seconds(1.1);
+    EXPECT_THAT(recorder.calls, testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace zarv
