@@ -2,6 +2,7 @@
 
 #include "engine/scene/registry.h"
 #include "game/shop/deals/offer_deal.h"
+#include "game/shop/deals/offer_deal_button_stack.h"
 #include "game/shop/deals/offer_deal_loop.h"
 #include "game/shop/deals/offer_deal_manager.h"
 #include "game/shop/deals/offer_deal_panels.h"
@@ -36,8 +37,8 @@ void RegisterShop(Registry& registry) {
                  OfferDealLoopLogicHandler>();
     registry.Add<OfferDealAd, OfferDealDaySale, OfferDealDirect, OfferDealPlusOne, OfferDealSelectable,
                  OfferDealDataHandler, OfferDealLogicHandler>();
-    registry.Add<OfferDealButton, OfferDealPanelAd, OfferDealPanelDaySale, OfferDealPanelDirect, OfferDealPanelPlusOne,
-                 OfferDealPanelSelectable, OfferSelectableItem>();
+    registry.Add<OfferDealButton, OfferDealButtonStack, OfferDealPanelAd, OfferDealPanelDaySale, OfferDealPanelDirect,
+                 OfferDealPanelPlusOne, OfferDealPanelSelectable, OfferSelectableItem>();
 }
 
 }  // namespace zarv

@@ -5,6 +5,7 @@
 #include "engine/async/wait.h"
 #include "engine/core/static.h"
 #include "game/app/analytics/r_analytics.h"
+#include "game/app/queue/player_holds.h"
 #include "game/app/startup/r_scene_loader.h"
 
 namespace zarv {
@@ -25,6 +26,12 @@ struct Queue : Tracked {
     Task<> ShowCurrentAfterPause() {
         co_await Delay(kPauseSeconds, Clock::Real, pendingShow.Renew());
         if (!HoldsCurrent()) co_return;
+        if (PlayerHolds::IsHeld()) {
+            // Put off to the queue's next run: the pop-up stays first in line, and its button still opens it.
+            currentTask->hideTask = nullptr;
+            currentTask = nullptr;
+            co_return;
+        }
         const std::string panelName = currentTask->PanelName();
         ++queueCount;
         currentTask->ShowView();
