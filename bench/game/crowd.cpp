@@ -38,7 +38,25 @@ struct Cost {
     }
 };
 
-Object& Stock(int enemies) {
+/// Adds the frames of a new game with that crowd.
+void AddCostOf(int enemies, const std::filesystem::path& data, Cost& cost) {
+    Driver game({.dataFolder = data});
+    game.Ready();
+    MoveToOpenWater();
+    const Object& ring = StockCrowd(enemies);
+    const auto isFull = [&] { return std::ssize(ring.FindAllInChildren<BaseEnemyController>()) == enemies; };
+    if (!game.RunUntil(isFull, kSecondsToFill)) throw Error(fmt::format("{} enemies have not come", enemies));
+
+    game.TakeFrameTimes();
+    game.Wait(kRounds * kSecondsPerRound);
+    const Driver::FrameTimes times = game.TakeFrameTimes();
+    cost.wall.insert(cost.wall.end(), times.logic.begin(), times.logic.end());
+    cost.processor.insert(cost.processor.end(), times.logicOnProcessor.begin(), times.logicOnProcessor.end());
+}
+
+}  // namespace
+
+Object& StockCrowd(int enemies) {
     Object& ring = Object::Create("Crowd");
     ring.SetActive(false);
     for (int place = 0; const EnemyType kind : kKinds) {
@@ -53,24 +71,6 @@ Object& Stock(int enemies) {
     FindInScenes<LifetimeScope>()->GetResolver().Inject(ring);
     return ring;
 }
-
-/// Adds the frames of a new game with that crowd.
-void AddCostOf(int enemies, const std::filesystem::path& data, Cost& cost) {
-    Driver game({.dataFolder = data});
-    game.Ready();
-    MoveToOpenWater();
-    const Object& ring = Stock(enemies);
-    const auto isFull = [&] { return std::ssize(ring.FindAllInChildren<BaseEnemyController>()) == enemies; };
-    if (!game.RunUntil(isFull, kSecondsToFill)) throw Error(fmt::format("{} enemies have not come", enemies));
-
-    game.TakeFrameTimes();
-    game.Wait(kRounds * kSecondsPerRound);
-    const Driver::FrameTimes times = game.TakeFrameTimes();
-    cost.wall.insert(cost.wall.end(), times.logic.begin(), times.logic.end());
-    cost.processor.insert(cost.processor.end(), times.logicOnProcessor.begin(), times.logicOnProcessor.end());
-}
-
-}  // namespace
 
 void MeasureCrowd(const std::filesystem::path& data, Report& report) {
     report.Heading("Logic of a frame with a crowd");

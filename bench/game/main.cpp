@@ -25,6 +25,7 @@ struct Measurement {
 const std::vector<Measurement>& All() {
     static const std::vector<Measurement> all{{"play", MeasurePlay},
                                               {"crowd", MeasureCrowd},
+                                              {"helpers", MeasureHelpers, true},
                                               {"start-up", MeasureStartUp, true},
                                               {"drawing", MeasureDrawing, true},
                                               {"rebuild", MeasureRebuild}};
@@ -68,7 +69,7 @@ int Measure(int argc, char** argv) {
     CLI::App flags("Measures the shipped game against its targets. It takes a quarter of an hour.",
                    "zarvelune-bench-game");
     flags.add_option("measurements", wanted, "Only these")
-        ->check(CLI::IsMember({"play", "crowd", "start-up", "drawing", "rebuild"}));
+        ->check(CLI::IsMember({"play", "crowd", "helpers", "start-up", "drawing", "rebuild"}));
     flags.add_option("--save", save, "A data folder to start up and draw from, in place of the one that play leaves")
         ->check(CLI::ExistingDirectory);
     // How the program starts itself for each measurement.

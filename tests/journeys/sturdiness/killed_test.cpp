@@ -1,3 +1,4 @@
+#include <array>
 #include <csignal>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -16,10 +17,45 @@ constexpr int kKills = 50;
 /// More than the game gets through before the kill, and less than fills a pipe.
 constexpr int kQueuedRounds = 300;
 
-/// What only ever grows in a game.
+/// Of the saved models whose progress a player never loses, the fields that only ever grow: levels, counts and the
+/// flags of what is done. A model's growth is their sum, with a flag that is set counting one.
+struct GrowingField {
+    std::string_view key;
+    double weight = 1;
+};
+constexpr std::array kGrowingModels{"Market", "Player", "Farm",   "Quest", "MQuest",      "CP",      "Converter",
+                                    "Boss",   "Bot",    "Cooler", "Rizid", "LinearQuest", "Tutorial"};
+constexpr std::array kGrowingFields{
+    GrowingField{"lvl"}, GrowingField{"level"}, GrowingField{"incomeLvl"}, GrowingField{"capLvl"},
+    GrowingField{"count"}, GrowingField{"huntCount"}, GrowingField{"UseCount"}, GrowingField{"isComplete"},
+    GrowingField{"Completed"}, GrowingField{"didCompleted"}, GrowingField{"IsFinished"},
+    // The chain's reward flag falls back when its next goal begins, which the goal's index more than makes up for.
+    GrowingField{"questIndex", 2}, GrowingField{"rewardCollected"}};
+
+double GrowthIn(const Json& value) {
+    double sum = 0;
+    if (value.is_array()) {
+        for (const Json& item : value) sum += GrowthIn(item);
+    } else if (value.is_object()) {
+        for (const auto& [key, item] : value.items()) {
+            const auto* field = std::ranges::find(kGrowingFields, key, &GrowingField::key);
+            if (field != kGrowingFields.end() && item.is_boolean()) {
+                sum += field->weight * (item.get<bool>() ? 1 : 0);
+            } else if (field != kGrowingFields.end() && item.is_number()) {
+                sum += field->weight * item.get<double>();
+            } else {
+                sum += GrowthIn(item);
+            }
+        }
+    }
+    return sum;
+}
+
+/// What only ever grows in a game: what the driver reports, and the growing fields of the saved models.
 struct Achievements {
     std::pair<int, int> levelAndExperience;
     std::map<std::string, double> upgradedStats;
+    std::map<std::string, double> savedModels;
 
     static Achievements Of(const Json& state) {
         Achievements read{{state.at("level"), state.at("experience")}};
@@ -27,9 +63,17 @@ struct Achievements {
             read.upgradedStats[stat] = state.at("stats").at(stat);
         return read;
     }
+
+    /// The models of the save in that folder, as it lies on the disk.
+    void ReadModels(const TemporaryFolder& folder) {
+        const Json storage = ParseJson(folder.Read("storage.json"));
+        for (const char* model : kGrowingModels)
+            savedModels[model] = storage.contains(model) ? GrowthIn(storage.at(model)) : 0;
+    }
 };
 
-class PlaythroughKilled : public SturdinessTest {
+/// From a save in the Coral Sea, and from one at the Deep Sea's arrival with its story ahead.
+class KilledAtRandom : public SturdinessTest, public testing::WithParamInterface<std::string> {
 protected:
     void Launch() {
         options.now = options.now.AddHours(1);
@@ -65,6 +109,7 @@ protected:
         KillWithin(0.1);
         while (NoteNextSave()) {
         }
+        saved.ReadModels(dataFolder);
     }
 
     /// A save is known to have finished once the command that caused it has been answered.
@@ -72,7 +117,9 @@ protected:
         process->ReadLine();
         const std::optional<std::string> state = process->ReadLine();
         if (!process->ReadLine()) return false;
-        saved = Achievements::Of(ParseJson(*state));
+        const Achievements reported = Achievements::Of(ParseJson(*state));
+        saved.levelAndExperience = reported.levelAndExperience;
+        saved.upgradedStats = reported.upgradedStats;
         return true;
     }
 
@@ -80,9 +127,9 @@ protected:
     Achievements saved;
 };
 
-TEST_F(PlaythroughKilled, TheGameStartsEveryTimeWithNoLessThanItsLastSave) {
+TEST_P(KilledAtRandom, TheGameStartsEveryTimeWithNoLessThanItsLastSave) {
     Seed(1);
-    PlaceSave("early");
+    PlaceSave(GetParam());
     std::optional<Achievements> first;
     for (int kill = 1; kill <= kKills; ++kill) {
         SCOPED_TRACE(fmt::format("start {}", kill));
@@ -93,14 +140,21 @@ TEST_F(PlaythroughKilled, TheGameStartsEveryTimeWithNoLessThanItsLastSave) {
         }
         Launch();
         Ask(R"({"do": "ready"})");
-        const Achievements loaded = Achievements::Of(Ask(R"({"do": "state"})"));
+        Achievements loaded = Achievements::Of(Ask(R"({"do": "state"})"));
         ASSERT_GE(loaded.levelAndExperience, saved.levelAndExperience);
         for (const auto& [stat, value] : saved.upgradedStats) ASSERT_GE(loaded.upgradedStats.at(stat), value) << stat;
+        // What was loaded is written back at once, so that the disk shows it.
+        Ask(R"({"do": "away", "seconds": 0})");
+        loaded.ReadModels(dataFolder);
+        for (const auto& [model, growth] : saved.savedModels)
+            ASSERT_GE(loaded.savedModels.at(model), growth) << model << " lost what was saved";
         if (!first) first = loaded;
         PlayAndSaveUntilKilled();
     }
     EXPECT_GT(saved.levelAndExperience, first->levelAndExperience) << "there was never anything to lose";
 }
+
+INSTANTIATE_TEST_SUITE_P(Playthrough, KilledAtRandom, testing::Values("early", "story"));
 
 }  // namespace
 }  // namespace zarv

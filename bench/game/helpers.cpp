@@ -1,0 +1,131 @@
+#include "driver/driver.h"
+#include "driver/open_water.h"
+#include "game/app/events/bot_shop_events.h"
+#include "game/app/levels/level_system.h"
+#include "game/companions/bots/bot_manager.h"
+#include "game/enemies/core/base_enemy_controller.h"
+#include "game/enemies/spawning/spawner_system.h"
+#include "game/player/controller/player_event_bus.h"
+#include "measurements.h"
+
+namespace zarv {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kCoralSea = 1;
+/// What a player can buy for the Coral Sea's grounds, and the crowd that the design allows for.
+constexpr int kHunters = 6;
+constexpr int kCrowd = 500;
+/// None, a few, and the most that the design allows for.
+constexpr std::array kCrowdHunters{0, 5, 20};
+constexpr double kSecondsToSettle = 20;
+constexpr double kSecondsToFill = 90;
+constexpr int kRounds = 4;
+constexpr double kSecondsPerRound = 5;
+constexpr int kTurns = 2;
+constexpr double kMicrosecondsPerMillisecond = 1000;
+/// Below this a hunter's share is lost in the noise of the machine, and the ratio would mean nothing.
+constexpr double kLeastShareUs = 1;
+/// The Coral Sea's own target for the logic of a frame, which the helpers must leave standing.
+constexpr double kLogicTargetMs = 2;
+
+/// The logic of every frame of every round.
+struct Frames {
+    std::vector<float> wall;
+    std::vector<float> processor;
+
+    void Add(Driver& game) {
+        game.TakeFrameTimes();
+        game.Wait(kRounds * kSecondsPerRound);
+        const Driver::FrameTimes times = game.TakeFrameTimes();
+        wall.insert(wall.end(), times.logic.begin(), times.logic.end());
+        processor.insert(processor.end(), times.logicOnProcessor.begin(), times.logicOnProcessor.end());
+    }
+    Figure PerFrame() const { return {Spread::OfTimes(wall), Spread::OfTimes(processor)}; }
+};
+
+/// Buys hunters for the Coral Sea as its shop would, one at a time.
+void BuyHunters(int count) {
+    for (int bought = 0; bought < count; ++bought) {
+        BotManager::IncreaseBotCountLevel(BotType::Hunter, kCoralSea);
+        EventManager::BotShop::OnBotShopUpdated.Invoke(BotShopUpdateType::HunterCount, kCoralSea);
+    }
+}
+
+/// The Coral Sea's ground that holds the most prey.
+Vec3 BusiestCoralGround() {
+    const LevelProp* coralSea = LevelSystem::GetLevelDirectly(kCoralSea);
+    const SpawnerSystem* busiest = nullptr;
+    for (const SpawnerSystem* area : FindAllInScenes<SpawnerSystem>()) {
+        if (coralSea && !area->GetTransform().IsUnder(coralSea->levelGo->GetTransform())) continue;
+        if (!busiest || area->maxCount > busiest->maxCount) busiest = area;
+    }
+    if (!busiest) throw Error("the Coral Sea has no hunting ground");
+    return busiest->GetTransform().Position();
+}
+
+/// A game from the save, its creature in the Coral Sea's busiest ground, with or without its helpers at work.
+void AddBusiestGround(const fs::path& save, const fs::path& data, bool withHelpers, Frames& frames) {
+    fs::copy(save, data, fs::copy_options::recursive);
+    Driver game({.dataFolder = data});
+    game.Ready();
+    PlayerEventBus::Navigation::OnPlayerPositionChange.Invoke(BusiestCoralGround());
+    if (withHelpers) BuyHunters(kHunters);
+    game.Wait(kSecondsToSettle);
+    frames.Add(game);
+}
+
+/// A game in open water with that crowd, and that many hunters bought for the Coral Sea.
+void AddCrowdWithHunters(int enemies, int hunters, const fs::path& data, Frames& frames) {
+    Driver game({.dataFolder = data});
+    game.Ready();
+    MoveToOpenWater();
+    const Object& ring = StockCrowd(enemies);
+    BuyHunters(hunters);
+    const auto isFull = [&] { return std::ssize(ring.FindAllInChildren<BaseEnemyController>()) == enemies; };
+    if (!game.RunUntil(isFull, kSecondsToFill)) throw Error(fmt::format("{} enemies have not come", enemies));
+    game.Wait(kSecondsToSettle);
+    frames.Add(game);
+}
+
+}  // namespace
+
+void MeasureHelpers(const fs::path& data, Report& report) {
+    const fs::path save = data / "save";
+    fs::create_directories(save);
+    for (const fs::directory_entry& entry : fs::directory_iterator(data))
+        if (entry.path() != save) fs::rename(entry.path(), save / entry.path().filename());
+
+    report.Heading(fmt::format("Logic of a frame in the Coral Sea's busiest ground, with {} hunters", kHunters));
+    // Each kind of game takes its turn, so that a slow spell of the machine falls on both.
+    Frames alone;
+    Frames helped;
+    for (int turn = 0; turn < kTurns; ++turn) {
+        AddBusiestGround(save, data / fmt::format("alone-{}", turn), false, alone);
+        AddBusiestGround(save, data / fmt::format("helped-{}", turn), true, helped);
+    }
+    report.Note("without helpers, a frame's ms", alone.PerFrame());
+    report.AtMost(kLogicTargetMs, fmt::format("with {} hunters, a frame's ms", kHunters), helped.PerFrame(), Held::P99);
+
+    report.Heading(fmt::format("Logic of a frame with {} enemies and hunters", kCrowd));
+    std::array<Frames, kCrowdHunters.size()> crowds;
+    for (int turn = 0; turn < kTurns; ++turn) {
+        for (std::size_t row = 0; row < kCrowdHunters.size(); ++row)
+            AddCrowdWithHunters(kCrowd, kCrowdHunters[row], data / fmt::format("crowd-{}-{}", kCrowdHunters[row], turn),
+                                crowds[row]);
+    }
+    for (std::size_t row = 0; row < kCrowdHunters.size(); ++row)
+        report.Note(fmt::format("{} hunters, a frame's ms", kCrowdHunters[row]), crowds[row].PerFrame());
+    // No worse than linear: each hunter adds no more to a frame among many hunters than among a few.
+    const double none = crowds.front().PerFrame().wall.median;
+    const auto perHunter = [&](std::size_t row) {
+        return (crowds[row].PerFrame().wall.median - none) * kMicrosecondsPerMillisecond / kCrowdHunters[row];
+    };
+    report.Note(fmt::format("each of {} hunters adds, us", kCrowdHunters[1]), Figure::Count(perHunter(1)));
+    report.Note(fmt::format("each of {} hunters adds, us", kCrowdHunters[2]), Figure::Count(perHunter(2)));
+    report.AtMost(1.25, fmt::format("a hunter's share with {} against with {}", kCrowdHunters[2], kCrowdHunters[1]),
+                  Figure::Count(perHunter(2) / std::max(perHunter(1), kLeastShareUs)));
+}
+
+}  // namespace zarv
