@@ -166,6 +166,8 @@ TEST_F(DealsJourney, ALoopedDealIsOfferedBoughtToItsLimitAndFollowedByTheNext) {
 
 TEST_F(DealsJourney, ManyRunningDealsTakeTurnsOnOneButtonOfTheRightColumn) {
     StartAtLevel(8, DateTime::Parse("2027-03-01 10:00:00"));
+    EXPECT_TRUE(game->RunUntil([] { return OnScreen("DealPanel/Body/Panel/Close").has_value(); }, 10))
+        << "the opening shows the new deals once it has shown its own";
     CloseDealPanels();
     const std::vector<Ref<OfferDealButton>> buttons = FindInScenes<OfferDealButtonStack>()->Buttons();
     ASSERT_GE(buttons.size(), 4u);

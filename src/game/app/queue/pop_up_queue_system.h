@@ -25,8 +25,9 @@ protected:
 };
 
 /// Shows waiting pop-ups one after another, two in a row at most, starting once the loading screen has gone. A pop-up
-/// comes up only while nothing else holds the player (`PlayerHolds`); otherwise it waits for the queue's next run: the
-/// next start, the close of the level-up screen or of a reward.
+/// comes up only while nothing else holds the player (`PlayerHolds`). At the opening the queue waits until nothing does;
+/// later a pop-up that finds the player held waits for the queue's next run: the close of the level-up screen or of
+/// a reward, or the next opening.
 class PopUpQueueSystem : public RBehaviour {
 public:
     static constexpr int kMaxQueueCount = 2;
