@@ -3,22 +3,24 @@
 #include "engine/core/time.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scene_entity.h"
+#include "game/companions/companion/rizid_companion.h"
 #include "game/economy/experience/experience_manager.h"
 #include "game/economy/wallet/economy_manager.h"
 #include "game/persistence/prefs/local_prefs.h"
 #include "game/root/debug/cheat_system.h"
-#include "support/journey.h"
+#include "support/deep_sea_test.h"
 
 namespace zarv {
 namespace {
 
-/// The testers' menu, on a game part-way through the Coral Sea.
-class CheatMenu : public Journey {
+/// The testers' menu, on a game part-way through the Coral Sea, or down in the Deep Sea.
+class CheatMenu : public DeepSeaTest {
 protected:
     void StartMidway(bool cheats) {
         namespace fs = std::filesystem;
         const fs::path project = fs::canonical(Application::ShippedContentFolder()).parent_path();
-        fs::copy(project / "tests/journeys/sturdiness/saves/middle", dataFolder.Path());
+        fs::copy(project / "tests/journeys/sturdiness/saves/middle", dataFolder.Path(),
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         options.cheats = cheats;
         Start();
     }
@@ -115,6 +117,39 @@ TEST_F(CheatMenu, WipingAllResetsTheLocalStoreToo) {
     EXPECT_FALSE(LocalPrefs::HasKey("cheat-test-mark")) << "the tables are cleared, not written back";
     Wait(1.5);
     EXPECT_TRUE(game->QuitRequested());
+}
+
+TEST_F(CheatMenu, RizidRestedEndsARunningRestAndNothingElse) {
+    options.cheats = true;
+    StartInTheDeepSea(13);
+    FindInScenes<LifetimeScope>()->GetResolver().Resolve<RDataMainQuest>().SetQuest("MainQuest_Rizid", true);
+    Restart();
+    Wait(1);
+    const CompanionSystem::RizidLocalData& rizid = FindInScenes<CompanionSystem::RizidCompanion>()->LocalData();
+    const auto state = [&] { return rizid.State.Value(); };
+    ASSERT_TRUE(game->RunUntil([&] { return state() == RizidStates::Available; }, 10));
+    Press("RizidButton/Ready");
+    ASSERT_TRUE(game->RunUntil([&] { return state() == RizidStates::Action; }, 2));
+
+    // Out with the creature, Rizid is not sent home by it.
+    const double actionLeft = rizid.actionDuration;
+    Press("CHEATS");
+    Press("RIZID RESTED");
+    Wait(0.5);
+    EXPECT_EQ(state(), RizidStates::Action);
+    EXPECT_NEAR(rizid.actionDuration, actionLeft - 0.5, 0.6);
+    Press("Close");
+
+    ASSERT_TRUE(game->RunUntil([&] { return state() == RizidStates::Cooldown; }, actionLeft + 15));
+    Wait(1);
+    ASSERT_GT(rizid.cooldownDuration, 60) << "it rests";
+    Press("CHEATS");
+    Press("RIZID RESTED");
+    EXPECT_EQ(state(), RizidStates::Available);
+    EXPECT_DOUBLE_EQ(rizid.cooldownDuration, rizid.stats.CooldownDuration()) << "the next rest is a whole one";
+    Press("Close");
+    Wait(1);
+    EXPECT_TRUE(OnScreen("RizidButton/Ready"));
 }
 
 }  // namespace

@@ -39,6 +39,19 @@ protected:
         Wait(5);
         ASSERT_EQ(LevelSystem::CurrentLevelNoStatic(), 2);
     }
+
+    /// Leaves only what is on disk, as a kill does, and starts again after that long with the game closed.
+    void KillAndStart(double secondsClosed) {
+        namespace fs = std::filesystem;
+        const TemporaryFolder onDisk;
+        fs::copy(dataFolder.Path(), onDisk.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        game.reset();
+        for (const fs::directory_entry& entry : fs::directory_iterator(dataFolder.Path())) fs::remove_all(entry.path());
+        fs::copy(onDisk.Path(), dataFolder.Path(), fs::copy_options::recursive);
+        options.now = DateTime::Now().AddSeconds(secondsClosed);
+        Start();
+        Wait(1);
+    }
 };
 
 }  // namespace zarv

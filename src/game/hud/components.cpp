@@ -10,6 +10,7 @@
 #include "game/hud/feedback/settings_menu.h"
 #include "game/hud/notifications/components.h"
 #include "game/hud/popups/global_reward_info.h"
+#include "game/hud/popups/rizid_tutorial_controller.h"
 #include "game/hud/popups/ui_global_info.h"
 #include "game/hud/views/chutulu_tutorial_controller.h"
 #include "game/hud/views/level_up_body.h"
@@ -46,6 +47,8 @@ void RegisterHud(Registry& registry) {
     registry.Add<FeedbackSystem, AudioSourceManager, AreaMusic, CameraShakeObject, ShakeEvent>();
     registry.Add<ClickFeedback, ButtonPunch, ButtonShiny, JoystickSystem, JoystickProps>();
     registry.Add<SettingsMenuComponent, SettingsToggleItem, SettingsPanelOpener, SettingsPanelCloser>();
+
+    registry.Add<RizidTutorialController>();
 }
 
 }  // namespace zarv

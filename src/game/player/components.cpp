@@ -14,6 +14,7 @@
 #include "game/player/claws/crab_claws_controller.h"
 #include "game/player/claws/crab_claws_displays.h"
 #include "game/player/claws/crab_claws_enemy_detector.h"
+#include "game/player/claws/crab_claws_puzzle_detector.h"
 #include "game/player/claws/crab_claws_skill.h"
 #include "game/player/claws/crab_claws_state_handler.h"
 #include "game/player/claws/enemy_damages.h"
@@ -57,6 +58,7 @@ void RegisterPlayer(Registry& registry) {
     registry.Add<CamSystem, CameraZoomController, CameraRemote, CamFollowObject, CameraCopier>();
     RegisterNodes<WaitUntilPlayerAtLevel>(registry, "levelNo");
     RegisterNodes<WaitUntilPlayerIsInRange>(registry, "source");
+    registry.Add<CrabClawsPuzzleDetector>();
 }
 
 }  // namespace zarv

@@ -294,9 +294,10 @@ TEST_F(ClawsTest, DamageComesFromTheDealersRowForTheEnemysGroupAndGapsDealNothin
     EXPECT_EQ(damage(static_cast<EnemyCatchingType>(9), DamageDealerTypes::CrabClaws), 2);
     EXPECT_EQ(damage(EnemyCatchingType::GhostCatchingSpeed, DamageDealerTypes::CrabClaws), 0);
 
-    // The drones have no table of the claws', but one of the companion's, whose level is 1 until it says otherwise.
+    // The drones have no table of the claws', but one of the companion's, read at the den's damage level: 0 from
+    // the first start, when the den makes its record.
     EXPECT_EQ(damage(EnemyCatchingType::DroneCatchingSpeed, DamageDealerTypes::CrabClaws), 0);
-    EXPECT_EQ(damage(EnemyCatchingType::DroneCatchingSpeed, DamageDealerTypes::Rizid), 5);
+    EXPECT_EQ(damage(EnemyCatchingType::DroneCatchingSpeed, DamageDealerTypes::Rizid), 4);
     EXPECT_EQ(CrabClawsSkill::CalculateDamageForEnemy(std::nullopt), 1);
 }
 

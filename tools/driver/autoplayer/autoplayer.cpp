@@ -1,12 +1,14 @@
 #include "driver/autoplayer/autoplayer.h"
 #include "driver/autoplayer/boss_hunter.h"
 #include "driver/autoplayer/bot_buyer.h"
+#include "driver/autoplayer/chest_opener.h"
 
 #include "driver/autoplayer/diver.h"
 #include "driver/autoplayer/event_goer.h"
 #include "driver/autoplayer/farmer.h"
 #include "driver/autoplayer/gate_visitor.h"
 #include "driver/autoplayer/hunter.h"
+#include "driver/autoplayer/keeper.h"
 #include "driver/autoplayer/linear_quester.h"
 #include "driver/autoplayer/mechanic.h"
 #include "driver/autoplayer/pupil.h"
@@ -52,6 +54,7 @@ Autoplayer::Autoplayer(Driver& driver) : driver(driver), hands(driver) {
     errands.push_back(std::make_unique<LinearQuester>(hands));
     errands.push_back(std::make_unique<GateVisitor>(hands));
     errands.push_back(std::make_unique<BossHunter>(hands));
+    errands.push_back(std::make_unique<Keeper>(hands));
     errands.push_back(std::make_unique<Diver>(hands));
     errands.push_back(std::make_unique<Farmer>(hands));
     errands.push_back(std::make_unique<BotBuyer>(hands));
@@ -61,6 +64,7 @@ Autoplayer::Autoplayer(Driver& driver) : driver(driver), hands(driver) {
     errands.push_back(std::make_unique<Storyteller>(hands));
     errands.push_back(std::make_unique<Quester>(hands, *hunter));
     errands.push_back(std::make_unique<Refiner>(hands, *hunter));
+    errands.push_back(std::make_unique<ChestOpener>(hands));
     errands.push_back(std::move(hunter));
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/navigation/navigation.h"
 #include "game/player/controller/player_controller.h"
+#include "game/puzzles/breakable/breakable_items.h"
 #include "game/puzzles/core/puzzle.h"
 #include "game/puzzles/pieces/puzzle_carrying.h"
 #include "game/puzzles/pieces/puzzle_piece_base.h"
@@ -43,6 +44,10 @@ Transform& SiteOf(const PuzzleCore& puzzle) {
 }  // namespace
 
 Deed Puzzler::UsePanel() {
+    if (hands.Button("ChestQuest/Close")) {
+        if (const Deed deed = Press("ChestQuest/Complete")) return deed;
+        return Press("ChestQuest/Close");
+    }
     if (!hands.Button("PuzzlePanel/Close")) return {};
     if (const Deed deed = Press("PuzzlePanel/Claim")) return deed;
     return Press("PuzzlePanel/Close");
@@ -67,7 +72,10 @@ Deed Puzzler::Deliver() {
 }
 
 Deed Puzzler::Fetch() {
-    for (PuzzlePieceJigsaw* piece : FindAllInScenes<PuzzlePieceJigsaw>()) {
+    std::vector<PuzzlePieceWithArm*> pieces;
+    for (PuzzlePieceJigsaw* piece : FindAllInScenes<PuzzlePieceJigsaw>()) pieces.push_back(piece);
+    for (BreakablePuzzlePiece* key : FindAllInScenes<BreakablePuzzlePiece>()) pieces.push_back(key);
+    for (PuzzlePieceWithArm* piece : pieces) {
         if (piece->GetPuzzlePieceState() != PuzzlePieceState::Wait) continue;
         const Ref<Component> handle = *piece;
         if (std::ranges::find(givenUp, handle) != givenUp.end()) continue;
@@ -89,7 +97,8 @@ Deed Puzzler::Fetch() {
 
 Deed Puzzler::Claim() {
     for (const PuzzleCore* puzzle : FindAllInScenes<PuzzleCore>()) {
-        if (puzzle->State() != PuzzleState::Completed) continue;
+        // The chest is claimed on its own gauge.
+        if (puzzle->State() != PuzzleState::Completed || puzzle->PuzzleType() == Puzzles::BreakablePuzzle) continue;
         const Transform& site = SiteOf(*puzzle);
         if (!IsNearby(site.Position()) || !IsWithinReach(site.Position())) continue;
         const std::string button = fmt::format("{}/WorldButton/Button", site.GetObject().Name());

@@ -6,7 +6,8 @@
 namespace zarv {
 
 /// Carries the jigsaws' pieces that lie in sight to their boards, and claims a finished board's prize. A piece that it
-/// cannot reach in a while is left for the player to find later.
+/// cannot reach in a while is left for the player to find later. It also carries the chest's key once it is out, and
+/// works the chest's quest screen.
 class Puzzler : public Errand {
 public:
     using Errand::Errand;

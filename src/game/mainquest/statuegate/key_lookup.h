@@ -14,7 +14,7 @@ Display& DisplayOfKey(const std::vector<Ref<Display>>& displays, CurrencyType ke
     for (const Ref<Display>& display : displays) {
         if (display->type == key) return *display;
     }
-    throw InvalidOperationError("the statue gate has nothing to show " + EnumName(key) + " with");
+    throw InvalidOperationError("the site has nothing to show " + EnumName(key) + " with");
 }
 
 }  // namespace zarv

@@ -35,4 +35,29 @@ void PuzzleRAnalytics::PuzzleCompleted(Puzzles puzzle) {
     RAnalytics::Send("puzzle_completed", {{"puzzle_type", Lower(puzzle)}});
 }
 
+void PuzzleRAnalytics::BreakableBottleCracked(CurrencyType currency) {
+    RAnalytics::Send("breakable_bottle_cracked", {{"collected_currency", Lower(currency)}});
+}
+
+void PuzzleRAnalytics::BreakableQuestDeposit(int need, int collected) {
+    RAnalytics::Send("breakable_quest_deposit", {{"quest_need", need}, {"collected_amount", collected}});
+}
+
+void PuzzleRAnalytics::BreakableQuestCompleted() {
+    RAnalytics::Send("breakable_quest_completed", {});
+}
+
+void PuzzleRAnalytics::BreakablePuzzleResetted(PuzzleState state, int collected) {
+    RAnalytics::Send("breakable_puzzle_resetted",
+                     {{"puzzle_state", Lower(state)}, {"collected_currency_amount", collected}});
+}
+
+void PuzzleRAnalytics::KeyPlaced() {
+    RAnalytics::Send("breakable_key_placed", {});
+}
+
+void PuzzleRAnalytics::ChestOpened() {
+    RAnalytics::Send("breakable_chest_opened", {});
+}
+
 }  // namespace zarv

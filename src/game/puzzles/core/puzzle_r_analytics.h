@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/puzzles/pieces/puzzle_piece.h"
+#include "game/vocabulary/currency_type.h"
 
 namespace zarv {
 
@@ -11,6 +12,12 @@ struct PuzzleRAnalytics {
     static void PuzzlePiecePlaced(PuzzlePieceType piece, int slotOrder);
     static void PuzzleStarted(Puzzles puzzle);
     static void PuzzleCompleted(Puzzles puzzle);
+    static void BreakableBottleCracked(CurrencyType currency);
+    static void BreakableQuestDeposit(int need, int collected);
+    static void BreakableQuestCompleted();
+    static void BreakablePuzzleResetted(PuzzleState state, int collected);
+    static void KeyPlaced();
+    static void ChestOpened();
 };
 
 }  // namespace zarv

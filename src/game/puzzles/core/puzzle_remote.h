@@ -5,6 +5,7 @@
 
 #include "engine/core/fields.h"
 #include "game/enemies/bosses/crab_boss_controller.h"
+#include "game/vocabulary/currency_amount.h"
 
 namespace zarv {
 
@@ -39,6 +40,27 @@ struct PhysicalPuzzleRemote : PuzzleRemote {
     void Describe(Fields& fields) {
         PuzzleRemote::Describe(fields);
         fields("bossDropCount", bossDropCount)("itemDropChanges", itemDropChanges);
+    }
+};
+
+/// The breakable chest's cycle: its quest's need, how long a cycle lasts, its bottles and what the claim pays.
+struct BreakablePuzzleRemote : PuzzleRemote {
+    /// Puzzle currency that one cycle's quest asks for.
+    int neededCurrencyAmount = 0;
+    /// Minutes from a cycle's start to the next one's, whatever the chest has reached.
+    double expireTimeMinute = 0;
+    /// Percent chance, 0 to 100, that a cracked bottle holds something.
+    float fillChange = 0;
+    std::vector<ItemDropChange> itemDropChanges;
+    std::vector<CurrencyAmount> rewards;
+    /// Bottles laid out at a cycle's start.
+    int spawnCount = 0;
+
+    void Describe(Fields& fields) {
+        PuzzleRemote::Describe(fields);
+        fields("neededCurrencyAmount", neededCurrencyAmount)("expireTimeMinute", expireTimeMinute);
+        fields("fillChange", fillChange)("itemDropChanges", itemDropChanges)("rewards", rewards);
+        fields("spawnCount", spawnCount);
     }
 };
 

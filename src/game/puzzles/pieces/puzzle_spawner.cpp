@@ -139,6 +139,45 @@ void DefaultPuzzleSpawner::GetData() {
     currentSpawnerState = saved.currentSpawnerState;
 }
 
+void QuestPuzzleSpawner::OnEnable() {
+    PuzzleBusSystem::OnPuzzleStateChanged.Add(this, &QuestPuzzleSpawner::OnPuzzleStateChanged);
+    PuzzleBusSystem::OnPuzzlePieceCracked.Add(this, &QuestPuzzleSpawner::PuzzlePieceCracked);
+}
+
+void QuestPuzzleSpawner::OnDisable() {
+    PuzzleSpawnerBase::OnDisable();
+    PuzzleBusSystem::OnPuzzleStateChanged.Remove(this, &QuestPuzzleSpawner::OnPuzzleStateChanged);
+    PuzzleBusSystem::OnPuzzlePieceCracked.Remove(this, &QuestPuzzleSpawner::PuzzlePieceCracked);
+    SaveData();
+}
+
+void QuestPuzzleSpawner::PuzzlePieceCracked(IBreakableQuestItem* /*item*/) {
+    if (IsSpawnBlocked()) return;
+    ++currentSpawnIndex;
+    SaveData();
+    if (IsSpawnIndexOutOfBounds()) return;
+    Run(SpawnNextPieceAsync(true, {}));
+}
+
+bool QuestPuzzleSpawner::IsSpawnBlocked() const {
+    return !config || config->puzzleType != Puzzles::BreakablePuzzle ||
+           currentSpawnerState == PuzzleSpawnerState::Complete;
+}
+
+void QuestPuzzleSpawner::SaveData() {
+    if (!dataPuzzleSpawner || !config) return;
+    dataPuzzleSpawner->SetData(std::string(EnumName(config->puzzleType)),
+                               {elapsedTime, currentSpawnIndex, currentSpawnerState});
+}
+
+void QuestPuzzleSpawner::GetData() {
+    if (!dataPuzzleSpawner || !config) return;
+    const SpawnerDataModel saved = dataPuzzleSpawner->GetData(std::string(EnumName(config->puzzleType)));
+    elapsedTime = saved.elapsedTime;
+    currentSpawnIndex = saved.currentPuzzleIndex;
+    currentSpawnerState = saved.currentSpawnerState;
+}
+
 int PuzzleSpawnerBottle::ReadSpawnInterval() const {
     return IntervalOf(RemoteManager::GetBottlePuzzleRemote<BottlePuzzleRemote>());
 }

@@ -8,6 +8,8 @@
 
 namespace zarv {
 
+class IBreakableQuestItem;
+
 /// Puts one puzzle's pieces into the world one at a time, in list order, each at its own place. After a piece is
 /// seated it waits the remote interval before the next, and keeps how far it got so that a restart resumes the wait.
 class PuzzleSpawnerBase : public RBehaviour {
@@ -67,6 +69,26 @@ protected:
 
 private:
     Task<> ReadIntervalWhenUp();
+};
+
+/// A spawner that answers cracked quest items instead of seated pieces: each crack asks for a replacement after the
+/// interval, until the quest no longer needs one.
+class QuestPuzzleSpawner : public PuzzleSpawnerBase {
+public:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnFocus(bool /*focused*/) override { SaveData(); }
+    void OnQuit() override { SaveData(); }
+
+protected:
+    virtual void PuzzlePieceCracked(IBreakableQuestItem* item);
+    /// True for a spawner of another kind than the chest's, and once it is complete.
+    virtual bool IsSpawnBlocked() const;
+    virtual bool IsSpawnIndexOutOfBounds() const { return false; }
+    void SaveData() override;
+    void GetData() override;
+
+    Ref<RDataPuzzleSpawner> dataPuzzleSpawner;
 };
 
 class PuzzleSpawnerBottle final : public DefaultPuzzleSpawner {

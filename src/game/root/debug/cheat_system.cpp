@@ -4,6 +4,7 @@
 #include "engine/core/engine_prefs.h"
 #include "engine/core/log.h"
 #include "engine/scene/application.h"
+#include "game/companions/companion/rizid_local_data.h"
 #include "game/app/events/base_events.h"
 #include "game/app/remote/remote_manager.h"
 #include "game/economy/experience/experience_manager.h"
@@ -101,6 +102,10 @@ void CheatSystem::GetRizidKeys() {
 void CheatSystem::ResetAllCurrencies() {
     for (const CurrencyType type : EnumValues<CurrencyType>())
         if (EnumName(type).find("c_") != std::string::npos) EconomyManager::SetCurrencyAmount(type, 0, "");
+}
+
+void CheatSystem::ResetRizidRestTime() {
+    CompanionSystem::RizidEvents::ResetRizidWaitTime.Invoke();
 }
 
 void CheatSystem::ResetCloud() {

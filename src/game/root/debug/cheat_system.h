@@ -51,8 +51,9 @@ public:
         operations("ShowCheatView", this, &CheatSystem::ShowCheatView)(
             "HideCheatView", this, &CheatSystem::HideCheatView)("IncreaseXP", this, &CheatSystem::IncreaseXP)(
             "IncreaseXPWithPlayerUpgrades", this, &CheatSystem::IncreaseXPWithPlayerUpgrades)(
-            "GetRizidKeys", this, &CheatSystem::GetRizidKeys)(
-            "ResetAllCurrencies", this, &CheatSystem::ResetAllCurrencies)("ResetCloud", this, &CheatSystem::ResetCloud)(
+            "GetRizidKeys", this, &CheatSystem::GetRizidKeys)("ResetAllCurrencies", this,
+                                                              &CheatSystem::ResetAllCurrencies)(
+            "ResetRizidRestTime", this, &CheatSystem::ResetRizidRestTime)("ResetCloud", this, &CheatSystem::ResetCloud)(
             "ResetCloudAndLocal", this, &CheatSystem::ResetCloudAndLocal)("QuitApplication", this,
                                                                           &CheatSystem::QuitApplication)(
             "CheckIntegrity", this, &CheatSystem::CheckIntegrity)("ClearCurrencyButtons", this,
@@ -67,6 +68,7 @@ public:
     void IncreaseXPWithPlayerUpgrades();
     void GetRizidKeys();
     void ResetAllCurrencies();
+    void ResetRizidRestTime();
     void ResetCloud();
     void ResetCloudAndLocal();
     void QuitApplication();

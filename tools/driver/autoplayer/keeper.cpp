@@ -1,0 +1,40 @@
+#include "driver/autoplayer/keeper.h"
+
+#include "driver/autoplayer/hunter.h"
+#include "game/companions/building/rizid_building_screens.h"
+
+namespace zarv {
+
+Deed Keeper::UsePanel() {
+    const auto* panel = FindInScenes<RizidBuildingCanvasSpace>();
+    if (!panel || !panel->view->IsShown()) return {};
+    for (const RizidBuildingUIUpgradeElement* upgrade : FindAllInScenes<RizidBuildingUIUpgradeElement>()) {
+        // An unaffordable level would send it to the shop.
+        if (!upgrade->IsPurchaseAvailable()) continue;
+        if (const Deed deed = Press(fmt::format("{}/Buy", upgrade->GetObject().Name()))) return deed;
+    }
+    return Press("DenPanel/Close");
+}
+
+Deed Keeper::Pursue() {
+    if (const Deed deed = Summon()) return deed;
+    return Upgrade();
+}
+
+/// The button can be pressed only while Rizid waits, and shows only once it is freed.
+Deed Keeper::Summon() {
+    return Press("RizidButton/Ready");
+}
+
+Deed Keeper::Upgrade() {
+    RizidBuildingController* den = FindInScenes<RizidBuildingController>();
+    // The den stays shut until Rizid is freed, whatever the wallet could buy there.
+    if (!den || !den->IsOpen() || !den->LocalData().HasPurchasable()) return {};
+    const Vec3 place = den->GetTransform().Position();
+    if (!Hunter::CanSwimTo(place)) return {};
+    if (const Deed deed = Press("Building/WorldButton/Button")) return deed;
+    hands.SwimToward(place, 1);
+    return "going to Rizid's den";
+}
+
+}  // namespace zarv
