@@ -30,6 +30,7 @@ protected:
     }
 
     void VisitLodge() {
+        CloseDealPanels();
         WarpTo(Lodge().GetTransform().Position());
         Wait(1.5);
     }

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -146,6 +147,12 @@ protected:
         }
     }
 
+    /// The pace is that of a player who pays nothing: the store was never asked, and no deal or pack paid out.
+    void ExpectNothingBoughtFromTheStore() const {
+        EXPECT_FALSE(std::filesystem::exists(dataFolder.Path() / "store-receipts.json"));
+        EXPECT_THAT(Transactions(), testing::Not(testing::Contains(testing::Field(&Transaction::source, "IAP_Shop"))));
+    }
+
     void ExpectAGoodPace(std::uint64_t seed) {
         options.seed = seed;
         Start();
@@ -162,6 +169,7 @@ protected:
         player.Play(kSecondsToCollect);
         ExpectEveryRewardPaidOnce(promised);
         ExpectEverythingForSaleToHaveBeenWithinReach();
+        ExpectNothingBoughtFromTheStore();
 
         EXPECT_LT(pacing.firstCatch.value(), 10);
         EXPECT_LT(pacing.firstPurchase.value(), 3 * kMinute);

@@ -34,7 +34,7 @@ protected:
         coralSeasLast->state = QuestState::Completed;
         coralSeasLast->isQuestCompleted = true;
         Restart();
-        Wait(1);
+        CloseDealPanels();
         WarpTo(FindInScenes<SubmarineElevatorSystem>()->UpDockPosition());
         Wait(5);
         ASSERT_EQ(LevelSystem::CurrentLevelNoStatic(), 2);

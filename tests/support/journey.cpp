@@ -37,10 +37,23 @@ std::optional<ScreenItem> Journey::OnScreen(std::string_view nameOrText) {
     return found == items.rend() ? std::nullopt : std::optional(*found);
 }
 
+void Journey::CloseDealPanels() {
+    // The queue shows the next panel a moment after the last one closes.
+    for (int wait = 0; wait < 6; ++wait) {
+        game->Wait(1);
+        if (OnScreen("DealPanel/Body/Panel/Close")) Press("DealPanel/Body/Panel/Close");
+    }
+}
+
 void Journey::Press(std::string_view nameOrText) {
     // A button that is still sliding in would slip out from under the finger.
     std::optional<Vec2> lastPlace;
     const auto isAtRest = [&] {
+        // A timed deal's panel that the game put up meanwhile is closed first, as a player who came for the button
+        // does.
+        if (!PressableButton(nameOrText))
+            if (const std::optional<ScreenItem> deal = PressableButton("DealPanel/Body/Panel/Close"))
+                game->Tap(deal->pixels.Center());
         const std::optional<ScreenItem> button = PressableButton(nameOrText);
         const std::optional<Vec2> before =
             std::exchange(lastPlace, button ? std::optional(button->pixels.Center()) : std::nullopt);

@@ -27,6 +27,8 @@ protected:
     /// Taps the button whose path ends with that name or that bears that text, once it can be pressed.
     /// Throws when it still cannot after a few seconds.
     void Press(std::string_view nameOrText);
+    /// Closes the timed deals' panels that the game shows as it starts, as a player who came to play does.
+    void CloseDealPanels();
 
     /// The lines of analytics.jsonl that are that event.
     std::vector<std::string> Analytics(std::string_view event) const;

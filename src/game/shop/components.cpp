@@ -1,6 +1,11 @@
 #include "game/shop/components.h"
 
 #include "engine/scene/registry.h"
+#include "game/shop/deals/offer_deal.h"
+#include "game/shop/deals/offer_deal_button_stack.h"
+#include "game/shop/deals/offer_deal_loop.h"
+#include "game/shop/deals/offer_deal_manager.h"
+#include "game/shop/deals/offer_deal_panels.h"
 #include "game/shop/purchase/r_purchase.h"
 #include "game/shop/purchase/r_purchase_manager.h"
 #include "game/shop/purchase/store_sheet.h"
@@ -28,6 +33,12 @@ void RegisterShop(Registry& registry) {
     registry.Add<UIShopItemElementCurrencyWithMoney, UIShopItemElementCurrencyWithCurrency,
                  UIShopItemElementCurrencyWithFree, UIShopItemElementSpecial, UIShopItemElementUpgrade>();
     registry.Add<UIShopTopUpPurchaseWithCurrency, UIShopTopUpPurchaseWithMoney, UIShopConfirmPurchase>();
+    registry.Add<OfferDealManager, OfferDealUIManager, OfferDealLoopController, OfferDealLoopDataHandler,
+                 OfferDealLoopLogicHandler>();
+    registry.Add<OfferDealAd, OfferDealDaySale, OfferDealDirect, OfferDealPlusOne, OfferDealSelectable,
+                 OfferDealDataHandler, OfferDealLogicHandler>();
+    registry.Add<OfferDealButton, OfferDealButtonStack, OfferDealPanelAd, OfferDealPanelDaySale, OfferDealPanelDirect,
+                 OfferDealPanelPlusOne, OfferDealPanelSelectable, OfferSelectableItem>();
 }
 
 }  // namespace zarv

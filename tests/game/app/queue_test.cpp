@@ -1,11 +1,18 @@
 #include "engine/async/completion_source.h"
+#include "engine/ui/canvas.h"
+#include "game/app/bridges/progress_flags.h"
 #include "game/app/queue/pop_up_queue_system.h"
 #include "game/app/queue/queue_task_service.h"
 #include "game/app/shell_test.h"
+#include "game/app/widgets/message_turns.h"
+#include "game/app/zones/zone_manager.h"
 
 namespace zarv {
 
 namespace {
+
+/// What holds the message turn in the test: any address will do.
+constexpr int kSpeakingScreen = 0;
 
 struct PopUp : Tracked, IQueuable {
     int shown = 0;
@@ -57,6 +64,50 @@ TEST_F(PopUpQueue, APopUpThatIsClosedOrCancelledDuringTheWaitIsNotShown) {
     PopUpQueueSystem::CancelQueue();
     Seconds(1);
     EXPECT_EQ(Shown(), (std::array{0, 0, 0}));
+}
+
+TEST_F(PopUpQueue, APopUpWaitsForTheQueuesNextRunWhileSomethingHoldsThePlayer) {
+    Make<QueueTaskService>("{}");
+    Make<ZoneManager>("{}");
+    const auto coveringScreen = [this] {
+        Spawn(R"({"name": "Screen", "canvas": 10, "children": [{"name": "Dim", "image": {"blocksTouches": true}}]})");
+        return [] { Destroy(*FindInScenes<ScreenCanvas>()); };
+    };
+    const auto tutorial = [] {
+        *TutorialFlag::isTutorial = true;
+        return [] { *TutorialFlag::isTutorial = false; };
+    };
+    const auto cinematic = [] {
+        FindInScenes<ZoneManager>()->ChangeZone(ZoneTypes::Tutorial);
+        return [] { FindInScenes<ZoneManager>()->ChangeZone(ZoneTypes::Default); };
+    };
+    const auto longMessage = [] {
+        MessageTurns::Hold(&kSpeakingScreen);
+        return [] { MessageTurns::Release(&kSpeakingScreen); };
+    };
+    int expectedShown = 0;
+    for (const auto& [name, hold] : std::vector<std::pair<std::string, std::function<std::function<void()>()>>>{
+             {"a screen over the game", coveringScreen},
+             {"the tutorial", tutorial},
+             {"a cinematic", cinematic},
+             {"a screen that speaks at length", longMessage}}) {
+        SCOPED_TRACE(name);
+        const std::function<void()> letGo = hold();
+        Frames(1);
+        PopUpQueueSystem::StartQueue();
+        Seconds(1);
+        EXPECT_EQ(popUps[0].shown, expectedShown) << "nothing comes up over it";
+        letGo();
+        Frames(1);
+        EXPECT_EQ(popUps[0].shown, expectedShown) << "letting go is no run of the queue";
+
+        PopUpQueueSystem::StartQueue();
+        Seconds(0.3);
+        EXPECT_EQ(popUps[0].shown, ++expectedShown) << "the next run shows it";
+        popUps[0].HideView();
+        PopUpQueueSystem::CancelQueue();
+        PopUpQueueSystem::AddToQueue(popUps[0]);
+    }
 }
 
 struct Cinematic : Tracked, IQueueTask {

@@ -5,6 +5,8 @@
 #include "engine/async/wait.h"
 #include "engine/core/static.h"
 #include "game/app/analytics/r_analytics.h"
+#include "game/app/bridges/progress_flags.h"
+#include "game/app/queue/player_holds.h"
 #include "game/app/startup/r_scene_loader.h"
 
 namespace zarv {
@@ -25,6 +27,12 @@ struct Queue : Tracked {
     Task<> ShowCurrentAfterPause() {
         co_await Delay(kPauseSeconds, Clock::Real, pendingShow.Renew());
         if (!HoldsCurrent()) co_return;
+        if (PlayerHolds::IsHeld()) {
+            // Put off to the queue's next run: the pop-up stays first in line, and its button still opens it.
+            currentTask->hideTask = nullptr;
+            currentTask = nullptr;
+            co_return;
+        }
         const std::string panelName = currentTask->PanelName();
         ++queueCount;
         currentTask->ShowView();
@@ -61,6 +69,9 @@ Task<> PopUpQueueSystem::StartAfterLoading() {
     queue->queueCount = 0;
     co_await Until([loader] { return loader->IsSceneLoaded(); });
     co_await Delay(kPauseSeconds, Clock::Real);
+    // The opening is the offers' own pause: they wait out what the opening itself shows first. The tutorial is no
+    // such show; offers that find it running wait for the queue's next run.
+    while (PlayerHolds::IsHeld() && !*TutorialFlag::isTutorial) co_await Delay(kPauseSeconds, Clock::Real);
     StartQueue();
 }
 

@@ -24,7 +24,10 @@ protected:
     virtual ~IQueuable() = default;
 };
 
-/// Shows waiting pop-ups one after another, two in a row at most, starting once the loading screen has gone.
+/// Shows waiting pop-ups one after another, two in a row at most, starting once the loading screen has gone. A pop-up
+/// comes up only while nothing else holds the player (`PlayerHolds`). At the opening the queue waits until nothing does;
+/// later a pop-up that finds the player held waits for the queue's next run: the close of the level-up screen or of
+/// a reward, or the next opening.
 class PopUpQueueSystem : public RBehaviour {
 public:
     static constexpr int kMaxQueueCount = 2;
@@ -36,7 +39,7 @@ public:
 
     static void AddToQueue(Ref<IQueuable> popUp);
     static void RemoveFromQueue(Ref<IQueuable> popUp);
-    /// Shows the next pop-up after a short wait, unless one is open or about to open.
+    /// Shows the next pop-up after a short wait, unless one is open or about to open, or the player is held then.
     static void StartQueue();
     /// Drops every pop-up; one that is open stays so until it is closed.
     static void CancelQueue();

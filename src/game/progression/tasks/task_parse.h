@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/date_time.h"
+#include "game/progression/conditions/condition_helper.h"
 #include "game/progression/tasks/task_definitions.h"
 #include "game/vocabulary/currency_amount.h"
 
@@ -58,24 +59,3 @@ struct TaskRewardExtensions {
 };
 
 }  // namespace zarv
-
-namespace zarv::Conditions {
-
-/// The dates of tasks and deals, all in the game's one form and in local time.
-struct ConditionHelper {
-    static constexpr std::string_view DateTimeFormat = DateTime::kPattern;
-
-    static bool IsToday(int dayOfWeek);
-    static bool IsToday(std::string_view date);
-    /// Weeks begin on Monday, and the first is the one that holds 1 January; so a week that spans New Year is two.
-    static bool IsThisWeek(std::string_view date);
-    /// Today at midnight when the text does not read.
-    static DateTime GetDateTime(std::string_view date);
-    static std::string FormatDate(DateTime date);
-    /// Strictly after the start and before start + seconds.
-    static bool IsDateWithinExpirationRange(std::string_view date, double seconds);
-    /// The week of the year as the tasks count it.
-    static int WeekOfYear(DateTime date);
-};
-
-}  // namespace zarv::Conditions

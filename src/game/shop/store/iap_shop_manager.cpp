@@ -4,7 +4,7 @@
 #include "game/app/events/iap_shop_events.h"
 #include "game/economy/experience/experience_manager.h"
 #include "game/economy/wallet/economy_manager.h"
-#include "game/shop/deals/offer_deal_manager.h"
+#include "game/vocabulary/offer_deal_grants.h"
 #include "game/vocabulary/upgrade_type_event.h"
 
 namespace zarv {

@@ -8,6 +8,7 @@
 #include "game/app/events/game_events.h"
 #include "game/app/events/hud_events.h"
 #include "game/app/events/iap_shop_events.h"
+#include "game/app/events/offer_deal_events.h"
 #include "game/app/events/upgrade_events.h"
 #include "game/economy/currency_ui/ui_currency.h"
 #include "game/shop/deals/offer_deal_manager.h"
@@ -19,11 +20,16 @@ namespace zarv {
 void UIShopButtonOpener::OnEnable() {
     if (button) button->OnClick.Add(this, &UIShopButtonOpener::OnClicked);
     EventManager::IAPShop::OnIAPShopFreeCurrencyNotification.Add(this, &UIShopButtonOpener::CheckForNotification);
+    EventManager::OfferDeal::OnSaleOfferDealStarted.Add(this, &UIShopButtonOpener::ShowSaleBadge);
+    EventManager::OfferDeal::OnSaleOfferDealEnded.Add(this, &UIShopButtonOpener::ShowSaleBadge);
+    ShowSaleBadge();
 }
 
 void UIShopButtonOpener::OnDisable() {
     if (button) button->OnClick.Remove(this, &UIShopButtonOpener::OnClicked);
     EventManager::IAPShop::OnIAPShopFreeCurrencyNotification.Remove(this, &UIShopButtonOpener::CheckForNotification);
+    EventManager::OfferDeal::OnSaleOfferDealStarted.Remove(this, &UIShopButtonOpener::ShowSaleBadge);
+    EventManager::OfferDeal::OnSaleOfferDealEnded.Remove(this, &UIShopButtonOpener::ShowSaleBadge);
 }
 
 void UIShopButtonOpener::Show() {
@@ -35,9 +41,13 @@ void UIShopButtonOpener::Hide() {
 }
 
 void UIShopButtonOpener::CheckForNotification() {
-    // The badge follows whether a day sale runs, not the last deal that ended.
-    if (saleGo) saleGo->SetActive(OfferDealManager::HasAnySaleOfferDeal());
+    ShowSaleBadge();
     if (notification && shopController) notification->SetActive(shopController->DidNotificationActive());
+}
+
+void UIShopButtonOpener::ShowSaleBadge() {
+    // Any deal's close says a sale ended: the badge follows whether a day sale still runs.
+    if (saleGo) saleGo->SetActive(OfferDealManager::HasAnySaleOfferDeal());
 }
 
 void UIShopButtonOpener::OnClicked() {

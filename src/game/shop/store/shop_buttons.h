@@ -24,6 +24,7 @@ public:
     void Show();
     void Hide();
     void CheckForNotification();
+    void ShowSaleBadge();
     void OnClicked();
 
 private:

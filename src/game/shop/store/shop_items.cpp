@@ -169,14 +169,26 @@ void UIShopItemElementCurrencyWithMoney::UpdateUI() {
 }
 
 void UIShopItemElementCurrencyWithMoney::UpdateUIForSale() {
-    // No day sale runs without the offer deals: the plain amount shows and pays.
-    if (itemDataFromSo.isBundle || !OfferDealManager::HasAnySaleOfferDeal()) {
-        saleBonusAmount = 0;
+    const OfferDealDaySaleConfigs* sale = OfferDealManager::GetCurrentSaleOfferDeal();
+    const float bonus = !itemDataFromSo.isBundle && sale && itemDataFromSo.productData
+                            ? sale->BonusFor(itemDataFromSo.productData->iapName)
+                            : 0;
+    saleBonusAmount = bonus;
+    if (bonus == 0) {
         const RPurchaseGrant* first = FirstGrant();
         SetActive(rewardAmountText, itemDataFromSo.isBundle || !(first && IsInfiniteKey(first->currencyType)));
         SetActive(saleBonusRewardGo, false);
         SetActive(saleBonusAmountGo, false);
+        return;
     }
+    // The factor is taken in single precision and the product is not rounded, so a sale may pay a fraction.
+    const float factor = bonus / 100 + 1;
+    SetActive(rewardAmountText, false);
+    SetActive(saleBonusRewardGo, true);
+    SetActive(saleBonusAmountGo, true);
+    if (oldRewardText) oldRewardText->SetText(Amount(RewardAmount(), 1));
+    if (newRewardText) newRewardText->SetText(Amount(RewardAmount() * factor, 1));
+    if (saleBonusAmountText) saleBonusAmountText->SetText(fmt::format("+{}%", bonus));
 }
 
 void UIShopItemElementCurrencyWithMoney::ApplySubscriptionVisibility() {

@@ -110,9 +110,14 @@ void UIShopPanel::Withdraw() {
 }
 
 bool UIShopPanel::CheckForSale() {
-    // Only a running day sale marks a panel.
-    if (saleIcon) saleIcon->GetObject().SetActive(false);
-    return false;
+    // Only a running day sale marks a panel, and only the one it names.
+    const OfferDealDaySaleConfigs* sale = OfferDealManager::GetCurrentSaleOfferDeal();
+    const bool marked = sale && panelConfigs && sale->panelName == panelConfigs->panelName;
+    if (saleIcon) {
+        if (marked) saleIcon->SetSprite(sale->salePanelIcon);
+        saleIcon->GetObject().SetActive(marked);
+    }
+    return marked;
 }
 
 void UIShopPanel::SetBackgroundsForItems() {
