@@ -6,18 +6,18 @@
 #include "game/rewards/daily/daily_reward.h"
 #include "game/rewards/daily/daily_reward_screens.h"
 #include "game/rewards/drawer/rewarded_drawer.h"
-#include "game/rewards/pass/rw_pass_records.h"
-#include "game/rewards/pass/rw_pass_screens.h"
-#include "game/rewards/pass/rw_pass_services.h"
-#include "game/rewards/watchtv/rw_offer.h"
-#include "game/rewards/watchtv/rw_offer_screens.h"
 #include "game/rewards/energy/ad_reward_widgets.h"
 #include "game/rewards/energy/energy_ad_reward_panel.h"
 #include "game/rewards/energy/energy_cargo_capacity_ad_reward.h"
+#include "game/rewards/pass/rw_pass_records.h"
+#include "game/rewards/pass/rw_pass_screens.h"
+#include "game/rewards/pass/rw_pass_services.h"
 #include "game/rewards/prize/currency_offer_calculator.h"
 #include "game/rewards/prize/energy_rewarded_prize.h"
 #include "game/rewards/prize/rewarded_prize_system.h"
 #include "game/rewards/prize/rewarded_want_more.h"
+#include "game/rewards/watchtv/rw_offer.h"
+#include "game/rewards/watchtv/rw_offer_screens.h"
 
 namespace zarv {
 

@@ -55,10 +55,10 @@
 #include "game/progression/liveevents/runtime_event_system.h"
 #include "game/progression/quest_areas/quest_area_collection.h"
 #include "game/progression/tutorial/tutorial_manager.h"
-#include "game/rewards/pass/rw_pass_services.h"
-#include "game/rewards/watchtv/rw_offer.h"
 #include "game/rewards/energy/energy_cargo_capacity_ad_reward.h"
+#include "game/rewards/pass/rw_pass_services.h"
 #include "game/rewards/prize/rewarded_prize_system.h"
+#include "game/rewards/watchtv/rw_offer.h"
 
 namespace zarv {
 
