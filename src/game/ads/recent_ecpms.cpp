@@ -62,6 +62,15 @@ void RecentEcpms::Add(AdFormat format, double ecpm) {
     Persist();
 }
 
+double RecentEcpms::RewardedAverage() const {
+    const std::vector<double>& ecpms = snapshot.rewardedEcpms;
+    const std::size_t count = std::min(ecpms.size(), static_cast<std::size_t>(windowSize));
+    if (count == 0) return 0;
+    double sum = 0;
+    for (auto ecpm = ecpms.end() - static_cast<std::ptrdiff_t>(count); ecpm != ecpms.end(); ++ecpm) sum += *ecpm;
+    return sum / static_cast<double>(count);
+}
+
 void RecentEcpms::Persist() const {
     try {
         StorageService::Get().WriteText(RecentEcpmsFileName, ToJson(snapshot));

@@ -34,6 +34,9 @@ public:
         return format == AdFormat::Rewarded ? snapshot.rewardedEcpms : snapshot.interstitialEcpms;
     }
 
+    /// The mean of the rewarded eCPMs kept, or nought when there are none.
+    double RewardedAverage() const;
+
     /// Finite, above nought and at most 10,000.
     static bool IsValid(double ecpm);
 

@@ -17,6 +17,7 @@
 #include "game/ads/revenue_forwarding_utils.h"
 #include "game/app/ads/ltv_manager.h"
 #include "game/economy/experience/experience_manager.h"
+#include "platform/ads/ad_privacy.h"
 #include "platform/ads/ad_services.h"
 #include "platform/publisher/publisher_services.h"
 
@@ -207,10 +208,24 @@ void VNAdvertisementManager::StartMediation() {
         Log::Info("[MEDIATION] Mediation initialization already started");
         return;
     }
-    Log::Info("[MEDIATION] Starting mediation initialization with consent: consent_disabled");
+    AdPrivacy& privacy = AdPrivacy::Get();
+    const std::optional<bool> consent = privacy.DataConsent();
+    Log::Info("[MEDIATION] Starting mediation initialization with consent: {}",
+              consent ? (*consent ? "granted" : "denied") : "undecided");
     hasInitMediationStarted = true;
     isMediationInitialized = false;
     AdMediation& mediation = AdServices::Mediation();
+    // The player's choices reach the mediation before it starts, and each change as it is made.
+    if (consent) mediation.SetHasUserConsent(*consent);
+    if (const std::optional<bool> sale = privacy.SaleAccepted()) mediation.SetDoNotSell(!*sale);
+    AdPrivacy::OnDataConsentChanged.Add(this, [](bool accepted) {
+        Log::Info("[MEDIATION] Data consent changed: {}", accepted);
+        AdServices::Mediation().SetHasUserConsent(accepted);
+    });
+    AdPrivacy::OnPrivacyOptOutChanged.Add(this, [](bool accepted) {
+        Log::Info("[MEDIATION] Privacy opt-out changed: {}", accepted);
+        AdServices::Mediation().SetDoNotSell(!accepted);
+    });
     if (isBidFloorEnabled) {
         if (interTiers.Any()) {
             mediation.SetExtraParameter("disable_b2b_ad_unit_ids",
@@ -280,6 +295,7 @@ void VNAdvertisementManager::OnSdkInitialized() {
         }
         Run(LoadRoutine());
         isMediationInitialized = true;
+        lastRewardedPresenceAt = Now();
         mediationInitializeTime = PublisherServices::Times().Timestamp();
         SendPublisherEvent("OnSdkInitializedEvent", AnalyticsService::kNoLevel);
         OnVantorAdsSdkInitializedEvent.Invoke();
@@ -326,7 +342,9 @@ void VNAdvertisementManager::OnAdClicked(AdFormat format, const AdInfo& info) {
         const bool rewarded = format == AdFormat::Rewarded;
         SendAdEvent(rewarded ? "OnRewardedVideoClickedEvent" : "OnInterstitialClickedEvent", format, info,
                     rewarded ? rewardedAdCycleId : interstitialCycleId);
-        (rewarded ? OnVantorAdsRewardedVideoClickedEvent : OnVantorAdsInterstitialClickedEvent).Invoke();
+        const bool standsIn = rewarded || IsReplacementShow(info) ||
+                              (activeReplacementImpression && activeReplacementImpression->adUnitId == info.adUnitId);
+        (standsIn ? OnVantorAdsRewardedVideoClickedEvent : OnVantorAdsInterstitialClickedEvent).Invoke();
     }));
 }
 
@@ -431,6 +449,7 @@ Task<> VNAdvertisementManager::Retry(AdFormat format, std::string adUnitId) {
 
 void VNAdvertisementManager::InterstitialLoaded(const AdInfo& info) {
     Log::Info("[VNADS-EVENTS] OnInterstitialLoadedEvent: {}", info.adUnitId);
+    loadedEcpmByAdUnit.insert_or_assign(info.adUnitId, info.revenue * kThousand);
     if (info.adUnitId == interstitialAdUnit) {
         isInterstitialReady = true;
     } else {
@@ -466,18 +485,45 @@ std::string VNAdvertisementManager::InterstitialUnitToShow() const {
 }
 
 bool VNAdvertisementManager::IsInterstitialReady() const {
-    if (!IsTierFlow(AdFormat::Interstitial)) return isInterstitialReady;
-    for (const std::string* tier : {&interTiers.high, &interTiers.mid, &interTiers.normal}) {
-        if (IsLoaded(AdFormat::Interstitial, *tier))
-            return AdServices::Mediation().IsReady(AdFormat::Interstitial, *tier);
+    if (!IsTierFlow(AdFormat::Interstitial)) {
+        ReportShowCall(interstitialAdUnit, isInterstitialReady);
+        return isInterstitialReady;
     }
+    for (const std::string* tier : {&interTiers.high, &interTiers.mid, &interTiers.normal}) {
+        if (!IsLoaded(AdFormat::Interstitial, *tier)) continue;
+        const bool ready = AdServices::Mediation().IsReady(AdFormat::Interstitial, *tier);
+        ReportShowCall(*tier, ready);
+        return ready;
+    }
+    ReportShowCall("", false);
     return false;
+}
+
+void VNAdvertisementManager::ReportShowCall(const std::string& adUnitId, bool ready) const {
+    // The game asks often; the same answer within the throttle is only counted, and goes with the next report.
+    const int throttle = Remote().GetInt("plarvok_interstitial_show_call_event_throttle_seconds", 5);
+    const double now = Now();
+    if (throttle > 0 && hasReportedShowCall && ready == lastShowCallIsReady && adUnitId == lastShowCallAdUnitId &&
+        now - lastShowCallEventAt < throttle) {
+        ++suppressedShowCallCount;
+        return;
+    }
+    EventParams params{{"adUnitId", adUnitId}, {"isReadyToShow", ready}, {"cycleId", interstitialCycleId}};
+    if (suppressedShowCallCount > 0) params.Set("suppressedCalls", suppressedShowCallCount);
+    AddRecentEcpms(params);
+    SendPublisherEvent("OnInterstitialUserShowCall", AnalyticsService::kNoLevel, params);
+    hasReportedShowCall = true;
+    lastShowCallIsReady = ready;
+    lastShowCallAdUnitId = adUnitId;
+    lastShowCallEventAt = now;
+    suppressedShowCallCount = 0;
 }
 
 void VNAdvertisementManager::ShowInterstitial(InterstitialSource source) {
     SendPublisherEvent("ad_placement_interstitial_ad_show_called", Level(),
                        {{"source", std::string(WireText(source))}});
     interstitialShowRequestedAt = Now();
+    if (!isRewardedReplacementInFlight) activeReplacementImpression.reset();
     AdServices::Mediation().Show(AdFormat::Interstitial, InterstitialUnitToShow(), EnumName(source));
 }
 
@@ -488,9 +534,21 @@ void VNAdvertisementManager::InterstitialDisplayed(const AdInfo& info) {
         interstitialStatus[info.adUnitId] = false;
     }
     recentEcpms.Add(AdFormat::Interstitial, info.revenue * kThousand);
-    SendAdEvent("OnInterstitialShownEvent", AdFormat::Interstitial, info, interstitialCycleId);
-    rules.InterstitialShown(Now(), Level());
-    OnVantorAdsInterstitialShownEvent.Invoke();
+    const bool replacement = IsReplacementShow(info);
+    const bool stale =
+        !replacement && activeReplacementImpression && activeReplacementImpression->adUnitId == info.adUnitId;
+    SendAdEvent("OnInterstitialShownEvent", AdFormat::Interstitial, info, interstitialCycleId, {},
+                replacement || stale);
+    if (replacement) {
+        isRewardAvailable = false;
+        OnVantorAdsRewardedVideoShownEvent.Invoke();
+    } else if (stale) {
+        OnVantorAdsRewardedVideoShownEvent.Invoke();
+    } else {
+        activeReplacementImpression.reset();
+        rules.InterstitialShown(Now(), Level());
+        OnVantorAdsInterstitialShownEvent.Invoke();
+    }
 }
 
 void VNAdvertisementManager::InterstitialHidden(const AdInfo& info) {
@@ -501,10 +559,25 @@ void VNAdvertisementManager::InterstitialHidden(const AdInfo& info) {
         interstitialStatus[info.adUnitId] = false;
         RequestInterstitial(interTiers.high);
     }
-    SendPublisherEvent("ad_placement_interstitial_ad_closed", Level());
-    SendAdEvent("OnInterstitialDismissedEvent", AdFormat::Interstitial, info, interstitialCycleId);
-    interstitialShowRequestedAt.reset();
-    OnVantorAdsInterstitialDismissedEvent.Invoke();
+    const bool replacement = IsReplacementShow(info);
+    if (!replacement) SendPublisherEvent("ad_placement_interstitial_ad_closed", Level());
+    std::optional<double>& shownAt = replacement ? rewardedShowRequestedAt : interstitialShowRequestedAt;
+    SendAdEvent("OnInterstitialDismissedEvent", AdFormat::Interstitial, info, interstitialCycleId, {}, replacement,
+                shownAt ? std::optional((Now() - *shownAt) * kThousand) : std::nullopt);
+    shownAt.reset();
+    if (!replacement) {
+        OnVantorAdsInterstitialDismissedEvent.Invoke();
+        return;
+    }
+    // The interstitial stood in for a video, and pays as one watched to its end.
+    isRewardedReplacementInFlight = false;
+    replacementRequestedUnitId.clear();
+    rules.RewardedClosed(Now(), Level());
+    isRewardAvailable = true;
+    OnVantorAdsRewardedVideoReceivedRewardEvent.Invoke(info.networkName);
+    isRewardAvailable = false;
+    if (rewardedAdResultCallback) rewardedAdResultCallback(VNRewardedAdResult::Finished);
+    OnVantorAdsRewardedVideoClosedEvent.Invoke();
 }
 
 void VNAdvertisementManager::InterstitialDisplayFailed(const AdInfo& info, const AdError& error) {
@@ -516,8 +589,17 @@ void VNAdvertisementManager::InterstitialDisplayFailed(const AdInfo& info, const
         interstitialStatus[info.adUnitId] = false;
         RequestInterstitial(info.adUnitId == interTiers.high ? interTiers.mid : interTiers.high);
     }
-    SendPublisherEvent("ad_placement_interstitial_ad_show_failed", Level());
-    SendAdEvent("OnInterstitialFailedToShowEvent", AdFormat::Interstitial, info, interstitialCycleId, error.message);
+    const bool replacement = IsReplacementShow(info);
+    if (!replacement) SendPublisherEvent("ad_placement_interstitial_ad_show_failed", Level());
+    SendAdEvent("OnInterstitialFailedToShowEvent", AdFormat::Interstitial, info, interstitialCycleId, error.message,
+                replacement);
+    if (replacement) {
+        isRewardedReplacementInFlight = false;
+        replacementRequestedUnitId.clear();
+        activeReplacementImpression.reset();
+        ReplacementFailed();
+        return;
+    }
     interstitialShowRequestedAt.reset();
     OnVantorAdsInterstitialAdShowFailedEvent.Invoke();
 }
@@ -526,6 +608,9 @@ void VNAdvertisementManager::InterstitialDisplayFailed(const AdInfo& info, const
 
 void VNAdvertisementManager::RewardedLoaded(const AdInfo& info) {
     Log::Info("[VNADS-EVENTS] OnRewardedVideoLoadedEvent: {}", info.adUnitId);
+    loadedEcpmByAdUnit.insert_or_assign(info.adUnitId, info.revenue * kThousand);
+    noFillGuardBlockReported = false;
+    lastRewardedPresenceAt = Now();
     if (info.adUnitId != rewardedVideoAdUnit) {
         rewardedStatus[info.adUnitId] = true;
         if (info.adUnitId == rewardedTiers.high) RequestRewardedAd(rewardedTiers.mid);
@@ -563,7 +648,97 @@ std::string VNAdvertisementManager::RewardedUnitToShow() const {
 }
 
 bool VNAdvertisementManager::IsRewardedVideoAvailable() const {
-    return IsMediationReady() && !RewardedUnitToShow().empty();
+    if (!IsMediationReady()) return false;
+    if (!RewardedUnitToShow().empty()) return true;
+    if (!Remote().GetBool("plarvok_rewarded_replacement_no_fill_enabled", false)) return false;
+    const std::string interstitial = ReadyInterstitialUnit();
+    return !interstitial.empty() && !NoFillGuardBlocks(interstitial);
+}
+
+// Interstitials in place of rewarded videos.
+
+std::string VNAdvertisementManager::ReadyInterstitialUnit() const {
+    AdMediation& mediation = AdServices::Mediation();
+    if (IsTierFlow(AdFormat::Interstitial)) {
+        for (const std::string* tier : {&interTiers.high, &interTiers.mid}) {
+            if (IsLoaded(AdFormat::Interstitial, *tier) && mediation.IsReady(AdFormat::Interstitial, *tier)) {
+                return *tier;
+            }
+        }
+        return mediation.IsReady(AdFormat::Interstitial, interTiers.normal) ? interTiers.normal : std::string();
+    }
+    return mediation.IsReady(AdFormat::Interstitial, interstitialAdUnit) ? interstitialAdUnit : std::string();
+}
+
+double VNAdvertisementManager::LoadedEcpm(const std::string& adUnitId) const {
+    const auto found = loadedEcpmByAdUnit.find(adUnitId);
+    return found == loadedEcpmByAdUnit.end() ? 0 : found->second;
+}
+
+bool VNAdvertisementManager::NoFillGuardBlocks(const std::string& interstitialUnit) const {
+    const double multiplier = Remote().GetDouble("plarvok_rewarded_replacement_no_fill_ecpm_multiplier", 0.0);
+    const int timeout = Remote().GetInt("plarvok_rewarded_replacement_no_fill_timeout_seconds", 60);
+    const double drought = Now() - lastRewardedPresenceAt;
+    const double interEcpm = LoadedEcpm(interstitialUnit);
+    const double average = recentEcpms.RewardedAverage();
+    const bool blocks = multiplier > 0 && !(timeout >= 1 && drought >= timeout) && RecentEcpms::IsValid(interEcpm) &&
+                        average > 0 && interEcpm <= multiplier * average;
+    if (!blocks) {
+        noFillGuardBlockReported = false;
+        return false;
+    }
+    if (!std::exchange(noFillGuardBlockReported, true)) {
+        Log::Info(
+            "[RW-REPLACEMENT] No-fill replacement blocked by ecpm guard. inter {:.2f} <= rewarded avg {:.2f} x "
+            "{:.2f}",
+            interEcpm, average, multiplier);
+        SendPublisherEvent("rw_replacement_no_fill_guard_blocked", AnalyticsService::kNoLevel,
+                           {{"ad_unit_id", interstitialUnit},
+                            {"inter_ecpm", interEcpm},
+                            {"recent_rw_ecpm_avg", average},
+                            {"guard_multiplier", multiplier},
+                            {"drought_seconds", static_cast<int>(drought)}});
+    }
+    return true;
+}
+
+std::optional<std::pair<std::string, std::string>> VNAdvertisementManager::ReplacementUnit() const {
+    const bool onEcpm = Remote().GetBool("plarvok_rewarded_replacement_enabled", false);
+    const bool onNoFill = Remote().GetBool("plarvok_rewarded_replacement_no_fill_enabled", false);
+    if (!onEcpm && !onNoFill) return std::nullopt;
+    const std::string interstitial = ReadyInterstitialUnit();
+    if (interstitial.empty()) return std::nullopt;
+    const std::string rewarded = RewardedUnitToShow();
+    if (!rewarded.empty()) {
+        const double multiplier = Remote().GetDouble("plarvok_rewarded_replacement_ecpm_multiplier", 1.0);
+        const double interEcpm = LoadedEcpm(interstitial);
+        const double rewardedEcpm = LoadedEcpm(rewarded);
+        if (!onEcpm || interEcpm <= 0 || rewardedEcpm <= 0 || interEcpm <= multiplier * rewardedEcpm) {
+            return std::nullopt;
+        }
+        Log::Info("[RW-REPLACEMENT] Replacement eligible. inter {:.2f} > rewarded {:.2f} x {:.2f}", interEcpm,
+                  rewardedEcpm, multiplier);
+        return std::pair(interstitial, std::string("ecpm"));
+    }
+    if (!onNoFill || NoFillGuardBlocks(interstitial)) return std::nullopt;
+    Log::Info("[RW-REPLACEMENT] No rewarded ready. Interstitial eligible as no-fill replacement, unit: {}",
+              interstitial);
+    return std::pair(interstitial, std::string("no_fill"));
+}
+
+void VNAdvertisementManager::ReplacementFailed() {
+    const std::string unit = RewardedUnitToShow();
+    if (!unit.empty()) {
+        Log::Info("[RW-REPLACEMENT] Replacement show failed. Falling back to rewarded, unit: {}", unit);
+        rewardedShowRequestedAt = Now();
+        AdServices::Mediation().Show(AdFormat::Rewarded, unit, "");
+        return;
+    }
+    Log::Info("[RW-REPLACEMENT] Replacement show failed. No rewarded ad to fall back to");
+    rewardedShowRequestedAt.reset();
+    SendPublisherEvent("ad_placement_rewarded_ad_show_failed", Level());
+    if (rewardedAdResultCallback) rewardedAdResultCallback(VNRewardedAdResult::Failed);
+    OnVantorAdsRewardedVideoFailedToPlayEvent.Invoke();
 }
 
 void VNAdvertisementManager::ShowRewardedVideo(RewardedCategory category, RewardedSource source,
@@ -572,15 +747,37 @@ void VNAdvertisementManager::ShowRewardedVideo(RewardedCategory category, Reward
     SendPublisherEvent(
         "ad_placement_rewarded_ad_tapped", Level(),
         {{"category", std::string(WireText(category))}, {"source", std::string(WireText(source))}, {"item", item}});
+    if (isRewardedReplacementInFlight) {
+        if (!AdServices::Mediation().IsReady(AdFormat::Interstitial, replacementRequestedUnitId)) {
+            Log::Info("[RW-REPLACEMENT] showRewardedVideo ignored, replacement already in progress");
+            return;
+        }
+    }
+    rewardedShowRequestedAt = Now();
+    isRewardedReplacementInFlight = false;
+    replacementRequestedUnitId.clear();
+    if (const auto replacement = ReplacementUnit()) {
+        const auto& [unit, reason] = *replacement;
+        replacementRequestedUnitId = unit;
+        isRewardedReplacementInFlight = true;
+        activeReplacementImpression = ReplacementImpression{.adUnitId = unit,
+                                                            .category = std::string(WireText(category)),
+                                                            .source = std::string(WireText(source)),
+                                                            .item = item,
+                                                            .reason = reason};
+        Log::Info("[RW-REPLACEMENT] showRewardedVideo showing interstitial instead, unit: {}", unit);
+        AdServices::Mediation().Show(AdFormat::Interstitial, unit, item);
+        return;
+    }
     const std::string unit = RewardedUnitToShow();
     if (unit.empty()) return;
-    rewardedShowRequestedAt = Now();
     isRewardAvailable = false;
     AdServices::Mediation().Show(AdFormat::Rewarded, unit, item);
 }
 
 void VNAdvertisementManager::RewardedDisplayed(const AdInfo& info) {
     isRewardAvailable = false;
+    lastRewardedPresenceAt = Now();
     if (info.adUnitId != rewardedVideoAdUnit) rewardedStatus[info.adUnitId] = false;
     recentEcpms.Add(AdFormat::Rewarded, info.revenue * kThousand);
     SendAdEvent("OnRewardedVideoShownEvent", AdFormat::Rewarded, info, rewardedAdCycleId);
@@ -656,20 +853,30 @@ std::string_view VNAdvertisementManager::FormatName(AdFormat format) {
 }
 
 void VNAdvertisementManager::SendAdEvent(std::string_view name, AdFormat format, const AdInfo& info, int cycleId,
-                                         std::string_view error) {
+                                         std::string_view error, bool asReplacement,
+                                         std::optional<double> displayMilliseconds) {
     EventParams params{
         {"adUnitId", info.adUnitId}, {"adFormat", std::string(FormatName(format))}, {"cycleId", cycleId}};
+    if (asReplacement && activeReplacementImpression) {
+        params.Set("isRewardedReplacement", true);
+        params.Set("replacementReason", activeReplacementImpression->reason);
+    }
+    if (displayMilliseconds) params.Set("displayDurationMs", static_cast<int>(*displayMilliseconds));
     if (!info.networkName.empty()) params.Set("networkName", info.networkName);
     if (!info.creativeId.empty()) params.Set("creativeId", info.creativeId);
     if (info.revenue > 0) params.Set("eCPM", info.revenue * kThousand);
     if (!error.empty()) params.Set("errorMessage", std::string(error));
+    AddRecentEcpms(params);
+    SendPublisherEvent(name, AnalyticsService::kNoLevel, params);
+}
+
+void VNAdvertisementManager::AddRecentEcpms(EventParams& params) const {
     // The windows go out as text: an event's parameters are flat.
     for (const auto& [key, window] : {std::pair("recentInterstitialEcpms", AdFormat::Interstitial),
                                       std::pair("recentRewardedEcpms", AdFormat::Rewarded)}) {
         const std::vector<double>& ecpms = recentEcpms.Of(window);
         if (!ecpms.empty()) params.Set(key, fmt::format("{}", fmt::join(ecpms, ",")));
     }
-    SendPublisherEvent(name, AnalyticsService::kNoLevel, params);
 }
 
 void VNAdvertisementManager::ReportRevenue(AdFormat format, const AdInfo& info) {

@@ -15,6 +15,7 @@
 #include "game/app/ads/ad_wrapper.h"
 #include "game/framework/r_behaviour.h"
 #include "platform/ads/ad_mediation.h"
+#include "platform/publisher/event_params.h"
 
 namespace zarv {
 
@@ -31,6 +32,13 @@ struct AdErrorRecord {
     std::string description;
 
     std::string ToString() const;
+};
+
+/// An interstitial shown in place of a rewarded video, and what the video was asked for.
+struct ReplacementImpression {
+    std::string adUnitId, category, source, item;
+    /// "ecpm" when it beat a video that was ready, "no_fill" when there was none.
+    std::string reason;
 };
 
 /// The ad units and the mediation key: settings of the content, never of the code.
@@ -122,6 +130,8 @@ public:
     const std::string& InterstitialUnit() const { return interstitialAdUnit; }
     const std::string& RewardedUnit() const { return rewardedVideoAdUnit; }
     int InterstitialCycleId() const { return interstitialCycleId; }
+    /// The interstitial standing in for the last rewarded video asked for, until the next show call.
+    const std::optional<ReplacementImpression>& ActiveReplacement() const { return activeReplacementImpression; }
     int RewardedCycleId() const { return rewardedAdCycleId; }
 
     // What the mediation reports; each is handed to the main thread.
@@ -163,6 +173,16 @@ private:
     bool IsLoaded(AdFormat format, const std::string& adUnitId) const;
     std::string InterstitialUnitToShow() const;
     std::string RewardedUnitToShow() const;
+    /// A ready interstitial unit, when one is; the tiers must also say it has loaded.
+    std::string ReadyInterstitialUnit() const;
+    double LoadedEcpm(const std::string& adUnitId) const;
+    /// The interstitial that would stand in for the rewarded video now, and why; none when it would not.
+    std::optional<std::pair<std::string, std::string>> ReplacementUnit() const;
+    bool NoFillGuardBlocks(const std::string& interstitialUnit) const;
+    bool IsReplacementShow(const AdInfo& info) const {
+        return isRewardedReplacementInFlight && info.adUnitId == replacementRequestedUnitId;
+    }
+    void ReplacementFailed();
 
     void InterstitialLoaded(const AdInfo& info);
     void InterstitialLoadFailed(const std::string& adUnitId, const AdError& error);
@@ -176,7 +196,11 @@ private:
     void RewardedDisplayFailed(const AdInfo& info, const AdError& error);
     void ReportRevenue(AdFormat format, const AdInfo& info);
     void SendAdEvent(std::string_view name, AdFormat format, const AdInfo& info, int cycleId,
-                     std::string_view error = {});
+                     std::string_view error = {}, bool asReplacement = false,
+                     std::optional<double> displayMilliseconds = std::nullopt);
+    void AddRecentEcpms(EventParams& params) const;
+    /// Tells of each question whether an interstitial is ready, held back to one report in a few seconds.
+    void ReportShowCall(const std::string& adUnitId, bool ready) const;
     static std::string_view FormatName(AdFormat format);
     static double Now();
 
@@ -202,6 +226,20 @@ private:
     bool isInterstitialReady = false;
     bool isRewardAvailable = false;
     std::optional<double> interstitialShowRequestedAt, rewardedShowRequestedAt;
+    /// The eCPM of the ad each unit last loaded.
+    std::map<std::string, double> loadedEcpmByAdUnit;
+    /// When a rewarded video was last loaded or shown, or the mediation started.
+    double lastRewardedPresenceAt = 0;
+    /// The guard tells of a block once, until it lets one through or a video loads.
+    mutable bool noFillGuardBlockReported = false;
+    bool isRewardedReplacementInFlight = false;
+    std::string replacementRequestedUnitId;
+    std::optional<ReplacementImpression> activeReplacementImpression;
+    mutable bool hasReportedShowCall = false;
+    mutable bool lastShowCallIsReady = false;
+    mutable std::string lastShowCallAdUnitId;
+    mutable double lastShowCallEventAt = 0;
+    mutable int suppressedShowCallCount = 0;
     InterstitialRules rules;
     BannerRules bannerRules;
     RecentEcpms recentEcpms;

@@ -22,9 +22,9 @@ constexpr float kBannerHeightDp = 50;
 
 void LocalAdNetworkSettings::Describe(Fields& fields) {
     fields("seed", seed)("initializeSeconds", initializeSeconds)("loadSeconds", loadSeconds)("fill", fill)(
-        "showFailure", showFailure)("rewardedSeconds", rewardedSeconds)("interstitialSeconds", interstitialSeconds)(
-        "interstitialClosableAfter", interstitialClosableAfter)("ecpms", ecpms)("defaultEcpm", defaultEcpm)(
-        "networks", networks)("creatives", creatives);
+        "fills", fills)("showFailure", showFailure)("rewardedSeconds", rewardedSeconds)(
+        "interstitialSeconds", interstitialSeconds)("interstitialClosableAfter", interstitialClosableAfter)(
+        "ecpms", ecpms)("defaultEcpm", defaultEcpm)("networks", networks)("creatives", creatives);
 }
 
 LocalAdNetwork::LocalAdNetwork(LocalAdNetworkSettings settings)
@@ -87,7 +87,7 @@ void LocalAdNetwork::Load(AdFormat format, const std::string& adUnitId) {
 Task<> LocalAdNetwork::Answer(AdFormat format, std::string adUnitId, double requestedAt) {
     co_await Delay(settings.loadSeconds, Clock::Real);
     loading.erase({format, adUnitId});
-    if (random.Value() >= settings.fill || settings.networks.empty() || settings.creatives.empty()) {
+    if (random.Value() >= FillOf(adUnitId) || settings.networks.empty() || settings.creatives.empty()) {
         Deliver([format, adUnitId](MediationListener& to) {
             to.OnAdLoadFailed(format, adUnitId, {.code = kNoFill, .message = "No fill", .loadFailInfo = "no_fill"});
         });
@@ -199,6 +199,11 @@ float LocalAdNetwork::AdaptiveBannerHeight() const {
 double LocalAdNetwork::EcpmOf(const std::string& adUnitId) const {
     const auto found = settings.ecpms.find(adUnitId);
     return found == settings.ecpms.end() ? settings.defaultEcpm : found->second;
+}
+
+double LocalAdNetwork::FillOf(const std::string& adUnitId) const {
+    const auto found = settings.fills.find(adUnitId);
+    return found == settings.fills.end() ? settings.fill : found->second;
 }
 
 void LocalAdNetwork::Deliver(std::function<void(MediationListener&)> call) {

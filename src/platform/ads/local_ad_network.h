@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -30,6 +31,8 @@ struct LocalAdNetworkSettings {
     /// The share of requests that bring an ad, and of shows that fail after all.
     double fill = 0.9;
     double showFailure = 0;
+    /// The share that brings an ad by ad unit, for a unit that fills otherwise than `fill`.
+    std::map<std::string, double> fills;
     /// How long its videos run, and when an interstitial lets itself be closed.
     double rewardedSeconds = 15;
     double interstitialSeconds = 6;
@@ -64,6 +67,11 @@ public:
     void Detach(const MediationListener& listener) override;
     bool IsInitialized() const override { return initialized; }
     void SetExtraParameter(std::string_view key, std::string_view value) override;
+    void SetHasUserConsent(bool consent) override { userConsent = consent; }
+    void SetDoNotSell(bool value) override { doNotSell = value; }
+    /// What the game last said of the player's data; nothing until it has.
+    std::optional<bool> HasUserConsent() const { return userConsent; }
+    std::optional<bool> DoNotSell() const { return doNotSell; }
     void Load(AdFormat format, const std::string& adUnitId) override;
     bool IsReady(AdFormat format, const std::string& adUnitId) const override;
     void Show(AdFormat format, const std::string& adUnitId, std::string_view placement) override;
@@ -87,6 +95,7 @@ private:
     void Played(AdFormat format, const AdInfo& info, std::string_view what);
     void ShowBanner(const std::string& adUnitId);
     double EcpmOf(const std::string& adUnitId) const;
+    double FillOf(const std::string& adUnitId) const;
     /// Runs the call on the network's thread and waits for it.
     void Deliver(std::function<void(MediationListener&)> call);
     void Work();
@@ -103,6 +112,7 @@ private:
     std::map<Key, AdInfo> loaded;
     std::set<Key> loading;
     std::map<std::string, std::string, std::less<>> extras;
+    std::optional<bool> userConsent, doNotSell;
     int nextImpression = 1;
 
     std::mutex mutex;

@@ -4,6 +4,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene.h"
+#include "platform/ads/ad_privacy.h"
 #include "platform/ads/ad_services.h"
 #include "platform/publisher/publisher_services.h"
 #include "platform/publisher/storage_service.h"
@@ -85,7 +86,7 @@ protected:
         PublisherServices::Install(events);
         settings.loadSeconds = 0.5;
         settings.initializeSeconds = 0.2;
-        auto network = std::make_shared<LocalAdNetwork>(settings);
+        network = std::make_shared<LocalAdNetwork>(settings);
         network->SetScreen(&screen);
         network->SetBannerScreen(&strip);
         AdServices::Install(network);
@@ -119,6 +120,7 @@ protected:
 
     Screen screen;
     Strip strip;
+    std::shared_ptr<LocalAdNetwork> network;
     std::shared_ptr<Events> events = std::make_shared<Events>();
     std::vector<VNRewardedAdResult> results;
     std::vector<std::string> rewardedEvents;
@@ -293,6 +295,143 @@ TEST_F(AdWrapperTest, ABannerLoadsOnlyOnceTheMediationRunsShowsAsItComesAndIsAsk
     EXPECT_FALSE(strip.clicked);
     wrapper.ShowBanner();
     EXPECT_EQ(strip.shows, 2) << "a hidden banner shows again without another load";
+}
+
+TEST_F(AdWrapperTest, AnInterstitialStandsInForAVideoThatDidNotFillAndPaysAsOneWatchedOnItsClose) {
+    LocalAdNetworkSettings settings = Filling();
+    settings.fills = {{"video", 0}};
+    VNAdvertisementManager& off = Start(settings);
+    log.TakeWarnings();
+    ASSERT_TRUE(RunUntil([&] { return off.IsInterstitialReady(); }));
+    EXPECT_FALSE(off.IsRewardedVideoAvailable()) << "switched off, a ready interstitial is no video";
+
+    Restart();
+    VNAdvertisementManager& wrapper = Start(settings, R"({"plarvok_rewarded_replacement_no_fill_enabled": true})");
+    int interstitialsDismissed = 0;
+    VNAdvertisementManager::OnVantorAdsInterstitialDismissedEvent.Add(&wrapper, [&] { ++interstitialsDismissed; });
+    log.TakeWarnings();
+    ShowVideo(wrapper);
+    ASSERT_TRUE(screen.IsPlaying());
+    ASSERT_TRUE(wrapper.ActiveReplacement());
+    EXPECT_EQ(wrapper.ActiveReplacement()->reason, "no_fill");
+    EXPECT_EQ(wrapper.ActiveReplacement()->item, "timedPrize");
+    // A second tap while it plays starts nothing.
+    wrapper.ShowRewardedVideo(RewardedCategory::Other, RewardedSource::Shop, "timedPrize");
+    Frames(1);
+    EXPECT_THAT(log.TakeInfos(), testing::Contains(testing::HasSubstr("replacement already in progress")));
+    screen.Close();
+    Frames(1);
+    EXPECT_THAT(results, testing::ElementsAre(VNRewardedAdResult::Finished));
+    EXPECT_THAT(rewardedEvents, testing::ElementsAre("Shown", "ReceivedReward", "Closed"));
+    EXPECT_EQ(interstitialsDismissed, 0);
+    EXPECT_EQ(events->Count("ad_placement_interstitial_ad_closed"), 0);
+    EXPECT_THAT(events->Of("OnInterstitialDismissedEvent").back(),
+                testing::HasSubstr("isRewardedReplacement=true replacementReason=no_fill displayDurationMs="));
+
+    // A stand-in that cannot play, with no video to fall back to, fails as a video does.
+    Restart();
+    results.clear();
+    rewardedEvents.clear();
+    settings.showFailure = 1;
+    VNAdvertisementManager& failing = Start(settings, R"({"plarvok_rewarded_replacement_no_fill_enabled": true})");
+    log.TakeWarnings();
+    ShowVideo(failing);
+    EXPECT_THAT(results, testing::ElementsAre(VNRewardedAdResult::Failed));
+    EXPECT_THAT(rewardedEvents, testing::ElementsAre("FailedToPlay"));
+    EXPECT_FALSE(failing.ActiveReplacement());
+    EXPECT_EQ(events->Count("ad_placement_rewarded_ad_show_failed"), events->Count("OnRewardedVideoFailedEvent") + 1);
+}
+
+TEST_F(AdWrapperTest, AnInterstitialReplacesAReadyVideoOnlyWhenItEarnsMoreThanTheMultiplierSays) {
+    struct Case {
+        double multiplier;
+        bool replaced;
+    };
+    for (const Case& test : {Case{1.0, true}, Case{1.5, false}}) {
+        SCOPED_TRACE(test.multiplier);
+        Restart();
+        LocalAdNetworkSettings settings = Filling();
+        settings.ecpms = {{"video", 10}, {"inter", 12}};
+        VNAdvertisementManager& wrapper = Start(settings, fmt::format(R"({{"plarvok_rewarded_replacement_enabled": true,
+                                     "plarvok_rewarded_replacement_ecpm_multiplier": {}}})",
+                                                                      test.multiplier));
+        log.TakeWarnings();
+        ASSERT_TRUE(RunUntil([&] { return wrapper.IsRewardedVideoAvailable() && wrapper.IsInterstitialReady(); }));
+        ShowVideo(wrapper);
+        EXPECT_EQ(wrapper.ActiveReplacement().has_value(), test.replaced);
+        if (test.replaced) EXPECT_EQ(wrapper.ActiveReplacement()->reason, "ecpm");
+        EXPECT_EQ(AdServices::Mediation().IsReady(AdFormat::Rewarded, "video"), test.replaced);
+    }
+}
+
+TEST_F(AdWrapperTest, TheNoFillGuardHoldsBackACheapInterstitialOnceToldUntilVideosHaveBeenAwayLongEnough) {
+    StorageService::Get().WriteText(RecentEcpms::RecentEcpmsFileName,
+                                    R"({"interstitialEcpms": [], "rewardedEcpms": [4, 6]})");
+    LocalAdNetworkSettings settings = Filling();
+    settings.fills = {{"video", 0}};
+    settings.ecpms = {{"inter", 8}};
+    VNAdvertisementManager& wrapper = Start(settings, R"({"plarvok_rewarded_replacement_no_fill_enabled": true,
+        "plarvok_rewarded_replacement_no_fill_ecpm_multiplier": 2, "retry_periods": "5"})");
+    log.TakeWarnings();
+    ASSERT_TRUE(RunUntil([&] { return wrapper.IsInterstitialReady(); }));
+    EXPECT_FALSE(wrapper.IsRewardedVideoAvailable()) << "8 is not above twice the videos' 5";
+    EXPECT_FALSE(wrapper.IsRewardedVideoAvailable());
+    ASSERT_EQ(events->Count("rw_replacement_no_fill_guard_blocked"), 1);
+    EXPECT_THAT(events->Of("rw_replacement_no_fill_guard_blocked")[0],
+                testing::MatchesRegex("ad_unit_id=inter inter_ecpm=8 recent_rw_ecpm_avg=5 guard_multiplier=2 "
+                                      "drought_seconds=[0-9]+"));
+    Seconds(60);
+    EXPECT_TRUE(wrapper.IsRewardedVideoAvailable()) << "a minute without a video lifts the guard";
+    EXPECT_EQ(events->Count("rw_replacement_no_fill_guard_blocked"), 1);
+}
+
+TEST_F(AdWrapperTest, ThePlayersPrivacyChoicesReachTheMediationBeforeItStartsAndAsTheyChange) {
+    Start(Filling());
+    Frames(1);
+    log.TakeWarnings();
+    EXPECT_FALSE(network->HasUserConsent()) << "undecided, the mediation is told nothing";
+    EXPECT_FALSE(network->DoNotSell());
+    AdPrivacy::Get().SetDataConsent(false);
+    EXPECT_EQ(network->HasUserConsent(), false);
+    EXPECT_FALSE(network->DoNotSell());
+    AdPrivacy::Get().SetSaleAccepted(false);
+    EXPECT_EQ(network->DoNotSell(), true);
+
+    Restart();
+    Start(Filling());
+    Frames(1);
+    EXPECT_FALSE(network->IsInitialized());
+    EXPECT_EQ(network->HasUserConsent(), false) << "kept, and given before the mediation starts";
+    EXPECT_EQ(network->DoNotSell(), true);
+    AdPrivacy::Get().SetDataConsent(true);
+    AdPrivacy::Get().SetSaleAccepted(true);
+    EXPECT_EQ(network->HasUserConsent(), true);
+    EXPECT_EQ(network->DoNotSell(), false);
+
+    // A damaged file leaves the player undecided, to be asked again.
+    Restart();
+    StorageService::Get().WriteText(AdPrivacy::FileName, "{ not json");
+    Start(Filling());
+    Frames(1);
+    EXPECT_THAT(log.TakeWarnings(), testing::Contains(testing::HasSubstr("privacy choices could not be read")));
+    EXPECT_FALSE(network->HasUserConsent());
+}
+
+TEST_F(AdWrapperTest, TheSameAnswerToWhetherAnInterstitialIsReadyIsReportedOnceInFiveSecondsAndCountedMeanwhile) {
+    VNAdvertisementManager& wrapper = Start(Filling());
+    log.TakeWarnings();
+    ASSERT_TRUE(RunUntil([&] { return wrapper.IsInterstitialReady(); }));
+    const std::size_t reported = events->Of("OnInterstitialUserShowCall").size();
+    EXPECT_THAT(events->Of("OnInterstitialUserShowCall").back(),
+                testing::StartsWith("adUnitId=inter isReadyToShow=true"))
+        << "a changed answer is told at once";
+    wrapper.IsInterstitialReady();
+    wrapper.IsInterstitialReady();
+    EXPECT_EQ(events->Of("OnInterstitialUserShowCall").size(), reported);
+    Seconds(5.1);
+    wrapper.IsInterstitialReady();
+    EXPECT_THAT(events->Of("OnInterstitialUserShowCall").back(),
+                testing::HasSubstr("adUnitId=inter isReadyToShow=true cycleId=0 suppressedCalls=2"));
 }
 
 TEST_F(AdWrapperTest, AHundredAdsWithRandomFillsEachEndOnce) {
