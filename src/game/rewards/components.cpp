@@ -2,6 +2,8 @@
 
 #include "engine/scene/registry.h"
 #include "game/rewards/buttons/ad_button_daily_reward.h"
+#include "game/rewards/buttons/ad_button_free_currency.h"
+#include "game/rewards/buttons/ad_button_global_reward_info.h"
 #include "game/rewards/buttons/ad_button_rw_offer.h"
 #include "game/rewards/daily/daily_reward.h"
 #include "game/rewards/daily/daily_reward_screens.h"
@@ -47,6 +49,8 @@ void RegisterRewards(Registry& registry) {
                  UIAdRewardPanelCloseButton, UILimitedAdRewardButtonActivator, UILimitedAdRewardDisplayer,
                  UILimitedAdRewardRemainingDisplay, UITimedAdRewardCountdownDisplay, UIAdRewardEnergyConstruct,
                  UIAdRewardEnergyPanelVisualizer, UIAdRewardEnergyBaseVisualizer>();
+    // The video buttons of the shop's free gift and of the reward pop-up.
+    registry.Add<AdButtonFreeCurrency, AdButtonGlobalRewardInfo>();
 }
 
 }  // namespace zarv

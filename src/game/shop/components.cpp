@@ -11,6 +11,7 @@
 #include "game/shop/purchase/store_sheet.h"
 #include "game/shop/purchase/subscription_panels.h"
 #include "game/shop/purchase/subscription_system.h"
+#include "game/shop/store/iap_free_currency_ad_handler.h"
 #include "game/shop/store/iap_shop_manager.h"
 #include "game/shop/store/offer_manager.h"
 #include "game/shop/store/shop_buttons.h"
@@ -39,6 +40,8 @@ void RegisterShop(Registry& registry) {
                  OfferDealDataHandler, OfferDealLogicHandler>();
     registry.Add<OfferDealButton, OfferDealButtonStack, OfferDealPanelAd, OfferDealPanelDaySale, OfferDealPanelDirect,
                  OfferDealPanelPlusOne, OfferDealPanelSelectable, OfferSelectableItem>();
+    // The free gift's video button, which the rewarded ads make.
+    registry.Add<IapFreeCurrencyAdHandler>();
 }
 
 }  // namespace zarv

@@ -14,6 +14,7 @@
 #include "game/economy/wallet/currency_manager.h"
 #include "game/economy/wallet/economy_manager.h"
 #include "game/framework/extensions/currency_format.h"
+#include "game/hud/popups/global_reward_info.h"
 #include "game/persistence/repositories/r_data_cthulhu_statue.h"
 #include "game/shop/deals/offer_deal_manager.h"
 #include "game/shop/purchase/r_purchase.h"
@@ -384,8 +385,17 @@ void UIShopItemElementCurrencyWithFree::OnPurchased() {
     StartCountdown();
     const double reward = RewardAmount();
     EconomyManager::IncreaseCurrency(itemDataFromSo.currencyType, reward, std::string(kSource));
-    EventManager::HUD::OnCurrencyGlobalInfo.Invoke({{itemDataFromSo.currencyType, reward}}, nullptr,
-                                                   RewardCollectedType::None, "");
+    // The pop-up that offers a video to multiply the gift, when the HUD has one; else the plain one.
+    if (auto* withAd = globalInfoManager ? globalInfoManager->TryGetInfo<GlobalRewardInfoWithAd>() : nullptr) {
+        RewardShowData shown{.currencies = {{itemDataFromSo.currencyType, reward}},
+                             .adMultiplier = {.multiplier = rewardMultiplier,
+                                              .onAdWatched = WhileAlive(this, [this] { OnAdMultiplied.Invoke(); })},
+                             .rewardCollectedType = RewardCollectedType::None};
+        withAd->Run(withAd->Activate(std::move(shown)));
+    } else {
+        EventManager::HUD::OnCurrencyGlobalInfo.Invoke({{itemDataFromSo.currencyType, reward}}, nullptr,
+                                                       RewardCollectedType::None, "");
+    }
     EventManager::IAPShop::OnIAPShopFreeCurrencyNotification.Invoke();
     RAnalytics::Economy::FreeGiftCollected("shop_", itemDataFromSo.currencyType);
     EventManager::IAPShop::OnIAPShopFreeCurrencyCollected.Invoke();

@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/app/popups/global_info.h"
 #include "game/economy/currency_ui/ui_currency_element.h"
 #include "game/framework/r_behaviour.h"
 #include "game/persistence/repositories/r_data_cthulhu_statue.h"
@@ -125,8 +126,12 @@ public:
     void OnCreate() override;
     void OnDestroy() override;
 
+    void Construct(IGlobalInfoManager& manager) { globalInfoManager = manager; }
+
     bool DidCollect() const { return didCollected; }
     float RewardMultiplier() const { return rewardMultiplier; }
+    /// A video watched on the gift's pop-up has multiplied it.
+    Event<> OnAdMultiplied;
     void Init();
     void HandleApplicationState(bool leaving);
 
@@ -148,6 +153,7 @@ private:
     std::string cooldownTimeString;
     float rewardMultiplier = 0;
     std::optional<CancellationSource> countdown;
+    Ref<IGlobalInfoManager> globalInfoManager;
 };
 
 /// A pack for money that can be bought once.

@@ -80,6 +80,7 @@ void UIShopPanel::Clear() {
 Object& UIShopPanel::MakeItem(const Template& source) {
     Object& item = source.Instantiate(itemsParent ? itemsParent.Get() : &GetTransform());
     item.GetTransform().SetLocalScale(Vec3(1));
+    if (resolver) resolver->Inject(item);
     return item;
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/injection/resolver.h"
 #include "engine/scene/template.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -20,7 +21,11 @@ class UIShopTab;
 class UIShopPanel : public RBehaviour {
 public:
     void Describe(Fields& fields) override;
-    void Construct(RDataCthulhuStatue& statue) { dataCthulhuStatue = &statue; }
+    /// Its items are made later, and get what they depend on then.
+    void Construct(RDataCthulhuStatue& statue, Resolver& newResolver) {
+        dataCthulhuStatue = &statue;
+        resolver = newResolver;
+    }
 
     virtual void InitialiseUI();
     virtual void UpdateUI();
@@ -50,6 +55,7 @@ protected:
     std::vector<Ref<UIShopItemElement>> shopItemElements;
     UIShopTab* ownTab = nullptr;
     RDataCthulhuStatue* dataCthulhuStatue = nullptr;
+    Ref<Resolver> resolver;
     bool withdrawn = false;
 };
 
