@@ -18,7 +18,6 @@ class AdButtonsJourney : public PlayerTest {
 protected:
     void StartWithAVideo() {
         Start();
-        // A video of its own, not the interstitial that stands in while none has filled.
         ASSERT_TRUE(game->RunUntil([] { return IsVideoLoaded(); }, 30));
         before = Bones();
         Press("ShopButton");

@@ -96,7 +96,9 @@ TEST_F(PopUpTest, AnAwaitedRewardEndsWhenCollectedOrAtOnceWhenEmpty) {
 TEST_F(PopUpTest, TheRegistryHandsOutTheFirstOfAClassOrOfOneDerivedFromIt) {
     EXPECT_EQ(PopUp<GlobalTextInfo>().GetObject().Name(), "TextPopUp");
     EXPECT_EQ(&PopUp<GlobalImageTextInfo>(), &PopUp<GlobalImageTextInfoWithWriter>());
-    EXPECT_FALSE(FindInScenes<GlobalInfoManager>()->TryGetInfo<GlobalRewardInfoWithAd>());
+    // The awaited pop-up comes before the one with a video, which derives from it.
+    EXPECT_EQ(PopUp<GlobalRewardInfoWithParticle>().GetObject().Name(), "AwaitedReward");
+    EXPECT_EQ(PopUp<GlobalRewardInfoWithAd>().GetObject().Name(), "RewardWithAd");
 }
 
 TEST_F(PopUpTest, AMessageCoversTheGameUntilDismissedEvenWhileTimeStandsStill) {
