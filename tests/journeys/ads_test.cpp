@@ -1,9 +1,11 @@
 #include "engine/ui/canvas.h"
+#include "engine/ui/toggle.h"
 #include "game/ads/ad_banner.h"
 #include "game/ads/ad_overlay.h"
 #include "game/ads/vn_advertisement_manager.h"
 #include "game/app/ads/r_ad_manager.h"
 #include "game/economy/wallet/economy_manager.h"
+#include "platform/ads/ad_services.h"
 #include "support/journey.h"
 
 namespace zarv {
@@ -164,6 +166,34 @@ TEST_F(AdsJourney, ARevenueMilestoneIsReportedOnceAcrossVideosAndRuns) {
     watch();
     EXPECT_THAT(Analytics("ltv_reached"), testing::SizeIs(1)) << "reported once per player";
     EXPECT_EQ(tokens("q7vx2m"), 1);
+}
+
+TEST_F(AdsJourney, ThePersonalisedAdsSwitchTellsTheAdNetworkAtOnceAndIsKeptForTheNextStart) {
+    StartWithAVideo();
+    LocalAdNetwork& network = *AdServices::Local();
+    EXPECT_FALSE(network.HasUserConsent()) << "nothing is said for the player before they choose";
+    Press("SettingsButton");
+    Wait(1);
+    const std::optional<ScreenItem> row = OnScreen("PersonalisedAds/Toggle");
+    ASSERT_TRUE(row);
+    const Toggle& toggle = *row->object->Find<Toggle>();
+    EXPECT_TRUE(toggle.IsOn());
+    Press("PersonalisedAds/Toggle");
+    Wait(0.5);
+    EXPECT_FALSE(toggle.IsOn());
+    EXPECT_EQ(network.HasUserConsent(), false);
+    EXPECT_EQ(network.DoNotSell(), true);
+
+    // Killed before the game's next save: the choice was kept as it was made.
+    game.reset();
+    Start();
+    EXPECT_EQ(AdServices::Local()->HasUserConsent(), false);
+    EXPECT_EQ(AdServices::Local()->DoNotSell(), true);
+    Press("SettingsButton");
+    Wait(1);
+    const std::optional<ScreenItem> again = OnScreen("PersonalisedAds/Toggle");
+    ASSERT_TRUE(again);
+    EXPECT_FALSE(again->object->Find<Toggle>()->IsOn());
 }
 
 }  // namespace
