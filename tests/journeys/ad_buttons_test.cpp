@@ -11,7 +11,6 @@ namespace zarv {
 namespace {
 
 using testing::ElementsAre;
-using testing::HasSubstr;
 
 /// The shop's first free gift, fish bones, which the shipped multipliers treble for a video.
 class AdButtonsJourney : public PlayerTest {
