@@ -142,7 +142,7 @@ struct TaskCase {
     void (TaskTypesJourney::*play)() = nullptr;
 };
 
-/// The last save of the Coral Sea: the creature at level 7, its farm risen.
+/// The last save of the Coral Sea (the creature at level 7, its farm risen), or for the boss the Deep Sea that follows.
 class TaskTypesJourney : public DeepSeaTest, public testing::WithParamInterface<TaskCase> {
 public:
     void StartOn(int dayOfMarch) {
@@ -168,6 +168,7 @@ public:
     void CollectAtTheFarm() {
         UpgradeTheFarm();
         game->Away(15 * 60);
+        // Coming back to the farm shows its button again.
         WarpTo(Farm().GetTransform().Position() + Vec3(0, 0, -30));
         WarpTo(Farm().GetTransform().Position());
         Press("Farm");
