@@ -4,7 +4,9 @@
 #include "engine/scene/application.h"
 #include "game/economy/wallet/economy_manager.h"
 #include "game/enemies/spawning/spawner_system.h"
+#include "game/framework/extensions/currency_format.h"
 #include "game/persistence/storage/r_storage.h"
+#include "game/progression/liveevents/rank_tab_manager.h"
 #include "game/progression/liveevents/runtime_event_system.h"
 #include "support/journey.h"
 
@@ -12,16 +14,41 @@ namespace zarv {
 namespace {
 
 using enum RuntimeEventType;
+using testing::AllOf;
+using testing::Ge;
+using testing::Le;
 
 const RuntimeEventSystem& Events() {
     return *FindInScenes<RuntimeEventSystem>();
 }
 
+std::vector<MailBoxData> EventMailList() {
+    std::vector<MailBoxData> mails;
+    if (const auto& box = RStorage::Instance().MailBoxDataModel->MailBox) {
+        std::ranges::copy_if(box->MailBoxDatas, std::back_inserter(mails),
+                             [](const MailBoxData& mail) { return mail.rewardInfo == "EVENT REWARD"; });
+    }
+    return mails;
+}
+
 int EventMails() {
-    const auto& box = RStorage::Instance().MailBoxDataModel->MailBox;
-    if (!box) return 0;
-    return static_cast<int>(std::ranges::count_if(
-        box->MailBoxDatas, [](const MailBoxData& mail) { return mail.rewardInfo == "EVENT REWARD"; }));
+    return static_cast<int>(EventMailList().size());
+}
+
+double Candy() {
+    return EconomyManager::GetCurrencyAmount(CurrencyType::e_halloween_candycorn);
+}
+
+const RankTabManager& Ranking() {
+    return *FindInScenes<RankTabManager>(Search::IncludeInactive);
+}
+
+/// The band of the ladder that holds so much of the event's currency today.
+const RankObjectData& BandHolding(double amount) {
+    for (const Ref<RankObject>& row : Ranking().Rows()) {
+        if (row->MinCurrency() <= amount && amount < row->MaxCurrency()) return row->Data();
+    }
+    throw std::runtime_error("no band holds that amount");
 }
 
 /// The event's fish out in one sea: the Deep Sea lies far along x.
@@ -43,6 +70,24 @@ protected:
         const fs::path project = fs::canonical(Application::ShippedContentFolder()).parent_path();
         fs::copy(project / "tests/journeys/sturdiness/saves" / save, dataFolder.Path());
         options.now = DateTime::Parse("2027-03-01 10:00:00");
+    }
+
+    /// Opens the event's screen on its ranking by touch, reads the position on the player's own row, and closes it.
+    int ShownPosition() {
+        // A step just claimed leaves its reward on the screen.
+        if (OnScreen("RewardPopUp/Body/Reward/Collect")) Press("RewardPopUp/Body/Reward/Collect");
+        // It may still be open from claiming a step.
+        if (!OnScreen("LiveEvent/Body/Panel/Close")) Press("EventButton");
+        Press("Tabs/Ranking");
+        // The list scrolls to the player's row.
+        EXPECT_TRUE(game->RunUntil([] { return OnScreen("Current/Position").has_value(); }, 5));
+        const std::optional<ScreenItem> line = OnScreen("Current/Position");
+        Press("LiveEvent/Body/Panel/Close");
+        Wait(1);
+        if (!line) throw std::runtime_error("the player's row shows no position");
+        std::string digits;
+        std::ranges::copy_if(line->text, std::back_inserter(digits), [](char c) { return std::isdigit(c) != 0; });
+        return std::stoi(digits);
     }
 };
 
@@ -98,6 +143,14 @@ TEST_F(LiveEventJourney, AnEventIsPlayedByTouchEndsWithItsMailAndTheNextOneFollo
     Wait(3);
     EXPECT_GT(EventFishOut(EnemyType::EventHalloweenWitch), 0);
 
+    // With nothing caught yet the player stands at the foot of the ladder, a little way up it: a place that the
+    // ladder's random nudge keeps from being a round number.
+    ASSERT_EQ(Candy(), 0);
+    CloseDealPanels();
+    const int footOfTheLadder = ShownPosition();
+    EXPECT_THAT(footOfTheLadder, AllOf(Ge(5000 - 49), Le(5000 - 5)));
+    EXPECT_EQ(OnScreen("EventButton/Place/Text")->text, ToCurrencyFormat(footOfTheLadder, 1));
+
     // It opens the event, hunts its fish and claims the first step of its track.
     Autoplayer player(*game);
     const auto firstStepClaimed = [] { return Events().GetMilestoneCurrentIndex() >= 0; };
@@ -105,21 +158,31 @@ TEST_F(LiveEventJourney, AnEventIsPlayedByTouchEndsWithItsMailAndTheNextOneFollo
     EXPECT_FALSE(Analytics("live_event_panel_opened").empty());
     EXPECT_FALSE(Analytics("live_event_reward_step_unlocked").empty());
     EXPECT_FALSE(Analytics("live_event_reward_step_collected").empty());
-    const double candy = EconomyManager::GetCurrencyAmount(CurrencyType::e_halloween_candycorn);
-    EXPECT_GE(candy, 10);
+    EXPECT_GE(Candy(), 10);
+
+    // What it caught has lifted it into a band above the last, and to a place inside that band's range.
+    const int climbed = ShownPosition();
+    const double candy = Candy();
+    const RankObjectData& band = BandHolding(candy);
+    EXPECT_LT(band.RankIndex, RankTabManager::kBandCount);
+    EXPECT_THAT(climbed, AllOf(Ge(band.MaximumRank), Le(band.MinimumRank)));
+    EXPECT_LT(climbed, footOfTheLadder);
+    EXPECT_EQ(OnScreen("EventButton/Place/Text")->text, ToCurrencyFormat(climbed, 1));
+    const std::vector<CurrencyAmount> bandsRewards = band.Rewards;
 
     // Across a restart the event and its progress stay.
     Restart(3600);
     EXPECT_EQ(Events().currentEventType, Halloween);
-    EXPECT_EQ(EconomyManager::GetCurrencyAmount(CurrencyType::e_halloween_candycorn), candy);
+    EXPECT_EQ(Candy(), candy);
     EXPECT_EQ(EventMails(), 0);
 
     // Back after the event's end: its band is mailed once, and its currency is gone.
     Restart(11 * 24 * 3600);
     EXPECT_EQ(Events().currentEventType, None);
     EXPECT_FALSE(OnScreen("EventButton"));
-    EXPECT_EQ(EventMails(), 1);
-    EXPECT_EQ(EconomyManager::GetCurrencyAmount(CurrencyType::e_halloween_candycorn), 0);
+    ASSERT_EQ(EventMails(), 1);
+    EXPECT_EQ(EventMailList()[0].Rewards, bandsRewards) << "the mail pays the band the player last stood in";
+    EXPECT_EQ(Candy(), 0);
     EXPECT_EQ(Events().GetNextEventStartDate(), DateTime(2027, 3, 15));
 
     Restart(4 * 24 * 3600);

@@ -1,8 +1,18 @@
+#include <filesystem>
+
 #include "driver/autoplayer/autoplayer.h"
+#include "engine/scene/application.h"
+#include "game/buildings/exchanger/exchanger.h"
+#include "game/buildings/farm/farm_collection.h"
+#include "game/buildings/farm/farm_controller.h"
+#include "game/companions/bots/bot_shop_base.h"
 #include "game/economy/wallet/economy_manager.h"
+#include "game/enemies/bosses/boss_controller.h"
+#include "game/enemies/spawning/spawner_system.h"
 #include "game/persistence/storage/r_storage.h"
 #include "game/progression/milestones/milestone_manager.h"
 #include "game/progression/tasks/task_manager.h"
+#include "support/deep_sea_test.h"
 #include "support/journey.h"
 
 namespace zarv {
@@ -119,6 +129,180 @@ TEST_F(TasksJourney, TheTasksOfEachDayAreCountedByPlay) {
         EXPECT_TRUE(counted(TaskManager::GetWeeklyTasks(), name)) << name << " of the week";
     }
 }
+
+/// A task type that ordinary play in the Coral Sea does not reach at once, on a day of the first week of March 2027
+/// whose shipped list holds it, and what a player does for it.
+class TaskTypesJourney;
+struct TaskCase {
+    std::string_view task;
+    std::string_view requirement;
+    bool weekly = false;
+    /// The week starts on Monday the 1st; Halloween runs all of it.
+    int dayOfMarch = 4;
+    void (TaskTypesJourney::*play)() = nullptr;
+};
+
+/// The last save of the Coral Sea (the creature at level 7, its farm risen), or for the boss the Deep Sea that follows.
+class TaskTypesJourney : public DeepSeaTest, public testing::WithParamInterface<TaskCase> {
+public:
+    void StartOn(int dayOfMarch) {
+        namespace fs = std::filesystem;
+        const fs::path project = fs::canonical(Application::ShippedContentFolder()).parent_path();
+        fs::copy(project / "tests/journeys/sturdiness/saves/last", dataFolder.Path(),
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        options.now = DateTime(2027, 3, dayOfMarch).AddSeconds(10 * 3600);
+        Start();
+        CloseDealPanels();
+        Wait(2);
+    }
+
+    static FarmController& Farm() { return *Ref(FindInScenes<FarmCollection>()->GetFarmController(FarmType::A)); }
+
+    void UpgradeTheFarm() {
+        WarpTo(Farm().GetTransform().Position());
+        Press("Farm");
+        Press("Income/Buy");
+        Press("Close");
+    }
+
+    void CollectAtTheFarm() {
+        UpgradeTheFarm();
+        game->Away(15 * 60);
+        // Coming back to the farm shows its button again.
+        WarpTo(Farm().GetTransform().Position() + Vec3(0, 0, -30));
+        WarpTo(Farm().GetTransform().Position());
+        Press("Farm");
+        Press("Collect");
+        Wait(1);
+    }
+
+    void TradeAtTheExchanger() {
+        WarpTo(FindInScenes<ExchangerBase>()->GetTransform().Position());
+        Press("Exchanger/WorldButton/Button");
+        Wait(1);
+        for (const ScreenItem& item : QueryScreen()) {
+            if (item.path.ends_with("/Trade") && item.pressable) {
+                game->Tap(item.pixels.Center());
+                break;
+            }
+        }
+        Wait(1);
+    }
+
+    /// A thumb's drag up the shop's list, down to its gifts.
+    void TakeTheShopsGift() {
+        Press("ShopButton");
+        Wait(1);
+        const Vec2 from = OnScreen("MainTab")->pixels.Center() + Vec2(0, 200);
+        game->Touch(TouchPhase::Down, from);
+        for (int step = 1; step <= 10; ++step) game->Touch(TouchPhase::Move, from - Vec2(0, 50.f * step));
+        game->Touch(TouchPhase::Up, from - Vec2(0, 500));
+        Wait(1);
+        Press("FreeItem/Buy");
+        Wait(1);
+    }
+
+    void BuyInTheStore() {
+        Press("ShopButton");
+        Wait(1);
+        Press("MoneyItem/Buy");
+        Press("Sheet/Buy");
+        Wait(3);
+    }
+
+    void WatchTheTimedPrize() {
+        ASSERT_TRUE(game->RunUntil([] { return OnScreen("TimedPrizeButton").has_value(); }, 400));
+        Press("TimedPrizeButton");
+        Press("Watch");
+        Wait(16);
+        Press("Close");
+        Wait(1);
+    }
+
+    void CatchTheEventsFish() {
+        const TaskCase& which = GetParam();
+        Autoplayer player(*game);
+        EXPECT_TRUE(player.Play(15 * 60, [&which] { return Counted(*Shipped(which)); }).reached) << player.LastDeed();
+    }
+
+    void BuyAHunter() {
+        for (BotShopBase* shop : FindAllInScenes<BotShopBase>(Search::IncludeInactive)) {
+            if (shop->area == BotShopArea::CoralSea) WarpTo(shop->GetTransform().Position());
+        }
+        Press("Bots");
+        Press("HunterCount/Buy");
+        Press("Close");
+        WarpTo(Farm().GetTransform().Position());
+        const TaskCase& which = GetParam();
+        EXPECT_TRUE(game->RunUntil([&which] { return Counted(*Shipped(which)); }, 600));
+    }
+
+    /// At the Brumaloth's lair in the Magma Rift, once it holds its boss.
+    void HuntTheBoss() {
+        SpawnerSystem* lair = nullptr;
+        for (SpawnerSystem* area : FindAllInScenes<SpawnerSystem>(Search::IncludeInactive)) {
+            if (area->GetObject().Find<QuestArea>() && area->GetTransform().Parent()->GetObject().Name() == "Lair")
+                lair = area;
+        }
+        ASSERT_NE(lair, nullptr);
+        WarpTo(lair->GetTransform().Position() + Vec3(0, 0, 9));
+        BossController* boss = nullptr;
+        ASSERT_TRUE(game->RunUntil(
+            [&] {
+                const std::vector<Ref<IEnemy>> members = lair->enemyContainer.GetActiveEnemies();
+                boss = members.empty() ? nullptr : members.front()->GetSceneObject().Find<BossController>();
+                return boss != nullptr;
+            },
+            60));
+        // The fight itself is the boss journey's: here the boss dies as it does once eaten.
+        boss->Dead();
+        Wait(0.5);
+    }
+
+    static const TaskBase* Shipped(const TaskCase& which) {
+        for (const auto& task : which.weekly ? TaskManager::GetWeeklyTasks() : TaskManager::GetDailyTasks()) {
+            if (task->Name() == which.task && task->MainDetails().requirement == which.requirement) return task.get();
+        }
+        return nullptr;
+    }
+
+    static bool Counted(const TaskBase& task) {
+        return task.Progress().CurrentAmount() > 0 || task.Progress().DidCompleted();
+    }
+};
+
+TEST_P(TaskTypesJourney, IsCountedByWhatThePlayerDoes) {
+    const TaskCase& which = GetParam();
+    if (which.play == &TaskTypesJourney::HuntTheBoss) {
+        StartInTheDeepSea(13);
+    } else {
+        StartOn(which.dayOfMarch);
+    }
+    ASSERT_TRUE(TaskManager::DidTasksCreated());
+    const TaskBase* task = Shipped(which);
+    ASSERT_NE(task, nullptr) << "that day's shipped list holds " << which.task << " " << which.requirement;
+    EXPECT_FALSE(Counted(*task));
+    (this->*which.play)();
+    ASSERT_NE(Shipped(which), nullptr);
+    EXPECT_TRUE(Counted(*Shipped(which)));
+    log.TakeWarnings();
+    log.TakeInfos();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, TaskTypesJourney,
+                         testing::Values(TaskCase{"Farm", "1-Upgrade", false, 4, &TaskTypesJourney::UpgradeTheFarm},
+                                         TaskCase{"Farm", "500-Collect-c_fishbone", true, 4,
+                                                  &TaskTypesJourney::CollectAtTheFarm},
+                                         TaskCase{"WatchReward", "1", false, 4, &TaskTypesJourney::WatchTheTimedPrize},
+                                         TaskCase{"FreeCurrency", "1", false, 5, &TaskTypesJourney::TakeTheShopsGift},
+                                         TaskCase{"Exchanger", "1", false, 6, &TaskTypesJourney::TradeAtTheExchanger},
+                                         TaskCase{"RuntimeEvent", "5", false, 7, &TaskTypesJourney::CatchTheEventsFish},
+                                         TaskCase{"IAP", "Purchase", true, 4, &TaskTypesJourney::BuyInTheStore},
+                                         TaskCase{"Bot", "20-Hunter", true, 4, &TaskTypesJourney::BuyAHunter},
+                                         TaskCase{"BossHunt", "1", true, 2, &TaskTypesJourney::HuntTheBoss}),
+                         [](const testing::TestParamInfo<TaskCase>& info) {
+                             return fmt::format("{}{}", info.param.task, info.param.weekly ? "OfTheWeek" : "OfTheDay");
+                         });
 
 }  // namespace
 }  // namespace zarv

@@ -100,6 +100,15 @@ TEST_F(TutorialJourney, FollowingThePromptsAndTheLineLeadsFromThePenToTheFirstQu
     ASSERT_TRUE(EatUntilTheGateOpens());
     EXPECT_GE(CapacityManager::CurrentCapacity(), 4);
     EXPECT_FALSE(*TutorialFlag::isTutorial);
+    // The two cards share one place: the gate's comes in only once the fish's has gone.
+    bool together = false;
+    EXPECT_TRUE(game->RunUntil(
+        [&together] {
+            together = together || (OnScreen("Swim up to the fish") && OnScreen("The gate is open!"));
+            return OnScreen("The gate is open!").has_value();
+        },
+        3));
+    EXPECT_FALSE(together);
 
     ASSERT_TRUE(LineLeadsTo(base));
     EXPECT_TRUE(OnScreen("Swim home to sell your catch"));

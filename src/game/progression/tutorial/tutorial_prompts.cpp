@@ -21,17 +21,28 @@ void TutorialPrompts::Construct(TutorialManager& tutorial) {
 }
 
 void TutorialPrompts::OnStepBegan(TutorialState step) {
+    waiting = nullptr;
     for (const TutorialPrompt& prompt : prompts) {
         if (prompt.step == step) {
-            prompt.view->Show();
+            waiting = prompt.view;
         } else {
             prompt.view->Hide();
         }
     }
+    OnUpdate();
     EventManager::Economy::OnCapacityUpdated.Remove(this, &TutorialPrompts::ShowCargo);
     if (step != TutorialState::EatFish) return;
     EventManager::Economy::OnCapacityUpdated.Add(this, &TutorialPrompts::ShowCargo);
     ShowCargo();
+}
+
+void TutorialPrompts::OnUpdate() {
+    if (!waiting) return;
+    const bool anotherLeaves = std::ranges::any_of(
+        prompts, [this](const TutorialPrompt& prompt) { return prompt.view != waiting && !prompt.view->IsHidden(); });
+    if (anotherLeaves) return;
+    waiting->Show();
+    waiting = nullptr;
 }
 
 void TutorialPrompts::ShowCargo() {
