@@ -28,7 +28,8 @@ const std::vector<Measurement>& All() {
                                               {"helpers", MeasureHelpers, true},
                                               {"start-up", MeasureStartUp, true},
                                               {"drawing", MeasureDrawing, true},
-                                              {"rebuild", MeasureRebuild}};
+                                              {"rebuild", MeasureRebuild},
+                                              {"deep-sea", MeasureDeepSea}};
     return all;
 }
 
@@ -69,7 +70,7 @@ int Measure(int argc, char** argv) {
     CLI::App flags("Measures the shipped game against its targets. It takes a quarter of an hour.",
                    "zarvelune-bench-game");
     flags.add_option("measurements", wanted, "Only these")
-        ->check(CLI::IsMember({"play", "crowd", "helpers", "start-up", "drawing", "rebuild"}));
+        ->check(CLI::IsMember({"play", "crowd", "helpers", "start-up", "drawing", "rebuild", "deep-sea"}));
     flags.add_option("--save", save, "A data folder to start up and draw from, in place of the one that play leaves")
         ->check(CLI::ExistingDirectory);
     // How the program starts itself for each measurement.

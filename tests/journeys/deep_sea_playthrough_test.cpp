@@ -65,6 +65,8 @@ protected:
                     Contains(AllOf(HasSubstr(R"("transaction":"deep_bone")"), HasSubstr(R"("source":"Upgrade")"))));
         EXPECT_THAT(Transactions(), Contains(HasSubstr(R"("source":"Exchanger")")));
         EXPECT_THAT(Transactions(), Contains(HasSubstr(R"("source":"cooler")")));
+        // A converter's product, collected at its panel, is counted as converted too.
+        EXPECT_THAT(Transactions(), Contains(HasSubstr(R"(_totalconverted")")));
 
         // Each level played to its end.
         for (int number = kFirstLevel; number < kLastLevel; ++number) {

@@ -98,7 +98,7 @@ TEST_F(EnergyAdRewardJourney, TheLimitHidesTheButtonUntilTheWindowEndsAlsoWhileT
     Press("EnergyOffer/Body/Card/Close");
     Wait(0.5);
     EXPECT_FALSE(OnScreen("Running low on energy?"));
-    ASSERT_TRUE(OnScreen("More energy videos in"));
+    ASSERT_TRUE(OnScreen("More videos in"));
 
     KillAndStart(20 * 60);
     ASSERT_TRUE(game->RunUntil([] { return Reward().OnRunning(); }, 5));

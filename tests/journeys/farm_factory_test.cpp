@@ -66,6 +66,15 @@ TEST_F(FactoryJourney, RisesOnceRunningAndPaysForTheTimeAwayOnce) {
     EXPECT_TRUE(OnScreen("0 / 24"));
     EXPECT_EQ(Analytics("farm_currency_collected").size(), 2);
 
+    // Killed at once, the collect and its payment are kept or forgotten together: paid once either way.
+    KillAndStart(0);
+    const double kept = Wallet(CurrencyType::c_shell_blue);
+    EXPECT_NEAR(kept + Product(Factory<ShellFarmFactory>(), CurrencyType::c_shell_blue).currentProduction, 12, 1e-9);
+    if (kept == 0) {
+        OpenPanel("Shell works");
+        Press("Collect all");
+    }
+
     // A kill after the next save must not bring back what was collected.
     Save();
     KillAndStart(0);

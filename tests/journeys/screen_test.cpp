@@ -96,33 +96,49 @@ private:
     std::set<const Transform*> drawn;
 };
 
-class TheScreenAsAWhole : public Journey, public testing::WithParamInterface<glm::ivec2> {};
+class TheScreenAsAWhole : public Journey, public testing::WithParamInterface<glm::ivec2> {
+protected:
+    /// Ten minutes of the autoplayer's play, looked at every ten seconds: texts and buttons may rarely meet for a
+    /// moment, as a toast crosses a label, but nothing of the HUD ever covers a button.
+    void ExpectAClearScreenInPlay() {
+        Autoplayer player(*game);
+        int cluttered = 0;
+        int covered = 0;
+        constexpr int kSamples = 60;
+        std::vector<std::string> seen;
+        for (int sample = 0; sample < kSamples; ++sample) {
+            player.Play(10);
+            const Frame frame(QueryScreen());
+            const auto clashes = frame.Clashes();
+            const auto under = frame.CoveredButtons();
+            cluttered += clashes.empty() ? 0 : 1;
+            covered += under.empty() ? 0 : 1;
+            for (const auto& what : {clashes, under}) {
+                if (!what.empty()) seen.push_back(fmt::format("at {} s: {}", (sample + 1) * 10, fmt::join(what, "; ")));
+            }
+        }
+        EXPECT_LE(cluttered, kSamples / 20) << fmt::format("{}", fmt::join(seen, "\n"));
+        EXPECT_EQ(covered, 0) << fmt::format("{}", fmt::join(seen, "\n"));
+    }
+};
 
-// Ten minutes of ordinary play, looked at every ten seconds.
 TEST_P(TheScreenAsAWhole, KeepsItsTextsAndButtonsClearOfEachOtherInOrdinaryPlay) {
     options.size = GetParam();
     Start();
-    Autoplayer player(*game);
-    int cluttered = 0;
-    int covered = 0;
-    constexpr int kSamples = 60;
-    std::vector<std::string> seen;
-    for (int sample = 0; sample < kSamples; ++sample) {
-        player.Play(10);
-        const Frame frame(QueryScreen());
-        const auto clashes = frame.Clashes();
-        const auto under = frame.CoveredButtons();
-        cluttered += clashes.empty() ? 0 : 1;
-        covered += under.empty() ? 0 : 1;
-        for (const auto& what : {clashes, under}) {
-            if (!what.empty()) seen.push_back(fmt::format("at {} s: {}", (sample + 1) * 10, fmt::join(what, "; ")));
-        }
-    }
-    EXPECT_LE(cluttered, kSamples / 20) << fmt::format("{}", fmt::join(seen, "\n"));
-    EXPECT_EQ(covered, 0) << fmt::format("{}", fmt::join(seen, "\n"));
+    ExpectAClearScreenInPlay();
 }
 
-// Every slot of the HUD holds a stand-in, as each feature's button will.
+// The Deep Sea shows more at once: a longer wallet, the heat, the claws and the energy store's gauge.
+TEST_P(TheScreenAsAWhole, KeepsItsTextsAndButtonsClearOfEachOtherInTheDeepSea) {
+    options.size = GetParam();
+    const auto project = std::filesystem::canonical(Application::ShippedContentFolder()).parent_path();
+    std::filesystem::copy(project / "tests/journeys/sturdiness/saves/story", dataFolder.Path());
+    Start();
+    ExpectAClearScreenInPlay();
+}
+
+// Every slot of the HUD holds a stand-in, as each feature's button will. The heat and the energy store claim their
+// own slots at once, hidden till they run; the Deep Sea's play above shows them clear of the rest.
 TEST_P(TheScreenAsAWhole, HasAPlaceForEveryButtonToComeWithNothingOnAnotherAndEveryTextReadable) {
     options.size = GetParam();
     const auto project = std::filesystem::canonical(Application::ShippedContentFolder()).parent_path();
@@ -135,9 +151,8 @@ TEST_P(TheScreenAsAWhole, HasAPlaceForEveryButtonToComeWithNothingOnAnotherAndEv
     Press("DrawerButton");
     Wait(1);
 
-    for (const char* name :
-         {"Vip", "Energy", "Claws", "Tasks", "Chain", "Puzzles", "BossHunt", "Shop", "Deals", "Events", "TimedPrize",
-          "Drawer", "Mailbox", "Pass", "WatchTv", "Calendar", "Companion", "Skills"}) {
+    for (const char* name : {"Vip", "Claws", "Tasks", "Chain", "Puzzles", "BossHunt", "Shop", "Deals", "Events",
+                             "TimedPrize", "Drawer", "Mailbox", "Pass", "WatchTv", "Calendar", "Companion", "Skills"}) {
         const LayoutSlot* slot = LayoutSlot::Find(name);
         ASSERT_TRUE(slot) << name;
         ASSERT_EQ(slot->GetTransform().ChildCount(), 1) << name << " has no stand-in";

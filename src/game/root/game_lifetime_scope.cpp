@@ -149,17 +149,7 @@ void RegisterSceneComponents(ContainerBuilder& builder) {
     builder.RegisterComponent<RWOffer>().AsSelf().As<IRWOffer>();
     builder.RegisterComponent<RWOfferDateService>();
     builder.RegisterComponent<RWOfferPayment>();
-    // The rewarded-video pass; the reward services come before the screens that build their lists.
-    builder.RegisterComponent<RWService>();
-    builder.RegisterComponent<RWGeneralRemoteService>();
-    builder.RegisterComponent<RWWeeklyRemoteService>();
-    builder.RegisterComponent<RWGeneralService>().AsSelf().As<IRWGeneralService>();
-    builder.RegisterComponent<RWWeeklyService>().AsSelf().As<IRWWeeklyService>();
-    builder.RegisterComponent<RWGeneralRewardService>().AsSelf().As<IRWGeneralRewardService>();
-    builder.RegisterComponent<RWWeeklyRewardService>().AsSelf().As<IRWWeeklyRewardService>();
-    builder.RegisterComponent<RWWeeklyLifeTimeService>().AsSelf().As<IRWWeeklyLifeTimeService>();
-    builder.RegisterComponent<RWRewardPayService>();
-    builder.RegisterComponent<RWRewardMetaDataService>().AsSelf().As<IRWRewardMetaDataService>();
+    RegisterPassServices(builder);
 
     // The live event is settled before the injector hands the event's screens and spawners their dependencies.
     builder.RegisterComponent<RuntimeEventSystem>();

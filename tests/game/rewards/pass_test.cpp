@@ -6,6 +6,7 @@
 #include "game/economy/economy_test.h"
 #include "game/framework/project_properties.h"
 #include "game/rewards/pass/rw_pass_screens.h"
+#include "game/rewards/pass/rw_pass_services.h"
 
 namespace zarv {
 namespace {
@@ -44,16 +45,7 @@ protected:
         pass = Spawn(R"({"name": "MasterCanvas", "canvas": 0, "children": [{"extends": "rewards/pass"}]})");
         ContainerBuilder builder;
         builder.Register<ExpireService>(Lifetime::Singleton).As<IExpireService>();
-        builder.RegisterComponent<RWService>();
-        builder.RegisterComponent<RWGeneralRemoteService>();
-        builder.RegisterComponent<RWWeeklyRemoteService>();
-        builder.RegisterComponent<RWGeneralService>().AsSelf().As<IRWGeneralService>();
-        builder.RegisterComponent<RWWeeklyService>().AsSelf().As<IRWWeeklyService>();
-        builder.RegisterComponent<RWGeneralRewardService>().AsSelf().As<IRWGeneralRewardService>();
-        builder.RegisterComponent<RWWeeklyRewardService>().AsSelf().As<IRWWeeklyRewardService>();
-        builder.RegisterComponent<RWWeeklyLifeTimeService>().AsSelf().As<IRWWeeklyLifeTimeService>();
-        builder.RegisterComponent<RWRewardPayService>();
-        builder.RegisterComponent<RWRewardMetaDataService>().AsSelf().As<IRWRewardMetaDataService>();
+        RegisterPassServices(builder);
         passContainer.emplace().Build(std::move(builder));
         passContainer->Inject(*pass);
         EventManager::HUD::OnCurrencyGlobalInfo.Add(pass.Get(),

@@ -40,7 +40,15 @@ void InfoText::OnCreate() {
     *instance = this;
     showText->GetObject().SetActive(false);
     MessageTurns::OnHeldChanged().Add(this, [this](bool held) {
-        if (!held) ShowNextWaiting();
+        if (held) {
+            // A screen that takes the turn is not spoken over: a toast still showing ends there.
+            if (sequence && sequence.IsPlaying()) {
+                sequence.Kill();
+                showText->GetObject().SetActive(false);
+            }
+            return;
+        }
+        ShowNextWaiting();
     });
 }
 

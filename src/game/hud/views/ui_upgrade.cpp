@@ -130,13 +130,13 @@ void UIUpgrade::ShowCost() {
 
     currentUpgradeCost = UpgradeManager::GetCurrentSettings(type).currencies;
     std::vector<CurrencyAmount> others = currentUpgradeCost;
-    const auto mainPrice = std::ranges::find(others, kMainCurrency, &CurrencyAmount::currencyType);
-    if (mainPrice != others.end()) {
-        WritePrice(*cost.costText, *mainPrice);
-        others.erase(mainPrice);
-    } else {
-        WritePrice(*cost.costText, {kMainCurrency, 0});
-    }
+    // Bones lead the price; one paid without them (the Deep Sea's) leads with its own first currency, never a 0.
+    auto mainPrice = std::ranges::find(others, kMainCurrency, &CurrencyAmount::currencyType);
+    if (mainPrice == others.end() && !others.empty()) mainPrice = others.begin();
+    const CurrencyAmount leading = mainPrice != others.end() ? *mainPrice : CurrencyAmount{kMainCurrency, 0};
+    if (mainPrice != others.end()) others.erase(mainPrice);
+    cost.costIcon->SetSprite(CurrencyManager::GetIconByType(leading.currencyType));
+    WritePrice(*cost.costText, leading);
     for (const CurrencyAmount& price : others) AddCostLine(price);
     otherCurrenciesContainer->GetObject().SetActive(!others.empty());
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/injection/container_builder.h"
 #include "game/app/ads/r_ad_manager.h"
 #include "game/app/events/game_events.h"
 #include "game/app/events/hud_events.h"
@@ -227,6 +228,19 @@ std::string RWRewardMetaDataService::GetRewardValueString(const RWRewardData& re
 
 Sprite RWRewardMetaDataService::GetRewardIcon(const RWRewardData& reward) const {
     return CurrencyManager::GetIconByType(reward.Currency);
+}
+
+void RegisterPassServices(ContainerBuilder& builder) {
+    builder.RegisterComponent<RWService>();
+    builder.RegisterComponent<RWGeneralRemoteService>();
+    builder.RegisterComponent<RWWeeklyRemoteService>();
+    builder.RegisterComponent<RWGeneralService>().AsSelf().As<IRWGeneralService>();
+    builder.RegisterComponent<RWWeeklyService>().AsSelf().As<IRWWeeklyService>();
+    builder.RegisterComponent<RWGeneralRewardService>().AsSelf().As<IRWGeneralRewardService>();
+    builder.RegisterComponent<RWWeeklyRewardService>().AsSelf().As<IRWWeeklyRewardService>();
+    builder.RegisterComponent<RWWeeklyLifeTimeService>().AsSelf().As<IRWWeeklyLifeTimeService>();
+    builder.RegisterComponent<RWRewardPayService>();
+    builder.RegisterComponent<RWRewardMetaDataService>().AsSelf().As<IRWRewardMetaDataService>();
 }
 
 }  // namespace zarv

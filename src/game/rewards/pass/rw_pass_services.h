@@ -206,4 +206,9 @@ public:
     Sprite GetRewardIcon(const RWRewardData& reward) const override;
 };
 
+class ContainerBuilder;
+
+/// Registers the pass's services, the reward services before the screens that build their lists from them.
+void RegisterPassServices(ContainerBuilder& builder);
+
 }  // namespace zarv
