@@ -71,7 +71,7 @@ TEST_F(PlaythroughOfAnHour, DISABLED_WithEveryVideoAndWithAShopBudget) {
     EXPECT_THAT(plain.bought, testing::IsEmpty()) << "nor any purchase";
     // The timed prize offers one some 20 s after the last is collected, beside the drawer's: some forty an hour.
     EXPECT_GE(videos.videos, 30);
-    EXPECT_GT(videos.pearls, plain.pearls);
+    EXPECT_GT(videos.bones, plain.bones);
     EXPECT_THAT(videos.bought, testing::IsEmpty());
     EXPECT_THAT(paying.bought, testing::ElementsAre("bundlesmall", "bundlemedium"));
     EXPECT_EQ(paying.videos, 0);
