@@ -1,6 +1,7 @@
 #include "game/app/events/iap_shop_events.h"
 #include "game/economy/wallet/economy_manager.h"
 #include "game/rewards/prize/rewarded_want_more.h"
+#include "game/shop/store/shop_controller.h"
 #include "support/player_test.h"
 
 namespace zarv {
@@ -46,6 +47,13 @@ TEST_F(WantMoreJourney, APackBoughtWithPearlsPaysAtOnceAndThePrizeWhenItsPopUpIs
     EXPECT_EQ(Owned(CurrencyType::c_pearl), 5) << "too few pearls: nothing is taken";
     EXPECT_EQ(Owned(CurrencyType::c_fishbone), before) << "nor paid";
     EXPECT_EQ(topUps, 1) << "the shop is asked for pearls for money instead";
+    // Its packs of pearls come up where the player is, over the prize, with the shop itself shut.
+    EXPECT_TRUE(OnScreen("Not enough?"));
+    EXPECT_FALSE(FindInScenes<UIShopController>(Search::IncludeInactive)->IsShown());
+    Press("TopUpMoney/Body/Panel/Close");
+    Wait(1);
+    EXPECT_FALSE(OnScreen("Not enough?"));
+    EXPECT_TRUE(OnScreen("YOUR PRIZE!")) << "the prize still waits to be collected";
 }
 
 TEST_F(WantMoreJourney, APrizeWithoutPacksStillPaysAndAPearlPrizeOffersThePearlPacks) {

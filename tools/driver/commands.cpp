@@ -129,7 +129,8 @@ Json Commands::Autoplay(const Json& command) {
     if (command.contains("until_level"))
         goal = Autoplayer::LevelReached(Saturate<int>(NumberArgument(command, "until_level")));
     if (command.contains("until_quest")) goal = Autoplayer::QuestCompleted(TextArgument(command, "until_quest"));
-    Autoplayer player(driver);
+    Autoplayer player(driver, {.watchesVideos = command.value("videos", false),
+                               .shopBudget = command.contains("budget") ? NumberArgument(command, "budget") : 0});
     const Autoplayer::Outcome outcome = player.Play(SecondsArgument(command), goal);
     return {{"played_seconds", outcome.playedSeconds}, {"reached", outcome.reached}, {"doing", player.LastDeed()}};
 }

@@ -1,4 +1,5 @@
 #include "engine/core/files.h"
+#include "game/app/ads/ltv_manager.h"
 #include "game/economy/wallet/economy_manager.h"
 #include "game/persistence/repositories/r_data_iap.h"
 #include "game/shop/purchase/r_purchase.h"
@@ -17,11 +18,14 @@ using testing::SizeIs;
 constexpr double kDay = 24 * 60 * 60;
 constexpr std::string_view kPearlBag = "com.kesrastudios.zarvelune.pearlbag";
 constexpr double kPearlsInABag = 750;
+constexpr float kPriceOfABag = 14.99f;
 
 /// The shipped game past its tutorial, with its store on this machine.
 class PurchaseJourney : public PlayerTest {
 protected:
     static double Pearls() { return EconomyManager::GetCurrencyAmount(CurrencyType::c_pearl); }
+    /// What the player has paid for goods, in US dollars.
+    static float Paid() { return LtvManager::GetInstance().IapLifetimeRevenue(); }
 
     /// How the store answers every purchase, instead of asking on its sheet. Give it before the first start; a
     /// restart reads the file again.
@@ -130,13 +134,17 @@ TEST_F(PurchaseJourney, AFailureAndADeferralPayNothingUntilTheDeferredPaymentGoe
     Wait(2);
     EXPECT_EQ(Pearls(), pearls) << "deferred";
     EXPECT_THAT(Analytics("iap_item_failed"), SizeIs(2));
+    EXPECT_FALSE(LtvManager::GetInstance().IsBuyer()) << "nothing was paid yet";
 
-    // The payment is approved later, while nobody is buying: the store reports it and it is paid once.
+    // The payment is approved later, while nobody is buying: the store reports it and it is paid once, and counted
+    // once toward what the player has paid.
     Wait(10);
     EXPECT_EQ(Pearls(), pearls + kPearlsInABag);
+    EXPECT_FLOAT_EQ(Paid(), kPriceOfABag);
     Restart();
     Wait(2);
     EXPECT_EQ(Pearls(), pearls + kPearlsInABag);
+    EXPECT_FLOAT_EQ(Paid(), kPriceOfABag);
 }
 
 TEST_F(PurchaseJourney, TwoPurchasesAtOnceReachTheStoreOnce) {
@@ -168,9 +176,11 @@ TEST_F(PurchaseJourney, APurchaseLeftOpenByAKillIsPaidOnceAtTheNextStart) {
     const double paid = Pearls();
     EXPECT_THAT(Receipts(), Not(HasSubstr("local-7"))) << "the sale is finished at the store";
     EXPECT_TRUE(RDataIAP::WasDelivered("local-7"));
+    EXPECT_FLOAT_EQ(Paid(), kPriceOfABag);
     Restart();
     Wait(2);
     EXPECT_EQ(Pearls(), paid);
+    EXPECT_FLOAT_EQ(Paid(), kPriceOfABag);
 
     // Now the goods were given and saved, but the store never heard: its receipt stays open on the disk.
     const double before = Pearls();
@@ -187,6 +197,10 @@ TEST_F(PurchaseJourney, APurchaseLeftOpenByAKillIsPaidOnceAtTheNextStart) {
     Restart();
     Wait(2);
     EXPECT_EQ(Pearls(), before + kPearlsInABag) << "the store's second report is not paid again";
+    EXPECT_FLOAT_EQ(Paid(), 2 * kPriceOfABag) << "nor counted again";
+    // The revenue milestones are the ads' alone.
+    EXPECT_FLOAT_EQ(LtvManager::GetInstance().LifeTimeRevenue(), 0);
+    EXPECT_THAT(Analytics("ltv_reached"), testing::IsEmpty());
 }
 
 TEST_F(PurchaseJourney, DamagedReceiptsAreSetAsideAndTheGamePlaysOn) {

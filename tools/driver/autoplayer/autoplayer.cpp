@@ -22,8 +22,10 @@
 #include "driver/autoplayer/quester.h"
 #include "driver/autoplayer/refiner.h"
 #include "driver/autoplayer/shopper.h"
+#include "driver/autoplayer/spender.h"
 #include "driver/autoplayer/storyteller.h"
 #include "driver/autoplayer/task_claimer.h"
+#include "driver/autoplayer/video_watcher.h"
 #include "driver/autoplayer/viewer.h"
 #include "game/economy/experience/experience_manager.h"
 #include "game/economy/wallet/economy_manager.h"
@@ -53,7 +55,7 @@ bool IsMainQuestCompleted(const std::string& name) {
 
 }  // namespace
 
-Autoplayer::Autoplayer(Driver& driver) : driver(driver), hands(driver) {
+Autoplayer::Autoplayer(Driver& driver, const Options& options) : driver(driver), hands(driver) {
     auto hunter = std::make_unique<Hunter>(hands);
     errands.push_back(std::make_unique<Viewer>(hands));
     errands.push_back(std::make_unique<Pupil>(hands, *hunter));
@@ -74,6 +76,8 @@ Autoplayer::Autoplayer(Driver& driver) : driver(driver), hands(driver) {
     errands.push_back(std::make_unique<Refiner>(hands, *hunter));
     errands.push_back(std::make_unique<ChestOpener>(hands));
     errands.push_back(std::move(hunter));
+    if (options.watchesVideos) modes.push_back(std::make_unique<VideoWatcher>(hands));
+    if (options.shopBudget > 0) modes.push_back(std::make_unique<Spender>(hands, options.shopBudget));
 }
 
 Autoplayer::Outcome Autoplayer::Play(double limitSeconds, const Goal& goal) {
@@ -110,10 +114,16 @@ Autoplayer::Outcome Autoplayer::Play(double limitSeconds, const Goal& goal) {
 
 Deed Autoplayer::Act() {
     hands.Look();
+    for (const std::unique_ptr<Errand>& mode : modes) {
+        if (const Deed deed = mode->UsePanel()) return deed;
+    }
     if (const Deed deed = ClosePopUps()) return deed;
-    for (const auto step : {&Errand::UsePanel, &Errand::Pursue}) {
-        for (const std::unique_ptr<Errand>& errand : errands) {
-            if (const Deed deed = (*errand.*step)()) return deed;
+    for (const std::unique_ptr<Errand>& errand : errands) {
+        if (const Deed deed = errand->UsePanel()) return deed;
+    }
+    for (const auto* list : {&modes, &errands}) {
+        for (const std::unique_ptr<Errand>& errand : *list) {
+            if (const Deed deed = errand->Pursue()) return deed;
         }
     }
     hands.LetGo();

@@ -9,6 +9,14 @@
 
 namespace zarv {
 
+/// How an autoplayer differs from a player who came only to play.
+struct AutoplayerOptions {
+    /// Takes every rewarded video that the game offers.
+    bool watchesVideos = false;
+    /// Real money to spend in the shop, in US dollars.
+    double shopBudget = 0;
+};
+
 /// Plays as a person does: it looks at the scene, but acts only by touches on the joystick and on buttons that are
 /// visible and uncovered. It proves that the content can be finished, measures the pacing, and is the load for
 /// benchmarks.
@@ -21,7 +29,9 @@ public:
         bool reached = false;
     };
 
-    explicit Autoplayer(Driver& driver);
+    using Options = AutoplayerOptions;
+
+    explicit Autoplayer(Driver& driver, const Options& options = {});
 
     /// Plays until the goal holds or the time is up. Throws, saying what it was trying to do, when ten minutes of
     /// game time bring no progress.
@@ -41,6 +51,8 @@ private:
     Hands hands;
     /// The most pressing first.
     std::vector<std::unique_ptr<Errand>> errands;
+    /// The options' errands: their panels come before the pop-ups are closed, and their pursuits before the errands'.
+    std::vector<std::unique_ptr<Errand>> modes;
     std::string lastDeed;
 };
 

@@ -57,6 +57,13 @@ bool Hands::Press(std::string_view names) {
     return true;
 }
 
+void Hands::Tap(const ScreenItem& button) {
+    const Vec2 spot = button.pixels.Center();
+    LetGo();
+    driver.Tap(spot);
+    driver.Wait(kSecondsAfterATap);
+}
+
 bool Hands::ScrollToward(std::string_view rowName) {
     for (const ScreenItem& item : items) {
         const ScrollView* list = item.object->Find<ScrollView>();

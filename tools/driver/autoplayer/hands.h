@@ -22,11 +22,15 @@ public:
     }
     /// Changes with every look, so that what was worked out from the screen can be kept until the next.
     int Looks() const { return looks; }
+    /// All that the last look took in, from back to front.
+    const std::vector<ScreenItem>& Seen() const { return items; }
     /// The foremost button that can be pressed and whose path ends with these names. Names may be left out in between:
     /// "Upgrades/HP/Buy" finds ".../Upgrades/Panel/Content/HP/Buy".
     const ScreenItem* Button(std::string_view names) const;
     /// Taps that button if there is one, and waits a moment as a person does.
     bool Press(std::string_view names);
+    /// Taps that very button of the last look, where buttons share a path, as the tiles of a shop's row do.
+    void Tap(const ScreenItem& button);
     /// Drags the open list a stretch toward its row of that name. False when no list has one.
     bool ScrollToward(std::string_view rowName);
 

@@ -6,6 +6,7 @@
 #include "engine/scene/object.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/text.h"
+#include "game/app/ads/ltv_manager.h"
 #include "game/app/analytics/r_analytics.h"
 #include "game/app/events/game_events.h"
 #include "game/app/events/iap_shop_events.h"
@@ -39,6 +40,11 @@ StoreProductKind KindOf(ProductType type) {
 bool GrantsDescribeGoods(const RProductData& product) {
     return !product.GetIfSubscription() && !EnumName(product.iapName).starts_with("offerdeal") && product.grantData &&
            !product.grantData->grants.empty();
+}
+
+/// A sale counts toward what the player has paid, in the configured US price, once: when its goods are given.
+void CountTowardLifetimeRevenue(const RProductData& product) {
+    LtvManager::GetInstance().UpdateIAPRevenue(product.originalPrice);
 }
 
 }  // namespace
@@ -215,6 +221,7 @@ bool StorePurchaseService::PayUnclaimed(const StoreProduct& reported) {
     }
     RDataIAP::MarkDelivered(reported.transactionId);
     EventManager::Game::OnSaveGameForAndroid.Invoke();
+    CountTowardLifetimeRevenue(*product);
     Log::Info("A purchase of {} left open before was paid", productId);
     return true;
 }
@@ -235,6 +242,7 @@ Task<> StorePurchaseService::ProcessAsync(std::string productId, std::string tra
         // before the store forgets the sale.
         RDataIAP::MarkDelivered(transaction);
         EventManager::Game::OnSaveGameForAndroid.Invoke();
+        CountTowardLifetimeRevenue(product);
         EventManager::IAPShop::OnPurchase.Invoke(product.productType, product.iapName);
     } catch (const std::exception& error) {
         analytics->TrackPurchaseFailure(currentPurchaseProduct, error.what());
