@@ -108,6 +108,10 @@ TEST_F(Companion, ASummonCallsRizidBesideTheCreatureAndItsTimeUpSendsItHomeToRes
 
 TEST_F(Companion, StandingByRizidStepsOutFromUnderTheCreaturesBody) {
     ASSERT_TRUE(WaitUntilAvailable());
+    const Vec3 home = Body();
+    WarpTo(home);
+    Wait(2);
+    EXPECT_LT(Horizontally(Body(), home), 0.1f) << "at rest it keeps to its base point";
     GoOut();
     Summon();
     ASSERT_TRUE(game->RunUntil([] { return Data().ActionState.Value() == RizidActionStates::Idle; }, 5));

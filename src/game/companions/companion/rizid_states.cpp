@@ -194,7 +194,9 @@ void RizidIdleState::OnLogic() {
     RizidAgent& agent = LocalData.agent;
     const Ref<Transform> body = agent.Body();
     const double clearance = LocalData.config.BodyClearance();
-    if (!LocalData.isInjected || clearance <= 0 || !body || !LocalData.followTargetPoint || !agent.IsAgentValid())
+    // At rest it keeps to its base point, whoever swims over it.
+    if (!LocalData.isInjected || LocalData.State.Value() != RizidStates::Action || clearance <= 0 || !body ||
+        !LocalData.followTargetPoint || !agent.IsAgentValid())
         return;
     const Vec3 creature = LocalData.followTargetPoint->Position();
     const Vec2 away(body->Position().x - creature.x, body->Position().z - creature.z);
