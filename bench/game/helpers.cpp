@@ -1,10 +1,13 @@
 #include "driver/driver.h"
 #include "driver/open_water.h"
+#include "engine/injection/lifetime_scope.h"
 #include "game/app/events/bot_shop_events.h"
 #include "game/app/levels/level_system.h"
 #include "game/companions/bots/bot_manager.h"
+#include "game/companions/companion/rizid_companion.h"
 #include "game/enemies/core/base_enemy_controller.h"
 #include "game/enemies/spawning/spawner_system.h"
+#include "game/persistence/repositories/r_data_main_quest.h"
 #include "game/player/controller/player_event_bus.h"
 #include "measurements.h"
 
@@ -29,6 +32,9 @@ constexpr double kMicrosecondsPerMillisecond = 1000;
 constexpr double kLeastShareUs = 1;
 /// The Coral Sea's own target for the logic of a frame, which the helpers must leave standing.
 constexpr double kLogicTargetMs = 2;
+/// Rizid rests for minutes between two summons; a measurement keeps it out for good.
+constexpr double kRizidOutSeconds = 24 * 60 * 60;
+constexpr double kSecondsToRest = 5;
 
 /// The logic of every frame of every round.
 struct Frames {
@@ -53,6 +59,35 @@ void BuyHunters(int count) {
     }
 }
 
+/// Frees Rizid in the save, as its statue's panel does, so that every game started from it can call Rizid out.
+void FreeRizid(const fs::path& save) {
+    Driver game({.dataFolder = save});
+    game.Ready();
+    FindInScenes<LifetimeScope>()->GetResolver().Resolve<RDataMainQuest>().SetQuest(
+        std::string(CompanionSystem::RizidCompanion::kQuest), true);
+    game.Quit();
+}
+
+/// Calls Rizid out beside the creature, as its button does, and keeps it out for the rest of the game.
+void SummonRizid(Driver& game) {
+    using namespace CompanionSystem;
+    RizidCompanion* rizid = FindInScenes<RizidCompanion>();
+    if (!rizid) throw Error("the game has no Rizid");
+    RizidLocalData& data = rizid->LocalData();
+    if (!game.RunUntil([&] { return data.State.Value() == RizidStates::Available; }, kSecondsToRest))
+        throw Error("Rizid has not come out of its rest");
+    RizidEvents::OnSummoned.Invoke();
+    data.actionDuration = kRizidOutSeconds;
+}
+
+/// A Rizid gone home, or stranded off the navigation mesh, would have cost nothing.
+void CheckRizidIsOut() {
+    using namespace CompanionSystem;
+    RizidLocalData& data = FindInScenes<RizidCompanion>()->LocalData();
+    if (data.State.Value() != RizidStates::Action) throw Error("Rizid went home in the middle of the measurement");
+    if (!data.agent.IsAgentValid()) throw Error("Rizid is off the navigation mesh");
+}
+
 /// The Coral Sea's ground that holds the most prey.
 Vec3 BusiestCoralGround() {
     const LevelProp* coralSea = LevelSystem::GetLevelDirectly(kCoralSea);
@@ -65,15 +100,20 @@ Vec3 BusiestCoralGround() {
     return busiest->GetTransform().Position();
 }
 
-/// A game from the save, its creature in the Coral Sea's busiest ground, with or without its helpers at work.
+/// A game from the save, its creature in the Coral Sea's busiest ground, with or without its helpers at work: six
+/// hunters and Rizid.
 void AddBusiestGround(const fs::path& save, const fs::path& data, bool withHelpers, Frames& frames) {
     fs::copy(save, data, fs::copy_options::recursive);
     Driver game({.dataFolder = data});
     game.Ready();
     PlayerEventBus::Navigation::OnPlayerPositionChange.Invoke(BusiestCoralGround());
-    if (withHelpers) BuyHunters(kHunters);
+    if (withHelpers) {
+        BuyHunters(kHunters);
+        SummonRizid(game);
+    }
     game.Wait(kSecondsToSettle);
     frames.Add(game);
+    if (withHelpers) CheckRizidIsOut();
 }
 
 /// A game in open water with that crowd, and that many hunters bought for the Coral Sea.
@@ -96,8 +136,10 @@ void MeasureHelpers(const fs::path& data, Report& report) {
     fs::create_directories(save);
     for (const fs::directory_entry& entry : fs::directory_iterator(data))
         if (entry.path() != save) fs::rename(entry.path(), save / entry.path().filename());
+    FreeRizid(save);
 
-    report.Heading(fmt::format("Logic of a frame in the Coral Sea's busiest ground, with {} hunters", kHunters));
+    report.Heading(
+        fmt::format("Logic of a frame in the Coral Sea's busiest ground, with {} hunters and Rizid", kHunters));
     // Each kind of game takes its turn, so that a slow spell of the machine falls on both.
     Frames alone;
     Frames helped;
@@ -106,7 +148,8 @@ void MeasureHelpers(const fs::path& data, Report& report) {
         AddBusiestGround(save, data / fmt::format("helped-{}", turn), true, helped);
     }
     report.Note("without helpers, a frame's ms", alone.PerFrame());
-    report.AtMost(kLogicTargetMs, fmt::format("with {} hunters, a frame's ms", kHunters), helped.PerFrame(), Held::P99);
+    report.AtMost(kLogicTargetMs, fmt::format("with {} hunters and Rizid, a frame's ms", kHunters), helped.PerFrame(),
+                  Held::P99);
 
     report.Heading(fmt::format("Logic of a frame with {} enemies and hunters", kCrowd));
     std::array<Frames, kCrowdHunters.size()> crowds;

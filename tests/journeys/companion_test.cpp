@@ -106,6 +106,28 @@ TEST_F(Companion, ASummonCallsRizidBesideTheCreatureAndItsTimeUpSendsItHomeToRes
     EXPECT_NEAR(Data().cooldownDuration, kFirstCooldown - 1, 1.01);
 }
 
+TEST_F(Companion, StandingByRizidStepsOutFromUnderTheCreaturesBody) {
+    ASSERT_TRUE(WaitUntilAvailable());
+    const Vec3 home = Body();
+    WarpTo(home);
+    Wait(2);
+    EXPECT_LT(Horizontally(Body(), home), 0.1f) << "at rest it keeps to its base point";
+    GoOut();
+    Summon();
+    ASSERT_TRUE(game->RunUntil([] { return Data().ActionState.Value() == RizidActionStates::Idle; }, 5));
+    const double clearance = Data().config.BodyClearance();
+    ASSERT_GT(clearance, 1);
+    EXPECT_GE(Horizontally(Body(), Creature()), clearance - 0.3) << "the call beside the creature ends clear of it";
+
+    // As a bite at the prey in the tentacles leaves it.
+    Data().agent.agent->Warp(Creature() + Vec3(0.5f, 0, 0));
+    Wait(2);
+    EXPECT_EQ(Data().ActionState.Value(), RizidActionStates::Idle) << "it still stands by";
+    EXPECT_GE(Horizontally(Body(), Creature()), clearance - 0.3);
+    EXPECT_LT(Horizontally(Body(), Creature()), Data().config.FollowDistance());
+    EXPECT_GT(Body().x, Creature().x) << "on the side it stood on";
+}
+
 TEST_F(Companion, TheRestRunsOnWhileTheGameIsClosedAndAResumedActionLosesNoTime) {
     ASSERT_TRUE(WaitUntilAvailable());
     GoOut();

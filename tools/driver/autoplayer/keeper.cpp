@@ -6,6 +6,8 @@
 namespace zarv {
 
 Deed Keeper::UsePanel() {
+    // Its button is as near as a panel's, and Rizid is called out in the middle of a fight as readily as anywhere.
+    if (const Deed deed = Summon()) return deed;
     const auto* panel = FindInScenes<RizidBuildingCanvasSpace>();
     if (!panel || !panel->view->IsShown()) return {};
     for (const RizidBuildingUIUpgradeElement* upgrade : FindAllInScenes<RizidBuildingUIUpgradeElement>()) {
@@ -17,7 +19,6 @@ Deed Keeper::UsePanel() {
 }
 
 Deed Keeper::Pursue() {
-    if (const Deed deed = Summon()) return deed;
     return Upgrade();
 }
 

@@ -21,7 +21,8 @@ void RizidConfigs::Describe(Fields& fields) {
     fields("companionType", companionType)("followDistanceOffset", followDistanceOffset);
     fields("animationMovementSpeedRatio", animationMovementSpeedRatio);
     fields("maxSpeed", maxSpeed)("slowDownDistance", slowDownDistance);
-    fields("detectionRadiusOffset", detectionRadiusOffset)("detectionLayer", detectionLayer)("skills", skills);
+    fields("detectionRadiusOffset", detectionRadiusOffset)("bodyClearance", bodyClearance);
+    fields("detectionLayer", detectionLayer)("skills", skills);
 }
 
 double RizidConfigs::FollowDistance() const {
@@ -30,6 +31,10 @@ double RizidConfigs::FollowDistance() const {
 
 float RizidConfigs::DetectorRadius() const {
     return detectionRadiusOffset + static_cast<float>(CatchingRadius());
+}
+
+double RizidConfigs::BodyClearance() const {
+    return bodyClearance * CatchingRadius();
 }
 
 Ref<Transform> RizidAgent::Body() const {

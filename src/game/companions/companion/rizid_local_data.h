@@ -30,6 +30,9 @@ struct RizidConfigs : CompanionConfigs {
     /// The agent's speed is the distance left divided by this, up to `maxSpeed`.
     float slowDownDistance = 2;
     float detectionRadiusOffset = 5;
+    /// The share of the catching radius that the creature's body covers, which scales with it. Standing by, Rizid
+    /// keeps out from under it; 0 lets it stand anywhere.
+    float bodyClearance = 0;
     LayerMask detectionLayer{};
     std::vector<Ref<RizidSkill>> skills;
 
@@ -39,6 +42,8 @@ struct RizidConfigs : CompanionConfigs {
     double FollowDistance() const;
     /// How far around the creature Rizid looks for prey.
     float DetectorRadius() const;
+    /// How near to the creature's middle Rizid may stand by.
+    double BodyClearance() const;
 };
 
 /// Rizid's walk over the navigation mesh. Without an agent every command does nothing.

@@ -186,6 +186,34 @@ Task<> RizidIdleState::Stand(CancellationToken token) {
     LocalData.animator.PlayIdle();
 }
 
+/// A bite at the prey in the creature's tentacles can leave Rizid standing under the creature's body, out of sight, and
+/// standing by it would stay there: it steps out on its own side first. This runs after the action's own step of the
+/// frame, which stops Rizid near the creature.
+void RizidIdleState::OnLogic() {
+    RizidState::OnLogic();
+    RizidAgent& agent = LocalData.agent;
+    const Ref<Transform> body = agent.Body();
+    const double clearance = LocalData.config.BodyClearance();
+    // At rest it keeps to its base point, whoever swims over it.
+    if (!LocalData.isInjected || LocalData.State.Value() != RizidStates::Action || clearance <= 0 || !body ||
+        !LocalData.followTargetPoint || !agent.IsAgentValid())
+        return;
+    const Vec3 creature = LocalData.followTargetPoint->Position();
+    const Vec2 away(body->Position().x - creature.x, body->Position().z - creature.z);
+    const float distance = glm::length(away);
+    if (distance >= clearance) {
+        if (agent.CurrentSpeed() == 0) LocalData.animator.PlayIdle();
+        return;
+    }
+    // Straight under the middle, any side will do.
+    constexpr float kUnderTheMiddle = 0.01F;
+    const Vec2 side = distance > kUnderTheMiddle ? away / distance : Vec2(1, 0);
+    const auto reach = static_cast<float>(clearance);
+    agent.SetCurrentSpeed(LocalData.config.maxSpeed);
+    agent.SetDestination(Vec3(creature.x + side.x * reach, body->Position().y, creature.z + side.y * reach));
+    LocalData.animator.PlayWalk();
+}
+
 void RizidFollowState::OnEnter() {
     RizidState::OnEnter();
     if (LocalData.agent.agent && LocalData.followTargetPoint) Follow(StateCts.Token()).Forget();

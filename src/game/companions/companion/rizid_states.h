@@ -71,6 +71,7 @@ class RizidIdleState final : public RizidState {
 public:
     using RizidState::RizidState;
     void OnEnter() override;
+    void OnLogic() override;
 
 private:
     Task<> Stand(CancellationToken token);
