@@ -101,9 +101,13 @@ TEST_F(HudViewsTest, AGainWaitsForItsIconsAndALossShowsAtOnce) {
 }
 
 TEST_F(HudViewsTest, RareCurrenciesAndQuestItemsShowOnlyWhileHeld) {
+    // The currencies down the right edge, then the quest items in their column beside them.
     const auto amounts = [this] {
         Wait(0.1);
-        return TextsOf("Wallet");
+        Texts shown = TextsOf("Wallet");
+        const Texts items = TextsOf("QuestItems");
+        shown.insert(shown.end(), items.begin(), items.end());
+        return shown;
     };
     Earn(c_pearl, 3);
     Earn(q_skull, 2.5);
