@@ -1,3 +1,4 @@
+#include "driver/autoplayer/autoplayer.h"
 #include "engine/animation/idle_motion.h"
 #include "engine/physics/rigid_body.h"
 #include "game/economy/experience/experience_manager.h"
@@ -90,6 +91,16 @@ TEST_F(PhysicalPuzzleJourney, ABallPushedIntoTheBasinTakesItsSocketAndTheNextCom
     EXPECT_TRUE(LooseBalls().empty());
     ASSERT_TRUE(game->RunUntil([] { return LooseBalls().size() == 1; }, 30));
     EXPECT_EQ(LooseBalls().front()->GetPuzzlePieceSlotOrder(), 1);
+}
+
+TEST_F(PhysicalPuzzleJourney, TheAutoplayerGoesRoundABallAndSwimsItIntoTheBasinByTouch) {
+    StartInTheDeepSea(8);
+    ASSERT_TRUE(game->RunUntil([] { return LooseBalls().size() == 1; }, 5));
+    // On the basin's side of the ball, so that it has to go round it first.
+    const Vec3 ball = Flat(LooseBalls().front()->GetTransform().Position());
+    WarpTo(ball + Normalized(Flat(Site().Position()) - ball) * 4.0f + kUp * PlayerController::GetAgentPosition().y);
+    Autoplayer player(*game);
+    EXPECT_TRUE(player.Play(3 * 60, [] { return Puzzle().DroppedPieceCount() == 1; }).reached) << player.LastDeed();
 }
 
 TEST_F(PhysicalPuzzleJourney, AfterAKillTheBasinPutsBackItsSeatedBallsAndTheirSocketsStayOpen) {

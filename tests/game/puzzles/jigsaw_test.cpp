@@ -120,7 +120,7 @@ TEST_F(JigsawTest, ACarriedPieceComesBackAfterARestartAndTheBoardKeepsWhatIsSeat
     EXPECT_EQ(out[0]->GetPuzzlePieceSlotOrder(), 1);
 }
 
-TEST_F(JigsawTest, APieceCarriedIntoADeathIsStillCarriedAfterTheRespawnAndIsSeated) {
+TEST_F(JigsawTest, APieceCarriedIntoADeathStaysWithTheCreatureThroughTheRespawnAndIsSeated) {
     StartAt(1);
     PuzzlePieceJigsaw& piece = TakeWaitingPiece();
     const Ref<Component> held = piece;
