@@ -7,6 +7,7 @@
 #include "game/puzzles/breakable/breakable_quest.h"
 #include "game/puzzles/breakable/breakable_screens.h"
 #include "game/puzzles/core/puzzle.h"
+#include "game/puzzles/pieces/physical_balls.h"
 #include "game/puzzles/pieces/physical_slot_graphics.h"
 #include "game/puzzles/pieces/puzzle_building.h"
 #include "game/puzzles/pieces/puzzle_carrying.h"
@@ -36,6 +37,7 @@ void RegisterPuzzles(Registry& registry) {
     RegisterNodes<KeyFlyToChest, KeyRotate, KeyChangeParentToTarget, BreakableCompleteEvent>(registry);
     RegisterNodes<BreakablePuzzleStateChanger>(registry);
     registry.Add<UICompleteButton, PuzzleActivator, CurrencyPuzzleBuilding>();
+    registry.Add<PhysicalFakeBallSpawn, PhysicalBallNudge, PuzzleObstacleMovement>();
 }
 
 }  // namespace zarv

@@ -1,4 +1,6 @@
 #include "game/app/bridges/puzzle_bus.h"
+#include "game/app/events/r_event_handler.h"
+#include "game/app/state/game_system.h"
 #include "game/economy/experience/experience_manager.h"
 #include "game/economy/wallet/economy_manager.h"
 #include "game/player/controller/player_event_bus.h"
@@ -116,6 +118,25 @@ TEST_F(JigsawTest, ACarriedPieceComesBackAfterARestartAndTheBoardKeepsWhatIsSeat
     for (PuzzlePieceJigsaw* carried : Pieces(PuzzlePieceState::Carry)) out.push_back(carried);
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0]->GetPuzzlePieceSlotOrder(), 1);
+}
+
+TEST_F(JigsawTest, APieceCarriedIntoADeathStaysWithTheCreatureThroughTheRespawnAndIsSeated) {
+    StartAt(1);
+    PuzzlePieceJigsaw& piece = TakeWaitingPiece();
+    const Ref<Component> held = piece;
+    REventHandler::PlayerActions::OnDamagePlayer.Invoke(1e6f, EnemyType::Piranha, false);
+    ASSERT_TRUE(game->RunUntil([] { return *GameSystem::currentState == GameState::Fail; }, 5));
+    Wait(1);
+    Press("Respawn");
+    Wait(1);
+    ASSERT_EQ(*GameSystem::currentState, GameState::Running);
+    ASSERT_TRUE(held) << "the catch swims off, the piece does not";
+    EXPECT_NE(piece.GetPuzzlePieceState(), PuzzlePieceState::Wait) << "it is not laid out again";
+    EXPECT_EQ(Pieces(PuzzlePieceState::Wait).size(), 0u);
+
+    SwimToBoard();
+    ASSERT_TRUE(game->RunUntil([&] { return Puzzle().DroppedPieceCount() == 1; }, 5));
+    EXPECT_EQ(piece.GetPuzzlePieceState(), PuzzlePieceState::Dropped);
 }
 
 TEST_F(JigsawTest, APieceDestroyedWhileATentacleReachesForItFreesTheTentacle) {

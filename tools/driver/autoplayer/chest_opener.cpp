@@ -13,7 +13,6 @@ namespace {
 
 /// Bottles and the chest are worked only in sight.
 constexpr float kInSight = 30;
-constexpr double kPatienceSeconds = 40;
 constexpr float kAtThePiece = 1.5F;
 /// Within the chest's reach, and a place outside it.
 constexpr float kAtTheChest = 3;
@@ -58,18 +57,8 @@ Deed ChestOpener::Pursue() {
     if (!claws || !claws->OnRunning()) return {};
     for (BreakableQuestItem* bottle : FindAllInScenes<BreakableQuestItem>()) {
         if (bottle->IsBroken()) continue;
-        const Ref<Component> handle = *bottle;
-        if (std::ranges::find(givenUp, handle) != givenUp.end()) continue;
         const Vec3 place = bottle->GetTransform().Position();
-        if (FlatDistance(PlayerController::GetAgentPosition(), place) > kInSight || !IsWithinReach(place)) continue;
-        const double now = Time::Now(Clock::Scaled);
-        if (fetching != handle) {
-            fetching = handle;
-            fetchingSince = now;
-        } else if (now - fetchingSince > kPatienceSeconds) {
-            givenUp.push_back(handle);
-            continue;
-        }
+        if (!fetcher.Pursues(*bottle, place)) continue;
         hands.SwimToward(place, kAtThePiece);
         return "cracking the chest's bottles";
     }

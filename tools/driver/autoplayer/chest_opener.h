@@ -1,7 +1,7 @@
 #pragma once
 
 #include "driver/autoplayer/errand.h"
-#include "engine/scene/component.h"
+#include "driver/autoplayer/fetcher.h"
 
 namespace zarv {
 
@@ -14,10 +14,7 @@ public:
     Deed Pursue() override;
 
 private:
-    /// The bottle that it swims for, since when, and the bottles that it gave up on.
-    Ref<Component> fetching;
-    double fetchingSince = 0;
-    std::vector<Ref<Component>> givenUp;
+    Fetcher fetcher;
 };
 
 }  // namespace zarv

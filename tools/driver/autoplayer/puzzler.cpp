@@ -1,6 +1,7 @@
 #include "driver/autoplayer/puzzler.h"
 
 #include "engine/navigation/navigation.h"
+#include "engine/physics/rigid_body.h"
 #include "game/player/controller/player_controller.h"
 #include "game/puzzles/breakable/breakable_items.h"
 #include "game/puzzles/core/puzzle.h"
@@ -12,12 +13,15 @@ namespace {
 
 /// Farther than this is another area's business.
 constexpr float kNearby = 70;
-/// A piece is fetched only when it lies in sight.
-constexpr float kInSight = 30;
-constexpr double kPatienceSeconds = 40;
 /// A carried piece meets the board's trigger well before the creature reaches it.
 constexpr float kAtTheBoard = 2;
 constexpr float kAtThePiece = 1.5F;
+/// Where it lines up to push a ball: that far behind it, on the side away from the basin, and no farther off the line.
+constexpr float kBehindTheBall = 3;
+constexpr float kOffTheLine = 1;
+/// How far it keeps to the side while it goes round a ball, well clear of the ball's touch.
+constexpr float kBesideTheBall = 4;
+constexpr float kAtTheTurn = 1;
 
 bool IsNearby(Vec3 place) {
     return FlatDistance(PlayerController::GetAgentPosition(), place) < kNearby;
@@ -56,6 +60,7 @@ Deed Puzzler::UsePanel() {
 Deed Puzzler::Pursue() {
     if (const Deed deed = Deliver()) return deed;
     if (const Deed deed = Claim()) return deed;
+    if (const Deed deed = Push()) return deed;
     return Fetch();
 }
 
@@ -77,20 +82,42 @@ Deed Puzzler::Fetch() {
     for (BreakablePuzzlePiece* key : FindAllInScenes<BreakablePuzzlePiece>()) pieces.push_back(key);
     for (PuzzlePieceWithArm* piece : pieces) {
         if (piece->GetPuzzlePieceState() != PuzzlePieceState::Wait) continue;
-        const Ref<Component> handle = *piece;
-        if (std::ranges::find(givenUp, handle) != givenUp.end()) continue;
         const Vec3 place = piece->GetTransform().Position();
-        if (FlatDistance(PlayerController::GetAgentPosition(), place) > kInSight || !IsWithinReach(place)) continue;
-        const double now = Time::Now(Clock::Scaled);
-        if (fetching != handle) {
-            fetching = handle;
-            fetchingSince = now;
-        } else if (now - fetchingSince > kPatienceSeconds) {
-            givenUp.push_back(handle);
-            continue;
-        }
+        if (!fetcher.Pursues(*piece, place)) continue;
         hands.SwimToward(place, kAtThePiece);
         return "fetching a puzzle piece";
+    }
+    return {};
+}
+
+// A ball rolls away from the creature that swims into it. It goes round to the ball's far side, clear of it, lines
+// up with the basin and swims through the ball toward it.
+Deed Puzzler::Push() {
+    const PuzzleCore* puzzle = PuzzleOf(Puzzles::PhysicalPuzzle);
+    if (!puzzle || puzzle->State() != PuzzleState::InProgress) return {};
+    const Vec3 basin = SiteOf(*puzzle).Position();
+    for (PuzzlePiecePhysical* ball : FindAllInScenes<PuzzlePiecePhysical>()) {
+        const RigidBody* body = ball->GetObject().Find<RigidBody>();
+        // A seated ball keeps its state, and stops.
+        if (ball->GetPuzzlePieceState() != PuzzlePieceState::Wait || !body || body->IsKinematic()) continue;
+        const Vec3 at = ball->GetTransform().Position();
+        if (!fetcher.Pursues(*ball, at)) continue;
+        const Vec3 toBasin = Normalized(Flat(basin - at));
+        const Vec3 aside = glm::cross(kUp, toBasin);
+        const Vec3 from = Flat(PlayerController::GetAgentPosition() - at);
+        const float along = glm::dot(from, toBasin);
+        const float across = glm::dot(from, aside);
+        const float side = across < 0 ? -1.0F : 1.0F;
+        const auto place = [&](float sideways, float ahead) { return at + aside * sideways + toBasin * ahead; };
+        Vec3 target = basin;
+        if (along > -kBehindTheBall + kAtTheTurn) {
+            target = std::abs(across) < kBesideTheBall - kAtTheTurn ? place(side * kBesideTheBall, along)
+                                                                    : place(side * kBesideTheBall, -kBehindTheBall);
+        } else if (std::abs(across) > kOffTheLine) {
+            target = place(0, -kBehindTheBall);
+        }
+        hands.SwimToward(Vec3(target.x, at.y, target.z), kAtTheTurn);
+        return "pushing a ball into its basin";
     }
     return {};
 }

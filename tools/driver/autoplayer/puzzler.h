@@ -1,11 +1,12 @@
 #pragma once
 
 #include "driver/autoplayer/errand.h"
-#include "engine/scene/component.h"
+#include "driver/autoplayer/fetcher.h"
 
 namespace zarv {
 
-/// Carries the jigsaws' pieces that lie in sight to their boards, and claims a finished board's prize. A piece that it
+/// Carries the jigsaws' pieces that lie in sight to their boards, pushes the physical puzzle's balls into its basin,
+/// and claims a finished board's prize. A piece that it
 /// cannot reach in a while is left for the player to find later. It also carries the chest's key once it is out, and
 /// works the chest's quest screen.
 class Puzzler : public Errand {
@@ -18,12 +19,10 @@ public:
 private:
     Deed Deliver();
     Deed Fetch();
+    Deed Push();
     Deed Claim();
 
-    /// The piece that it swims for, since when, and the pieces that it gave up on.
-    Ref<Component> fetching;
-    double fetchingSince = 0;
-    std::vector<Ref<Component>> givenUp;
+    Fetcher fetcher;
 };
 
 }  // namespace zarv

@@ -40,13 +40,7 @@ void CrabClawsEnemyDetector::OnDestroy() {
 
 void CrabClawsEnemyDetector::SetActiveness(bool active) {
     isActive = active;
-    if (active) {
-        if (cooldown) cooldown->OnCooldownComplete.Add(this, &CrabClawsEnemyDetector::DetectEnemies);
-        return;
-    }
-    if (cooldown) cooldown->OnCooldownComplete.Remove(this, &CrabClawsEnemyDetector::DetectEnemies);
-    detectedEnemies.clear();
-    OnDetectUpdated.Invoke();
+    SwitchClawDetector(*this, cooldown.Get(), active, detectedEnemies);
 }
 
 void CrabClawsEnemyDetector::DetectEnemies() {

@@ -15,13 +15,7 @@ void CrabClawsPuzzleDetector::OnDestroy() {
 
 void CrabClawsPuzzleDetector::SetActiveness(bool active) {
     _isActive = active;
-    if (active) {
-        if (cooldown) cooldown->OnCooldownComplete.Add(this, &CrabClawsPuzzleDetector::DetectEnemies);
-        return;
-    }
-    if (cooldown) cooldown->OnCooldownComplete.Remove(this, &CrabClawsPuzzleDetector::DetectEnemies);
-    _detectedEnemies.clear();
-    OnDetectUpdated.Invoke();
+    SwitchClawDetector(*this, cooldown.Get(), active, _detectedEnemies);
 }
 
 void CrabClawsPuzzleDetector::DetectEnemies() {

@@ -97,8 +97,9 @@ Task<> PuzzleSpawnerBase::ShowCountdown(double seconds, CancellationToken token)
     if (_spawnTimerText) _spawnTimerText->SetText("");
 }
 
-void DefaultPuzzleSpawner::Construct(RDataPuzzleSpawner& repository) {
+void DefaultPuzzleSpawner::Construct(RDataPuzzleSpawner& repository, RDataPuzzle& puzzles) {
     dataPuzzleSpawner = repository;
+    seatedPieces = ReadSeatedPieces(puzzles);
     GetData();
     Init();
 }
@@ -137,6 +138,10 @@ void DefaultPuzzleSpawner::GetData() {
     elapsedTime = saved.elapsedTime;
     currentSpawnIndex = saved.currentPuzzleIndex;
     currentSpawnerState = saved.currentSpawnerState;
+    if (currentSpawnerState == PuzzleSpawnerState::Complete || currentSpawnIndex >= seatedPieces) return;
+    currentSpawnIndex = seatedPieces;
+    currentSpawnerState = PuzzleSpawnerState::Spawned;
+    elapsedTime = 0;
 }
 
 void QuestPuzzleSpawner::OnEnable() {

@@ -2,6 +2,7 @@
 
 #include "engine/ui/text.h"
 #include "game/framework/r_behaviour.h"
+#include "game/persistence/repositories/r_data_puzzle.h"
 #include "game/persistence/repositories/r_data_puzzle_spawner.h"
 #include "game/puzzles/pieces/puzzle_piece.h"
 #include "game/puzzles/pieces/puzzle_spawner_config.h"
@@ -51,10 +52,12 @@ private:
     int PieceCount() const { return config ? config->Count() : 0; }
 };
 
-/// A spawner that keeps its progress under its puzzle's name.
+/// A spawner that keeps its progress under its puzzle's name. The storage is written more often than the key-value
+/// store, so after a crash the puzzle may hold more seated pieces than the spawner knows of: it then goes on from the
+/// first piece not seated, which it lays out at once, and never lays out a seated one again.
 class DefaultPuzzleSpawner : public PuzzleSpawnerBase {
 public:
-    void Construct(RDataPuzzleSpawner& repository);
+    void Construct(RDataPuzzleSpawner& repository, RDataPuzzle& puzzles);
     void OnEnable() override;
     void OnDisable() override;
 
@@ -64,8 +67,11 @@ protected:
     void GetData() override;
     /// Seconds between pieces, from the kind's remote record.
     virtual int ReadSpawnInterval() const = 0;
+    /// The pieces that the kind's saved puzzle record holds as seated.
+    virtual int ReadSeatedPieces(RDataPuzzle& puzzles) const = 0;
 
     Ref<RDataPuzzleSpawner> dataPuzzleSpawner;
+    int seatedPieces = 0;
 
 private:
     Task<> ReadIntervalWhenUp();
@@ -93,18 +99,33 @@ protected:
 
 class PuzzleSpawnerBottle final : public DefaultPuzzleSpawner {
     int ReadSpawnInterval() const override;
+    int ReadSeatedPieces(RDataPuzzle& puzzles) const override {
+        return puzzles.GetBottlePuzzleRData().droppedPieceCount;
+    }
 };
 class PuzzleSpawnerEnergy final : public DefaultPuzzleSpawner {
     int ReadSpawnInterval() const override;
+    int ReadSeatedPieces(RDataPuzzle& puzzles) const override {
+        return puzzles.GetEnergyPuzzleRData().droppedPieceCount;
+    }
 };
 class PuzzleSpawnerShell final : public DefaultPuzzleSpawner {
     int ReadSpawnInterval() const override;
+    int ReadSeatedPieces(RDataPuzzle& puzzles) const override {
+        return puzzles.GetShellPuzzleRData().droppedPieceCount;
+    }
 };
 class PuzzleSpawnerTravel final : public DefaultPuzzleSpawner {
     int ReadSpawnInterval() const override;
+    int ReadSeatedPieces(RDataPuzzle& puzzles) const override {
+        return puzzles.GetTravelPuzzleRData().droppedPieceCount;
+    }
 };
 class PuzzleSpawnerPhysical final : public DefaultPuzzleSpawner {
     int ReadSpawnInterval() const override;
+    int ReadSeatedPieces(RDataPuzzle& puzzles) const override {
+        return puzzles.GetPhysicalPuzzleRData().droppedPieceCount;
+    }
 };
 
 }  // namespace zarv

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace zarv {
+
+/// Swims for one thing at a time among those that lie in sight and within reach, and gives up on one that it has not
+/// got to in a while, for the player to find later. The puzzler's pieces and the chest opener's bottles go this way.
+class Fetcher {
+public:
+    /// Whether `thing`, lying at `place`, is the one to swim for now. Asked for each candidate in turn, it keeps to the
+    /// first that it answers yes for until that one is taken or given up.
+    bool Pursues(Component& thing, Vec3 place);
+
+private:
+    Ref<Component> fetching;
+    double fetchingSince = 0;
+    std::vector<Ref<Component>> givenUp;
+};
+
+}  // namespace zarv
