@@ -1,13 +1,15 @@
 #include "driver/autoplayer/boss_hunter.h"
 
-#include "driver/autoplayer/hunter.h"
 #include "game/bosshunt/boss_hunt_screens.h"
 #include "game/economy/experience/experience_manager.h"
 #include "game/enemies/bosses/boss_controller.h"
 #include "game/enemies/core/enemy_collection.h"
+#include "game/enemies/core/enemy_local_data.h"
+#include "game/enemies/core/enemy_ui.h"
 #include "game/player/controller/player_component_handler.h"
 #include "game/player/controller/player_controller.h"
 #include "game/player/health/health.h"
+#include "game/player/stomach/capacity_manager.h"
 
 namespace zarv {
 namespace {
@@ -22,6 +24,15 @@ float HealthShare() {
     if (!player || !player->componentHandler || !player->componentHandler->playerHealth) return 0;
     const Health& health = *player->componentHandler->playerHealth;
     return health.MaxHealth() > 0 ? health.CurrentHealth() / health.MaxHealth() : 0;
+}
+
+/// What is left of the catch of the boss that a tentacle holds, as a share; none while no boss is held.
+std::optional<float> HeldBossLeft() {
+    for (BossController* boss : FindAllInScenes<BossController>()) {
+        const EnemyLocalData& data = boss->GetLocalData();
+        if (data.tentacle && data.ui) return data.ui->GetRemainingCatchingFishDurationAsPercent() / 100;
+    }
+    return std::nullopt;
 }
 
 bool IsBoss(EnemyType type) {
@@ -101,10 +112,16 @@ Deed BossHunter::Weaken() {
 }
 
 Deed BossHunter::Fight() {
-    isFighting = HealthShare() >= (isFighting ? kBrave : kHealed);
+    // A boss that is nearer its end than the creature is held on to, however hurt the creature is.
+    const float health = HealthShare();
+    const std::optional<float> held = HeldBossLeft();
+    isFighting = isFighting ? health >= kBrave || (held && *held < health) : health >= kHealed;
     if (!isFighting) return {};
     const std::optional<Quarry> quarry = NearestBoss();
     if (!quarry) return {};
+    if (!held && CapacityManager::CurrentCapacity() > CapacityManager::MaxCapacity() / 2) {
+        if (porter.Sell()) return "emptying the stomach for a boss";
+    }
     if (CatchableBoss(*quarry->lair)) {
         awaited = nullptr;
     } else if (FlatDistance(PlayerController::GetAgentPosition(), quarry->place) < kAtTheLair) {

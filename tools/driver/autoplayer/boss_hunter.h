@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "driver/autoplayer/errand.h"
+#include "driver/autoplayer/hunter.h"
 #include "game/enemies/spawning/spawner_system.h"
 
 namespace zarv {
@@ -31,6 +32,9 @@ private:
     /// Waits at an empty lair for its boss, but not for ever.
     void Await(const SpawnerSystem& lair);
 
+    /// Carries the stomach home before a fight: while a tentacle holds the boss the others go on eating, and a boss
+    /// that no longer fits slips free.
+    Hunter porter{hands};
     /// Since it was last healed enough to take a boss on.
     bool isFighting = false;
     /// The lair that it waits at, and since when.
