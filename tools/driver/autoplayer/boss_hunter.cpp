@@ -3,6 +3,7 @@
 #include "game/bosshunt/boss_hunt_screens.h"
 #include "game/economy/experience/experience_manager.h"
 #include "game/enemies/bosses/boss_controller.h"
+#include "game/enemies/bosses/boss_hunt_manager.h"
 #include "game/enemies/core/enemy_collection.h"
 #include "game/enemies/core/enemy_local_data.h"
 #include "game/enemies/core/enemy_ui.h"
@@ -38,6 +39,13 @@ std::optional<float> HeldBossLeft() {
 bool IsBoss(EnemyType type) {
     return type == EnemyType::Brumaloth_1 || type == EnemyType::Brumaloth_2 || type == EnemyType::Brumaloth_3 ||
            type == EnemyType::CrabBoss;
+}
+
+/// The hunts of that kind's lodge that are done; 0 for a boss that no lodge counts, such as the crab boss.
+int HuntsDone(const EnemyConfigs& kind) {
+    const BossHuntConfigsCollection* hunts = BossHuntManager::Collection();
+    if (!hunts || !hunts->GetConfigByType(kind.bossHuntType)) return 0;
+    return BossHuntManager::GetData(kind.bossHuntType)->huntCount;
 }
 
 /// A lair places its boss a while after it is switched on; this is long enough for that, not for the next hunt.
@@ -86,7 +94,13 @@ std::optional<BossHunter::Quarry> BossHunter::NearestBoss() const {
         const BossController* boss = CatchableBoss(*lair);
         const Vec3 place = boss ? boss->Position() : lair->GetTransform().Position();
         if (!Hunter::CanSwimTo(place)) continue;
-        if (!nearest || glm::distance(place, here) < glm::distance(nearest->place, here)) nearest = Quarry{place, lair};
+        // The boss hunted least comes first, so that a lodge's next boss does not keep it from the others.
+        const auto rank = [&](const Quarry& quarry) {
+            return std::pair(HuntsDone(*EnemyExtensions::GetEnemyCollection()->GetEnemy(quarry.lair->GetEnemyType())),
+                             glm::distance(quarry.place, here));
+        };
+        const Quarry candidate{place, lair};
+        if (!nearest || rank(candidate) < rank(*nearest)) nearest = candidate;
     }
     return nearest;
 }

@@ -26,8 +26,9 @@ private:
 
     Deed Weaken();
     Deed Fight();
-    /// The nearest boss whose level the creature has reached, or else its lair, which places it as the creature comes
-    /// near. A lair that keeps its boss back for long, as while the next hunt waits, is left alone for a while.
+    /// Of the bosses whose level the creature has reached, the one hunted least and then the nearest, or else its
+    /// lair, which places it as the creature comes near. A lair that keeps its boss back for long, as while the next
+    /// hunt waits, is left alone for a while.
     std::optional<Quarry> NearestBoss() const;
     /// Waits at an empty lair for its boss, but not for ever.
     void Await(const SpawnerSystem& lair);
