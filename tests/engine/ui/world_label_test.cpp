@@ -1,7 +1,9 @@
 #include "engine/ui/world_label.h"
 
 #include "engine/camera/camera.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/control.h"
+#include "engine/ui/ui_view.h"
 #include "support/touch_test.h"
 
 namespace zarv {
@@ -66,6 +68,42 @@ TEST_F(UiWorldLabelTest, LabelsKeepOffTheCreatureTheHudAndEachOtherAndTheLesserG
         Tap(Pixels(name).Center());
         EXPECT_THAT(clicks, ElementsAre(name)) << "pressed where it is drawn";
     }
+}
+
+TEST_F(UiWorldLabelTest, OnlyTheHudBlocksThatAreShownOnAScreenCanvasAreKeptClear) {
+    ShowScreen(R"(
+        {"name": "Open", "rect": {"anchor": "top-left", "size": [100, 50]}, "components": {"KeepClear": {}}},
+        {"name": "Panel", "rect": [600, 600], "children": [
+            {"name": "Row", "rect": [600, 100], "children": [
+                {"name": "Deep", "rect": {"anchor": "bottom-right", "size": [80, 40]}, "components": {"KeepClear": {}}}]}]},
+        {"name": "Faded", "rect": [600, 600], "components": {"CanvasGroup": {"alpha": 0}}, "children": [
+            {"name": "FadedA", "rect": [100, 50], "components": {"KeepClear": {}}},
+            {"name": "FadedB", "rect": {"anchor": "top-right", "size": [100, 50]}, "components": {"KeepClear": {}}}]},
+        {"name": "Closing", "rect": [600, 600], "components": {"UiView": {}}, "children": [
+            {"name": "Leaving", "rect": [100, 50], "components": {"KeepClear": {}}}]})");
+    Object& sign = Spawn(R"({"name": "Sign", "worldCanvas": {}, "rect": [200, 100], "children": [
+                                {"name": "OnSign", "rect": [50, 50], "components": {"KeepClear": {}}}]})");
+    Object& loose = Spawn(R"({"name": "Loose", "rect": [50, 50], "components": {"KeepClear": {}}})");
+    The<UiView>("Closing").Hide();
+
+    const auto corners = [](const Rect& rect) { return Vec4(rect.min, rect.max); };
+    const auto clearOf = [&](std::string_view name) { return corners(The<KeepClear>(name).OnScreen()); };
+    const auto all = [&] {
+        std::vector<Vec4> found;
+        for (const Rect& rect : KeepClear::All()) found.push_back(corners(rect));
+        return found;
+    };
+    for (const char* hidden : {"FadedA", "FadedB", "Leaving"}) {
+        EXPECT_TRUE(The<KeepClear>(hidden).OnScreen().Empty()) << hidden;
+    }
+    EXPECT_TRUE(sign.GetTransform().Child(0).Require<KeepClear>().OnScreen().Empty()) << "a world canvas is no HUD";
+    EXPECT_TRUE(loose.Require<KeepClear>().OnScreen().Empty()) << "nor is what lies on no canvas";
+    EXPECT_FALSE(The<KeepClear>("Deep").OnScreen().Empty());
+    EXPECT_THAT(all(), ElementsAre(clearOf("Open"), clearOf("Deep")));
+
+    The<CanvasGroup>("Faded").SetAlpha(1);
+    EXPECT_THAT(all(), ElementsAre(clearOf("Open"), clearOf("Deep"), clearOf("FadedA"), clearOf("FadedB")))
+        << "what comes back shows at once";
 }
 
 TEST_F(UiWorldLabelTest, ALabelKeepsStillUnderAFingerWhileItsThingMovesAndFollowsItAfterwards) {
