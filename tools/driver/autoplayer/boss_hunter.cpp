@@ -1,9 +1,11 @@
 #include "driver/autoplayer/boss_hunter.h"
 
 #include "driver/autoplayer/hunter.h"
+#include "game/app/events/boss_hunt_events.h"
 #include "game/bosshunt/boss_hunt_screens.h"
 #include "game/economy/experience/experience_manager.h"
 #include "game/enemies/bosses/boss_controller.h"
+#include "game/enemies/bosses/boss_hunt_manager.h"
 #include "game/enemies/core/enemy_collection.h"
 #include "game/player/controller/player_component_handler.h"
 #include "game/player/controller/player_controller.h"
@@ -45,6 +47,19 @@ const BossController* CatchableBoss(const SpawnerSystem& lair) {
 
 }  // namespace
 
+BossHunter::BossHunter(Hands& hands) : Errand(hands) {
+    EventManager::BossHunt::OnHuntCompleted.Add(this, [this](BossHuntTypes type) {
+        if (type == BossHuntTypes::CrabBoss) hasBeatenTheCrab = true;
+    });
+}
+
+bool BossHunter::IsWorthAHunt(EnemyType type) const {
+    if (type == EnemyType::CrabBoss) return !hasBeatenTheCrab;
+    const int hunts = BossHuntManager::GetData(BossHuntTypes::Brumaloth)->huntCount;
+    return hunts == 0 ||
+           BossHuntExtensions::GetEnemyTypeByCount(hunts) != BossHuntExtensions::GetEnemyTypeByCount(hunts - 1);
+}
+
 Deed BossHunter::UsePanel() {
     const auto* panel = FindInScenes<BossHuntCanvasSpace>();
     if (!panel || !panel->view->IsShown()) return {};
@@ -66,7 +81,9 @@ std::optional<BossHunter::Quarry> BossHunter::NearestBoss() const {
     std::optional<Quarry> nearest;
     for (const SpawnerSystem* lair : FindAllInScenes<SpawnerSystem>()) {
         const EnemyConfigs* kind = EnemyExtensions::GetEnemyCollection()->GetEnemy(lair->GetEnemyType());
-        if (!IsBoss(lair->GetEnemyType()) || !kind || ExperienceManager::GetCurrentLevel() < kind->enemyLevel) continue;
+        if (!IsBoss(lair->GetEnemyType()) || !kind || ExperienceManager::GetCurrentLevel() < kind->enemyLevel ||
+            !IsWorthAHunt(lair->GetEnemyType()))
+            continue;
         if (const auto forsaken = forsakenUntil.find(lair);
             forsaken != forsakenUntil.end() && Time::Now() < forsaken->second)
             continue;
