@@ -2,7 +2,12 @@
 #include "game/economy/wallet/economy_manager.h"
 #include "game/enemies/bosses/boss_controller.h"
 #include "game/enemies/bosses/boss_hunt_manager.h"
+#include "game/enemies/core/enemy_local_data.h"
 #include "game/enemies/core/enemy_ui.h"
+#include "game/player/controller/player_controller.h"
+#include "game/player/controller/player_event_bus.h"
+#include "game/player/health/health.h"
+#include "game/player/stomach/capacity_manager.h"
 #include "support/deep_sea_test.h"
 
 namespace zarv {
@@ -105,6 +110,32 @@ TEST_F(BossHunt, EachBeatenBossGivesWayToTheNextAndTheUpgradesStartAgain) {
     EXPECT_EQ(Record()->huntCount, 4);
     EXPECT_EQ(Level(BossHuntUpgradeTypes::Caught), 0);
     EXPECT_FLOAT_EQ(BossHuntManager::GetBossStats(BossHuntTypes::Brumaloth, BossHuntUpgradeTypes::Caught, 10), 10);
+}
+
+// The other tentacles go on eating while one holds the boss, and a boss that no longer fits the stomach slips free:
+// a lair among the rift's prey filled a whole stomach before its boss was caught.
+TEST_F(BossHunt, ABossHeldInItsLairIsEatenBeforeThePreyAroundFillTheStomach) {
+    BossController* boss = WaitForBoss();
+    ASSERT_NE(boss, nullptr);
+    CapacityManager::AddCapacityAmount(-CapacityManager::CurrentCapacity());
+    Health& health = *PlayerController::GetPlayerTransform()->Root().FindInChildren<Health>(Search::IncludeInactive);
+    double movedAt = -1;
+    int fullest = 0;
+    const bool eaten = game->RunUntil(
+        [&] {
+            if (Record()->huntCount > 0) return true;
+            // Neither the boss's blows nor the heat decide this; staying with the boss is the player's part.
+            health.FullHealth();
+            fullest = std::max(fullest, CapacityManager::CurrentCapacity());
+            const bool isHeld = static_cast<bool>(boss->GetLocalData().tentacle);
+            if (!isHeld && game->SecondsPlayed() > movedAt + 1) {
+                movedAt = game->SecondsPlayed();
+                PlayerEventBus::Navigation::OnPlayerPositionChange.Invoke(boss->Position() + Vec3(0, 0, 2.5f));
+            }
+            return false;
+        },
+        3 * boss->GetLocalData().ui->CalculateDuration());
+    EXPECT_TRUE(eaten) << "the fullest stomach held " << fullest << " of " << CapacityManager::MaxCapacity();
 }
 
 TEST_F(BossHunt, AnUpgradeBoughtForTheHuntShortensTheCatchOfItsBoss) {

@@ -1,6 +1,7 @@
 #include "game/app/events/player_events.h"
 #include "game/economy/market/black_market_manager.h"
 #include "game/enemies/core/base_enemy_controller.h"
+#include "game/mainquest/elevator/submarine_elevator_system.h"
 #include "game/player/claws/crab_claws_attack_cooldown.h"
 #include "game/player/claws/crab_claws_enemy_detector.h"
 #include "game/player/claws/crab_claws_skill.h"
@@ -26,10 +27,15 @@ protected:
 
     /// Puts the creature just behind the nearest enemy that the claws may take, facing it.
     bool GoToPrey() {
+        return GoToPrey(
+            [](const BaseEnemyController& enemy) { return CrabClawsEnemyDetector::IsValidForDetection(enemy); });
+    }
+
+    bool GoToPrey(const std::function<bool(const BaseEnemyController&)>& isWanted) {
         const Vec3 here = PlayerController::GetAgentPosition();
         BaseEnemyController* nearest = nullptr;
         for (BaseEnemyController* enemy : FindAllInScenes<BaseEnemyController>()) {
-            if (!enemy->IsActive() || !CrabClawsEnemyDetector::IsValidForDetection(*enemy)) continue;
+            if (!enemy->IsActive() || !isWanted(*enemy)) continue;
             if (!nearest || FlatDistance(enemy->Position(), here) < FlatDistance(nearest->Position(), here)) {
                 nearest = enemy;
             }
@@ -62,6 +68,21 @@ TEST_F(ClawsJourney, StrikeTheDeepSeasPreyOnTheirCooldown) {
     ASSERT_GE(strikes.size(), 4u);
     EXPECT_GT(struckDeepPrey, 0);
     for (size_t i = 1; i < strikes.size(); ++i) EXPECT_GE(strikes[i] - strikes[i - 1], 5) << i;
+}
+
+TEST_F(ClawsJourney, LeaveTheCoralSeasPreyAlone) {
+    StartWithClaws();
+    WarpTo(FindInScenes<SubmarineElevatorSystem>()->DownDockPosition());
+    int strikes = 0;
+    Part("Claws").Require<CrabClawsAttackCooldown>().OnCooldownStart.Add(&Player(), [&] { ++strikes; });
+    const auto isCoralPrey = [](const BaseEnemyController& enemy) {
+        return enemy.ClawsKind() && enemy.ClawsKind()->area == EnemyArea::CoralSea && !enemy.ClawsKind()->isFlying;
+    };
+    for (int round = 0; round < 4; ++round) {
+        ASSERT_TRUE(GoToPrey(isCoralPrey)) << round;
+        Wait(6);
+    }
+    EXPECT_EQ(strikes, 0);
 }
 
 }  // namespace

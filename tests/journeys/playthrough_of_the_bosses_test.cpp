@@ -29,11 +29,11 @@ TEST_P(PlaythroughOfTheBosses, TwoHuntsAndTheCrabBossAreBeaten) {
               << " min\n";
 }
 
-// A tuning that suits one seed by luck fails on another.
-// Named so that the sanitizer run, which leaves out the long playthroughs, leaves these out too. They run with the long
-// suites (--gtest_also_run_disabled_tests): on every seed the autoplayer can still wait in vain at the Brumaloth's
-// lair for a boss that does not come, and gets no hunt within the hour. Each is named by its seed.
-INSTANTIATE_TEST_SUITE_P(DISABLED_Playthrough, PlaythroughOfTheBosses, testing::Values(1, 2, 3),
+// A tuning that suits one seed by luck fails on another. The first seed runs in CI and the others with the long suites
+// (--gtest_also_run_disabled_tests); all are named so that the sanitizer run, which leaves out the long playthroughs,
+// leaves them out too, and each by its seed.
+INSTANTIATE_TEST_SUITE_P(Playthrough, PlaythroughOfTheBosses, testing::Values(1), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(DISABLED_Playthrough, PlaythroughOfTheBosses, testing::Values(2, 3),
                          testing::PrintToStringParamName());
 
 }  // namespace

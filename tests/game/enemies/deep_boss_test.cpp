@@ -148,6 +148,18 @@ TEST_F(DeepBoss, AHeldPlayerSwimsSlowerUntilItIsOutOfReach) {
     EXPECT_LT(held, free * 0.75f) << held << " held, " << free << " free";
 }
 
+TEST_F(DeepBoss, ALetGoBossBoltsForASecondAndThenGoesBackToItsPace) {
+    // Far from the player, so that neither its attacks nor its fear of the player take its turn.
+    BossController& boss = SpawnBoss(EnemyType::Brumaloth_1, kForward * 30.f);
+    Wait(1.5);
+    EXPECT_LE(boss.GetSpeed(), 1.6f) << "its cruise";
+    boss.InactiveWithoutTentacle();
+    Wait(0.5);
+    EXPECT_GE(boss.GetSpeed(), 3.2f) << "the top of its escape";
+    Wait(1.5);
+    EXPECT_LE(boss.GetSpeed(), 1.6f);
+}
+
 TEST_F(DeepBoss, ArmourComesOffOneGroupAFrameAsTheBarFallsPastItsMarks) {
     BossController& boss = SpawnBoss(EnemyType::Brumaloth_1, kForward * 30.f);
     const auto& drops = boss.GetObject().Require<BossUnitDropObject>();

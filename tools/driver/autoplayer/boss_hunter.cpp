@@ -7,9 +7,12 @@
 #include "game/enemies/bosses/boss_controller.h"
 #include "game/enemies/bosses/boss_hunt_manager.h"
 #include "game/enemies/core/enemy_collection.h"
+#include "game/enemies/core/enemy_local_data.h"
+#include "game/enemies/core/enemy_ui.h"
 #include "game/player/controller/player_component_handler.h"
 #include "game/player/controller/player_controller.h"
 #include "game/player/health/health.h"
+#include "game/player/stomach/capacity_manager.h"
 
 namespace zarv {
 namespace {
@@ -26,9 +29,25 @@ float HealthShare() {
     return health.MaxHealth() > 0 ? health.CurrentHealth() / health.MaxHealth() : 0;
 }
 
+/// What is left of the catch of the boss that a tentacle holds, as a share; none while no boss is held.
+std::optional<float> HeldBossLeft() {
+    for (BossController* boss : FindAllInScenes<BossController>()) {
+        const EnemyLocalData& data = boss->GetLocalData();
+        if (data.tentacle && data.ui) return data.ui->GetRemainingCatchingFishDurationAsPercent() / 100;
+    }
+    return std::nullopt;
+}
+
 bool IsBoss(EnemyType type) {
     return type == EnemyType::Brumaloth_1 || type == EnemyType::Brumaloth_2 || type == EnemyType::Brumaloth_3 ||
            type == EnemyType::CrabBoss;
+}
+
+/// The hunts of that kind's lodge that are done; 0 for a boss that no lodge counts, such as the crab boss.
+int HuntsDone(const EnemyConfigs& kind) {
+    const BossHuntConfigsCollection* hunts = BossHuntManager::Collection();
+    if (!hunts || !hunts->GetConfigByType(kind.bossHuntType)) return 0;
+    return BossHuntManager::GetData(kind.bossHuntType)->huntCount;
 }
 
 /// A lair places its boss a while after it is switched on; this is long enough for that, not for the next hunt.
@@ -92,7 +111,13 @@ std::optional<BossHunter::Quarry> BossHunter::NearestBoss() const {
         const BossController* boss = CatchableBoss(*lair);
         const Vec3 place = boss ? boss->Position() : lair->GetTransform().Position();
         if (!Hunter::CanSwimTo(place)) continue;
-        if (!nearest || glm::distance(place, here) < glm::distance(nearest->place, here)) nearest = Quarry{place, lair};
+        // The boss hunted least comes first, so that a lodge's next boss does not keep it from the others.
+        const auto rank = [&](const Quarry& quarry) {
+            return std::pair(HuntsDone(*EnemyExtensions::GetEnemyCollection()->GetEnemy(quarry.lair->GetEnemyType())),
+                             glm::distance(quarry.place, here));
+        };
+        const Quarry candidate{place, lair};
+        if (!nearest || rank(candidate) < rank(*nearest)) nearest = candidate;
     }
     return nearest;
 }
@@ -118,10 +143,16 @@ Deed BossHunter::Weaken() {
 }
 
 Deed BossHunter::Fight() {
-    isFighting = HealthShare() >= (isFighting ? kBrave : kHealed);
+    // A boss that is nearer its end than the creature is held on to, however hurt the creature is.
+    const float health = HealthShare();
+    const std::optional<float> held = HeldBossLeft();
+    isFighting = isFighting ? health >= kBrave || (held && *held < health) : health >= kHealed;
     if (!isFighting) return {};
     const std::optional<Quarry> quarry = NearestBoss();
     if (!quarry) return {};
+    if (!held && CapacityManager::CurrentCapacity() > CapacityManager::MaxCapacity() / 2) {
+        if (porter.Sell()) return "emptying the stomach for a boss";
+    }
     if (CatchableBoss(*quarry->lair)) {
         awaited = nullptr;
     } else if (FlatDistance(PlayerController::GetAgentPosition(), quarry->place) < kAtTheLair) {

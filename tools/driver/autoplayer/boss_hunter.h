@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "driver/autoplayer/errand.h"
+#include "driver/autoplayer/hunter.h"
 #include "game/enemies/spawning/spawner_system.h"
 
 namespace zarv {
@@ -29,12 +30,16 @@ private:
     bool IsWorthAHunt(EnemyType type) const;
     Deed Weaken();
     Deed Fight();
-    /// The nearest boss whose level the creature has reached, or else its lair, which places it as the creature comes
-    /// near. A lair that keeps its boss back for long, as while the next hunt waits, is left alone for a while.
+    /// Of the bosses whose level the creature has reached, the one hunted least and then the nearest, or else its
+    /// lair, which places it as the creature comes near. A lair that keeps its boss back for long, as while the next
+    /// hunt waits, is left alone for a while.
     std::optional<Quarry> NearestBoss() const;
     /// Waits at an empty lair for its boss, but not for ever.
     void Await(const SpawnerSystem& lair);
 
+    /// Carries the stomach home before a fight: while a tentacle holds the boss the others go on eating, and a boss
+    /// that no longer fits slips free.
+    Hunter porter{hands};
     /// Since it was last healed enough to take a boss on.
     bool isFighting = false;
     /// The lair that it waits at, and since when.
