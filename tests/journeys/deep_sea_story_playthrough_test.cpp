@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <iostream>
+#include <map>
 
 #include "engine/scene/application.h"
 #include "game/enemies/bosses/boss_hunt_manager.h"
@@ -20,16 +21,18 @@ constexpr double kCoralSea = 3 * kHour;
 constexpr double kFewestHours = 6 * kHour - kCoralSea;
 constexpr double kMostHours = 10 * kHour - kCoralSea;
 constexpr float kAtThePortal = 7;
+/// From the start of level 15: its two levels, the last keys and the crab boss.
+constexpr double kLastLevels = 2 * kHour;
 
-/// From the autoplayer's game at the end of the Coral Sea's story, with the elevator just made ready, it plays the
-/// whole of the Deep Sea's story by touch: the seismograph, Chutulu's stones and Rizid's keys, two hunts and the crab
-/// boss, to the top level and the awakened portal.
+/// From a game saved by the autoplayer, it plays the rest of the Deep Sea's story by touch: the seismograph,
+/// Chutulu's stones and Rizid's keys, two hunts and the crab boss, to the top level and the awakened portal.
 class PlaythroughOfTheDeepSeasStory : public Journey {
 protected:
-    void ExpectTheWholeStory(std::uint64_t seed) {
+    /// Plays from `save` for at most `limit` and prints the times of each level, which it returns.
+    std::map<int, PacingLog::Level> PlayToThePortal(std::uint64_t seed, const char* save, double limit) {
         namespace fs = std::filesystem;
         const fs::path project = fs::canonical(Application::ShippedContentFolder()).parent_path();
-        fs::copy(project / "tests/journeys/sturdiness/saves/story", dataFolder.Path());
+        fs::copy(project / "tests/journeys/sturdiness/saves" / save, dataFolder.Path());
         options.seed = seed;
         Start();
 
@@ -48,24 +51,28 @@ protected:
             return hasSeenThePortal && Autoplayer::LevelReached(kTopLevel)() && Hunts() >= 2 && IsCrabBeaten() &&
                    Autoplayer::QuestCompleted("MainQuest_Rizid")();
         };
-        EXPECT_NO_THROW(EXPECT_TRUE(player.Play(kMostHours, lookOn).reached) << player.LastDeed());
+        EXPECT_NO_THROW(EXPECT_TRUE(player.Play(limit, lookOn).reached) << player.LastDeed());
         std::cout << "seed " << seed << ": " << pacing.Table() << Hunts() << " hunts, the crab boss "
                   << (IsCrabBeaten() ? "beaten" : "not beaten") << ", the portal " << (hasSeenThePortal ? "" : "not ")
                   << "reached\n";
-        for (int number = 8; number <= kTopLevel && pacing.levels.contains(number); ++number) {
-            std::cout << fmt::format("level {} at {:.0f} min, {:.0f} min after the last\n", number,
-                                     pacing.levels[number].reachedAt / kMinute,
-                                     (pacing.levels[number].reachedAt - pacing.levels[number - 1].reachedAt) / kMinute);
-        }
-
-        ASSERT_TRUE(pacing.levels.contains(kTopLevel));
-        EXPECT_GE(pacing.levels[kTopLevel].reachedAt, kFewestHours) << "the Deep Sea is over too soon";
-        for (const char* line : {"MainQuest_Seismograph", "MainQuest_Chutulu", "MainQuest_Rizid"}) {
-            EXPECT_TRUE(pacing.questsCompletedAt.contains(line)) << line;
+        for (auto level = std::next(pacing.levels.begin()); level != pacing.levels.end(); ++level) {
+            std::cout << fmt::format("level {} at {:.0f} min, {:.0f} min after the last\n", level->first,
+                                     level->second.reachedAt / kMinute,
+                                     (level->second.reachedAt - std::prev(level)->second.reachedAt) / kMinute);
         }
         int deaths = 0;
         for (const auto& [number, level] : pacing.levels) deaths += level.deaths;
         EXPECT_EQ(deaths, 0);
+        for (const char* line : {"MainQuest_Seismograph", "MainQuest_Chutulu", "MainQuest_Rizid"}) {
+            EXPECT_TRUE(pacing.questsCompletedAt.contains(line)) << line;
+        }
+        return pacing.levels;
+    }
+
+    void ExpectTheWholeStory(std::uint64_t seed) {
+        const std::map<int, PacingLog::Level> levels = PlayToThePortal(seed, "story", kMostHours);
+        ASSERT_TRUE(levels.contains(kTopLevel));
+        EXPECT_GE(levels.at(kTopLevel).reachedAt, kFewestHours) << "the Deep Sea is over too soon";
     }
 
     static int Hunts() { return BossHuntManager::GetData(BossHuntTypes::Brumaloth)->huntCount; }
@@ -75,7 +82,15 @@ protected:
     }
 };
 
-// Hours of play: with the long suites, all three seeds. CI plays the first levels of the Deep Sea and the bosses.
+/// The autoplayer's game of the first seed, saved half a minute into level 15 (docs/testing.md says how): Chutulu has
+/// risen, the seismograph has woken the portal, the hunt's three bosses are beaten, and four of Rizid's seven keys
+/// are his. It is played on from the hour it was saved at.
+TEST_F(PlaythroughOfTheDeepSeasStory, ItsLastLevelsArePlayedToThePortal) {
+    options.now = DateTime::Parse("2027-03-01 13:42:00");
+    PlayToThePortal(1, "throne", kLastLevels);
+}
+
+// Hours of play: with the long suites, all three seeds.
 TEST_F(PlaythroughOfTheDeepSeasStory, DISABLED_IsPlayedToThePortal) {
     ExpectTheWholeStory(1);
 }

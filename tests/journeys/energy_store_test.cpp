@@ -110,6 +110,19 @@ TEST_F(EnergyStoreJourney, ThePartOfACycleLeftAtAKillIsKeptAcrossTwoLoads) {
     EXPECT_THAT(Store().GetGenerator()->TimeRemaining(), testing::AllOf(testing::Gt(25), testing::Le(30)));
 }
 
+TEST_F(EnergyStoreJourney, AClockSetBackKeepsTheCycleUnderWay) {
+    StartRunning();
+    // The record is written at the consumption, with a whole cycle to run.
+    Store().Consume(10);
+    Save();
+    KillAndStart(-3 * 3600);
+    ASSERT_TRUE(game->RunUntil([] { return Store().OnRunning(); }, 5));
+    EXPECT_EQ(Energy(), 10) << "no time away, no energy";
+    EXPECT_LE(Store().GetGenerator()->TimeRemaining(), 120);
+    Wait(125);
+    EXPECT_EQ(Energy(), 11);
+}
+
 TEST_F(EnergyStoreJourney, ShowsItsPanelOnceTheLevelUpScreenIsPutAway) {
     StartWith("");
     ReachLevel(8);

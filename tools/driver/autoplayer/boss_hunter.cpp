@@ -1,5 +1,7 @@
 #include "driver/autoplayer/boss_hunter.h"
 
+#include "driver/autoplayer/hunter.h"
+#include "game/app/events/boss_hunt_events.h"
 #include "game/bosshunt/boss_hunt_screens.h"
 #include "game/economy/experience/experience_manager.h"
 #include "game/enemies/bosses/boss_controller.h"
@@ -64,6 +66,19 @@ const BossController* CatchableBoss(const SpawnerSystem& lair) {
 
 }  // namespace
 
+BossHunter::BossHunter(Hands& hands) : Errand(hands) {
+    EventManager::BossHunt::OnHuntCompleted.Add(this, [this](BossHuntTypes type) {
+        if (type == BossHuntTypes::CrabBoss) hasBeatenTheCrab = true;
+    });
+}
+
+bool BossHunter::IsWorthAHunt(EnemyType type) const {
+    if (type == EnemyType::CrabBoss) return !hasBeatenTheCrab;
+    const int hunts = BossHuntManager::GetData(BossHuntTypes::Brumaloth)->huntCount;
+    return hunts == 0 ||
+           BossHuntExtensions::GetEnemyTypeByCount(hunts) != BossHuntExtensions::GetEnemyTypeByCount(hunts - 1);
+}
+
 Deed BossHunter::UsePanel() {
     const auto* panel = FindInScenes<BossHuntCanvasSpace>();
     if (!panel || !panel->view->IsShown()) return {};
@@ -85,7 +100,9 @@ std::optional<BossHunter::Quarry> BossHunter::NearestBoss() const {
     std::optional<Quarry> nearest;
     for (const SpawnerSystem* lair : FindAllInScenes<SpawnerSystem>()) {
         const EnemyConfigs* kind = EnemyExtensions::GetEnemyCollection()->GetEnemy(lair->GetEnemyType());
-        if (!IsBoss(lair->GetEnemyType()) || !kind || ExperienceManager::GetCurrentLevel() < kind->enemyLevel) continue;
+        if (!IsBoss(lair->GetEnemyType()) || !kind || ExperienceManager::GetCurrentLevel() < kind->enemyLevel ||
+            !IsWorthAHunt(lair->GetEnemyType()))
+            continue;
         if (const auto forsaken = forsakenUntil.find(lair);
             forsaken != forsakenUntil.end() && Time::Now() < forsaken->second)
             continue;

@@ -11,9 +11,12 @@ namespace zarv {
 
 /// Takes on the Deep Sea's bosses once it is strong enough to catch them: it weakens the hunt's boss at the lodge
 /// with whatever it can buy there, swims to a boss and lets its tentacles hold on, and keeps away while it is weak.
-class BossHunter : public Errand {
+/// It hunts a boss for what it has not had from it yet, as a player does: each boss of the hunt's series once (the
+/// last, which comes back for ever, too), and the crab boss once. A boss beaten before pays a fraction of what prey of
+/// its level does in the same minutes, so after that the story's errands come first.
+class BossHunter : public Errand, public Tracked {
 public:
-    using Errand::Errand;
+    explicit BossHunter(Hands& hands);
 
     Deed UsePanel() override;
     Deed Pursue() override;
@@ -24,6 +27,7 @@ private:
         const SpawnerSystem* lair;
     };
 
+    bool IsWorthAHunt(EnemyType type) const;
     Deed Weaken();
     Deed Fight();
     /// Of the bosses whose level the creature has reached, the one hunted least and then the nearest, or else its
@@ -43,6 +47,8 @@ private:
     double awaitedSince = 0;
     /// Lairs given up on, until when. Only compared, never followed: a lair may be gone by then.
     std::map<const SpawnerSystem*, double> forsakenUntil;
+    /// In this run of the game: nothing that is saved tells. After a restart it takes the crab on once more.
+    bool hasBeatenTheCrab = false;
 };
 
 }  // namespace zarv

@@ -197,7 +197,9 @@ void EnergyCargoCapacity::CalculateOfflineEnergy() {
     if (interval <= 0) return;
     const std::optional<DateTime> offlineTime = DateTime::TryParse(_energyData->offlineTime.value_or(std::string()));
     if (!offlineTime) return;
-    const double elapsed = (DateTime::Now() - *offlineTime).TotalSeconds();
+    // A clock set back since the record is no time away: counted as it stands, it would add the difference to the
+    // cycle under way, and the store would gain nothing for as long.
+    const double elapsed = std::max((DateTime::Now() - *offlineTime).TotalSeconds(), 0.0);
     const double left = _energyData->generatorTimeRemaining - elapsed;
     if (left > 0) {
         generator->SetTimeRemaining(left);
