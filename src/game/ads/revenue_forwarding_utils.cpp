@@ -31,10 +31,10 @@ RevenueForwardingUtils& RevenueForwardingUtils::GetInstance(double threshold, in
 RevenueForwardingUtils::RevenueForwardingUtils(double threshold, int frequencyPercentage)
     : threshold(threshold),
       frequency(frequencyPercentage * threshold / kPercent),
-      revenueToSend(EnginePrefs::GetFloat(kKeyRevenueToSend, 0)),
-      lifeTimeRevenue(EnginePrefs::GetFloat(kKeyLtv, 0)),
-      isRevenueForwardingUnlocked(ReadFlag(kKeyRevenueForwardingLock)),
-      firstForwarding(ReadFlag(kKeyFirstForward)) {
+      revenueToSend(EnginePrefs::GetFloat(KeyRevenueToSend, 0)),
+      lifeTimeRevenue(EnginePrefs::GetFloat(KeyLtv, 0)),
+      isRevenueForwardingUnlocked(ReadFlag(KeyRevenueForwardingLock)),
+      firstForwarding(ReadFlag(KeyFirstForward)) {
     if (firstForwarding) this->threshold = frequency;
     Log::Info("[RevenueForwardingUtils] _isRevenueForwardingUnlocked value = {}", isRevenueForwardingUnlocked);
 }
@@ -48,12 +48,12 @@ bool RevenueForwardingUtils::IsInFirst24Hours() {
 void RevenueForwardingUtils::UpdateRevenue(double revenue) {
     revenueToSend += revenue;
     lifeTimeRevenue += revenue;
-    EnginePrefs::SetFloat(kKeyRevenueToSend, static_cast<float>(revenueToSend));
+    EnginePrefs::SetFloat(KeyRevenueToSend, static_cast<float>(revenueToSend));
     EnginePrefs::Save();
-    EnginePrefs::SetFloat(kKeyLtv, static_cast<float>(lifeTimeRevenue));
+    EnginePrefs::SetFloat(KeyLtv, static_cast<float>(lifeTimeRevenue));
     EnginePrefs::Save();
     isRevenueForwardingUnlocked = (IsInFirst24Hours() || firstForwarding) && revenueToSend >= threshold;
-    WriteFlag(kKeyRevenueForwardingLock, isRevenueForwardingUnlocked);
+    WriteFlag(KeyRevenueForwardingLock, isRevenueForwardingUnlocked);
     Forward(revenueToSend);
 }
 
@@ -65,13 +65,13 @@ void RevenueForwardingUtils::Forward(double amount) {
                                               {"frequency", frequency},
                                               {"threshold", threshold}});
     revenueToSend = 0;
-    EnginePrefs::SetFloat(kKeyRevenueToSend, 0);
+    EnginePrefs::SetFloat(KeyRevenueToSend, 0);
     EnginePrefs::Save();
     firstForwarding = true;
     threshold = frequency;
-    WriteFlag(kKeyFirstForward, true);
+    WriteFlag(KeyFirstForward, true);
     isRevenueForwardingUnlocked = false;
-    WriteFlag(kKeyRevenueForwardingLock, false);
+    WriteFlag(KeyRevenueForwardingLock, false);
 }
 
 }  // namespace zarv

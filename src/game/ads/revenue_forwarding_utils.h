@@ -10,10 +10,10 @@ namespace zarv {
 /// threshold within the first day of the install, each later one at a share of that threshold.
 class RevenueForwardingUtils final {
 public:
-    static constexpr const char* kKeyLtv = "ltv_storage_key";
-    static constexpr const char* kKeyRevenueForwardingLock = "revenue_forwarding_lock_key";
-    static constexpr const char* kKeyFirstForward = "first_forward_key";
-    static constexpr const char* kKeyRevenueToSend = "revenue_to_send_key";
+    static constexpr const char* KeyLtv = "ltv_storage_key";
+    static constexpr const char* KeyRevenueForwardingLock = "revenue_forwarding_lock_key";
+    static constexpr const char* KeyFirstForward = "first_forward_key";
+    static constexpr const char* KeyRevenueToSend = "revenue_to_send_key";
     static constexpr std::int64_t kFirstWindowMilliseconds = 86'400'000;
 
     /// The arguments count only when it is made.

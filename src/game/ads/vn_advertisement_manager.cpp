@@ -7,6 +7,7 @@
 #include "engine/core/errors.h"
 #include "engine/core/fields.h"
 #include "engine/core/format.h"
+#include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
@@ -184,12 +185,70 @@ void VNAdvertisementManager::InitInternal() {
         rewardedTiers = {units.RewardedHighAdUnitAndroid, units.RewardedMidAdUnitAndroid,
                          units.RewardedNormalAdUnitAndroid};
     }
+    interstitialPostBid = CreatePostBidManager(AdFormat::Interstitial);
+    rewardedPostBid = CreatePostBidManager(AdFormat::Rewarded);
+    pendingInterstitialShowAfterFail = pendingRewardedShowAfterFail = false;
     timers = ParseRetryPeriods(Remote().GetText("retry_periods", "2,4,8,16"));
     RevenueForwardingUtils::GetInstance(Remote().GetDouble("rev_fw_threshold", 1000.0),
                                         Remote().GetInt("rev_fw_frequency_percentage", 10));
     LtvManager::GetInstance();
     recentEcpms.Configure(Remote().GetInt("plarvok_recent_shown_ecpm_count", 3));
     recentEcpms.Load();
+}
+
+std::unique_ptr<PostBidAdUnitManager> VNAdvertisementManager::CreatePostBidManager(AdFormat format) const {
+    const bool rewarded = format == AdFormat::Rewarded;
+    const std::string_view key = rewarded ? "postbid_rewarded" : "postbid_interstitial";
+    PostbidResolvedChain chain;
+    const bool hasChain = PostbidResolvedChain::TryFromAdChain(
+        Remote().GetText(key, ""),
+        rewarded ? units.PostbidRewardedAndroidAdunitA : units.PostbidInterstitialAndroidAdunitA,
+        rewarded ? units.PostbidRewardedAndroidAdunitB : units.PostbidInterstitialAndroidAdunitB,
+        rewarded ? units.PostbidRewardedAndroidAdunitC : units.PostbidInterstitialAndroidAdunitC, key, chain);
+    PostBidConfig config = PostBidConfig::FromChain(hasChain ? &chain : nullptr);
+    if (!config.IsFlowActive()) return nullptr;
+    auto manager = std::make_unique<PostBidAdUnitManager>(std::move(config));
+    manager->OnApplyFloorPrice = [format, rewarded](const std::string& unit, const std::string& name,
+                                                    const std::string& price) {
+        AdServices::Mediation().SetAdUnitExtraParameter(format, unit, name, price);
+        Log::Info("[POSTBID] Applied {} eCPM floor: unit {} : {}$", rewarded ? "rewarded" : "interstitial", unit,
+                  price);
+    };
+    return manager;
+}
+
+PostBidAdUnitManager* VNAdvertisementManager::PostBid(AdFormat format) const {
+    const auto& manager = format == AdFormat::Rewarded ? rewardedPostBid : interstitialPostBid;
+    return manager && manager->Config().IsFlowActive() ? manager.get() : nullptr;
+}
+
+bool VNAdvertisementManager::IsUnitReady(AdFormat format, const std::string& adUnitId) const {
+    return !adUnitId.empty() && AdServices::Mediation().IsReady(format, adUnitId);
+}
+
+PostBidAdUnitState* VNAdvertisementManager::ReadyChainUnit(AdFormat format) const {
+    PostBidAdUnitManager* chain = PostBid(format);
+    if (!chain) return nullptr;
+    const auto ready = [this, format](const std::string& id) { return IsUnitReady(format, id); };
+    PostBidAdUnitState* unit = chain->GetHighestPriorityReadyUnit(ready);
+    return unit ? unit : chain->GetAnyReadyUnit(ready);
+}
+
+PostBidAdUnitState* VNAdvertisementManager::FirstUnitWithoutAd(AdFormat format, int fromIndex) const {
+    PostBidAdUnitManager* chain = PostBid(format);
+    if (!chain) return nullptr;
+    for (PostBidAdUnitState* unit = chain->GetChainFirstUnit(); unit; unit = chain->GetNextUnit(unit)) {
+        if (unit->Index >= fromIndex && !IsUnitReady(format, unit->Id)) return unit;
+    }
+    return nullptr;
+}
+
+void VNAdvertisementManager::Request(AdFormat format, const std::string& adUnitId) {
+    if (format == AdFormat::Rewarded) {
+        RequestRewardedAd(adUnitId);
+    } else {
+        RequestInterstitial(adUnitId);
+    }
 }
 
 void VNAdvertisementManager::OnStart() {
@@ -335,15 +394,17 @@ void VNAdvertisementManager::OnAdDisplayFailed(AdFormat format, const AdInfo& in
 void VNAdvertisementManager::OnAdClicked(AdFormat format, const AdInfo& info) {
     ExecuteOnMainThread(WhileAlive(this, [this, format, info] {
         if (format == AdFormat::Banner) {
-            SendAdEvent("OnAdClickedEvent", format, info, bannerAdCycleId);
+            SendAdEvent("OnAdClickedEvent", format, Ilrd::CreateIlrd(info, FormatName(format), bannerAdCycleId, false));
             OnVantorAdsAdClickedEvent.Invoke();
             return;
         }
         const bool rewarded = format == AdFormat::Rewarded;
-        SendAdEvent(rewarded ? "OnRewardedVideoClickedEvent" : "OnInterstitialClickedEvent", format, info,
-                    rewarded ? rewardedAdCycleId : interstitialCycleId);
         const bool standsIn = rewarded || IsReplacementShow(info) ||
                               (activeReplacementImpression && activeReplacementImpression->adUnitId == info.adUnitId);
+        Ilrd record =
+            Ilrd::CreateIlrd(info, FormatName(format), rewarded ? rewardedAdCycleId : interstitialCycleId, false);
+        if (!rewarded && standsIn) AddReplacementFields(record);
+        SendAdEvent(rewarded ? "OnRewardedVideoClickedEvent" : "OnInterstitialClickedEvent", format, record);
         (standsIn ? OnVantorAdsRewardedVideoClickedEvent : OnVantorAdsInterstitialClickedEvent).Invoke();
     }));
 }
@@ -359,7 +420,9 @@ void VNAdvertisementManager::OnRewardReceived(const AdInfo& info) {
     ExecuteOnMainThread(WhileAlive(this, [this, info] {
         Log::Info("[VNADS-EVENTS] OnRewardedVideoReceivedRewardEvent: {}", info.adUnitId);
         isRewardAvailable = true;
-        SendAdEvent("OnRewardedVideoReceivedRewardEvent", AdFormat::Rewarded, info, rewardedAdCycleId);
+        if (PostBidAdUnitManager* chain = PostBid(AdFormat::Rewarded)) chain->SetCycleStartUnit(info.adUnitId);
+        SendAdEvent("OnRewardedVideoReceivedRewardEvent", AdFormat::Rewarded,
+                    Ilrd::CreateIlrd(info, FormatName(AdFormat::Rewarded), rewardedAdCycleId, false));
         OnVantorAdsRewardedVideoReceivedRewardEvent.Invoke(info.networkName);
     }));
 }
@@ -379,6 +442,7 @@ Task<> VNAdvertisementManager::LoadRoutine() {
     }
     co_await Delay(kLoadStepSeconds, Clock::Real);
     const auto firstOf = [this](AdFormat format, const std::string& fallback) {
+        if (PostBidAdUnitManager* chain = PostBid(format)) return chain->GetChainFirstUnit()->Id;
         return IsTierFlow(format) && !TiersOf(format).high.empty() ? TiersOf(format).high : fallback;
     };
     if (!initConfig || initConfig->loadInterstitial) {
@@ -405,18 +469,46 @@ Task<> VNAdvertisementManager::TickFirstDelay() {
 
 void VNAdvertisementManager::RequestInterstitial(const std::string& adUnitId) {
     Log::Info("[VNADS-EVENTS] RequestInterstitial: {}", adUnitId);
-    if (adUnitId.empty()) return;
-    if (adUnitId == interTiers.high) ++interstitialCycleId;
-    SendAdEvent("OnInterstitialRequested", AdFormat::Interstitial, {.adUnitId = adUnitId}, interstitialCycleId);
-    AdServices::Mediation().Load(AdFormat::Interstitial, adUnitId);
+    std::string id = adUnitId;
+    PostBidAdUnitManager* chain = PostBid(AdFormat::Interstitial);
+    if (chain) {
+        // A unit outside the chain is taken as a call for the cycle's start.
+        if (const PostBidAdUnitState* unit = chain->GetUnit(id)) {
+            if (unit->Index == 0) ++interstitialCycleId;
+        } else if (const PostBidAdUnitState* first = chain->GetFirstUnit()) {
+            id = first->Id;
+        } else {
+            return;
+        }
+    } else {
+        if (id.empty()) return;
+        if (id == interTiers.high) ++interstitialCycleId;
+    }
+    SendAdEvent("OnInterstitialRequested", AdFormat::Interstitial,
+                Ilrd::CreateIlrd(id, FormatName(AdFormat::Interstitial), interstitialCycleId),
+                PostBidFields::WithFloorEcpm);
+    const auto load = [](const std::string& unit) { AdServices::Mediation().Load(AdFormat::Interstitial, unit); };
+    if (chain) {
+        chain->LoadWithEcpmFloor(id, load, Remote().GetText("max_price_floor_extra_param_key", "uF1Za"));
+    } else {
+        load(id);
+    }
 }
 
 void VNAdvertisementManager::RequestRewardedAd(const std::string& adUnitId) {
     Log::Info("[VNADS-EVENTS] RequestRewardedAd: {}", adUnitId);
     if (adUnitId.empty()) return;
-    if (adUnitId == rewardedTiers.high) ++rewardedAdCycleId;
-    SendAdEvent("OnRewardedRequested", AdFormat::Rewarded, {.adUnitId = adUnitId}, rewardedAdCycleId);
-    AdServices::Mediation().Load(AdFormat::Rewarded, adUnitId);
+    PostBidAdUnitManager* chain = PostBid(AdFormat::Rewarded);
+    if (chain ? chain->IsFirstUnit(adUnitId) : adUnitId == rewardedTiers.high) ++rewardedAdCycleId;
+    SendAdEvent("OnRewardedRequested", AdFormat::Rewarded,
+                Ilrd::CreateIlrd(adUnitId, FormatName(AdFormat::Rewarded), rewardedAdCycleId),
+                PostBidFields::WithFloorEcpm);
+    const auto load = [](const std::string& unit) { AdServices::Mediation().Load(AdFormat::Rewarded, unit); };
+    if (chain) {
+        chain->LoadWithEcpmFloor(adUnitId, load, Remote().GetText("max_price_floor_extra_param_key", "uF1Za"));
+    } else {
+        load(adUnitId);
+    }
 }
 
 Task<> VNAdvertisementManager::Retry(AdFormat format, std::string adUnitId) {
@@ -427,6 +519,23 @@ Task<> VNAdvertisementManager::Retry(AdFormat format, std::string adUnitId) {
     int& index = format == AdFormat::Rewarded ? rewardedRequestTimerIndex : interstitialRequestTimerIndex;
     co_await Delay(timers[std::size_t(index) % timers.size()], Clock::Real);
     index = (index + 1) % int(timers.size());
+    if (PostBidAdUnitManager* chain = PostBid(format)) {
+        const std::string_view kind = format == AdFormat::Rewarded ? "rewarded " : "";
+        if (PostBidAdUnitState* unit = chain->GetUnit(adUnitId)) {
+            if (chain->HasRetryAttemptsLeft(unit)) {
+                Log::Info("[POSTBID] Retrying {}unit [{}] {} (retry={})", kind, unit->Index, unit->Id,
+                          unit->RetryAttempts);
+                Request(format, unit->Id);
+            } else {
+                ChainUnitGaveUp(format, *unit);
+            }
+            co_return;
+        }
+        const PostBidAdUnitState* first = chain->GetFirstUnit();
+        if (!first || (format == AdFormat::Rewarded && IsUnitReady(format, first->Id))) co_return;
+        Request(format, first->Id);
+        co_return;
+    }
     const Tiers& tiers = TiersOf(format);
     std::string next;
     if (adUnitId.empty()) {
@@ -445,12 +554,103 @@ Task<> VNAdvertisementManager::Retry(AdFormat format, std::string adUnitId) {
     }
 }
 
+void VNAdvertisementManager::ChainUnitGaveUp(AdFormat format, PostBidAdUnitState& unit) {
+    PostBidAdUnitManager& chain = *PostBid(format);
+    const std::string_view kind = format == AdFormat::Rewarded ? "rewarded " : "";
+    PostBidAdUnitManager::ResetEcpm(&unit);
+    StatusOf(format)[unit.Id] = false;
+    chain.AddConsecutiveFailCycle(&unit);
+    bool& pending = PendingShowAfterFail(format);
+    const auto show = [&](const PostBidAdUnitState& target) {
+        pending = false;
+        AdServices::Mediation().Show(format, target.Id, "");
+    };
+    if (const PostBidAdUnitState* previous = chain.GetPreviousUnit(&unit)) {
+        if (!IsUnitReady(format, previous->Id)) {
+            Log::Info("[POSTBID] Retry failed for {}unit[{}]. Requesting previous unit[{}] (not ready)", kind,
+                      unit.Index, previous->Index);
+            if (pending) PendingShowUnit(format) = previous->Id;
+            Request(format, previous->Id);
+        } else if (pending) {
+            Log::Info("[POSTBID] Retry failed for {}unit[{}]. Previous unit[{}] ready. Showing now.", kind, unit.Index,
+                      previous->Index);
+            show(*previous);
+        } else {
+            Log::Info("[POSTBID] Retry failed for {}unit[{}]. Previous unit already ready; no request", kind,
+                      unit.Index);
+        }
+    } else if (const PostBidAdUnitState* first = chain.GetFirstUnit()) {
+        if (!IsUnitReady(format, first->Id)) {
+            Log::Info("[POSTBID] Retry failed for first {}unit. Restart chain from first unit", kind);
+            if (pending) PendingShowUnit(format) = first->Id;
+            Request(format, first->Id);
+        } else if (pending) {
+            Log::Info("[POSTBID] First unit ready. Showing now");
+            show(*first);
+        }
+    }
+    chain.ResetCycle();
+}
+
+std::optional<double> VNAdvertisementManager::ChainUnitLoaded(AdFormat format, const AdInfo& info) {
+    PostBidAdUnitManager& chain = *PostBid(format);
+    const bool rewarded = format == AdFormat::Rewarded;
+    StatusOf(format)[info.adUnitId] = true;
+    bool servedPending = false;
+    if (PendingShowAfterFail(format) && PendingShowUnit(format) == info.adUnitId) {
+        PendingShowAfterFail(format) = false;
+        PendingShowUnit(format).clear();
+        Log::Info("[POSTBID] {} pending show: unit {} loaded. Showing now", rewarded ? "Rewarded" : "Interstitial",
+                  info.adUnitId);
+        AdServices::Mediation().Show(format, info.adUnitId, "");
+        servedPending = true;
+    }
+    PostBidAdUnitState* unit = chain.GetUnit(info.adUnitId);
+    if (!unit) return std::nullopt;
+    std::optional<double> loadedMultiplier;
+    if (PostBidAdUnitManager::IsDynamicMultiplierEnabled(*unit) &&
+        PostBidAdUnitManager::GetFloorMultiplier(*unit) > 0) {
+        loadedMultiplier = PostBidAdUnitManager::GetFloorMultiplier(*unit);
+    }
+    const double ecpm = info.revenue * kThousand;
+    if (const PostBidAdUnitState* previous = chain.GetPreviousUnit(unit); previous && ecpm <= previous->LastECPM) {
+        Log::Info("[POSTBID] {}eCPM dropped. unit[{}] {:.2f} <= prev {:.2f}", rewarded ? "Rewarded " : "", unit->Index,
+                  ecpm, previous->LastECPM);
+    }
+    chain.UpdateLastEcpm(unit, ecpm);
+    if (servedPending) {
+        if (!rewarded) isInterstitialReady = true;
+        return loadedMultiplier;
+    }
+    const PostBidAdUnitState* next = chain.GetNextUnit(unit);
+    if (next && !chain.IsUnitDisabledDueToConsecutiveFails(next)) {
+        if (rewarded) {
+            Log::Info("[POSTBID] Requesting next rewarded unit: [{}] {}", next->Index, next->Id);
+        } else {
+            Log::Info("[POSTBID] Loaded unit[{}] {}. Requesting next unit[{}] {}", unit->Index, unit->Id, next->Index,
+                      next->Id);
+        }
+        Request(format, next->Id);
+        return loadedMultiplier;
+    }
+    if (next) {
+        Log::Info("[POSTBID] {}oaded unit[{}] {}. Next unit[{}] {} disabled (consecutive fails). Not requesting",
+                  rewarded ? "Rewarded l" : "L", unit->Index, unit->Id, next->Index, next->Id);
+    }
+    if (!rewarded) isInterstitialReady = true;
+    chain.ResetCycle();
+    return loadedMultiplier;
+}
+
 // Interstitials.
 
 void VNAdvertisementManager::InterstitialLoaded(const AdInfo& info) {
     Log::Info("[VNADS-EVENTS] OnInterstitialLoadedEvent: {}", info.adUnitId);
     loadedEcpmByAdUnit.insert_or_assign(info.adUnitId, info.revenue * kThousand);
-    if (info.adUnitId == interstitialAdUnit) {
+    std::optional<double> loadedMultiplier;
+    if (PostBid(AdFormat::Interstitial)) {
+        loadedMultiplier = ChainUnitLoaded(AdFormat::Interstitial, info);
+    } else if (info.adUnitId == interstitialAdUnit) {
         isInterstitialReady = true;
     } else {
         interstitialStatus[info.adUnitId] = true;
@@ -458,7 +658,9 @@ void VNAdvertisementManager::InterstitialLoaded(const AdInfo& info) {
         if (info.adUnitId == interTiers.mid) RequestInterstitial(interTiers.normal);
     }
     interstitialRequestTimerIndex = 0;
-    SendAdEvent("OnInterstitialLoadedEvent", AdFormat::Interstitial, info, interstitialCycleId);
+    SendAdEvent("OnInterstitialLoadedEvent", AdFormat::Interstitial,
+                Ilrd::CreateIlrd(info, FormatName(AdFormat::Interstitial), interstitialCycleId, true),
+                PostBidFields::WithFloorEcpm, loadedMultiplier);
     OnVantorAdsInterstitialLoadedEvent.Invoke(info.networkName);
 }
 
@@ -471,12 +673,18 @@ void VNAdvertisementManager::InterstitialLoadFailed(const std::string& adUnitId,
         interstitialStatus[adUnitId] = false;
         Run(Retry(AdFormat::Interstitial, adUnitId));
     }
-    SendAdEvent("OnInterstitialFailedEvent", AdFormat::Interstitial, {.adUnitId = adUnitId}, interstitialCycleId,
-                error.message);
+    SendAdEvent("OnInterstitialFailedEvent", AdFormat::Interstitial,
+                Ilrd::CreateError(error, adUnitId, FormatName(AdFormat::Interstitial), interstitialCycleId),
+                PostBidFields::LoadFailure);
     OnVantorAdsInterstitialFailedEvent.Invoke({.code = error.code, .description = error.message});
 }
 
 std::string VNAdvertisementManager::InterstitialUnitToShow() const {
+    if (PostBid(AdFormat::Interstitial)) {
+        const PostBidAdUnitState* unit = ReadyChainUnit(AdFormat::Interstitial);
+        if (unit) Log::Info("[POSTBID] showInterstitial, unit[{}]", unit->Index);
+        return unit ? unit->Id : std::string();
+    }
     if (!IsTierFlow(AdFormat::Interstitial)) return interstitialAdUnit;
     for (const std::string* tier : {&interTiers.high, &interTiers.mid}) {
         if (IsLoaded(AdFormat::Interstitial, *tier)) return *tier;
@@ -485,6 +693,11 @@ std::string VNAdvertisementManager::InterstitialUnitToShow() const {
 }
 
 bool VNAdvertisementManager::IsInterstitialReady() const {
+    if (PostBid(AdFormat::Interstitial)) {
+        const PostBidAdUnitState* unit = ReadyChainUnit(AdFormat::Interstitial);
+        ReportShowCall(unit ? unit->Id : std::string(), unit != nullptr);
+        return unit != nullptr;
+    }
     if (!IsTierFlow(AdFormat::Interstitial)) {
         ReportShowCall(interstitialAdUnit, isInterstitialReady);
         return isInterstitialReady;
@@ -508,10 +721,13 @@ void VNAdvertisementManager::ReportShowCall(const std::string& adUnitId, bool re
         ++suppressedShowCallCount;
         return;
     }
-    EventParams params{{"adUnitId", adUnitId}, {"isReadyToShow", ready}, {"cycleId", interstitialCycleId}};
-    if (suppressedShowCallCount > 0) params.Set("suppressedCalls", suppressedShowCallCount);
-    AddRecentEcpms(params);
-    SendPublisherEvent("OnInterstitialUserShowCall", AnalyticsService::kNoLevel, params);
+    Ilrd record;
+    record.adUnitId = adUnitId;
+    record.isReadyToShow = ready;
+    record.cycleId = interstitialCycleId;
+    if (suppressedShowCallCount > 0) record.suppressedCalls = suppressedShowCallCount;
+    AddRecentEcpms(record);
+    PublisherServices::Analytics().SendAdEvent("OnInterstitialUserShowCall", ToJson(record));
     hasReportedShowCall = true;
     lastShowCallIsReady = ready;
     lastShowCallAdUnitId = adUnitId;
@@ -524,7 +740,10 @@ void VNAdvertisementManager::ShowInterstitial(InterstitialSource source) {
                        {{"source", std::string(WireText(source))}});
     interstitialShowRequestedAt = Now();
     if (!isRewardedReplacementInFlight) activeReplacementImpression.reset();
-    AdServices::Mediation().Show(AdFormat::Interstitial, InterstitialUnitToShow(), EnumName(source));
+    const std::string unit = InterstitialUnitToShow();
+    // A chain with nothing ready shows nothing, and says nothing of it.
+    if (unit.empty() && PostBid(AdFormat::Interstitial)) return;
+    AdServices::Mediation().Show(AdFormat::Interstitial, unit, EnumName(source));
 }
 
 void VNAdvertisementManager::InterstitialDisplayed(const AdInfo& info) {
@@ -533,12 +752,14 @@ void VNAdvertisementManager::InterstitialDisplayed(const AdInfo& info) {
     } else {
         interstitialStatus[info.adUnitId] = false;
     }
+    if (PostBidAdUnitManager* chain = PostBid(AdFormat::Interstitial)) chain->SetCycleStartUnit(info.adUnitId);
     recentEcpms.Add(AdFormat::Interstitial, info.revenue * kThousand);
     const bool replacement = IsReplacementShow(info);
     const bool stale =
         !replacement && activeReplacementImpression && activeReplacementImpression->adUnitId == info.adUnitId;
-    SendAdEvent("OnInterstitialShownEvent", AdFormat::Interstitial, info, interstitialCycleId, {},
-                replacement || stale);
+    Ilrd shownRecord = Ilrd::CreateIlrd(info, FormatName(AdFormat::Interstitial), interstitialCycleId, true);
+    if (replacement || stale) AddReplacementFields(shownRecord);
+    SendAdEvent("OnInterstitialShownEvent", AdFormat::Interstitial, shownRecord, PostBidFields::Shown);
     if (replacement) {
         isRewardAvailable = false;
         OnVantorAdsRewardedVideoShownEvent.Invoke();
@@ -552,7 +773,14 @@ void VNAdvertisementManager::InterstitialDisplayed(const AdInfo& info) {
 }
 
 void VNAdvertisementManager::InterstitialHidden(const AdInfo& info) {
-    if (info.adUnitId == interstitialAdUnit) {
+    if (PostBidAdUnitManager* chain = PostBid(AdFormat::Interstitial)) {
+        chain->SetCycleStartUnit(info.adUnitId);
+        interstitialStatus[info.adUnitId] = false;
+        if (const PostBidAdUnitState* refill = FirstUnitWithoutAd(AdFormat::Interstitial, chain->CycleStartIndex())) {
+            Log::Info("[POSTBID] Interstitial dismissed. Requesting unit[{}]", refill->Index);
+            RequestInterstitial(refill->Id);
+        }
+    } else if (info.adUnitId == interstitialAdUnit) {
         isInterstitialReady = false;
         RequestInterstitial(interstitialAdUnit);
     } else {
@@ -562,8 +790,10 @@ void VNAdvertisementManager::InterstitialHidden(const AdInfo& info) {
     const bool replacement = IsReplacementShow(info);
     if (!replacement) SendPublisherEvent("ad_placement_interstitial_ad_closed", Level());
     std::optional<double>& shownAt = replacement ? rewardedShowRequestedAt : interstitialShowRequestedAt;
-    SendAdEvent("OnInterstitialDismissedEvent", AdFormat::Interstitial, info, interstitialCycleId, {}, replacement,
-                shownAt ? std::optional((Now() - *shownAt) * kThousand) : std::nullopt);
+    Ilrd dismissedRecord = Ilrd::CreateIlrd(info, FormatName(AdFormat::Interstitial), interstitialCycleId, false);
+    if (replacement) AddReplacementFields(dismissedRecord);
+    if (shownAt) dismissedRecord.displayDurationMs = std::llround((Now() - *shownAt) * kThousand);
+    SendAdEvent("OnInterstitialDismissedEvent", AdFormat::Interstitial, dismissedRecord);
     shownAt.reset();
     if (!replacement) {
         OnVantorAdsInterstitialDismissedEvent.Invoke();
@@ -582,21 +812,54 @@ void VNAdvertisementManager::InterstitialHidden(const AdInfo& info) {
 
 void VNAdvertisementManager::InterstitialDisplayFailed(const AdInfo& info, const AdError& error) {
     Log::Info("[VNADS-EVENTS] OnInterstitialFailedToShowEvent: {}", error.message);
-    if (info.adUnitId == interstitialAdUnit) {
+    const bool replacement = IsReplacementShow(info);
+    if (PostBidAdUnitManager* chain = PostBid(AdFormat::Interstitial)) {
+        interstitialStatus[info.adUnitId] = false;
+        isInterstitialReady = false;
+        PostBidAdUnitState* failed = chain->GetUnit(info.adUnitId);
+        for (const PostBidAdUnitState* previous = chain->GetPreviousUnit(failed); previous;
+             previous = chain->GetPreviousUnit(previous)) {
+            if (!IsUnitReady(AdFormat::Interstitial, previous->Id)) continue;
+            if (replacement && !IsEligibleForReplacement(previous->Id)) {
+                Log::Info("[RW-REPLACEMENT] Fallback unit[{}] not eligible for replacement. Stopping chain",
+                          previous->Index);
+                break;
+            }
+            Log::Info("[POSTBID] Interstitial show fail for unit[{}]. Fallback to unit[{}]", failed->Index,
+                      previous->Index);
+            if (replacement) {
+                replacementRequestedUnitId = previous->Id;
+                if (activeReplacementImpression) activeReplacementImpression->adUnitId = previous->Id;
+            }
+            AdServices::Mediation().Show(AdFormat::Interstitial, previous->Id, info.placement);
+            return;
+        }
+        if (const PostBidAdUnitState* refill = FirstUnitWithoutAd(AdFormat::Interstitial, 0)) {
+            pendingInterstitialShowAfterFail = true;
+            pendingShowInterstitialAdUnitId = refill->Id;
+            Log::Info("[POSTBID] Interstitial show fail, no fallback. Requesting unit[{}]", refill->Index);
+            RequestInterstitial(refill->Id);
+        } else {
+            Run(Retry(AdFormat::Interstitial, info.adUnitId));
+        }
+    } else if (info.adUnitId == interstitialAdUnit) {
         isInterstitialReady = false;
         RequestInterstitial(interstitialAdUnit);
     } else {
         interstitialStatus[info.adUnitId] = false;
         RequestInterstitial(info.adUnitId == interTiers.high ? interTiers.mid : interTiers.high);
     }
-    const bool replacement = IsReplacementShow(info);
     if (!replacement) SendPublisherEvent("ad_placement_interstitial_ad_show_failed", Level());
-    SendAdEvent("OnInterstitialFailedToShowEvent", AdFormat::Interstitial, info, interstitialCycleId, error.message,
-                replacement);
+    Ilrd failedRecord =
+        Ilrd::CreateError(error, info.adUnitId, FormatName(AdFormat::Interstitial), interstitialCycleId);
+    if (replacement) AddReplacementFields(failedRecord);
+    SendAdEvent("OnInterstitialFailedToShowEvent", AdFormat::Interstitial, failedRecord);
     if (replacement) {
         isRewardedReplacementInFlight = false;
         replacementRequestedUnitId.clear();
         activeReplacementImpression.reset();
+        pendingInterstitialShowAfterFail = false;
+        pendingShowInterstitialAdUnitId.clear();
         ReplacementFailed();
         return;
     }
@@ -611,32 +874,46 @@ void VNAdvertisementManager::RewardedLoaded(const AdInfo& info) {
     loadedEcpmByAdUnit.insert_or_assign(info.adUnitId, info.revenue * kThousand);
     noFillGuardBlockReported = false;
     lastRewardedPresenceAt = Now();
-    if (info.adUnitId != rewardedVideoAdUnit) {
+    std::optional<double> loadedMultiplier;
+    if (PostBid(AdFormat::Rewarded)) {
+        loadedMultiplier = ChainUnitLoaded(AdFormat::Rewarded, info);
+    } else if (info.adUnitId != rewardedVideoAdUnit) {
         rewardedStatus[info.adUnitId] = true;
         if (info.adUnitId == rewardedTiers.high) RequestRewardedAd(rewardedTiers.mid);
         if (info.adUnitId == rewardedTiers.mid) RequestRewardedAd(rewardedTiers.normal);
     }
     rewardedRequestTimerIndex = 0;
-    SendAdEvent("OnRewardedVideoLoadedEvent", AdFormat::Rewarded, info, rewardedAdCycleId);
+    SendAdEvent("OnRewardedVideoLoadedEvent", AdFormat::Rewarded,
+                Ilrd::CreateIlrd(info, FormatName(AdFormat::Rewarded), rewardedAdCycleId, true),
+                PostBidFields::WithFloorEcpm, loadedMultiplier);
     OnVantorAdsRewardedVideoLoadedEvent.Invoke(info.networkName);
 }
 
 void VNAdvertisementManager::RewardedLoadFailed(const std::string& adUnitId, const AdError& error) {
     Log::Info("[VNADS-EVENTS] OnRewardedVideoFailedEvent: {}", error.message);
-    if (adUnitId == rewardedVideoAdUnit) {
+    if (PostBidAdUnitManager* chain = PostBid(AdFormat::Rewarded)) {
+        // A unit outside the chain is not tried again.
+        rewardedStatus[adUnitId] = false;
+        if (chain->GetUnit(adUnitId)) Run(Retry(AdFormat::Rewarded, adUnitId));
+    } else if (adUnitId == rewardedVideoAdUnit) {
         Run(Retry(AdFormat::Rewarded, ""));
     } else {
         rewardedStatus[adUnitId] = false;
         Run(Retry(AdFormat::Rewarded, adUnitId));
     }
-    SendAdEvent("OnRewardedVideoFailedEvent", AdFormat::Rewarded, {.adUnitId = adUnitId}, rewardedAdCycleId,
-                error.message);
+    SendAdEvent("OnRewardedVideoFailedEvent", AdFormat::Rewarded,
+                Ilrd::CreateError(error, adUnitId, FormatName(AdFormat::Rewarded), rewardedAdCycleId),
+                PostBidFields::LoadFailure);
     // As the publisher counts it, a video that could not load is one that failed to show.
     SendPublisherEvent("ad_placement_rewarded_ad_show_failed", Level());
     OnVantorAdsRewardedVideoFailedEvent.Invoke(adUnitId, error.message);
 }
 
 std::string VNAdvertisementManager::RewardedUnitToShow() const {
+    if (PostBid(AdFormat::Rewarded)) {
+        const PostBidAdUnitState* unit = ReadyChainUnit(AdFormat::Rewarded);
+        return unit ? unit->Id : std::string();
+    }
     AdMediation& mediation = AdServices::Mediation();
     if (IsTierFlow(AdFormat::Rewarded)) {
         for (const std::string* tier : {&rewardedTiers.high, &rewardedTiers.mid, &rewardedTiers.normal}) {
@@ -658,6 +935,10 @@ bool VNAdvertisementManager::IsRewardedVideoAvailable() const {
 // Interstitials in place of rewarded videos.
 
 std::string VNAdvertisementManager::ReadyInterstitialUnit() const {
+    if (PostBid(AdFormat::Interstitial)) {
+        const PostBidAdUnitState* unit = ReadyChainUnit(AdFormat::Interstitial);
+        return unit ? unit->Id : std::string();
+    }
     AdMediation& mediation = AdServices::Mediation();
     if (IsTierFlow(AdFormat::Interstitial)) {
         for (const std::string* tier : {&interTiers.high, &interTiers.mid}) {
@@ -726,6 +1007,19 @@ std::optional<std::pair<std::string, std::string>> VNAdvertisementManager::Repla
     return std::pair(interstitial, std::string("no_fill"));
 }
 
+bool VNAdvertisementManager::IsEligibleForReplacement(const std::string& interstitialUnit) const {
+    const std::string rewarded = RewardedUnitToShow();
+    if (rewarded.empty()) {
+        return Remote().GetBool("plarvok_rewarded_replacement_no_fill_enabled", false) &&
+               !NoFillGuardBlocks(interstitialUnit);
+    }
+    const double multiplier = Remote().GetDouble("plarvok_rewarded_replacement_ecpm_multiplier", 1.0);
+    const double interEcpm = LoadedEcpm(interstitialUnit);
+    const double rewardedEcpm = LoadedEcpm(rewarded);
+    return Remote().GetBool("plarvok_rewarded_replacement_enabled", false) && interEcpm > 0 && rewardedEcpm > 0 &&
+           interEcpm > multiplier * rewardedEcpm;
+}
+
 void VNAdvertisementManager::ReplacementFailed() {
     const std::string unit = RewardedUnitToShow();
     if (!unit.empty()) {
@@ -778,21 +1072,32 @@ void VNAdvertisementManager::ShowRewardedVideo(RewardedCategory category, Reward
 void VNAdvertisementManager::RewardedDisplayed(const AdInfo& info) {
     isRewardAvailable = false;
     lastRewardedPresenceAt = Now();
+    if (PostBidAdUnitManager* chain = PostBid(AdFormat::Rewarded)) chain->SetCycleStartUnit(info.adUnitId);
     if (info.adUnitId != rewardedVideoAdUnit) rewardedStatus[info.adUnitId] = false;
     recentEcpms.Add(AdFormat::Rewarded, info.revenue * kThousand);
-    SendAdEvent("OnRewardedVideoShownEvent", AdFormat::Rewarded, info, rewardedAdCycleId);
+    SendAdEvent("OnRewardedVideoShownEvent", AdFormat::Rewarded,
+                Ilrd::CreateIlrd(info, FormatName(AdFormat::Rewarded), rewardedAdCycleId, true), PostBidFields::Shown);
     OnVantorAdsRewardedVideoShownEvent.Invoke();
 }
 
 void VNAdvertisementManager::RewardedHidden(const AdInfo& info) {
     Log::Info("[VNADS-EVENTS] OnRewardedVideoClosedEvent: {}", info.adUnitId);
     rules.RewardedClosed(Now(), Level());
-    if (info.adUnitId == rewardedVideoAdUnit) {
+    if (PostBidAdUnitManager* chain = PostBid(AdFormat::Rewarded)) {
+        chain->SetCycleStartUnit(info.adUnitId);
+        rewardedStatus[info.adUnitId] = false;
+        if (const PostBidAdUnitState* refill = FirstUnitWithoutAd(AdFormat::Rewarded, chain->CycleStartIndex())) {
+            Log::Info("[POSTBID] Rewarded closed. Requesting unit[{}] to refill (from cycle start)", refill->Index);
+            RequestRewardedAd(refill->Id);
+        }
+    } else if (info.adUnitId == rewardedVideoAdUnit) {
         RequestRewardedAd(rewardedVideoAdUnit);
     } else {
         rewardedStatus[info.adUnitId] = false;
         RequestRewardedAd(rewardedTiers.high);
     }
+    std::optional<std::int64_t> displayMilliseconds;
+    if (rewardedShowRequestedAt) displayMilliseconds = std::llround((Now() - *rewardedShowRequestedAt) * kThousand);
     rewardedShowRequestedAt.reset();
     bool grantedOnDismiss = false;
     if (!isRewardAvailable && Remote().GetBool("plarvok_rewarded_grant_on_dismiss_enabled", false)) {
@@ -806,14 +1111,36 @@ void VNAdvertisementManager::RewardedHidden(const AdInfo& info) {
     if (rewardedAdResultCallback) {
         rewardedAdResultCallback(finished ? VNRewardedAdResult::Finished : VNRewardedAdResult::Skipped);
     }
-    SendAdEvent(grantedOnDismiss ? "OnRewardedVideoClosedEvent:grantedOnDismiss" : "OnRewardedVideoClosedEvent",
-                AdFormat::Rewarded, info, rewardedAdCycleId);
+    Ilrd closedRecord = Ilrd::CreateIlrd(info, FormatName(AdFormat::Rewarded), rewardedAdCycleId, false);
+    closedRecord.displayDurationMs = displayMilliseconds;
+    if (grantedOnDismiss) closedRecord.grantedOnDismiss = true;
+    SendAdEvent("OnRewardedVideoClosedEvent", AdFormat::Rewarded, closedRecord);
     OnVantorAdsRewardedVideoClosedEvent.Invoke();
 }
 
 void VNAdvertisementManager::RewardedDisplayFailed(const AdInfo& info, const AdError& error) {
     Log::Info("[VNADS-EVENTS] OnRewardedVideoFailedToPlayEvent: {}", error.message);
-    if (info.adUnitId == rewardedVideoAdUnit) {
+    if (PostBidAdUnitManager* chain = PostBid(AdFormat::Rewarded)) {
+        rewardedStatus[info.adUnitId] = false;
+        if (const PostBidAdUnitState* failed = chain->GetUnit(info.adUnitId)) {
+            for (const PostBidAdUnitState* previous = chain->GetPreviousUnit(failed); previous;
+                 previous = chain->GetPreviousUnit(previous)) {
+                if (!IsUnitReady(AdFormat::Rewarded, previous->Id)) continue;
+                Log::Info("[POSTBID] Rewarded show fail for unit[{}]. Fallback to unit[{}]", failed->Index,
+                          previous->Index);
+                AdServices::Mediation().Show(AdFormat::Rewarded, previous->Id, info.placement);
+                return;
+            }
+            if (const PostBidAdUnitState* refill = FirstUnitWithoutAd(AdFormat::Rewarded, 0)) {
+                pendingRewardedShowAfterFail = true;
+                pendingShowRewardedAdUnitId = refill->Id;
+                Log::Info("[POSTBID] Rewarded show fail, no fallback. Requesting unit[{}]", refill->Index);
+                RequestRewardedAd(refill->Id);
+                return;
+            }
+            Run(Retry(AdFormat::Rewarded, info.adUnitId));
+        }
+    } else if (info.adUnitId == rewardedVideoAdUnit) {
         RequestRewardedAd(rewardedVideoAdUnit);
     } else {
         rewardedStatus[info.adUnitId] = false;
@@ -821,7 +1148,8 @@ void VNAdvertisementManager::RewardedDisplayFailed(const AdInfo& info, const AdE
     }
     rewardedShowRequestedAt.reset();
     if (rewardedAdResultCallback) rewardedAdResultCallback(VNRewardedAdResult::Failed);
-    SendAdEvent("OnRewardedVideoFailedToPlayEvent", AdFormat::Rewarded, info, rewardedAdCycleId, error.message);
+    SendAdEvent("OnRewardedVideoFailedToPlayEvent", AdFormat::Rewarded,
+                Ilrd::CreateError(error, info.adUnitId, FormatName(AdFormat::Rewarded), rewardedAdCycleId));
     OnVantorAdsRewardedVideoFailedToPlayEvent.Invoke();
 }
 
@@ -852,31 +1180,50 @@ std::string_view VNAdvertisementManager::FormatName(AdFormat format) {
     return "";
 }
 
-void VNAdvertisementManager::SendAdEvent(std::string_view name, AdFormat format, const AdInfo& info, int cycleId,
-                                         std::string_view error, bool asReplacement,
-                                         std::optional<double> displayMilliseconds) {
-    EventParams params{
-        {"adUnitId", info.adUnitId}, {"adFormat", std::string(FormatName(format))}, {"cycleId", cycleId}};
-    if (asReplacement && activeReplacementImpression) {
-        params.Set("isRewardedReplacement", true);
-        params.Set("replacementReason", activeReplacementImpression->reason);
-    }
-    if (displayMilliseconds) params.Set("displayDurationMs", static_cast<int>(*displayMilliseconds));
-    if (!info.networkName.empty()) params.Set("networkName", info.networkName);
-    if (!info.creativeId.empty()) params.Set("creativeId", info.creativeId);
-    if (info.revenue > 0) params.Set("eCPM", info.revenue * kThousand);
-    if (!error.empty()) params.Set("errorMessage", std::string(error));
-    AddRecentEcpms(params);
-    SendPublisherEvent(name, AnalyticsService::kNoLevel, params);
+void VNAdvertisementManager::SendAdEvent(std::string_view name, AdFormat format, Ilrd record, PostBidFields postBid,
+                                         std::optional<double> floorMultiplier) {
+    if (postBid != PostBidFields::None) AddPostBidFields(record, format, postBid, floorMultiplier);
+    if (format != AdFormat::Banner) AddRecentEcpms(record);
+    PublisherServices::Analytics().SendAdEvent(name, Ilrd::ConvertToJson(record));
 }
 
-void VNAdvertisementManager::AddRecentEcpms(EventParams& params) const {
-    // The windows go out as text: an event's parameters are flat.
-    for (const auto& [key, window] : {std::pair("recentInterstitialEcpms", AdFormat::Interstitial),
-                                      std::pair("recentRewardedEcpms", AdFormat::Rewarded)}) {
-        const std::vector<double>& ecpms = recentEcpms.Of(window);
-        if (!ecpms.empty()) params.Set(key, fmt::format("{}", fmt::join(ecpms, ",")));
+void VNAdvertisementManager::AddPostBidFields(Ilrd& record, AdFormat format, PostBidFields fields,
+                                              std::optional<double> floorMultiplier) const {
+    PostBidAdUnitManager* chain = PostBid(format);
+    PostBidAdUnitState* unit = chain ? chain->GetUnit(record.adUnitId) : nullptr;
+    if (!unit || unit->PostbidAdUnitName.empty()) return;
+    record.adUnitName = unit->PostbidAdUnitName;
+    if (unit->DynamicMultiplierEnabled) {
+        double multiplier = floorMultiplier.value_or(unit->FloorMultiplier);
+        if (fields == PostBidFields::Shown) {
+            multiplier = unit->LastLoadFloorMultiplier > 0 ? unit->LastLoadFloorMultiplier : unit->FloorMultiplier;
+        }
+        multiplier = PostBidAdUnitManager::NormalizeFloorMultiplier(multiplier);
+        if (multiplier > 0) record.floorMultiplier = multiplier;
     }
+    if (fields == PostBidFields::WithFloorEcpm && record.floorMultiplier) {
+        if (const PostBidAdUnitState* previous = chain->GetPreviousUnit(unit); previous && previous->LastECPM > 0) {
+            record.previousECPM = previous->LastECPM;
+            record.floorECPM = previous->LastECPM * *record.floorMultiplier;
+        }
+    }
+    if (fields == PostBidFields::LoadFailure) {
+        record.consecutiveFailCycles = unit->ConsecutiveFailCycles + 1;
+        record.maxConsecutiveFailCycles = unit->MaxConsecutiveFailCycles;
+    }
+}
+
+void VNAdvertisementManager::AddReplacementFields(Ilrd& record) const {
+    if (!activeReplacementImpression) return;
+    record.isRewardedReplacement = true;
+    record.replacementReason = activeReplacementImpression->reason;
+}
+
+void VNAdvertisementManager::AddRecentEcpms(Ilrd& record) const {
+    if (const auto& ecpms = recentEcpms.Of(AdFormat::Interstitial); !ecpms.empty()) {
+        record.recentInterstitialEcpms = ecpms;
+    }
+    if (const auto& ecpms = recentEcpms.Of(AdFormat::Rewarded); !ecpms.empty()) record.recentRewardedEcpms = ecpms;
 }
 
 void VNAdvertisementManager::ReportRevenue(AdFormat format, const AdInfo& info) {
@@ -923,7 +1270,8 @@ void VNAdvertisementManager::RequestBanner() {
     Log::Info("[VNADS-EVENTS] RequestBanner");
     if (bannerAdUnit.empty()) return;
     ++bannerAdCycleId;
-    SendAdEvent("OnBannerRequested", AdFormat::Banner, {.adUnitId = bannerAdUnit}, bannerAdCycleId);
+    SendAdEvent("OnBannerRequested", AdFormat::Banner,
+                Ilrd::CreateIlrd(bannerAdUnit, FormatName(AdFormat::Banner), bannerAdCycleId));
     // No header-bidding slot is configured, so the banner is made at once.
     AdServices::Mediation().CreateBanner(bannerAdUnit, kBannerPlacement, isAdaptiveBannerEnabled);
 }
@@ -931,7 +1279,8 @@ void VNAdvertisementManager::RequestBanner() {
 void VNAdvertisementManager::BannerLoaded(const AdInfo& info) {
     Log::Info("[VNADS-EVENTS] OnAdLoadedEvent: {}", info.adUnitId);
     bannerRequestTimerIndex = 0;
-    SendAdEvent("OnAdLoadedEvent", AdFormat::Banner, info, bannerAdCycleId);
+    SendAdEvent("OnAdLoadedEvent", AdFormat::Banner,
+                Ilrd::CreateIlrd(info, FormatName(AdFormat::Banner), bannerAdCycleId, false));
     OnVantorAdsAdLoadedEvent.Invoke();
     if (isBannerAutoShowEnabled) ShowBanner();
 }
@@ -939,7 +1288,8 @@ void VNAdvertisementManager::BannerLoaded(const AdInfo& info) {
 void VNAdvertisementManager::BannerLoadFailed(const AdError& error) {
     Log::Info("[VNADS-EVENTS] OnAdFailedEvent: {}", error.message);
     Run(RetryBanner());
-    SendAdEvent("OnAdFailedEvent", AdFormat::Banner, {.adUnitId = bannerAdUnit}, bannerAdCycleId, error.message);
+    SendAdEvent("OnAdFailedEvent", AdFormat::Banner,
+                Ilrd::CreateError(error, bannerAdUnit, FormatName(AdFormat::Banner), bannerAdCycleId));
     OnVantorAdsAdFailedEvent.Invoke(error.message);
 }
 

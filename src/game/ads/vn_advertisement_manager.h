@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -10,7 +12,9 @@
 
 #include "engine/core/event.h"
 #include "game/ads/banner_rules.h"
+#include "game/ads/ilrd.h"
 #include "game/ads/interstitial_rules.h"
+#include "game/ads/post_bid.h"
 #include "game/ads/recent_ecpms.h"
 #include "game/app/ads/ad_wrapper.h"
 #include "game/framework/r_behaviour.h"
@@ -133,6 +137,10 @@ public:
     /// The interstitial standing in for the last rewarded video asked for, until the next show call.
     const std::optional<ReplacementImpression>& ActiveReplacement() const { return activeReplacementImpression; }
     int RewardedCycleId() const { return rewardedAdCycleId; }
+    /// Whether the format's units load as a chain of rising floors, and the chain when they do.
+    bool IsInterstitialPostBidActive() const { return PostBid(AdFormat::Interstitial) != nullptr; }
+    bool IsRewardedPostBidActive() const { return PostBid(AdFormat::Rewarded) != nullptr; }
+    PostBidAdUnitManager* PostBid(AdFormat format) const;
 
     // What the mediation reports; each is handed to the main thread.
     void OnSdkInitialized() override;
@@ -152,6 +160,27 @@ private:
     };
 
     void InitInternal();
+    /// The chain of the remote section, or none when it is off or has no unit with an id.
+    std::unique_ptr<PostBidAdUnitManager> CreatePostBidManager(AdFormat format) const;
+    void Request(AdFormat format, const std::string& adUnitId);
+    bool IsUnitReady(AdFormat format, const std::string& adUnitId) const;
+    /// The chain's ready unit with the highest floor, from the cycle's start on, else any ready one.
+    PostBidAdUnitState* ReadyChainUnit(AdFormat format) const;
+    /// Requests the first unit from `fromIndex` on that has no ad; none when all have.
+    PostBidAdUnitState* FirstUnitWithoutAd(AdFormat format, int fromIndex) const;
+    /// A load of a chain unit came in: its price is kept, and the unit after it is asked for, or the cycle ends.
+    /// Gives the unit's floor multiplier as it loaded, for a unit whose multiplier moves.
+    std::optional<double> ChainUnitLoaded(AdFormat format, const AdInfo& info);
+    /// A chain unit ran out of retries: the unit before it takes over.
+    void ChainUnitGaveUp(AdFormat format, PostBidAdUnitState& unit);
+    bool& PendingShowAfterFail(AdFormat format) {
+        return format == AdFormat::Rewarded ? pendingRewardedShowAfterFail : pendingInterstitialShowAfterFail;
+    }
+    std::string& PendingShowUnit(AdFormat format) {
+        return format == AdFormat::Rewarded ? pendingShowRewardedAdUnitId : pendingShowInterstitialAdUnitId;
+    }
+    /// Whether an interstitial unit may stand in for the video asked for, as the replacement rules decide.
+    bool IsEligibleForReplacement(const std::string& interstitialUnit) const;
     void StartMediation();
     Task<> LoadRoutine();
     Task<> TickFirstDelay();
@@ -195,10 +224,15 @@ private:
     void RewardedHidden(const AdInfo& info);
     void RewardedDisplayFailed(const AdInfo& info, const AdError& error);
     void ReportRevenue(AdFormat format, const AdInfo& info);
-    void SendAdEvent(std::string_view name, AdFormat format, const AdInfo& info, int cycleId,
-                     std::string_view error = {}, bool asReplacement = false,
-                     std::optional<double> displayMilliseconds = std::nullopt);
-    void AddRecentEcpms(EventParams& params) const;
+    /// Which of the chain's fields an ad event's record takes.
+    enum class PostBidFields : std::uint8_t { None, WithFloorEcpm, Shown, LoadFailure };
+    /// Sends the record with the chain's fields and the recent eCPMs (a banner's has none of either).
+    void SendAdEvent(std::string_view name, AdFormat format, Ilrd record, PostBidFields postBid = PostBidFields::None,
+                     std::optional<double> floorMultiplier = std::nullopt);
+    void AddPostBidFields(Ilrd& record, AdFormat format, PostBidFields fields,
+                          std::optional<double> floorMultiplier) const;
+    void AddReplacementFields(Ilrd& record) const;
+    void AddRecentEcpms(Ilrd& record) const;
     /// Tells of each question whether an interstitial is ready, held back to one report in a few seconds.
     void ReportShowCall(const std::string& adUnitId, bool ready) const;
     static std::string_view FormatName(AdFormat format);
@@ -240,6 +274,10 @@ private:
     mutable std::string lastShowCallAdUnitId;
     mutable double lastShowCallEventAt = 0;
     mutable int suppressedShowCallCount = 0;
+    std::unique_ptr<PostBidAdUnitManager> interstitialPostBid, rewardedPostBid;
+    /// A show promised after a failed one, served as soon as that unit loads.
+    bool pendingInterstitialShowAfterFail = false, pendingRewardedShowAfterFail = false;
+    std::string pendingShowInterstitialAdUnitId, pendingShowRewardedAdUnitId;
     InterstitialRules rules;
     BannerRules bannerRules;
     RecentEcpms recentEcpms;

@@ -8,6 +8,7 @@
 #include "engine/injection/container_builder.h"
 #include "game/ads/vn_advertisement_manager.h"
 #include "game/app/ads/rewarded_video_events.h"
+#include "game/app/ads/vantor_quillmor_manager.h"
 #include "game/app/levels/level_system.h"
 #include "game/app/popups/global_info.h"
 #include "game/app/queue/queue_task_service.h"
@@ -175,6 +176,8 @@ void GameLifetimeScope::Configure(ContainerBuilder& builder) {
         this, [](const std::string& network) { RewardedVideoEvents::OnReceivedReward.Invoke(network); });
     VNAdvertisementManager::OnVantorAdsRewardedVideoClosedEvent.Add(this,
                                                                     [] { RewardedVideoEvents::OnClosed.Invoke(); });
+    // The publisher's start-up hook: purchases count toward the player's lifetime revenue through its adapter.
+    VantorAdsLoad::FirstSceneLoading();
 }
 
 }  // namespace zarv

@@ -58,6 +58,9 @@ public:
     virtual void Detach(const MediationListener& listener) = 0;
     virtual bool IsInitialized() const = 0;
     virtual void SetExtraParameter(std::string_view key, std::string_view value) = 0;
+    /// A parameter of one unit's requests from then on, such as the price below which it takes no ad.
+    virtual void SetAdUnitExtraParameter(AdFormat format, const std::string& adUnitId, std::string_view key,
+                                         std::string_view value) = 0;
     /// Whether the player lets the ads use their data, and forbids its sale; best given before `Initialize`.
     virtual void SetHasUserConsent(bool consent) = 0;
     virtual void SetDoNotSell(bool doNotSell) = 0;

@@ -1,9 +1,12 @@
 #include "platform/ads/local_ad_network.h"
 
+#include <algorithm>
+
 #include "engine/async/wait.h"
 #include "engine/core/fields.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "engine/core/numbers.h"
 #include "engine/core/time.h"
 
 namespace zarv {
@@ -24,7 +27,8 @@ void LocalAdNetworkSettings::Describe(Fields& fields) {
     fields("seed", seed)("initializeSeconds", initializeSeconds)("loadSeconds", loadSeconds)("fill", fill)(
         "fills", fills)("showFailure", showFailure)("rewardedSeconds", rewardedSeconds)(
         "interstitialSeconds", interstitialSeconds)("interstitialClosableAfter", interstitialClosableAfter)(
-        "ecpms", ecpms)("defaultEcpm", defaultEcpm)("networks", networks)("creatives", creatives);
+        "ecpms", ecpms)("defaultEcpm", defaultEcpm)("ecpmSpread", ecpmSpread)("floorParameter", floorParameter)(
+        "networks", networks)("creatives", creatives);
 }
 
 LocalAdNetwork::LocalAdNetwork(LocalAdNetworkSettings settings)
@@ -71,6 +75,19 @@ void LocalAdNetwork::SetExtraParameter(std::string_view key, std::string_view va
     extras.insert_or_assign(std::string(key), std::string(value));
 }
 
+void LocalAdNetwork::SetAdUnitExtraParameter(AdFormat format, const std::string& adUnitId, std::string_view key,
+                                             std::string_view value) {
+    unitExtras[{format, adUnitId}].insert_or_assign(std::string(key), std::string(value));
+}
+
+double LocalAdNetwork::FloorOf(AdFormat format, const std::string& adUnitId) const {
+    const auto unit = unitExtras.find({format, adUnitId});
+    if (unit == unitExtras.end()) return 0;
+    const auto floor = unit->second.find(settings.floorParameter);
+    if (floor == unit->second.end()) return 0;
+    return std::max(ParseDouble(floor->second).value_or(0), 0.0);
+}
+
 Task<> LocalAdNetwork::Start() {
     co_await Delay(settings.initializeSeconds, Clock::Real);
     initialized = true;
@@ -93,13 +110,23 @@ Task<> LocalAdNetwork::Answer(AdFormat format, std::string adUnitId, double requ
         });
         co_return;
     }
+    // The bid is drawn only where prices stray, so that a fixed table draws no more than it always has.
+    double ecpm = EcpmOf(adUnitId);
+    if (settings.ecpmSpread > 0) ecpm *= 1 + (settings.ecpmSpread * ((2 * random.Value()) - 1));
+    if (const double floor = FloorOf(format, adUnitId); floor > 0 && ecpm < floor) {
+        Deliver([format, adUnitId](MediationListener& to) {
+            to.OnAdLoadFailed(format, adUnitId,
+                              {.code = kNoFill, .message = "No fill at this floor", .loadFailInfo = "floor"});
+        });
+        co_return;
+    }
     const auto network = settings.networks[random.Range(0, int(settings.networks.size()))];
     const auto creative = settings.creatives[random.Range(0, int(settings.creatives.size()))];
     AdInfo info{.adUnitId = adUnitId,
                 .networkName = network,
                 .networkPlacement = fmt::format("{}-{}", network, adUnitId),
                 .creativeId = fmt::format("{}-{}", creative, nextImpression++),
-                .revenue = EcpmOf(adUnitId) / kThousand,
+                .revenue = ecpm / kThousand,
                 .latencyMilliseconds = static_cast<long long>((Time::Now(Clock::Real) - requestedAt) * kThousand)};
     loaded.insert_or_assign({format, adUnitId}, info);
     Deliver([format, info](MediationListener& to) { to.OnAdLoaded(format, info); });

@@ -40,6 +40,12 @@ struct LocalAdNetworkSettings {
     /// What an impression earns, per thousand, by ad unit; one not listed earns `defaultEcpm`.
     std::map<std::string, double> ecpms;
     double defaultEcpm = 4;
+    /// How far a filled ad's price strays from its unit's eCPM, either way, as a share of it: nought for the
+    /// table's price every time.
+    double ecpmSpread = 0;
+    /// The unit's parameter that names its floor: an ad priced below it is no fill, so a higher floor fills less
+    /// often.
+    std::string floorParameter = "uF1Za";
     /// The networks it pretends to mediate, and the videos it has; one of each is drawn for every fill.
     std::vector<std::string> networks = {"Lantern", "Undertow"};
     std::vector<std::string> creatives = {"reef_chase"};
@@ -67,6 +73,8 @@ public:
     void Detach(const MediationListener& listener) override;
     bool IsInitialized() const override { return initialized; }
     void SetExtraParameter(std::string_view key, std::string_view value) override;
+    void SetAdUnitExtraParameter(AdFormat format, const std::string& adUnitId, std::string_view key,
+                                 std::string_view value) override;
     void SetHasUserConsent(bool consent) override { userConsent = consent; }
     void SetDoNotSell(bool value) override { doNotSell = value; }
     /// What the game last said of the player's data; nothing until it has.
@@ -86,6 +94,8 @@ public:
 
     /// The extra parameters last set, by key.
     const std::map<std::string, std::string, std::less<>>& ExtraParameters() const { return extras; }
+    /// The price below which the unit takes no ad, or nought.
+    double FloorOf(AdFormat format, const std::string& adUnitId) const;
 
 private:
     using Key = std::pair<AdFormat, std::string>;
@@ -112,6 +122,7 @@ private:
     std::map<Key, AdInfo> loaded;
     std::set<Key> loading;
     std::map<std::string, std::string, std::less<>> extras;
+    std::map<Key, std::map<std::string, std::string, std::less<>>> unitExtras;
     std::optional<bool> userConsent, doNotSell;
     int nextImpression = 1;
 

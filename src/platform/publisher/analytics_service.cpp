@@ -39,6 +39,12 @@ void LocalAnalyticsService::SendAttribution(std::string_view token, double reven
     WriteLine({{"attribution", token}, {"revenue", revenue}, {"currency", currency}});
 }
 
+void LocalAnalyticsService::SendAdEvent(std::string_view name, std::string_view record) {
+    Json object = Json::parse(record, nullptr, false);
+    if (object.is_discarded()) object = record;
+    WriteLine({{"event", name}, {"level", kNoLevel}, {"record", std::move(object)}});
+}
+
 void LocalAnalyticsService::WriteLine(const Json& record) {
     const std::string line = record.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
     if (bytes + line.size() > maxBytes) {

@@ -25,6 +25,11 @@ public:
     /// The attribution service's event for a sale: its token, and the revenue in that currency. A service that has
     /// no attribution drops it.
     virtual void SendAttribution(std::string_view /*token*/, double /*revenue*/, std::string_view /*currency*/) {}
+    /// A step of an ad with its one record, a JSON object. A service with no place for records sends the record's
+    /// text as the event's one value, "record".
+    virtual void SendAdEvent(std::string_view name, std::string_view record) {
+        SendEvent(name, kNoLevel, {{"record", std::string(record)}});
+    }
 };
 
 /// Writes a JSON line for each report and sends it nowhere. A file that has outgrown its limit becomes NAME.1.
@@ -40,6 +45,8 @@ public:
     void LevelStarted(int level, std::string_view levelId) override;
     void LevelCompleted(int level, std::string_view levelId) override;
     void SendAttribution(std::string_view token, double revenue, std::string_view currency) override;
+    /// Writes the record as an object of the line; one that is not JSON goes as its text.
+    void SendAdEvent(std::string_view name, std::string_view record) override;
 
 private:
     void WriteLine(const Json& record);

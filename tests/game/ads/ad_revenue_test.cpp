@@ -1,6 +1,8 @@
 #include "engine/core/date_time.h"
 #include "game/ads/revenue_forwarding_utils.h"
 #include "game/app/ads/ltv_manager.h"
+#include "game/app/ads/vantor_quillmor_manager.h"
+#include "platform/publisher/publisher_core.h"
 #include "platform/publisher/publisher_services.h"
 #include "support/engine_test.h"
 
@@ -66,6 +68,22 @@ TEST_F(AdRevenueTest, TheLifetimeRevenueAndThePurchasesOutliveARun) {
     Restart();
     EXPECT_FLOAT_EQ(LtvManager::GetInstance().LifeTimeRevenue(), 0.75f);
     EXPECT_TRUE(LtvManager::GetInstance().IsBuyer()) << "a stored purchase makes a buyer";
+}
+
+TEST_F(AdRevenueTest, PurchasesReachTheLifetimeRevenueThroughTheAdapterTheStartUpHookRegistersOnceARun) {
+    PublisherCore::LogIapLtv(1.99);
+    EXPECT_FLOAT_EQ(LtvManager::GetInstance().IapLifetimeRevenue(), 0) << "no adapter yet, nothing counted";
+    VantorAdsLoad::FirstSceneLoading();
+    VantorAdsLoad::FirstSceneLoading();
+    EXPECT_EQ(PublisherCore::AdapterCount(), 1);
+    PublisherCore::LogIapLtv(1.99);
+    PublisherCore::LogLtv(0.01);
+    EXPECT_FLOAT_EQ(LtvManager::GetInstance().IapLifetimeRevenue(), 1.99f);
+    EXPECT_FLOAT_EQ(LtvManager::GetInstance().LifeTimeRevenue(), 0.01f);
+    Restart();
+    EXPECT_EQ(PublisherCore::AdapterCount(), 0) << "the adapters go with the run";
+    VantorAdsLoad::FirstSceneLoading();
+    EXPECT_EQ(PublisherCore::AdapterCount(), 1);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "game/ads/vn_advertisement_manager.h"
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/field_type.h"
 #include "engine/core/format.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -67,6 +70,14 @@ struct Events : AnalyticsService {
         }
         return found;
     }
+    /// The record of the last ad event of that name, or null.
+    Json Record(std::string_view name) const {
+        for (std::size_t index = names.size(); index-- > 0;) {
+            if (names[index] != name || params[index].Entries().empty()) continue;
+            return Json::parse(std::get<std::string>(params[index].Entries().front().value));
+        }
+        return nullptr;
+    }
     void SendTransaction(std::string_view, int, std::int64_t, std::int64_t, std::string_view) override {}
     void LevelStarted(int, std::string_view) override {}
     void LevelCompleted(int, std::string_view) override {}
@@ -79,7 +90,8 @@ constexpr std::string_view kWrapper = R"({ "name": "Ads", "components": { "VNAdv
 
 class AdWrapperTest : public EngineTest {
 protected:
-    VNAdvertisementManager& Start(LocalAdNetworkSettings settings, std::string_view remote = "{}") {
+    VNAdvertisementManager& Start(LocalAdNetworkSettings settings, std::string_view remote = "{}",
+                                  std::string_view wrapperTemplate = kWrapper) {
         const auto config = std::make_shared<LocalRemoteConfig>();
         config->Merge(remote, "test");
         PublisherServices::Install(config);
@@ -90,7 +102,7 @@ protected:
         network->SetScreen(&screen);
         network->SetBannerScreen(&strip);
         AdServices::Install(network);
-        auto& wrapper = Spawn(std::string(kWrapper)).Require<VNAdvertisementManager>();
+        auto& wrapper = Spawn(std::string(wrapperTemplate)).Require<VNAdvertisementManager>();
         wrapper.Init();
         wrapper.rewardedAdResultCallback = [this](VNRewardedAdResult result) { results.push_back(result); };
         for (auto* event : {&VNAdvertisementManager::OnVantorAdsRewardedVideoShownEvent,
@@ -228,8 +240,9 @@ TEST_F(AdWrapperTest, TheLastShownEcpmsOfEachFormatOutliveTheRunAndGoWithEveryAd
     Frames(1);
     EXPECT_THAT(next.RecentShownEcpms().Of(AdFormat::Rewarded), testing::ElementsAre(12, 12));
     EXPECT_THAT(next.RecentShownEcpms().Of(AdFormat::Interstitial), testing::ElementsAre(6.5));
-    EXPECT_THAT(events->Of("OnInterstitialShownEvent").back(),
-                testing::HasSubstr("recentInterstitialEcpms=6.5 recentRewardedEcpms=12,12"));
+    const Json shown = events->Record("OnInterstitialShownEvent");
+    EXPECT_EQ(shown["recentInterstitialEcpms"], Json::array({6.5}));
+    EXPECT_EQ(shown["recentRewardedEcpms"], Json::array({12, 12}));
 
     // A damaged file is dropped, and the next run starts afresh.
     Restart();
@@ -325,8 +338,10 @@ TEST_F(AdWrapperTest, AnInterstitialStandsInForAVideoThatDidNotFillAndPaysAsOneW
     EXPECT_THAT(rewardedEvents, testing::ElementsAre("Shown", "ReceivedReward", "Closed"));
     EXPECT_EQ(interstitialsDismissed, 0);
     EXPECT_EQ(events->Count("ad_placement_interstitial_ad_closed"), 0);
-    EXPECT_THAT(events->Of("OnInterstitialDismissedEvent").back(),
-                testing::HasSubstr("isRewardedReplacement=true replacementReason=no_fill displayDurationMs="));
+    const Json dismissed = events->Record("OnInterstitialDismissedEvent");
+    EXPECT_EQ(dismissed["isRewardedReplacement"], true);
+    EXPECT_EQ(dismissed["replacementReason"], "no_fill");
+    EXPECT_TRUE(dismissed.contains("displayDurationMs"));
 
     // A stand-in that cannot play, with no video to fall back to, fails as a video does.
     Restart();
@@ -422,16 +437,116 @@ TEST_F(AdWrapperTest, TheSameAnswerToWhetherAnInterstitialIsReadyIsReportedOnceI
     log.TakeWarnings();
     ASSERT_TRUE(RunUntil([&] { return wrapper.IsInterstitialReady(); }));
     const std::size_t reported = events->Of("OnInterstitialUserShowCall").size();
-    EXPECT_THAT(events->Of("OnInterstitialUserShowCall").back(),
-                testing::StartsWith("adUnitId=inter isReadyToShow=true"))
+    EXPECT_EQ(events->Record("OnInterstitialUserShowCall")["isReadyToShow"], true)
         << "a changed answer is told at once";
     wrapper.IsInterstitialReady();
     wrapper.IsInterstitialReady();
     EXPECT_EQ(events->Of("OnInterstitialUserShowCall").size(), reported);
     Seconds(5.1);
     wrapper.IsInterstitialReady();
-    EXPECT_THAT(events->Of("OnInterstitialUserShowCall").back(),
-                testing::HasSubstr("adUnitId=inter isReadyToShow=true cycleId=0 suppressedCalls=2"));
+    const Json call = events->Record("OnInterstitialUserShowCall");
+    EXPECT_EQ(call["adUnitId"], "inter");
+    EXPECT_EQ(call["isReadyToShow"], true);
+    EXPECT_EQ(call["cycleId"], 0);
+    EXPECT_EQ(call["suppressedCalls"], 2);
+}
+
+constexpr std::string_view kChainWrapper = R"({ "name": "Ads", "components": { "VNAdvertisementManager": { "units": {
+    "AppKey": "key", "InterstitialAdUnitAndroid": "inter", "RewardedAdUnitAndroid": "video",
+    "PostbidInterstitialAndroidAdunitA": "low", "PostbidInterstitialAndroidAdunitB": "high" } } } })";
+
+/// The second unit starts at one and a half times the first's price and moves by quarters between one and two.
+constexpr std::string_view kChainRemote = R"({ "retry_periods": "1", "max_price_floor_extra_param_key": "floor",
+    "postbid_interstitial": { "enabled": true, "persist_dynamic_multiplier": true,
+        "adunit_a": { "enabled": true, "multiplier": 1, "max_retry": 1, "order": 0 },
+        "adunit_b": { "enabled": true, "multiplier": 1.5, "max_retry": 1, "order": 1, "min_multiplier": 1,
+                      "max_multiplier": 2, "step_up": 0.25, "step_down": 0.25 } } })";
+
+TEST_F(AdWrapperTest, AChainLowersItsSecondFloorOnEachNoFillRaisesItOnAFillAndKeepsItAcrossARestart) {
+    LocalAdNetworkSettings settings = Filling();
+    settings.ecpms = {{"low", 10}, {"high", 11}};
+    settings.floorParameter = "floor";
+    VNAdvertisementManager& wrapper = Start(settings, kChainRemote, kChainWrapper);
+    ASSERT_TRUE(wrapper.IsInterstitialPostBidActive());
+    EXPECT_FALSE(wrapper.IsRewardedPostBidActive());
+    PostBidAdUnitState* high = wrapper.PostBid(AdFormat::Interstitial)->GetUnit("high");
+    ASSERT_TRUE(RunUntil([&] { return network->IsReady(AdFormat::Interstitial, "high"); }, 20));
+    Frames(2);
+    // 15 and 12.50 are above what the unit's ads bring; 10 lets one through.
+    const auto floorsApplied = [&] {
+        std::vector<std::string> floors;
+        for (const std::string& line : log.TakeInfos()) {
+            if (line.find("Applied interstitial eCPM floor: unit high") != std::string::npos) {
+                floors.push_back(line.substr(line.rfind(' ') + 1));
+            }
+        }
+        return floors;
+    };
+    EXPECT_THAT(floorsApplied(), testing::ElementsAre("15.00$", "12.50$", "10.00$"));
+    EXPECT_DOUBLE_EQ(network->FloorOf(AdFormat::Interstitial, "high"), 10);
+    EXPECT_DOUBLE_EQ(high->FloorMultiplier, 1.25) << "up a step for the fill";
+    EXPECT_DOUBLE_EQ(high->LastECPM, 11);
+    EXPECT_EQ(StorageService::Get().ReadText("postbid_dynamic_multiplier_interstitial_b"), "1.25");
+    EXPECT_FALSE(network->IsReady(AdFormat::Interstitial, "inter")) << "the chain stands in for the single unit";
+
+    // The dearer ad is shown first; its refill starts again from the unit that showed.
+    ASSERT_TRUE(wrapper.IsInterstitialReady());
+    wrapper.ShowInterstitial(InterstitialSource::InLevel);
+    Frames(1);
+    ASSERT_TRUE(screen.IsPlaying());
+    EXPECT_EQ(events->Record("OnInterstitialShownEvent")["adUnitId"], "high");
+    const Json loaded = events->Record("OnInterstitialLoadedEvent");
+    EXPECT_EQ(loaded["adUnitName"], "postbid_interstitial_adunit_b");
+    EXPECT_DOUBLE_EQ(loaded["floorMultiplier"].get<double>(), 1) << "the floor it loaded at";
+    EXPECT_DOUBLE_EQ(loaded["previousECPM"].get<double>(), 10);
+    EXPECT_DOUBLE_EQ(loaded["floorECPM"].get<double>(), 10);
+    EXPECT_DOUBLE_EQ(loaded["eCPM"].get<double>(), 11);
+    screen.Close();
+    ASSERT_TRUE(RunUntil([&] { return network->IsReady(AdFormat::Interstitial, "high"); }, 20));
+    Frames(2);
+    EXPECT_THAT(floorsApplied(), testing::ElementsAre("12.50$", "10.00$"));
+    EXPECT_TRUE(network->IsReady(AdFormat::Interstitial, "low")) << "the first unit kept its ad";
+
+    // The next run starts the second unit where this one left it.
+    Restart();
+    VNAdvertisementManager& next = Start(settings, kChainRemote, kChainWrapper);
+    EXPECT_DOUBLE_EQ(next.PostBid(AdFormat::Interstitial)->GetUnit("high")->FloorMultiplier, 1.25);
+    ASSERT_TRUE(RunUntil([&] { return network->IsReady(AdFormat::Interstitial, "high"); }, 20));
+    Frames(2);
+    EXPECT_THAT(floorsApplied(), testing::ElementsAre("12.50$", "10.00$"));
+    log.TakeWarnings();
+}
+
+TEST_F(AdWrapperTest, EachStepOfAnAdGoesOutAsOneRecordWithTheFieldsOfItsKind) {
+    LocalAdNetworkSettings settings = Filling();
+    settings.ecpms = {{"inter", 6.5}, {"strip", 0.5}};
+    VNAdvertisementManager& wrapper = Start(settings);
+    log.TakeWarnings();
+    ASSERT_TRUE(RunUntil([&] { return wrapper.IsInterstitialReady(); }));
+    const Json loaded = events->Record("OnInterstitialLoadedEvent");
+    EXPECT_DOUBLE_EQ(loaded["eCPM"].get<double>(), 6.5);
+    EXPECT_TRUE(loaded["revenue"].is_null());
+    EXPECT_TRUE(loaded["floorMultiplier"].is_null()) << "written, as null, without a chain";
+    EXPECT_FALSE(loaded.contains("isRewardedReplacement")) << "left out when it is no replacement";
+    EXPECT_EQ(loaded["adFormat"], "Fullscreen");
+
+    wrapper.ShowInterstitial(InterstitialSource::InLevel);
+    Frames(1);
+    Seconds(2.5);
+    screen.Close();
+    Frames(1);
+    const Json dismissed = events->Record("OnInterstitialDismissedEvent");
+    EXPECT_NEAR(dismissed["displayDurationMs"].get<double>(), 2500, 50);
+    EXPECT_DOUBLE_EQ(dismissed["revenue"].get<double>(), 0.0065);
+    EXPECT_TRUE(dismissed["eCPM"].is_null());
+    EXPECT_EQ(dismissed["recentInterstitialEcpms"], Json::array({6.5}));
+
+    wrapper.LoadBanner(true);
+    ASSERT_TRUE(RunUntil([&] { return !events->Record("OnAdLoadedEvent").is_null(); }));
+    const Json banner = events->Record("OnAdLoadedEvent");
+    EXPECT_DOUBLE_EQ(banner["revenue"].get<double>(), 0.0005);
+    EXPECT_TRUE(banner["eCPM"].is_null());
+    EXPECT_FALSE(banner.contains("recentInterstitialEcpms")) << "a banner's record has no eCPM windows";
 }
 
 TEST_F(AdWrapperTest, AHundredAdsWithRandomFillsEachEndOnce) {

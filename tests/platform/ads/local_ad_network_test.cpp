@@ -1,9 +1,11 @@
 #include "platform/ads/local_ad_network.h"
 
+#include <cstdio>
 #include <mutex>
 #include <thread>
 
 #include "engine/core/format.h"
+#include "engine/core/numbers.h"
 #include "support/engine_test.h"
 
 namespace zarv {
@@ -90,6 +92,40 @@ TEST_F(LocalAdNetworkTest, TheSameSeedFillsTheSameRequestsAndEveryCallComesOnThe
     const auto fills = std::ranges::count_if(first, [](const std::string& call) { return call.starts_with("loaded"); });
     EXPECT_GT(fills, 2);
     EXPECT_LT(fills, 10);
+}
+
+TEST_F(LocalAdNetworkTest, AUnitWithAHigherFloorFillsLessOftenAndNeverBelowIt) {
+    const auto fills = [&](std::string_view floor) {
+        LocalAdNetworkSettings settings = Settings(1);
+        settings.ecpmSpread = 0.5;
+        LocalAdNetwork network(settings);
+        recorder.calls.clear();
+        Start(network);
+        int filled = 0;
+        for (int request = 0; request < 40; ++request) {
+            network.SetAdUnitExtraParameter(AdFormat::Interstitial, "rich", settings.floorParameter, floor);
+            network.Load(AdFormat::Interstitial, "rich");
+            Seconds(1.5);
+            if (network.IsReady(AdFormat::Interstitial, "rich")) {
+                ++filled;
+                network.Show(AdFormat::Interstitial, "rich", "");
+            }
+        }
+        for (const std::string& call : recorder.calls) {
+            double revenue = 0;
+            if (std::sscanf(call.c_str(), "loaded Interstitial rich %lf", &revenue) == 1) {
+                EXPECT_GE(revenue * 1000, ParseDouble(floor).value_or(0) - 0.001) << call;
+            }
+        }
+        return filled;
+    };
+    // Prices stray from 10 to 30 about the unit's 20.
+    const int none = fills("0"), low = fills("15.00"), high = fills("25.00");
+    EXPECT_EQ(none, 40);
+    EXPECT_LT(high, low);
+    EXPECT_LT(low, none);
+    EXPECT_GT(high, 0);
+    EXPECT_EQ(fills("31.00"), 0);
 }
 
 TEST_F(LocalAdNetworkTest, ARewardedVideoPaysBeforeItClosesOnlyWhenWatchedToItsEnd) {

@@ -16,6 +16,15 @@ TEST_F(LocalPublisher, TheAnalyticsFileIsRotatedAtItsLimitAcrossRuns) {
     EXPECT_THAT(dataFolder.Read("log.1"), testing::HasSubstr("first"));
 }
 
+TEST_F(LocalPublisher, AnAdEventsRecordIsWrittenAsAnObjectOfItsLine) {
+    LocalAnalyticsService service(dataFolder.Path() / "log");
+    service.SendAdEvent("OnInterstitialLoadedEvent", R"({"eCPM":6.5,"adUnitName":null})");
+    service.SendAdEvent("OnAdFailedEvent", "not json");
+    EXPECT_EQ(dataFolder.Read("log"),
+              "{\"event\":\"OnInterstitialLoadedEvent\",\"level\":-1,\"record\":{\"eCPM\":6.5,\"adUnitName\":null}}\n"
+              "{\"event\":\"OnAdFailedEvent\",\"level\":-1,\"record\":\"not json\"}\n");
+}
+
 TEST_F(LocalPublisher, AnUnwritableAnalyticsFileWarnsOnce) {
     dataFolder.Write("file", "");
     LocalAnalyticsService service(dataFolder.Path() / "file" / "log");

@@ -12,27 +12,27 @@ LtvManager& LtvManager::GetInstance() {
 }
 
 LtvManager::LtvManager()
-    : lifeTimeRevenue(EnginePrefs::GetFloat(kKeyLtv, 0)),
-      conversionValue(EnginePrefs::GetInt(kKeyCvHistory, -1)),
-      iapLifetimeRevenue(EnginePrefs::GetFloat(kIapKeyLtv, 0)),
+    : lifeTimeRevenue(EnginePrefs::GetFloat(KeyLtv, 0)),
+      conversionValue(EnginePrefs::GetInt(KeyCvHistory, -1)),
+      iapLifetimeRevenue(EnginePrefs::GetFloat(IapKeyLtv, 0)),
       isBuyer(iapLifetimeRevenue > 0) {}
 
 void LtvManager::UpdateRevenue(float revenue) {
     lifeTimeRevenue += revenue;
-    EnginePrefs::SetFloat(kKeyLtv, lifeTimeRevenue);
+    EnginePrefs::SetFloat(KeyLtv, lifeTimeRevenue);
     EnginePrefs::Save();
 }
 
 void LtvManager::UpdateConversionValue(int value) {
     conversionValue = value;
-    EnginePrefs::SetInt(kKeyCvHistory, value);
+    EnginePrefs::SetInt(KeyCvHistory, value);
     EnginePrefs::Save();
 }
 
 void LtvManager::UpdateIAPRevenue(float revenue) {
     isBuyer = true;
     iapLifetimeRevenue += revenue;
-    EnginePrefs::SetFloat(kIapKeyLtv, iapLifetimeRevenue);
+    EnginePrefs::SetFloat(IapKeyLtv, iapLifetimeRevenue);
     EnginePrefs::Save();
 }
 

@@ -10,9 +10,9 @@ namespace zarv {
 /// change saved at once.
 class LtvManager final {
 public:
-    static constexpr const char* kKeyLtv = "LtvManagerltv_storage_key";
-    static constexpr const char* kKeyCvHistory = "LtvManagercv_history";
-    static constexpr const char* kIapKeyLtv = "LtvManageriap_ltv_storage_key";
+    static constexpr const char* KeyLtv = "LtvManagerltv_storage_key";
+    static constexpr const char* KeyCvHistory = "LtvManagercv_history";
+    static constexpr const char* IapKeyLtv = "LtvManageriap_ltv_storage_key";
 
     /// Made on first use from what is stored.
     static LtvManager& GetInstance();

@@ -6,7 +6,6 @@
 #include "engine/scene/object.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/text.h"
-#include "game/app/ads/ltv_manager.h"
 #include "game/app/analytics/r_analytics.h"
 #include "game/app/events/game_events.h"
 #include "game/app/events/iap_shop_events.h"
@@ -14,6 +13,7 @@
 #include "game/economy/wallet/economy_manager.h"
 #include "game/framework/extensions/string_extensions.h"
 #include "game/persistence/repositories/r_data_iap.h"
+#include "platform/publisher/publisher_core.h"
 #include "platform/publisher/publisher_services.h"
 #include "platform/store/store_services.h"
 
@@ -44,7 +44,7 @@ bool GrantsDescribeGoods(const RProductData& product) {
 
 /// A sale counts toward what the player has paid, in the configured US price, once: when its goods are given.
 void CountTowardLifetimeRevenue(const RProductData& product) {
-    LtvManager::GetInstance().UpdateIAPRevenue(product.originalPrice);
+    PublisherCore::LogIapLtv(product.originalPrice);
 }
 
 }  // namespace
