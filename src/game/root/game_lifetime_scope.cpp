@@ -59,6 +59,9 @@
 #include "game/rewards/pass/rw_pass_services.h"
 #include "game/rewards/prize/rewarded_prize_system.h"
 #include "game/rewards/watchtv/rw_offer.h"
+// The reminder of the next timed offer asks the deals.
+#include "game/hud/notifications/offline_notifications.h"
+#include "game/shop/deals/offer_deal_manager.h"
 
 namespace zarv {
 
@@ -175,6 +178,12 @@ void GameLifetimeScope::Configure(ContainerBuilder& builder) {
         this, [](const std::string& network) { RewardedVideoEvents::OnReceivedReward.Invoke(network); });
     VNAdvertisementManager::OnVantorAdsRewardedVideoClosedEvent.Add(this,
                                                                     [] { RewardedVideoEvents::OnClosed.Invoke(); });
+    // The reminder of the next timed offer, below the deals, asks them when it opens.
+    *OfferOfflineNotification::timeUntilNextOffer = []() -> std::optional<double> {
+        const OfferDealManager* deals = FindInScenes<OfferDealManager>();
+        if (!deals) return std::nullopt;
+        return deals->GetTimeUntilNextOffer();
+    };
 }
 
 }  // namespace zarv
