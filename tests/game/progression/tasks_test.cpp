@@ -268,17 +268,21 @@ TEST_F(TasksTest, EachFinishedTaskGetsItsBannerInTurnAndATapOnItOpensThePanel) {
     EXPECT_FALSE(popup.Require<TaskCompletePopup>().IsTaskBeingProcessed());
 
     // One done while a banner shows goes after it, in the same run.
-    int opened = 0;
-    EventManager::HUD::OnTaskPanelViewOpened.Add(nullptr, [&opened] { ++opened; });
     Daily(2).CheatOnCompleted();
     Seconds(1);
     Weekly(1).CheatOnCompleted();
     EXPECT_EQ(name.GetText(), "1 DAYS");
-    banner.GetObject().Require<Button>().OnClick.Invoke();
-    EXPECT_EQ(opened, 1);
     Seconds(2.6 + 0.35 - 1 + 0.5);
     EXPECT_EQ(name.GetText(), TaskCompletePopup::BannerText(Weekly(1)));
-    EXPECT_TRUE(popup.Require<TaskCompletePopup>().IsTaskBeingProcessed());
+
+    // The panel that a tap opens shows every row, so the banner goes.
+    int opened = 0;
+    EventManager::HUD::OnTaskPanelViewOpened.Add(nullptr, [&opened] { ++opened; });
+    banner.GetObject().Require<Button>().OnClick.Invoke();
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(popup.Require<TaskCompletePopup>().IsTaskBeingProcessed());
+    Seconds(0.5);
+    EXPECT_TRUE(view.IsHidden());
 }
 
 }  // namespace

@@ -16,7 +16,17 @@ void TaskCompletePopup::OnCreate() {
     taskCompleteQueueCts = CancellationSource();
     EventManager::Task::OnTaskCompleted.Add(this, &TaskCompletePopup::EnqueueTask);
     if (button) button->OnClick.Add(this, &TaskCompletePopup::OpenPanel);
+    EventManager::HUD::OnTaskPanelViewOpened.Add(this, &TaskCompletePopup::OnTaskPanelViewOpened);
     view->HideInstantly();
+}
+
+void TaskCompletePopup::OnTaskPanelViewOpened() {
+    // The panel shows every finished task in its row, so the banners still to come have nothing more to say.
+    taskCompletedQueue.clear();
+    taskCompleteQueueCts.Cancel();
+    taskCompleteQueueCts = CancellationSource();
+    isTaskBeingProcessed = false;
+    view->Hide();
 }
 
 std::string TaskCompletePopup::BannerText(const TaskBase& task) {
@@ -56,6 +66,7 @@ void TaskCompletePopup::OpenPanel() {
 
 void TaskCompletePopup::Dispose() {
     EventManager::Task::OnTaskCompleted.RemoveAll(this);
+    EventManager::HUD::OnTaskPanelViewOpened.RemoveAll(this);
     taskCompleteQueueCts.Cancel();
     if (button) button->OnClick.RemoveAll(this);
 }

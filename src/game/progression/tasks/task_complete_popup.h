@@ -13,7 +13,7 @@
 namespace zarv {
 
 /// The banner that names each task the moment it is done, one after another in the order they were done; a tap on it
-/// opens the task panel.
+/// opens the task panel, which puts the banners away.
 class TaskCompletePopup : public RBehaviour {
 public:
     void Describe(Fields& fields) override;
@@ -29,6 +29,7 @@ public:
 private:
     Task<> ProcessNextTask(CancellationToken token);
     Task<> SetPopupAsync(Ref<TaskBase> task, CancellationToken token);
+    void OnTaskPanelViewOpened();
     void Dispose();
 
     Ref<UiView> view;
