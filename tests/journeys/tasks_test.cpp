@@ -56,11 +56,17 @@ TEST_F(TasksJourney, ThreeDaysAndAMondayOfTasks) {
     EXPECT_GT(MilestoneManager::GetCurrentMilestone()->currentStepCount + MilestoneManager::GetCurrentMilestoneIndex(),
               0);
 
-    // Opening the settings is a task of Saturday; the player leaves its reward for tomorrow.
+    // Opening the settings is a task of Saturday: its banner drops in, and a tap on it opens the tasks, where the
+    // player leaves its reward for tomorrow.
     Press("SettingsButton");
-    Press("Close");
     const TaskBase& panel = *Find(TaskManager::GetDailyTasks(), "OpenPanel");
     EXPECT_TRUE(panel.Progress().DidCompleted());
+    Press("Close");
+    ASSERT_TRUE(OnScreen("TASK COMPLETE!"));
+    EXPECT_EQ(OnScreen("TaskComplete/Banner/Task")->text, "OPEN THE SETTINGS PANEL");
+    Press("TaskComplete/Banner");
+    EXPECT_TRUE(OnScreen("WEEKLY"));
+    Press("Close");
     EXPECT_FALSE(panel.Progress().DidCollected());
     ASSERT_TRUE(OnScreen("TaskButton/Badge"));
     Press("TaskButton");

@@ -60,6 +60,9 @@
 #include "game/rewards/pass/rw_pass_services.h"
 #include "game/rewards/prize/rewarded_prize_system.h"
 #include "game/rewards/watchtv/rw_offer.h"
+// The reminder of the next timed offer asks the deals.
+#include "game/hud/notifications/offline_notifications.h"
+#include "game/shop/deals/offer_deal_manager.h"
 
 namespace zarv {
 
@@ -178,6 +181,12 @@ void GameLifetimeScope::Configure(ContainerBuilder& builder) {
                                                                     [] { RewardedVideoEvents::OnClosed.Invoke(); });
     // The publisher's start-up hook: purchases count toward the player's lifetime revenue through its adapter.
     VantorAdsLoad::FirstSceneLoading();
+    // The reminder of the next timed offer, below the deals, asks them when it opens.
+    *OfferOfflineNotification::timeUntilNextOffer = []() -> std::optional<double> {
+        const OfferDealManager* deals = FindInScenes<OfferDealManager>();
+        if (!deals) return std::nullopt;
+        return deals->GetTimeUntilNextOffer();
+    };
 }
 
 }  // namespace zarv

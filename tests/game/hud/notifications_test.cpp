@@ -1,5 +1,6 @@
 #include "engine/core/engine_prefs.h"
 #include "engine/core/json.h"
+#include "game/economy/economy_test.h"
 #include "game/hud/notifications/offline_notifications.h"
 #include "platform/notifications/local_notifications.h"
 #include "support/engine_test.h"
@@ -46,6 +47,53 @@ TEST_F(OfflineNotificationsTest, TheDailyReminderIsForEightTomorrowEvening) {
     EXPECT_EQ(DailyEntryOfflineNotification::GetTimeUntilNextDayEvening(), 25 * 3600);
     WallClock::UseVirtual(DateTime::Parse("2027-03-01 00:30:00"));
     EXPECT_EQ(DailyEntryOfflineNotification::GetTimeUntilNextDayEvening(), 43.5 * 3600);
+}
+
+/// The schedulers under their controller, on the shipped economy at a level of the test's own.
+class OfflineSchedulersTest : public EconomyTest {
+protected:
+    /// Level counted from 0.
+    void StartAt(int level) {
+        remote->Merge(R"({"offline_notification_enabled": true})", "test");
+        Get<RDataExperience>().SetLevel(std::make_shared<LevelData>(LevelData{.level = level}));
+        StartEconomy();
+        controller =
+            Spawn(
+                R"({"name": "Notifications", "components": {"OfflinePushNotificationController": {"manager": "Manager"}},
+            "children": [{"name": "Manager", "components": {"OfflineNotificationManager": {}}, "children": [
+                {"name": "Offer", "components": {"OfferOfflineNotification": {
+                    "offlineNotificationType": "OfferStarted", "title": "A new offer", "desc": "In the shop.", "icon": "x"}}}]}]})")
+                .Require<OfflinePushNotificationController>();
+    }
+
+    std::vector<OfflineNotificationTypes> Scheduled() const {
+        std::vector<OfflineNotificationTypes> types;
+        for (const auto& entry : controller->NotificationDataRecord().Notifications)
+            types.push_back(entry.NotificationType);
+        return types;
+    }
+
+    Ref<OfflinePushNotificationController> controller;
+};
+
+TEST_F(OfflineSchedulersTest, TheNextOfferIsAnnouncedFromLevelFiveOnceTheDealsCanSayWhen) {
+    std::optional<double> untilNext;
+    *OfferOfflineNotification::timeUntilNextOffer = [&untilNext] { return untilNext; };
+    StartAt(4);
+    Frames(3);
+    EXPECT_TRUE(Scheduled().empty());
+    untilNext = 3600;
+    Frames(2);
+    EXPECT_EQ(Scheduled(), std::vector{OfflineNotificationTypes::OfferStarted});
+    const int id = std::stoi(controller->NotificationDataRecord().Notifications[0].NotificationId);
+    EXPECT_EQ(LocalNotifications::Instance().Status(id), LocalNotificationStatus::Scheduled);
+}
+
+TEST_F(OfflineSchedulersTest, NoOfferIsAnnouncedBelowLevelFive) {
+    *OfferOfflineNotification::timeUntilNextOffer = [] { return std::optional(3600.0); };
+    StartAt(3);
+    Frames(3);
+    EXPECT_TRUE(Scheduled().empty());
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/ui/ui_view.h"
 #include "game/app/events/economy_events.h"
 #include "game/app/events/enemy_events.h"
 #include "game/app/events/hud_events.h"
@@ -7,6 +8,7 @@
 #include "game/app/events/task_events.h"
 #include "game/economy/economy_test.h"
 #include "game/progression/milestones/milestone_manager.h"
+#include "game/progression/tasks/task_complete_popup.h"
 #include "game/progression/tasks/task_manager.h"
 #include "game/progression/tasks/task_parse.h"
 
@@ -81,16 +83,19 @@ protected:
             {"task": "GainExp", "requirement": "100-Gain", "reward": "oops"},
             {"task": "BossHunt", "requirement": "two", "reward": "1-Currency-c_pearl"}]})";
 
-    void StartTasks(std::string_view definitions = kDefinitions) {
+    static constexpr std::string_view kCollection = R"([
+        {"task": {"name": "GainExp"}, "taskBackupJson": {"tasks": [{}, {"requirement": "4000-Gain", "reward": "3-Currency-c_pearl"}]}},
+        {"task": {"name": "BossHunt"}, "taskBackupJson": {"tasks": [{}]}}])";
+
+    void StartTasks(std::string_view definitions = kDefinitions, std::string_view collection = kCollection) {
         remote->Merge(fmt::format(R"({{"daily_weekly_tasks": {}}})", definitions), "test");
         StartEconomy();
-        tasks = Spawn(R"({"name": "Tasks", "components": {
-            "MilestoneManager": {"milestoneJson": {"milestones": [
-                {"totalStepCount": 2, "reward": "30-Currency-c_pearl", "description": "First"},
-                {"totalStepCount": 1, "reward": "5-Experience", "description": "Second"}]}},
-            "TaskManager": {"tasksCollection": {"tasksReferences": [
-                {"task": {"name": "GainExp"}, "taskBackupJson": {"tasks": [{}, {"requirement": "4000-Gain", "reward": "3-Currency-c_pearl"}]}},
-                {"task": {"name": "BossHunt"}, "taskBackupJson": {"tasks": [{}]}}]}}}})");
+        tasks = Spawn(fmt::format(R"({{"name": "Tasks", "components": {{
+            "MilestoneManager": {{"milestoneJson": {{"milestones": [
+                {{"totalStepCount": 2, "reward": "30-Currency-c_pearl", "description": "First"}},
+                {{"totalStepCount": 1, "reward": "5-Experience", "description": "Second"}}]}}}},
+            "TaskManager": {{"tasksCollection": {{"tasksReferences": {}}}}}}}}})",
+                                  collection));
         tasks->Require<MilestoneManager>().Construct(Get<RDataTaskMilestone>());
         tasks->Require<TaskManager>().Construct(Get<RDataTasks>());
     }
@@ -216,6 +221,68 @@ TEST_F(TasksTest, GainedExperienceCountsAcrossALevelUp) {
     ExperienceManager::Gain(3, true);
     EXPECT_GE(ExperienceManager::GetShowingLevel(), 2);
     EXPECT_EQ(Count(Weekly(1)), max - current + 8);
+}
+
+TEST_F(TasksTest, AListLeftOutIsEmptyAndAStandInThatNeverReadsIsGivenUp) {
+    StartTasks(
+        R"({"level": 1, "weeklyTasks": [{"task": "Exchanger", "requirement": "1", "reward": "1-Currency-c_pearl"}]})");
+    EXPECT_TRUE(TaskManager::GetDailyTasks().empty());
+    EXPECT_EQ(TaskManager::GetWeeklyTasks().size(), 1u);
+
+    // Every stand-in of the type is unreadable in one way or another: the draws end, and the task leaves the list.
+    RestartServices();
+    StartTasks(R"({"level": 1, "weeklyTasks": [{"task": "GainExp", "requirement": "x", "reward": "1-Currency-c_pearl"},
+                                               {"task": "Exchanger", "requirement": "2", "reward": "1-Currency-c_pearl"}]})",
+               R"([{"task": {"name": "GainExp"}, "taskBackupJson": {"tasks": [{},
+                   {"requirement": "nope", "reward": "1-Currency-c_pearl"}, {"requirement": "5-Level", "reward": "oops"}]}}])");
+    ASSERT_EQ(TaskManager::GetWeeklyTasks().size(), 1u);
+    EXPECT_EQ(Weekly(0).Name(), "Exchanger");
+    EXPECT_FALSE(log.TakeWarnings().empty());
+}
+
+TEST_F(TasksTest, EachFinishedTaskGetsItsBannerInTurnAndATapOnItOpensThePanel) {
+    StartTasks();
+    log.TakeWarnings();
+    Object& popup = Template("tasks/complete_popup").Instantiate();
+    Frames(2);
+    Transform& banner = *popup.GetTransform().FindChild("Banner");
+    const UiView& view = banner.GetObject().Require<UiView>();
+    const Text& name = banner.FindChild("Task")->GetObject().Require<Text>();
+    EXPECT_TRUE(view.IsHidden());
+
+    // Three in one frame; the type without a display entry says only its own line.
+    Daily(0).CheatOnCompleted();
+    Weekly(0).CheatOnCompleted();
+    Daily(1).CheatOnCompleted();
+    std::vector<std::string> shown;
+    for (int i = 0; i < 3; ++i) {
+        Seconds(0.5);
+        EXPECT_TRUE(view.IsShown());
+        shown.push_back(name.GetText());
+        Seconds(2.6 + 0.35 - 0.5);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"COLLECT 100<sprite name=c_pearl>", "SPEND 50<sprite name=c_pearl>",
+                                               "3 DIFFERENT FISH"}));
+    Seconds(0.5);
+    EXPECT_TRUE(view.IsHidden());
+    EXPECT_FALSE(popup.Require<TaskCompletePopup>().IsTaskBeingProcessed());
+
+    // One done while a banner shows goes after it, in the same run.
+    Daily(2).CheatOnCompleted();
+    Seconds(1);
+    Weekly(1).CheatOnCompleted();
+    EXPECT_EQ(name.GetText(), "1 DAYS");
+    Seconds(2.6 + 0.35 - 1 + 0.5);
+    EXPECT_EQ(name.GetText(), TaskCompletePopup::BannerText(Weekly(1)));
+
+    // The panel that a tap opens shows every row, so the banner goes.
+    int opened = 0;
+    EventManager::HUD::OnTaskPanelViewOpened.Add(nullptr, [&opened] { ++opened; });
+    banner.GetObject().Require<Button>().OnClick.Invoke();
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(popup.Require<TaskCompletePopup>().IsTaskBeingProcessed());
+    Seconds(0.5);
+    EXPECT_TRUE(view.IsHidden());
 }
 
 }  // namespace

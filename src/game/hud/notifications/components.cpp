@@ -9,7 +9,7 @@ void RegisterNotifications(Registry& registry) {
     registry.Add<OfflinePushNotificationController, OfflineNotificationManager, DailyTimeoutOfflineNotification>();
     registry.Add<DailyEntryOfflineNotification, FarmOfflineNotification, EnergyOfflineNotification>();
     registry.Add<BossReadyOfflineNotification, PearlCrabReadyOfflineNotification, ScheduledOfflineNotification>();
-    registry.Add<RuntimeEventOfflineNotification>();
+    registry.Add<RuntimeEventOfflineNotification, OfferOfflineNotification>();
 }
 
 }  // namespace zarv

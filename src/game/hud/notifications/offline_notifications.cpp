@@ -16,6 +16,8 @@ namespace zarv {
 namespace {
 
 constexpr int kTextVariants = 4;
+/// Offers are announced to players above this level.
+constexpr int kOfferLevel = 4;
 
 std::optional<int> IdOf(const OfflineNotificationDataDTO& entry) {
     return ParseInt(entry.NotificationId);
@@ -99,6 +101,10 @@ void OfflinePushNotificationController::SetTimedNotifications(const Notification
 
 void OfflinePushNotificationController::RemoveTimedNotification(OfflineNotificationTypes type) {
     if (enabled) notificationData.RemoveFromNotifications(type);
+}
+
+void OfflinePushNotificationController::ClearTimedNotifications() {
+    if (enabled) notificationData.ClearNotifications();
 }
 
 void OfflineNotificationBase::Describe(Fields& fields) {
@@ -195,6 +201,19 @@ void RuntimeEventOfflineNotification::OnStart() {
     SetNotification((next - DateTime::Now()).TotalSeconds());
 }
 
+void OfferOfflineNotification::TrySetNotification() {
+    if (ExperienceManager::GetShowingLevel() <= kOfferLevel) return;
+    Run(Init());
+}
+
+Task<> OfferOfflineNotification::Init() {
+    co_await Until([] { return *timeUntilNextOffer && (*timeUntilNextOffer)().has_value(); });
+    timeoutSeconds = *(*timeUntilNextOffer)();
+    ResetNotification();
+    // An offer already open has nothing to announce.
+    if (timeoutSeconds > 0) SetNotification(timeoutSeconds);
+}
+
 void FarmOfflineNotification::Describe(Fields& fields) {
     OfflineNotificationBase::Describe(fields);
     fields("prioratyFarmList", prioratyFarmList);
@@ -261,11 +280,11 @@ void SpawnerReadyOfflineNotification::OnStart() {
 }
 
 void SpawnerReadyOfflineNotification::OnPause(bool paused) {
-    if (paused) SetEnemyNotification();
+    if (paused) Leave();
 }
 
 void SpawnerReadyOfflineNotification::OnFocus(bool focused) {
-    if (!focused) SetEnemyNotification();
+    if (!focused) Leave();
 }
 
 void SpawnerReadyOfflineNotification::SetEnemyNotification() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,6 +77,8 @@ public:
 
     void SetTimedNotifications(const NotificationDetailsData& details);
     void RemoveTimedNotification(OfflineNotificationTypes type);
+    /// Cancels everything this game has scheduled.
+    void ClearTimedNotifications();
     const OfflineNotificationDTO& NotificationDataRecord() const { return notificationData; }
 
 private:
@@ -92,6 +96,8 @@ public:
 
     virtual void SetNotification(double seconds);
     virtual void ResetNotification();
+    void SetNotificationBase(double seconds) { SetNotification(seconds); }
+    void ResetNotificationBase() { ResetNotification(); }
     OfflineNotificationTypes Type() const { return offlineNotificationType; }
     void SetTexts(std::string newTitle, std::string newDesc, std::string newIcon);
 
@@ -179,11 +185,13 @@ public:
     void OnStart() override;
     void OnPause(bool paused) override;
     void OnFocus(bool focused) override;
-    void OnQuit() override { SetEnemyNotification(); }
+    void OnQuit() override { Leave(); }
 
 protected:
+    /// Walks the listed kinds, scheduling for each one whose spawner is short.
     void SetEnemyNotification();
     virtual const std::vector<EnemyType>& Kinds() const = 0;
+    virtual void Leave() { SetEnemyNotification(); }
 
 private:
     std::vector<Ref<SpawnerTimer>> spawnerTimers;
@@ -193,9 +201,11 @@ private:
 class BossReadyOfflineNotification : public SpawnerReadyOfflineNotification {
 public:
     void Describe(Fields& fields) override;
+    void SetBossNotification() { SetEnemyNotification(); }
 
 protected:
     const std::vector<EnemyType>& Kinds() const override { return bossTypes; }
+    void Leave() override { SetBossNotification(); }
 
 private:
     std::vector<EnemyType> bossTypes;
@@ -225,6 +235,22 @@ public:
 private:
     Ref<RuntimeEventSystem> runtimeEventSystem;
     bool isInjected = false;
+};
+
+/// The next timed offer, scheduled at each start from level 5 on, once the deals can say when it opens.
+class OfferOfflineNotification : public OfflineNotificationBase {
+public:
+    /// The seconds until the next offer; nothing while the deals are not there to ask. The deals, which come later in
+    /// the game's layers, are asked through it.
+    static inline Static<std::function<std::optional<double>()>> timeUntilNextOffer;
+
+    void OnStart() override { TrySetNotification(); }
+    void TrySetNotification();
+
+private:
+    Task<> Init();
+
+    double timeoutSeconds = 0;
 };
 
 /// A kind that another feature schedules through the manager, such as a repair that is under way.

@@ -121,11 +121,15 @@ void MailBoxManager::Claim(int id) {
     // Marked before it pays, so that nothing the payment sets off can claim it twice.
     data->MarkRewardAsClaimed(id);
     const std::vector<CurrencyAmount> rewards = mail->Rewards;
-    for (const CurrencyAmount& amount : rewards)
-        EconomyManager::IncreaseCurrency(amount.currencyType, amount.currencyValue, "mail_box");
+    ClaimRewards(rewards);
     EventManager::HUD::OnCurrencyGlobalInfo.Invoke(rewards, nullptr, RewardCollectedType::None, "");
     SendEventClaimNotification();
     RAnalytics::MailInfo::MailRewardCollected("reward");
+}
+
+void MailBoxManager::ClaimRewards(const std::vector<CurrencyAmount>& rewards) {
+    for (const CurrencyAmount& amount : rewards)
+        EconomyManager::IncreaseCurrency(amount.currencyType, amount.currencyValue, "mail_box");
 }
 
 bool MailBoxManager::ClaimControl() const {

@@ -78,6 +78,8 @@ public:
 
 private:
     void OnSendReward(const std::vector<CurrencyAmount>& rewards, const std::string& title);
+    /// Every amount of one mail into the wallet, in its order.
+    static void ClaimRewards(const std::vector<CurrencyAmount>& rewards);
     Task<> Init();
     void AddRow(const MailBoxData& mail);
 

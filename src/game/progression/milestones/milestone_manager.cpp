@@ -17,9 +17,18 @@ void MilestoneManager::Construct(RDataTaskMilestone& dataMilestone) {
     *state = {};
     state->data = dataMilestone;
     state->json = milestoneJson.text;
+    SubscribeToEvents();
+    Initialise();
+}
+
+void MilestoneManager::SubscribeToEvents() {
     EventManager::Task::OnTaskCompleted.Add(this, &MilestoneManager::OnTaskCompletedHandler);
     EventManager::Task::OnTasksCountdownFinished.Add(this, &MilestoneManager::OnTasksCountdownFinishedHandler);
-    Initialise();
+}
+
+void MilestoneManager::UnsubscribeToEvents() {
+    EventManager::Task::OnTaskCompleted.RemoveAll(this);
+    EventManager::Task::OnTasksCountdownFinished.RemoveAll(this);
 }
 
 void MilestoneManager::Initialise() {
@@ -62,7 +71,17 @@ MilestoneDetails* MilestoneManager::GetCurrentMilestone() {
 
 bool MilestoneManager::IsCurrentMilestoneComplete() {
     const MilestoneDetails* current = GetCurrentMilestone();
-    return current && current->currentStepCount >= current->totalStepCount;
+    return current && IsMilestoneComplete(*current);
+}
+
+bool MilestoneManager::IsMilestoneComplete(const MilestoneDetails& milestone) {
+    return milestone.currentStepCount >= milestone.totalStepCount;
+}
+
+void MilestoneManager::IncrementStepCount(MilestoneDetails& milestone) {
+    if (milestone.currentStepCount >= milestone.totalStepCount) return;
+    ++milestone.currentStepCount;
+    Save(milestone);
 }
 
 void MilestoneManager::Save(const MilestoneDetails& milestone) {
@@ -72,11 +91,8 @@ void MilestoneManager::Save(const MilestoneDetails& milestone) {
 void MilestoneManager::OnTaskCompletedHandler() {
     MilestoneDetails* current = GetCurrentMilestone();
     if (!current) return;
-    if (current->currentStepCount < current->totalStepCount) {
-        ++current->currentStepCount;
-        Save(*current);
-    }
-    if (IsCurrentMilestoneComplete()) {
+    IncrementStepCount(*current);
+    if (IsMilestoneComplete(*current)) {
         current->isCompleted = true;
         Save(*current);
         EventManager::Task::OnMilestoneCompleted.Invoke(*current);

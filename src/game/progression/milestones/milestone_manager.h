@@ -49,11 +49,13 @@ class MilestoneManager : public RBehaviour {
 public:
     void Describe(Fields& fields) override;
     void Construct(RDataTaskMilestone& dataMilestone);
+    void OnDestroy() override { UnsubscribeToEvents(); }
 
     static const std::vector<MilestoneDetails>& GetAllMilestones() { return state->milestones; }
     static MilestoneDetails* GetCurrentMilestone();
     static int GetCurrentMilestoneIndex() { return state->currentIndex; }
     static bool IsCurrentMilestoneComplete();
+    static bool IsMilestoneComplete(const MilestoneDetails& milestone);
     static bool Injected() { return state->injected; }
 
     /// Pays the current milestone and moves on; nothing when its reward does not read.
@@ -68,7 +70,10 @@ private:
         std::string json;
     };
 
+    void SubscribeToEvents();
+    void UnsubscribeToEvents();
     void OnTaskCompletedHandler();
+    static void IncrementStepCount(MilestoneDetails& milestone);
     void OnTasksCountdownFinishedHandler();
     static void Initialise();
     static void ProcessMilestones(std::vector<MilestoneDetails> milestones);

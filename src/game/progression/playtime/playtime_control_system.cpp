@@ -1,12 +1,14 @@
 #include "game/progression/playtime/playtime_control_system.h"
 
-#include "engine/core/date_time.h"
 #include "game/app/events/playtime_control_events.h"
 
 namespace zarv {
 namespace {
 
+namespace Playtime = EventManager::PlaytimeControl;
+
 constexpr std::string_view kDayForm = "yyyy-MM-dd";
+constexpr int kMonday = 1;
 
 }  // namespace
 
@@ -22,27 +24,55 @@ Task<> PlaytimeControlSystem::OnControlPlaytimeDayStreak() {
 }
 
 void PlaytimeControlSystem::ControlPlaytimeDayStreak() {
-    namespace Playtime = EventManager::PlaytimeControl;
-    RDataPlaytimeControl& data = *rDataPlaytimeControl;
-    const DateTime now = DateTime::Now();
-    const std::string today = now.ToString(kDayForm);
-    const std::optional<DateTime> last = DateTime::TryParseExact(data.GetPlaytimeDayValue(), kDayForm);
+    const std::optional<DateTime> last = TryGetLastLoginDate();
     if (!last) {
-        data.SetPlaytimeDayValue(today);
-        Playtime::OnControlPlaytimeDayStreak.Invoke();
+        SetInitialLoginData();
         return;
     }
-    const int days = static_cast<int>((now - *last).TotalDays());
+    const int days = CalculateDaysDifference(*last);
+    // The same day, or a clock set back before the day recorded: nothing to tell until it passes.
     if (days <= 0) return;
-    data.SetPlaytimeDayValue(today);
-    if (days == 1) {
-        data.SetPlaytimeDayStreak(data.GetPlaytimeDayStreak() + 1);
-        Playtime::OnControlPlaytimeDayStreak.Invoke();
-    } else {
-        data.SetPlaytimeDayStreak(1);
-        Playtime::OnResetPlaytimeDayStreak.Invoke();
-    }
-    if (now.DayOfWeek() == 1) Playtime::OnControlPlaytimeWeekLogin.Invoke();
+    if (days == 1)
+        IncrementDayStreak();
+    else
+        ResetLoginStreak();
+    CheckMondayLogin();
+}
+
+std::optional<DateTime> PlaytimeControlSystem::TryGetLastLoginDate() const {
+    const std::string stored = rDataPlaytimeControl->GetPlaytimeDayValue();
+    if (stored.empty()) return std::nullopt;
+    return DateTime::TryParseExact(stored, kDayForm);
+}
+
+int PlaytimeControlSystem::CalculateDaysDifference(const DateTime& lastLoginDate) {
+    return static_cast<int>((DateTime::Now() - lastLoginDate).TotalDays());
+}
+
+void PlaytimeControlSystem::SetInitialLoginData() {
+    // The first day is a day played, but no streak yet and no week's login.
+    SetLoginData(DateTime::Now());
+    Playtime::OnControlPlaytimeDayStreak.Invoke();
+}
+
+void PlaytimeControlSystem::IncrementDayStreak() {
+    rDataPlaytimeControl->SetPlaytimeDayStreak(rDataPlaytimeControl->GetPlaytimeDayStreak() + 1);
+    SetLoginData(DateTime::Now());
+    Playtime::OnControlPlaytimeDayStreak.Invoke();
+}
+
+void PlaytimeControlSystem::ResetLoginStreak() {
+    rDataPlaytimeControl->SetPlaytimeDayStreak(1);
+    SetLoginData(DateTime::Now());
+    Playtime::OnResetPlaytimeDayStreak.Invoke();
+}
+
+void PlaytimeControlSystem::CheckMondayLogin() {
+    if (DateTime::Now().DayOfWeek() == kMonday) Playtime::OnControlPlaytimeWeekLogin.Invoke();
+}
+
+void PlaytimeControlSystem::SetLoginData(const DateTime& date) {
+    rDataPlaytimeControl->SetPlaytimeDayValue(date.ToString(kDayForm));
 }
 
 }  // namespace zarv

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/core/date_time.h"
 #include "game/framework/r_behaviour.h"
 #include "game/persistence/repositories/r_data_playtime_control.h"
 
@@ -11,8 +14,18 @@ public:
     void Construct(RDataPlaytimeControl& data);
     void ControlPlaytimeDayStreak();
 
+    /// The day last recorded; nothing when none is, or it does not read as a day.
+    std::optional<DateTime> TryGetLastLoginDate() const;
+    /// Whole calendar days from that day's midnight to now.
+    static int CalculateDaysDifference(const DateTime& lastLoginDate);
+
 private:
     Task<> OnControlPlaytimeDayStreak();
+    void SetInitialLoginData();
+    void IncrementDayStreak();
+    void ResetLoginStreak();
+    static void CheckMondayLogin();
+    void SetLoginData(const DateTime& date);
 
     Ref<RDataPlaytimeControl> rDataPlaytimeControl;
 };

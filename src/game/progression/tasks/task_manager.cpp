@@ -77,45 +77,32 @@ void TaskManager::Initialise() {
 void TaskManager::CreateTasks() {
     if (state->didTasksCreated || !state->remote) return;
     TaskRemote& remote = *state->remote;
-    const DateTime now = DateTime::Now();
-    const DateTime start = ConditionHelper::GetDateTime(remote.startDay);
-    const DateTime end = ConditionHelper::GetDateTime(remote.endDay);
-    const bool active = now >= start && now <= end;
-    if (ExperienceManager::GetShowingLevel() < remote.level) return;
-    TimeSpan remaining = end - now;
+    auto [active, remaining] = TaskExtensions::CanActivateTask(remote);
+    if (!TaskExtensions::CanCreateTask(remote)) return;
     if (!active) {
         const DateTime monday = MondayWindowStart();
         remote.startDay = ConditionHelper::FormatDate(monday);
         remote.endDay = ConditionHelper::FormatDate(monday.AddDays(7));
-        remaining = monday.AddDays(7) - now;
+        remaining = monday.AddDays(7) - DateTime::Now();
     }
-    state->daily.clear();
-    state->weekly.clear();
-    std::vector<TaskDetails> today;
-    for (const DailyTask& day : remote.dailyTasks)
-        if (static_cast<int>(day.day) == DateTime::Now().DayOfWeek())
-            today.insert(today.end(), day.tasks.begin(), day.tasks.end());
-    state->daily = Process(today);
-    state->weekly = Process(remote.weeklyTasks);
+    state->tasksDictionary = CreateDictionary();
+    TaskExtensions::ProcessDailyTasks(state->tasksDictionary, remote.dailyTasks, std::string(DailyTasks));
+    TaskExtensions::ProcessWeeklyTasks(state->tasksDictionary, remote.weeklyTasks, std::string(WeeklyTasks));
     state->didTasksCreated = true;
     state->remainingTime = remaining;
     remainingTimeCts = CancellationSource();
     Run(UpdateCountdown(remainingTimeCts.Token()));
 }
 
-TaskList TaskManager::Process(const std::vector<TaskDetails>& definitions) {
-    TaskList tasks;
-    for (const TaskDetails& details : definitions) {
-        std::shared_ptr<TaskBase> task = TaskExtensions::CreateTask(details.task);
-        if (!task) continue;
-        task->SetTask(details);
-        if (task->IsUsable()) tasks.push_back(std::move(task));
-    }
-    return tasks;
+TaskDictionary TaskManager::CreateDictionary() {
+    TaskDictionary dictionary;
+    dictionary[std::string(DailyTasks)];
+    dictionary[std::string(WeeklyTasks)];
+    return dictionary;
 }
 
 Task<> TaskManager::UpdateCountdown(CancellationToken token) {
-    const std::shared_ptr<RTasksListData> weekly = state->data->GetDailyData(std::string(WeeklyTasks));
+    const std::shared_ptr<RTasksListData> weekly = GetWeeklyData();
     if (!weekly->day.empty() &&
         ConditionHelper::GetDateTime(weekly->day) < ConditionHelper::GetDateTime(state->remote->startDay)) {
         co_await Delay(0.1, Clock::Scaled);
@@ -134,21 +121,52 @@ Task<> TaskManager::UpdateCountdown(CancellationToken token) {
 
 void TaskManager::SaveTasks() {
     if (!state->didTasksCreated || !state->data) return;
-    RDataTasks& data = *state->data;
-    data.SetDailyData(std::string(DailyTasks), Record(state->daily));
-    data.SetDailyData(std::string(WeeklyTasks), Record(state->weekly));
-    const std::vector<CurrencyAmount> daily = Pending(state->daily);
-    std::vector<CurrencyAmount> weekly = Pending(state->weekly);
+    SetDailyData(Record(GetDailyTasks()));
+    SetWeeklyData(Record(GetWeeklyTasks()));
+    const std::vector<CurrencyAmount> daily = Pending(GetDailyTasks());
+    std::vector<CurrencyAmount> weekly = Pending(GetWeeklyTasks());
     for (const MilestoneDetails& milestone : MilestoneManager::GetAllMilestones())
         if (milestone.isCompleted && !milestone.isClaimed && milestone.Reward.rewardType == TaskRewardType::Currency)
             weekly.push_back({milestone.Reward.currencyReward.currencyType, milestone.Reward.currencyReward.amount});
     // An empty list leaves the stored one: yesterday's rewards wait there for the new day's mail.
-    if (!daily.empty()) data.SetRewardData(std::string(DailyTasks), daily);
-    if (!weekly.empty()) data.SetRewardData(std::string(WeeklyTasks), weekly);
+    if (!daily.empty()) SetDailyRewardData(daily);
+    if (!weekly.empty()) SetWeeklyRewardData(weekly);
+}
+
+std::shared_ptr<RTasksListData> TaskManager::GetDailyData() {
+    return state->data->GetDailyData(std::string(DailyTasks));
+}
+
+std::shared_ptr<RTasksListData> TaskManager::GetWeeklyData() {
+    return state->data->GetDailyData(std::string(WeeklyTasks));
+}
+
+void TaskManager::SetDailyData(std::shared_ptr<RTasksListData> data) {
+    state->data->SetDailyData(std::string(DailyTasks), std::move(data));
+}
+
+void TaskManager::SetWeeklyData(std::shared_ptr<RTasksListData> data) {
+    state->data->SetDailyData(std::string(WeeklyTasks), std::move(data));
+}
+
+std::vector<CurrencyAmount> TaskManager::GetDailyRewardData() {
+    return state->data->GetRewardData(std::string(DailyTasks));
+}
+
+std::vector<CurrencyAmount> TaskManager::GetWeeklyRewardData() {
+    return state->data->GetRewardData(std::string(WeeklyTasks));
+}
+
+void TaskManager::SetDailyRewardData(const std::vector<CurrencyAmount>& rewards) {
+    state->data->SetRewardData(std::string(DailyTasks), rewards);
+}
+
+void TaskManager::SetWeeklyRewardData(const std::vector<CurrencyAmount>& rewards) {
+    state->data->SetRewardData(std::string(WeeklyTasks), rewards);
 }
 
 bool TaskManager::IsDaily(const TaskBase& task) {
-    return std::ranges::any_of(state->daily, [&task](const auto& daily) { return daily.get() == &task; });
+    return std::ranges::any_of(GetDailyTasks(), [&task](const auto& daily) { return daily.get() == &task; });
 }
 
 void TaskManager::ForgetPendingReward(const TaskBase& task) {
@@ -189,8 +207,8 @@ void TaskManager::Mail(std::string_view key, std::string_view title) {
 
 RTaskData TaskManager::GetRTaskDataWithID(const std::string& id) {
     if (!state->data) return {};
-    const std::shared_ptr<RTasksListData> daily = state->data->GetDailyData(std::string(DailyTasks));
-    const std::shared_ptr<RTasksListData> weekly = state->data->GetDailyData(std::string(WeeklyTasks));
+    const std::shared_ptr<RTasksListData> daily = GetDailyData();
+    const std::shared_ptr<RTasksListData> weekly = GetWeeklyData();
     if (ConditionHelper::IsToday(daily->day))
         for (const RTaskData& data : daily->tasksList)
             if (data.taskID == id) return data;
@@ -219,8 +237,8 @@ void TaskManager::ShowHintTask(EnemyType type) {
 
 void TaskManager::OnDestroy() {
     remainingTimeCts.Cancel();
-    for (const TaskList* list : {&state->daily, &state->weekly})
-        for (const auto& task : *list) task->Dispose();
+    for (const auto& [key, tasks] : state->tasksDictionary)
+        for (const auto& task : tasks) task->Dispose();
 }
 
 }  // namespace zarv

@@ -9,14 +9,12 @@
 #include "engine/core/static.h"
 #include "game/framework/r_behaviour.h"
 #include "game/persistence/repositories/r_data_tasks.h"
-#include "game/progression/tasks/task_base.h"
+#include "game/progression/tasks/task_types.h"
 #include "game/vocabulary/enemy_type.h"
 
 namespace zarv {
 
 class QuestAreaCollection;
-
-using TaskList = std::vector<std::shared_ptr<TaskBase>>;
 
 /// The player's daily tasks of today and weekly tasks of this window, built from the remote definitions once the
 /// player's level allows. It saves what every task reports, and mails the rewards left uncollected when a new play
@@ -36,10 +34,19 @@ public:
     static TimeSpan RemainingTime() { return state->remainingTime; }
     /// The shown level from which the tasks are made.
     static int OpenLevel() { return state->remote ? state->remote->level : 0; }
-    static const TaskList& GetDailyTasks() { return state->daily; }
-    static const TaskList& GetWeeklyTasks() { return state->weekly; }
+    static const TaskList& GetDailyTasks() { return state->tasksDictionary.find(DailyTasks)->second; }
+    static const TaskList& GetWeeklyTasks() { return state->tasksDictionary.find(WeeklyTasks)->second; }
 
     static void SaveTasks();
+    /// The saved lists, and the rewards of each that wait for the mail.
+    static std::shared_ptr<RTasksListData> GetDailyData();
+    static std::shared_ptr<RTasksListData> GetWeeklyData();
+    static void SetDailyData(std::shared_ptr<RTasksListData> data);
+    static void SetWeeklyData(std::shared_ptr<RTasksListData> data);
+    static std::vector<CurrencyAmount> GetDailyRewardData();
+    static std::vector<CurrencyAmount> GetWeeklyRewardData();
+    static void SetDailyRewardData(const std::vector<CurrencyAmount>& rewards);
+    static void SetWeeklyRewardData(const std::vector<CurrencyAmount>& rewards);
     static RTaskData GetRTaskDataWithID(const std::string& id);
     /// The saved stand-in when the index is 1 or more, else one drawn from entry 1 on; nothing when the type has
     /// fewer than two.
@@ -56,8 +63,7 @@ private:
         Ref<RDataTasks> data;
         std::shared_ptr<TasksCollection> collection;
         std::optional<TaskRemote> remote;
-        TaskList daily;
-        TaskList weekly;
+        TaskDictionary tasksDictionary = CreateDictionary();
         bool didTasksCreated = false;
         TimeSpan remainingTime{};
     };
@@ -68,7 +74,7 @@ private:
     void OnControlPlaytimeWeekLogin();
     void Mail(std::string_view key, std::string_view title);
     Task<> UpdateCountdown(CancellationToken token);
-    static TaskList Process(const std::vector<TaskDetails>& definitions);
+    static TaskDictionary CreateDictionary();
     static bool IsDaily(const TaskBase& task);
 
     static inline Static<State> state;

@@ -5,7 +5,6 @@
 #include "engine/core/format.h"
 #include "game/app/events/hud_events.h"
 #include "game/app/events/task_events.h"
-#include "game/app/widgets/info_text.h"
 #include "game/economy/experience/experience_manager.h"
 #include "game/progression/milestones/milestone_manager.h"
 #include "game/progression/tasks/task_parse.h"
@@ -32,18 +31,13 @@ std::string WholeNumber(double amount) {
     return FormatNumber(static_cast<std::int64_t>(amount + 1e-9));
 }
 
-template <class T>
-T* Child(const Object& row, std::string_view path) {
-    Transform* child = row.GetTransform().FindChild(path);
-    return child ? child->GetObject().Find<T>() : nullptr;
-}
-
 }  // namespace
 
 void TaskObject::Describe(Fields& fields) {
     fields("showButton", showButton)("completeButton", completeButton)("claimedMask", claimedMask);
     fields("taskBarFill", taskBarFill)("taskNameText", taskNameText)("taskRewardText", taskRewardText);
     fields("taskPriceText", taskPriceText)("barProgressText", barProgressText)("cheatButton", cheatButton);
+    fields("movement", movement);
 }
 
 void TaskObject::SetTask(const std::shared_ptr<TaskBase>& task) {
@@ -88,15 +82,47 @@ void TaskObject::SetTaskBar() {
 void TaskObject::SetState() {
     const std::shared_ptr<TaskBase> task = shown.lock();
     if (!task) return;
-    const bool collected = task->Progress().DidCollected();
-    const bool completed = task->Progress().DidCompleted();
-    const bool hint = !completed && !collected && task->ShowHint();
+    if (task->Progress().DidCollected())
+        SetClaimedGraphics();
+    else if (task->Progress().DidCompleted())
+        SetCompleteGraphics();
+    else
+        SetDefaultGraphics();
+    CheatControl();
+}
+
+void TaskObject::SetDefaultGraphics() {
+    const std::shared_ptr<TaskBase> task = shown.lock();
+    const bool hint = task && task->ShowHint();
     if (showButton) showButton->GetObject().SetActive(hint);
-    completeButton->GetObject().SetActive(!collected && !hint);
-    completeButton->SetInteractable(completed && !collected);
-    claimedMask->SetActive(collected);
+    completeButton->GetObject().SetActive(!hint);
+    completeButton->SetInteractable(false);
+    if (movement) movement->SetEnabled(false);
+    claimedMask->SetActive(false);
+}
+
+void TaskObject::SetCompleteGraphics() {
+    SetTaskBar();
+    if (showButton) showButton->GetObject().SetActive(false);
+    completeButton->GetObject().SetActive(true);
+    completeButton->SetInteractable(true);
+    if (movement) movement->SetEnabled(true);
+    claimedMask->SetActive(false);
+}
+
+void TaskObject::SetClaimedGraphics() {
+    if (showButton) showButton->GetObject().SetActive(false);
+    completeButton->SetInteractable(false);
+    completeButton->GetObject().SetActive(false);
+    if (movement) movement->SetEnabled(false);
+    claimedMask->SetActive(true);
+}
+
+void TaskObject::CheatControl() {
     // The debug button is offered only for a task that is still under way, and only where content turns it on.
-    if (cheatButton && (completed || collected)) cheatButton->GetObject().SetActive(false);
+    const std::shared_ptr<TaskBase> task = shown.lock();
+    if (cheatButton && task && (task->Progress().DidCompleted() || task->Progress().DidCollected()))
+        cheatButton->GetObject().SetActive(false);
 }
 
 void TaskObject::OnComplete() {
@@ -127,15 +153,26 @@ void TaskTabUI::Describe(Fields& fields) {
 
 void TaskTabUI::SetTasks(const TaskList& source, bool sort) {
     TaskList tasks = source;
-    if (sort) std::ranges::stable_sort(tasks, {}, [](const auto& task) { return SortGroup(*task); });
-    while (rows.size() < tasks.size())
-        rows.push_back(taskObjectPrefab.Instantiate(&scrollParent->GetTransform()).Require<TaskObject>());
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        rows[i]->GetObject().SetActive(i < tasks.size());
-        if (i < tasks.size()) rows[i]->SetTask(tasks[i]);
+    if (sort) SortTasks(tasks);
+    while (taskObjects.size() < tasks.size())
+        taskObjects.push_back(taskObjectPrefab.Instantiate(&scrollParent->GetTransform()).Require<TaskObject>());
+    ResetAllTasks();
+    for (std::size_t i = 0; i < tasks.size(); ++i) {
+        taskObjects[i]->GetObject().SetActive(true);
+        taskObjects[i]->SetTask(tasks[i]);
     }
     empty = tasks.empty();
     if (emptyNote) emptyNote->SetActive(empty);
+}
+
+void TaskTabUI::SortTasks(TaskList& tasks) {
+    std::ranges::stable_sort(tasks, {}, [](const auto& task) { return SortGroup(*task); });
+    sorted = true;
+}
+
+void TaskTabUI::ResetAllTasks() {
+    for (const Ref<TaskObject>& row : taskObjects)
+        if (row) row->GetObject().SetActive(false);
 }
 
 void TaskMainBarUI::Describe(Fields& fields) {
@@ -176,8 +213,9 @@ void TaskMainBarUI::OnUpdate() {
 
 void TaskPanelUI::Describe(Fields& fields) {
     fields("dailyButton", dailyButton)("weeklyButton", weeklyButton)("dailyTab", dailyTab)("weeklyTab", weeklyTab);
-    fields("mainBar", mainBar)("dailyHint", dailyHint)("weeklyHint", weeklyHint)("lockedNote", lockedNote);
-    fields("stepsButton", stepsButton)("stepsCloseButton", stepsCloseButton)("stepRewardPopup", stepRewardPopup);
+    fields("mainBar", mainBar)("daily", daily)("weekly", weekly)("lockedNote", lockedNote);
+    fields("mainBarButton", mainBarButton)("stepPopupCloseButton", stepPopupCloseButton);
+    fields("stepRewardPopup", stepRewardPopup);
 }
 
 void TaskPanelUI::Construct() {
@@ -197,11 +235,10 @@ void TaskPanelUI::Init() {
     mainBar->GetObject().SetActive(true);
     dailyButton->OnClick.Add(this, &TaskPanelUI::OpenDailyTab);
     weeklyButton->OnClick.Add(this, &TaskPanelUI::OpenWeeklyTab);
-    if (stepsButton) stepsButton->OnClick.Add(this, [this] { ShowSteps(true); });
-    if (stepsCloseButton) stepsCloseButton->OnClick.Add(this, [this] { ShowSteps(false); });
-    // A finished task says so at once, wherever the player is.
-    EventManager::Task::OnTaskCompleted.Add(
-        this, [](TaskBase& task) { InfoText::ShowInfo(fmt::format("Task done: {}", task.Description()), false); });
+    if (mainBarButton) mainBarButton->OnClick.Add(this, &TaskPanelUI::OpenStepRewardPopup);
+    if (stepPopupCloseButton) stepPopupCloseButton->OnClick.Add(this, &TaskPanelUI::CloseStepRewardPopup);
+    if (MilestoneManager* milestones = FindInScenes<MilestoneManager>(); milestones && stepRewardPopup)
+        stepRewardPopup->Init(*milestones);
     EventManager::Task::OnTaskCompleted.Add(this, [this] { UpdatePanels(false); });
     EventManager::Task::OnTaskRewardClaimed.Add(this, [this] { UpdatePanels(false); });
     // The view may stay switched on while hidden, so each opening is heard as well.
@@ -224,8 +261,8 @@ void TaskPanelUI::UpdatePanels(bool sort) {
     dailyTab->SetTasks(TaskManager::GetDailyTasks(), sort);
     weeklyTab->SetTasks(TaskManager::GetWeeklyTasks(), sort);
     mainBar->InitializeMainBar();
-    dailyHint->SetActive(IsAnyDailyTaskCompleted());
-    weeklyHint->SetActive(IsAnyWeeklyTaskCompleted());
+    daily->SetHint(IsAnyDailyTaskCompleted());
+    weekly->SetHint(IsAnyWeeklyTaskCompleted());
 }
 
 bool TaskPanelUI::IsAnyDailyTaskCompleted() {
@@ -244,19 +281,31 @@ void TaskPanelUI::OpenWeeklyTab() {
     OpenTab(false);
 }
 
-void TaskPanelUI::ShowSteps(bool shown) {
+void TaskPanelUI::OpenStepRewardPopup() {
     if (!stepRewardPopup) return;
-    stepRewardPopup->GetObject().SetActive(shown);
-    if (shown) stepRewardPopup->SetMilestones();
+    stepRewardPopup->GetObject().SetActive(true);
+    stepRewardPopup->SetMilestones();
+    if (stepPopupCloseButton) stepPopupCloseButton->GetObject().SetActive(true);
 }
 
-void TaskPanelUI::OpenTab(bool daily) {
-    ShowSteps(false);
-    dailyTab->GetObject().SetActive(daily);
-    weeklyTab->GetObject().SetActive(!daily);
+void TaskPanelUI::CloseStepRewardPopup() {
+    if (stepRewardPopup) stepRewardPopup->GetObject().SetActive(false);
+    if (stepPopupCloseButton) stepPopupCloseButton->GetObject().SetActive(false);
+}
+
+void TaskPanelUI::CloseAllTabs() {
+    dailyButton->SetInteractable(false);
+    weeklyButton->SetInteractable(false);
+    dailyTab->GetObject().SetActive(false);
+    weeklyTab->GetObject().SetActive(false);
+    CloseStepRewardPopup();
+}
+
+void TaskPanelUI::OpenTab(bool dailyChosen) {
+    CloseAllTabs();
+    (dailyChosen ? dailyTab->GetObject() : weeklyTab->GetObject()).SetActive(true);
     // The chosen tab's button stays pressed.
-    dailyButton->SetInteractable(!daily);
-    weeklyButton->SetInteractable(daily);
+    (dailyChosen ? weeklyButton : dailyButton)->SetInteractable(true);
 }
 
 void TaskPanelOpener::Describe(Fields& fields) {
@@ -292,32 +341,6 @@ void TaskPanelCloser::OnEnable() {
 
 void TaskPanelCloser::OnDisable() {
     if (Button* button = Find<Button>()) button->OnClick.RemoveAll(this);
-}
-
-void TaskRewardStepPopup::Describe(Fields& fields) {
-    fields("stepPrefab", stepPrefab)("steps", steps);
-}
-
-void TaskRewardStepPopup::SetMilestones() {
-    if (!MilestoneManager::Injected()) return;
-    const std::vector<MilestoneDetails>& milestones = MilestoneManager::GetAllMilestones();
-    while (rows.size() < milestones.size()) rows.push_back(stepPrefab.Instantiate(&steps->GetTransform()));
-    const int current = MilestoneManager::GetCurrentMilestoneIndex();
-    for (std::size_t i = 0; i < milestones.size(); ++i) {
-        const MilestoneDetails& milestone = milestones[i];
-        const Object& row = *rows[i];
-        const bool isCurrent = static_cast<int>(i) == current;
-        const int count = isCurrent ? milestone.currentStepCount : (milestone.isClaimed ? milestone.totalStepCount : 0);
-        if (Text* text = Child<Text>(row, "Description")) text->SetText(milestone.description);
-        if (Text* text = Child<Text>(row, "Reward"))
-            text->SetText(TaskRewardExtensions::ConvertRewardToText(milestone.Reward));
-        if (Text* text = Child<Text>(row, "Steps"))
-            text->SetText(fmt::format("{}/{}", count, milestone.totalStepCount));
-        if (Image* fill = Child<Image>(row, "Bar/Fill"))
-            fill->SetFillAmount(milestone.totalStepCount > 0 ? float(count) / milestone.totalStepCount : 0);
-        if (Transform* done = row.GetTransform().FindChild("Done")) done->GetObject().SetActive(milestone.isClaimed);
-        if (Transform* mark = row.GetTransform().FindChild("Current")) mark->GetObject().SetActive(isCurrent);
-    }
 }
 
 }  // namespace zarv

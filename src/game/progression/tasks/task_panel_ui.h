@@ -5,8 +5,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/app/widgets/manual_button_movement.h"
 #include "game/framework/r_behaviour.h"
 #include "game/progression/tasks/task_manager.h"
+#include "game/progression/tasks/task_reward_step_popup.h"
 
 namespace zarv {
 
@@ -17,11 +19,16 @@ public:
     void SetTask(const std::shared_ptr<TaskBase>& task);
     void OnDestroy() override;
 
-private:
     void SetTaskBar();
+    void SetDefaultGraphics();
+    void SetCompleteGraphics();
+    void SetClaimedGraphics();
+
+private:
     void SetState();
     void OnComplete();
     void ShowHint();
+    void CheatControl();
     void CheatActive();
 
     Ref<Button> showButton;
@@ -33,6 +40,8 @@ private:
     Ref<Text> taskPriceText;
     Ref<Text> barProgressText;
     Ref<Button> cheatButton;
+    /// Bobs the claim button while the reward waits.
+    Ref<ButtonMovement> movement;
     std::weak_ptr<TaskBase> shown;
 };
 
@@ -41,14 +50,34 @@ class TaskTabUI : public RBehaviour {
 public:
     void Describe(Fields& fields) override;
     void SetTasks(const TaskList& tasks, bool sort);
+    /// Claimable first, then those under way, then those collected; each group keeps its order.
+    void SortTasks(TaskList& tasks);
+    void ResetAllTasks();
     bool IsEmpty() const { return empty; }
 
 private:
     Template taskObjectPrefab;
     Ref<RectTransform> scrollParent;
     Ref<Object> emptyNote;
-    std::vector<Ref<TaskObject>> rows;
+    std::vector<Ref<TaskObject>> taskObjects;
+    bool sorted = false;
     bool empty = true;
+};
+
+/// Today's tasks.
+class TaskDailyTabUI : public TaskTabUI {};
+
+/// The week's tasks.
+class TaskWeeklyTabUI : public TaskTabUI {};
+
+/// A tab's button, with its badge while one of its tasks waits to be claimed.
+class DailyWeeklyButton : public RBehaviour {
+public:
+    void Describe(Fields& fields) override { fields("hint", hint); }
+    void SetHint(bool shown) { hint->SetActive(shown); }
+
+private:
+    Ref<Object> hint;
 };
 
 /// The current milestone: its steps, the time left of the week, and its claim once full.
@@ -70,8 +99,6 @@ private:
     bool listening = false;
 };
 
-class TaskRewardStepPopup;
-
 /// The panel of daily and weekly tasks. It waits for the lists, and refreshes on every completion and claim.
 class TaskPanelUI : public RBehaviour {
 public:
@@ -89,18 +116,20 @@ private:
     void Init();
     void UpdatePanels(bool sort);
     void OpenTab(bool daily);
-    void ShowSteps(bool shown);
+    void CloseAllTabs();
+    void OpenStepRewardPopup();
+    void CloseStepRewardPopup();
 
     Ref<Button> dailyButton;
     Ref<Button> weeklyButton;
-    Ref<TaskTabUI> dailyTab;
-    Ref<TaskTabUI> weeklyTab;
+    Ref<TaskDailyTabUI> dailyTab;
+    Ref<TaskWeeklyTabUI> weeklyTab;
     Ref<TaskMainBarUI> mainBar;
-    Ref<Object> dailyHint;
-    Ref<Object> weeklyHint;
+    Ref<DailyWeeklyButton> daily;
+    Ref<DailyWeeklyButton> weekly;
     Ref<Object> lockedNote;
-    Ref<Button> stepsButton;
-    Ref<Button> stepsCloseButton;
+    Ref<Button> mainBarButton;
+    Ref<Button> stepPopupCloseButton;
     Ref<TaskRewardStepPopup> stepRewardPopup;
     bool initialized = false;
 };
@@ -123,19 +152,6 @@ class TaskPanelCloser : public RBehaviour {
 public:
     void OnEnable() override;
     void OnDisable() override;
-};
-
-/// The milestone steps, each with its reward; the current one is claimed here once full.
-class TaskRewardStepPopup : public RBehaviour {
-public:
-    void Describe(Fields& fields) override;
-    void SetMilestones();
-    void OnEnable() override { SetMilestones(); }
-
-private:
-    Template stepPrefab;
-    Ref<RectTransform> steps;
-    std::vector<Ref<Object>> rows;
 };
 
 }  // namespace zarv

@@ -37,6 +37,10 @@ std::string SpriteTag(std::string_view name) {
     return fmt::format("<sprite name={}>", name);
 }
 
+std::string Big(double amount) {
+    return ToCurrencyFormat(amount, 2, 1000);
+}
+
 }  // namespace
 
 double TaskReward::Amount() const {
@@ -96,26 +100,22 @@ std::optional<TaskReward> TaskRewardExtensions::UpdateRewardTo(std::string_view 
     const std::vector<std::string> parts = TaskParseExtensions::Split(text);
     if (parts.size() < 2) return std::nullopt;
     const std::optional<double> amount = TaskParseExtensions::TryParseRequirementAmount(parts);
-    const auto kind = TaskParseExtensions::TryParseKind<TaskRewardType>(parts);
+    const std::optional<TaskRewardType> kind = TaskParseExtensions::TryParseTaskRewardType(parts);
     if (!amount || !kind) return std::nullopt;
     TaskReward reward;
     reward.rewardType = *kind;
     switch (*kind) {
         case TaskRewardType::Currency: {
-            const std::optional<CurrencyType> currency = TaskParseExtensions::TryParseCurrencyType(parts, 2);
+            const std::optional<CurrencyReward> currency = ParseCurrencyReward(parts, *amount);
             if (!currency) return std::nullopt;
-            reward.currencyReward = {*currency, *amount};
+            reward.currencyReward = *currency;
             return reward;
         }
         case TaskRewardType::Experience: reward.experienceReward = {*amount}; return reward;
         case TaskRewardType::Upgrade: {
-            if (parts.size() < 4) return std::nullopt;
-            // A number that names no member would reach the stat system and its save.
-            const auto stat = TaskParseExtensions::TryParseMember<StatName>(parts[2], LetterCase::Ignore);
-            const auto calculation =
-                TaskParseExtensions::TryParseMember<StatCalculationType>(parts[3], LetterCase::Ignore);
-            if (!stat || !calculation) return std::nullopt;
-            reward.upgradeReward = {*stat, *calculation, *amount};
+            const std::optional<UpgradeReward> upgrade = ParseUpgradeReward(parts, *amount);
+            if (!upgrade) return std::nullopt;
+            reward.upgradeReward = *upgrade;
             return reward;
         }
         case TaskRewardType::None: break;
@@ -123,44 +123,89 @@ std::optional<TaskReward> TaskRewardExtensions::UpdateRewardTo(std::string_view 
     return std::nullopt;
 }
 
+std::optional<CurrencyReward> TaskRewardExtensions::ParseCurrencyReward(const std::vector<std::string>& parts,
+                                                                        double amount) {
+    const std::optional<CurrencyType> currency = TaskParseExtensions::TryParseCurrencyType(parts, 2);
+    if (!currency) return std::nullopt;
+    return CurrencyReward{*currency, amount};
+}
+
+std::optional<UpgradeReward> TaskRewardExtensions::ParseUpgradeReward(const std::vector<std::string>& parts,
+                                                                      double amount) {
+    if (parts.size() < 4) return std::nullopt;
+    // A number that names no member would reach the stat system and its save.
+    const auto stat = TaskParseExtensions::TryParseMember<StatName>(parts[2], LetterCase::Ignore);
+    const auto calculation = TaskParseExtensions::TryParseMember<StatCalculationType>(parts[3], LetterCase::Ignore);
+    if (!stat || !calculation) return std::nullopt;
+    return UpgradeReward{*stat, *calculation, amount};
+}
+
 std::string TaskRewardExtensions::ConvertRewardToText(const TaskReward& reward) {
-    const std::string amount = ToCurrencyFormat(reward.Amount(), 2, 1000);
     switch (reward.rewardType) {
-        case TaskRewardType::Currency:
-            return fmt::format("<color={}>+{}</color>{}", kGreenTag, amount,
-                               SpriteTag(EnumName(reward.currencyReward.currencyType)));
-        case TaskRewardType::Experience:
-            return fmt::format("<color={}>+{}</color>{}", kGreenTag, amount, SpriteTag("mq_experience"));
-        case TaskRewardType::Upgrade:
-            return fmt::format("<color={}>{}{}</color> {}", kGreenTag,
-                               UpgradePrefix(reward.upgradeReward.calculationType), amount,
-                               StatTitle(reward.upgradeReward.statName));
+        case TaskRewardType::Currency: return ForCurrency(reward.currencyReward);
+        case TaskRewardType::Experience: return ForExperience(reward.experienceReward);
+        case TaskRewardType::Upgrade: return ForUpgrade(reward.upgradeReward);
         case TaskRewardType::None: break;
     }
     return "(null)";
 }
 
+std::string TaskRewardExtensions::ForCurrency(const CurrencyReward& reward) {
+    return fmt::format("<color={}>+{}</color>{}", kGreenTag, Big(reward.amount),
+                       SpriteTag(EnumName(reward.currencyType)));
+}
+
+std::string TaskRewardExtensions::ForExperience(const ExperienceReward& reward) {
+    return fmt::format("<color={}>+{}</color>{}", kGreenTag, Big(reward.amount), SpriteTag("mq_experience"));
+}
+
+std::string TaskRewardExtensions::ForUpgrade(const UpgradeReward& reward) {
+    return fmt::format("<color={}>{}{}</color> {}", kGreenTag, UpgradePrefix(reward.calculationType),
+                       Big(reward.amount), StatTitle(reward.statName));
+}
+
 std::string TaskRewardExtensions::GetRewardAmount(const TaskReward& reward) {
-    const std::string amount = ToCurrencyFormat(reward.Amount(), 2, 1000);
     switch (reward.rewardType) {
-        case TaskRewardType::Currency:
-        case TaskRewardType::Experience: return fmt::format("<color={}>{}</color>", kWhiteTag, amount);
-        case TaskRewardType::Upgrade:
-            return fmt::format("<color={}>{}{}</color>", kWhiteTag, UpgradePrefix(reward.upgradeReward.calculationType),
-                               amount);
+        case TaskRewardType::Currency: return GetCurrencyAmount(reward.currencyReward);
+        case TaskRewardType::Experience: return GetExperienceAmount(reward.experienceReward);
+        case TaskRewardType::Upgrade: return GetUpgradeAmount(reward.upgradeReward);
         case TaskRewardType::None: break;
     }
     return "";
 }
 
+std::string TaskRewardExtensions::GetCurrencyAmount(const CurrencyReward& reward) {
+    return fmt::format("<color={}>{}</color>", kWhiteTag, Big(reward.amount));
+}
+
+std::string TaskRewardExtensions::GetExperienceAmount(const ExperienceReward& reward) {
+    return fmt::format("<color={}>{}</color>", kWhiteTag, Big(reward.amount));
+}
+
+std::string TaskRewardExtensions::GetUpgradeAmount(const UpgradeReward& reward) {
+    return fmt::format("<color={}>{}{}</color>", kWhiteTag, UpgradePrefix(reward.calculationType), Big(reward.amount));
+}
+
 std::string TaskRewardExtensions::GetRewardIcon(const TaskReward& reward) {
     switch (reward.rewardType) {
-        case TaskRewardType::Currency: return SpriteTag(EnumName(reward.currencyReward.currencyType));
-        case TaskRewardType::Experience: return SpriteTag("mq_experience");
-        case TaskRewardType::Upgrade: return StatTitle(reward.upgradeReward.statName);
+        case TaskRewardType::Currency: return GetCurrencyIcon(reward.currencyReward);
+        case TaskRewardType::Experience: return GetExperienceIcon(reward.experienceReward);
+        case TaskRewardType::Upgrade: return GetUpgradeIcon(reward.upgradeReward);
         case TaskRewardType::None: break;
     }
     return "";
+}
+
+std::string TaskRewardExtensions::GetCurrencyIcon(const CurrencyReward& reward) {
+    return SpriteTag(EnumName(reward.currencyType));
+}
+
+std::string TaskRewardExtensions::GetExperienceIcon(const ExperienceReward&) {
+    return SpriteTag("mq_experience");
+}
+
+std::string TaskRewardExtensions::GetUpgradeIcon(const UpgradeReward& reward) {
+    return StatTitle(reward.statName);
 }
 
 std::vector<CurrencyAmount> TaskRewardExtensions::GetRewards(const TaskReward& reward) {

@@ -27,12 +27,14 @@
 #include "game/economy/wallet/economy_manager.h"
 #include "game/enemies/core/enemy_collection.h"
 #include "game/framework/extensions/currency_format.h"
+#include "game/progression/conditions/condition_helper.h"
 #include "game/progression/tasks/task_parse.h"
 
 namespace zarv {
 namespace {
 
 using Parse = TaskParseExtensions;
+using Conditions::ConditionHelper;
 
 std::string Plain(double amount) {
     return FormatNumber(amount);
@@ -41,74 +43,114 @@ std::string Big(double amount) {
     return ToCurrencyFormat(amount, 2, 1000);
 }
 
-/// Amount-kind, where the kind is one of E's members.
-template <NamedEnum E>
-std::optional<std::pair<double, E>> AmountAndKind(const std::string& requirement,
-                                                  std::vector<std::string>* parts = nullptr) {
+/// Amount-kind, the kind read by the type's own parse.
+template <class Kind>
+using KindParse = std::optional<Kind> (*)(const std::vector<std::string>&);
+
+template <class Kind>
+std::optional<std::pair<double, Kind>> AmountAndKind(const std::string& requirement, KindParse<Kind> parseKind,
+                                                     std::vector<std::string>* parts = nullptr) {
     std::vector<std::string> split = Parse::Split(requirement);
     const std::optional<double> amount = Parse::TryParseRequirementAmount(split);
-    const std::optional<E> kind = Parse::TryParseKind<E>(split);
+    const std::optional<Kind> kind = parseKind(split);
     if (parts) *parts = split;
     if (!amount || !kind) return std::nullopt;
     return std::pair(*amount, *kind);
 }
 
-/// A task that asks for an amount and one of E's members, each member described by its own form.
-template <NamedEnum E, std::size_t Forms>
-class KindTask : public TaskOf<> {
-public:
-    explicit KindTask(const std::array<std::string_view, Forms>& forms) : forms(forms) {}
-    std::string Description() const override {
-        return fmt::format(fmt::runtime(forms.at(std::size_t(kind))), Plain(progress.RequirementAmount()));
-    }
-
-protected:
-    bool ReadRequirement(const std::string& requirement) override {
-        const auto read = AmountAndKind<E>(requirement);
-        if (!read) return false;
-        progress.SetRequirementAmount(read->first);
-        kind = read->second;
-        return true;
-    }
-
-    E kind{};
-
-private:
-    std::array<std::string_view, Forms> forms;
-};
-
 /// A task that asks for a count alone and adds one for each time its event is raised.
-template <auto& TheEvent>
-class CountTask : public TaskOf<> {
+template <auto& TheEvent, class ProgressType>
+class CountTask : public TaskOf<ProgressType> {
 public:
     explicit CountTask(std::string form) : form(std::move(form)) {}
     std::string Description() const override {
-        return fmt::format(fmt::runtime(form), Plain(progress.RequirementAmount()));
+        return fmt::format(fmt::runtime(form), Plain(this->progress.RequirementAmount()));
     }
 
 protected:
     bool ReadRequirement(const std::string& requirement) override {
         const std::optional<double> amount = Parse::TryParseRequirementAmount({requirement});
         if (!amount) return false;
-        progress.SetRequirementAmount(*amount);
+        this->progress.SetRequirementAmount(*amount);
         return true;
     }
     void SubscribeEvents() override {
-        Listen(TheEvent, [this] { UpdateProgress(1); });
+        this->Listen(TheEvent, [this] { this->UpdateProgress(1); });
     }
 
 private:
     std::string form;
 };
 
-class BotTask : public KindTask<BotTaskType, 3> {
+/// Counts what the wallet gains of one currency, or what it loses: the difference from the last look, so that
+/// movement the other way never lowers progress.
+template <class ProgressType>
+class WalletTask : public TaskOf<ProgressType> {
 public:
-    BotTask()
-        : KindTask({"HUNTERS COLLECT {} FISH", "GATHERER CARRY {} CAPACITY", "MAKE {} HUNTER OR GATHERER UPGRADES"}) {}
+    explicit WalletTask(bool spending) : spending(spending) {}
+    std::string Description() const override {
+        return fmt::format("{} {}<sprite name={}>", spending ? "SPEND" : "COLLECT",
+                           Big(this->progress.RequirementAmount()), EnumName(this->progress.targetCurrencyType));
+    }
 
 protected:
+    bool ReadRequirement(const std::string& requirement) override {
+        const std::vector<std::string> parts = Parse::Split(requirement);
+        const std::optional<double> amount = Parse::TryParseRequirementAmount(parts);
+        const std::optional<CurrencyType> currency = Parse::TryParseCurrencyType(parts, 1);
+        if (!amount || !currency) return false;
+        this->progress.SetRequirementAmount(*amount);
+        this->progress.targetCurrencyType = *currency;
+        this->progress.currentCurrency = EconomyManager::GetCurrencyAmount(*currency);
+        return true;
+    }
     void SubscribeEvents() override {
-        switch (kind) {
+        this->Listen(EventManager::Economy::OnCurrencyIncreased,
+                     [this](CurrencyType type) { OnCurrencyChanged(type, false); });
+        this->Listen(EventManager::Economy::OnCurrencyDecreased,
+                     [this](CurrencyType type) { OnCurrencyChanged(type, true); });
+    }
+
+private:
+    void OnCurrencyChanged(CurrencyType type, bool decreased) {
+        ProgressType& wallet = this->progress;
+        if (wallet.DidCompleted()) return;
+        const double now = EconomyManager::GetCurrencyAmount(wallet.targetCurrencyType);
+        const double step = spending ? wallet.currentCurrency - now : now - wallet.currentCurrency;
+        wallet.currentCurrency = now;
+        // A wallet set outright (a deposit) may move the wrong way under the counted event: that is no step.
+        if (type == wallet.targetCurrencyType && decreased == spending && step > 0) this->UpdateProgress(step);
+    }
+
+    bool spending;
+};
+
+}  // namespace
+
+class BotTaskProgress : public TaskProgressBase {
+public:
+    BotTaskType botTaskType = BotTaskType::Hunter;
+};
+
+class BotTask : public TaskOf<BotTaskProgress> {
+public:
+    std::string Description() const override {
+        constexpr std::array<std::string_view, 3> forms = {"HUNTERS COLLECT {} FISH", "GATHERER CARRY {} CAPACITY",
+                                                           "MAKE {} HUNTER OR GATHERER UPGRADES"};
+        return fmt::format(fmt::runtime(forms.at(std::size_t(progress.botTaskType))),
+                           Plain(progress.RequirementAmount()));
+    }
+
+protected:
+    bool ReadRequirement(const std::string& requirement) override {
+        const auto read = AmountAndKind<BotTaskType>(requirement, &Parse::TryParseBotTaskType);
+        if (!read) return false;
+        progress.SetRequirementAmount(read->first);
+        progress.botTaskType = read->second;
+        return true;
+    }
+    void SubscribeEvents() override {
+        switch (progress.botTaskType) {
             case BotTaskType::Hunter:
                 Listen(EventManager::Bot::OnBotExecuteEnemy, [this] { UpdateProgress(1); });
                 break;
@@ -122,131 +164,136 @@ protected:
     }
 };
 
-/// Counts what the wallet gains of one currency, or what it loses: the difference from the last look, so that
-/// movement the other way never lowers progress.
-class WalletTask : public TaskOf<> {
+class CollectCurrencyProgress : public TaskProgressBase {
 public:
-    explicit WalletTask(bool spending) : spending(spending) {}
-    std::string Description() const override {
-        return fmt::format("{} {}<sprite name={}>", spending ? "SPEND" : "COLLECT", Big(progress.RequirementAmount()),
-                           EnumName(targetCurrencyType));
-    }
-
-protected:
-    bool ReadRequirement(const std::string& requirement) override {
-        const std::vector<std::string> parts = Parse::Split(requirement);
-        const std::optional<double> amount = Parse::TryParseRequirementAmount(parts);
-        const std::optional<CurrencyType> currency = Parse::TryParseCurrencyType(parts, 1);
-        if (!amount || !currency) return false;
-        progress.SetRequirementAmount(*amount);
-        targetCurrencyType = *currency;
-        currentCurrency = EconomyManager::GetCurrencyAmount(targetCurrencyType);
-        return true;
-    }
-    void SubscribeEvents() override {
-        Listen(EventManager::Economy::OnCurrencyIncreased, [this](CurrencyType type) { OnWallet(type, false); });
-        Listen(EventManager::Economy::OnCurrencyDecreased, [this](CurrencyType type) { OnWallet(type, true); });
-    }
-
-private:
-    void OnWallet(CurrencyType type, bool decreased) {
-        if (progress.DidCompleted()) return;
-        const double now = EconomyManager::GetCurrencyAmount(targetCurrencyType);
-        const double step = spending ? currentCurrency - now : now - currentCurrency;
-        currentCurrency = now;
-        // A wallet set outright (a deposit) may move the wrong way under the counted event: that is no step.
-        if (type == targetCurrencyType && decreased == spending && step > 0) UpdateProgress(step);
-    }
-
-    bool spending;
     CurrencyType targetCurrencyType{};
     double currentCurrency = 0;
 };
 
-class GainExperienceTask : public TaskOf<> {
+class SpendCurrencyProgress : public TaskProgressBase {
+public:
+    CurrencyType targetCurrencyType{};
+    double currentCurrency = 0;
+};
+
+class CollectCurrencyTask : public WalletTask<CollectCurrencyProgress> {
+public:
+    CollectCurrencyTask() : WalletTask(false) {}
+};
+
+class SpendCurrencyTask : public WalletTask<SpendCurrencyProgress> {
+public:
+    SpendCurrencyTask() : WalletTask(true) {}
+};
+
+class GainExperienceProgress : public TaskProgressBase {
+public:
+    double currentXP = 0;
+    GainXPTaskType gainXPTaskType = GainXPTaskType::Gain;
+};
+
+class GainExperienceTask : public TaskOf<GainExperienceProgress> {
 public:
     std::string Description() const override {
-        if (kind == GainXPTaskType::Gain) return fmt::format("GAIN {} XP", Big(progress.RequirementAmount()));
+        if (progress.gainXPTaskType == GainXPTaskType::Gain)
+            return fmt::format("GAIN {} XP", Big(progress.RequirementAmount()));
         return fmt::format("INCREASE YOUR LEVEL {} TIME", Plain(progress.RequirementAmount()));
     }
 
 protected:
     bool ReadRequirement(const std::string& requirement) override {
-        const auto read = AmountAndKind<GainXPTaskType>(requirement);
+        const auto read = AmountAndKind<GainXPTaskType>(requirement, &Parse::TryParseGainExpTaskType);
         if (!read) return false;
         progress.SetRequirementAmount(read->first);
-        kind = read->second;
-        currentXP = ExperienceManager::GetCurrentAndMaxExp().first;
+        progress.gainXPTaskType = read->second;
+        progress.currentXP = ExperienceManager::GetCurrentAndMaxExp().first;
         return true;
     }
     void SubscribeEvents() override {
-        if (kind == GainXPTaskType::Level) {
+        if (progress.gainXPTaskType == GainXPTaskType::Level) {
             Listen(EventManager::Player::OnLevelIncreased, [this] { UpdateProgress(1); });
             return;
         }
-        Listen(EventManager::Player::OnGainExperience, [this] {
-            if (progress.DidCompleted()) return;
-            const double now = ExperienceManager::GetCurrentAndMaxExp().first;
-            const double step = now - currentXP;
-            currentXP = now;
-            if (step > 0) UpdateProgress(step);
-        });
+        Listen(EventManager::Player::OnGainExperience, [this] { OnGainExperience(); });
         // The new level's experience starts again at nothing.
-        Listen(EventManager::Player::OnLevelIncreased, [this] { currentXP = 0; });
+        Listen(EventManager::Player::OnLevelIncreased, [this] { progress.currentXP = 0; });
     }
 
 private:
-    GainXPTaskType kind = GainXPTaskType::Gain;
-    double currentXP = 0;
+    void OnGainExperience() {
+        if (progress.DidCompleted()) return;
+        const double now = ExperienceManager::GetCurrentAndMaxExp().first;
+        const double step = now - progress.currentXP;
+        progress.currentXP = now;
+        if (step > 0) UpdateProgress(step);
+    }
 };
 
-class FarmTask : public TaskOf<> {
+class FarmProgress : public TaskProgressBase {
+public:
+    FarmTaskType farmTaskType = FarmTaskType::Upgrade;
+    CurrencyType targetCurrencyType{};
+};
+
+class FarmTask : public TaskOf<FarmProgress> {
 public:
     std::string Description() const override {
-        if (kind == FarmTaskType::Upgrade)
+        if (progress.farmTaskType == FarmTaskType::Upgrade)
             return fmt::format("UPGRADE ANY FARM {} TIMES", Plain(progress.RequirementAmount()));
         return fmt::format("COLLECT {}<sprite name={}>FROM THE FARMS", Big(progress.RequirementAmount()),
-                           EnumName(currency));
+                           EnumName(progress.targetCurrencyType));
     }
 
 protected:
     bool ReadRequirement(const std::string& requirement) override {
         std::vector<std::string> parts;
-        const auto read = AmountAndKind<FarmTaskType>(requirement, &parts);
+        const auto read = AmountAndKind<FarmTaskType>(requirement, &Parse::TryParseFarmTaskType, &parts);
         if (!read) return false;
         if (read->second == FarmTaskType::Collect) {
             const std::optional<CurrencyType> type = Parse::TryParseCurrencyType(parts, 2);
             if (!type) return false;
-            currency = *type;
+            progress.targetCurrencyType = *type;
         }
         progress.SetRequirementAmount(read->first);
-        kind = read->second;
+        progress.farmTaskType = read->second;
         return true;
     }
     void SubscribeEvents() override {
-        if (kind == FarmTaskType::Upgrade) {
+        if (progress.farmTaskType == FarmTaskType::Upgrade) {
             Listen(EventManager::Farm::OnFarmUpgrade, [this] { UpdateProgress(1); });
             return;
         }
         Listen(EventManager::Farm::OnFarmCollect, [this](CurrencyType type, double amount) {
-            if (type == currency) UpdateProgress(amount);
+            if (type == progress.targetCurrencyType) UpdateProgress(amount);
         });
     }
-
-private:
-    FarmTaskType kind = FarmTaskType::Upgrade;
-    CurrencyType currency{};
 };
 
-class UpgradeTask : public KindTask<UpgradeTaskType, 6> {
+class UpgradeTaskProgress : public TaskProgressBase {
 public:
-    UpgradeTask()
-        : KindTask({"{} UPGRADES FROM UPGRADE PANEL", "{} UPGRADES FROM BLACK MARKET", "{} UPGRADES FROM GREEN MARKET",
-                    "{} UPGRADES FROM DEEP MARKET", "{} UPGRADES FROM DEEP CONVERTER", "{} UPGRADES FROM SHOP"}) {}
+    UpgradeTaskType upgradeTaskType = UpgradeTaskType::Upgrade;
+};
+
+class UpgradeTask : public TaskOf<UpgradeTaskProgress> {
+public:
+    std::string Description() const override {
+        constexpr std::array<std::string_view, 6> forms = {
+            "{} UPGRADES FROM UPGRADE PANEL", "{} UPGRADES FROM BLACK MARKET",   "{} UPGRADES FROM GREEN MARKET",
+            "{} UPGRADES FROM DEEP MARKET",   "{} UPGRADES FROM DEEP CONVERTER", "{} UPGRADES FROM SHOP"};
+        return fmt::format(fmt::runtime(forms.at(std::size_t(progress.upgradeTaskType))),
+                           Plain(progress.RequirementAmount()));
+    }
 
 protected:
+    bool ReadRequirement(const std::string& requirement) override {
+        const auto read = AmountAndKind<UpgradeTaskType>(requirement, &Parse::TryParseUpgradeTaskType);
+        if (!read) return false;
+        progress.SetRequirementAmount(read->first);
+        progress.upgradeTaskType = read->second;
+        return true;
+    }
     void SubscribeEvents() override {
-        switch (kind) {
+        switch (progress.upgradeTaskType) {
             case UpgradeTaskType::Upgrade:
                 Listen(EventManager::Upgrade::OnUpgradeIncreased, [this] { UpdateProgress(1); });
                 break;
@@ -269,60 +316,67 @@ protected:
 private:
     bool Counts(BlackMarketUpgradeType type) const {
         const int value = static_cast<int>(type);
-        if (kind == UpgradeTaskType::BlackMarket) return value <= 10;
-        if (kind == UpgradeTaskType::GreenMarket) return value >= 11 && value <= 13;
+        if (progress.upgradeTaskType == UpgradeTaskType::BlackMarket) return value <= 10;
+        if (progress.upgradeTaskType == UpgradeTaskType::GreenMarket) return value >= 11 && value <= 13;
         return value >= 14 && value <= 18;
     }
 };
 
-class IAPTask : public TaskOf<> {
+class IAPProgress : public TaskProgressBase {
+public:
+    IAPTaskType iapTaskType = IAPTaskType::Purchase;
+};
+
+class IAPTask : public TaskOf<IAPProgress> {
 public:
     std::string Description() const override {
-        return kind == IAPTaskType::Subscribe ? "BUY SUBSCRIPTION" : fmt::format("MAKE {} PURCHASE", 1);
+        return progress.iapTaskType == IAPTaskType::Subscribe ? "BUY SUBSCRIPTION" : fmt::format("MAKE {} PURCHASE", 1);
     }
 
 protected:
     bool ReadRequirement(const std::string& requirement) override {
-        const std::optional<IAPTaskType> read = Parse::TryParseMember<IAPTaskType>(requirement);
+        const std::optional<IAPTaskType> read = Parse::TryParseIAPTaskType(requirement);
         if (!read) return false;
-        kind = *read;
+        progress.iapTaskType = *read;
         progress.SetRequirementAmount(1);
         return true;
     }
     void SubscribeEvents() override {
         Listen(EventManager::IAPShop::OnPurchase, [this](ProductType type, IAPNames) {
-            if (kind == IAPTaskType::Purchase || type == ProductType::Subscription) UpdateProgress(1);
+            if (progress.iapTaskType == IAPTaskType::Purchase || type == ProductType::Subscription) UpdateProgress(1);
         });
     }
-
-private:
-    IAPTaskType kind = IAPTaskType::Purchase;
 };
 
-class OpenPanelTask : public TaskOf<> {
+class OpenPanelProgress : public TaskProgressBase {
+public:
+    OpenPanelList openPanelList = OpenPanelList::None;
+};
+
+class OpenPanelTask : public TaskOf<OpenPanelProgress> {
 public:
     std::string Description() const override {
         constexpr std::string_view names[] = {
             "", "SUBSCRIBE PANEL", "UPGRADE PANEL", "SETTINGS PANEL", "EVENT PANEL", "MAILBOX PANEL", "STAT PANEL"};
-        return std::string(names[int(panel)]);
+        return std::string(names[int(progress.openPanelList)]);
     }
 
 protected:
     bool ReadRequirement(const std::string& requirement) override {
-        const std::optional<OpenPanelList> read = Parse::TryParseMember<OpenPanelList>(requirement);
+        const std::optional<OpenPanelList> read = Parse::TryParseOpenPanelTaskType(requirement);
         if (!read) return false;
-        panel = *read;
+        progress.openPanelList = *read;
         progress.SetRequirementAmount(1);
         // A panel that the player cannot open yet asks for a stand-in.
         const int level = ExperienceManager::GetShowingLevel();
-        if (panel == OpenPanelList::SubscribePanel) return level >= RemoteManager::GetSubscriptionOpenLevel();
-        if (panel == OpenPanelList::EventPanel || panel == OpenPanelList::MailBoxPanel)
+        if (*read == OpenPanelList::SubscribePanel) return level >= RemoteManager::GetSubscriptionOpenLevel();
+        if (*read == OpenPanelList::EventPanel || *read == OpenPanelList::MailBoxPanel)
             return level >= RemoteManager::GetRuntimeEventOpenLevel();
         return true;
     }
     void SubscribeEvents() override {
         auto count = [this] { UpdateProgress(1); };
-        switch (panel) {
+        switch (progress.openPanelList) {
             case OpenPanelList::SubscribePanel: Listen(EventManager::HUD::OnSubscribeViewOpened, count); break;
             case OpenPanelList::UpgradePanel: Listen(EventManager::HUD::OnUpgradeViewOpened, count); break;
             case OpenPanelList::SettingsPanel: Listen(EventManager::HUD::OnSettingsViewOpened, count); break;
@@ -332,12 +386,11 @@ protected:
             case OpenPanelList::None: break;
         }
     }
-
-private:
-    OpenPanelList panel = OpenPanelList::None;
 };
 
-class DailyEntryTask : public CountTask<EventManager::PlaytimeControl::OnControlPlaytimeDayStreak> {
+class DailyEntryProgress : public TaskProgressBase {};
+
+class DailyEntryTask : public CountTask<EventManager::PlaytimeControl::OnControlPlaytimeDayStreak, DailyEntryProgress> {
 public:
     DailyEntryTask() : CountTask("{} DAYS") {}
 
@@ -350,7 +403,9 @@ protected:
     }
 };
 
-class QuestCompleteTask : public CountTask<EventManager::Quest::OnQuestRemoved> {
+class QuestCompleteProgress : public TaskProgressBase {};
+
+class QuestCompleteTask : public CountTask<EventManager::Quest::OnQuestRemoved, QuestCompleteProgress> {
 public:
     QuestCompleteTask() : CountTask("{} TASK OR QUEST") {}
 
@@ -363,7 +418,9 @@ protected:
     }
 };
 
-class RuntimeEventTask : public CountTask<EventManager::Economy::OnCurrencyIncreased> {
+class RuntimeEventProgress : public TaskProgressBase {};
+
+class RuntimeEventTask : public CountTask<EventManager::Economy::OnCurrencyIncreased, RuntimeEventProgress> {
 public:
     RuntimeEventTask() : CountTask("{} EVENT FISH") {}
 
@@ -375,46 +432,107 @@ protected:
     }
 };
 
-class WatchRewardTask : public CountTask<EventManager::IAPShop::OnRewardCollect> {
+class WatchRewardProgress : public TaskProgressBase {};
+
+class WatchRewardTask : public CountTask<EventManager::IAPShop::OnRewardCollect, WatchRewardProgress> {
 public:
     WatchRewardTask() : CountTask("{} REWARD VIDEOS") {}
 };
 
-std::shared_ptr<TaskBase> Make(const std::string& name) {
-    using Factory = std::function<std::shared_ptr<TaskBase>()>;
-    static const std::map<std::string, Factory, std::less<>> map = {
-        {"CatchFish", [] { return std::make_shared<CatchFishTask>(); }},
-        {"GainExp", [] { return std::make_shared<GainExperienceTask>(); }},
-        {"OpenPanel", [] { return std::make_shared<OpenPanelTask>(); }},
-        {"QuestComplete", [] { return std::make_shared<QuestCompleteTask>(); }},
-        {"Farm", [] { return std::make_shared<FarmTask>(); }},
-        {"IAP", [] { return std::make_shared<IAPTask>(); }},
-        {"CollectCurrency", [] { return std::make_shared<WalletTask>(false); }},
-        {"SpendCurrency", [] { return std::make_shared<WalletTask>(true); }},
-        {"DailyEntry", [] { return std::make_shared<DailyEntryTask>(); }},
-        {"RuntimeEvent", [] { return std::make_shared<RuntimeEventTask>(); }},
-        {"WatchReward", [] { return std::make_shared<WatchRewardTask>(); }},
-        {"Playtime", [] { return std::make_shared<PlaytimeTask>(); }},
-        {"Upgrade", [] { return std::make_shared<UpgradeTask>(); }},
-        {"Exchanger",
-         [] { return std::make_shared<CountTask<EventManager::Exchanger::OnExchangerUpdate>>("{} TIMES"); }},
-        {"FreeCurrency",
-         [] { return std::make_shared<CountTask<EventManager::IAPShop::OnIAPShopFreeCurrencyCollected>>("{} TIMES"); }},
-        {"BossHunt", [] { return std::make_shared<CountTask<EventManager::BossHunt::OnBossDead>>("{} TIMES"); }},
-        {"Bot", [] { return std::make_shared<BotTask>(); }},
-    };
-    const auto found = map.find(name);
-    return found == map.end() ? nullptr : found->second();
+class ExchangerTaskProgress : public TaskProgressBase {};
+
+/// Trades made at the exchanger.
+class ExchangerTask : public CountTask<EventManager::Exchanger::OnExchangerUpdate, ExchangerTaskProgress> {
+public:
+    ExchangerTask() : CountTask("{} TIMES") {}
+};
+
+class FreeCurrencyProgress : public TaskProgressBase {};
+
+/// The shop's free items taken.
+class FreeCurrencyTask : public CountTask<EventManager::IAPShop::OnIAPShopFreeCurrencyCollected, FreeCurrencyProgress> {
+public:
+    FreeCurrencyTask() : CountTask("{} TIMES") {}
+};
+
+class BossHuntProgress : public TaskProgressBase {};
+
+/// Hunted bosses brought down.
+class BossHuntTask : public CountTask<EventManager::BossHunt::OnBossDead, BossHuntProgress> {
+public:
+    BossHuntTask() : CountTask("{} TIMES") {}
+};
+
+namespace {
+
+template <class T>
+TaskExtensions::Factory Maker() {
+    return [] { return std::make_shared<T>(); };
 }
 
 }  // namespace
 
+const std::map<std::string, TaskExtensions::Factory, std::less<>>& TaskExtensions::TaskTypeMap() {
+    static const std::map<std::string, Factory, std::less<>> map = {
+        {"CatchFish", Maker<CatchFishTask>()},
+        {"GainExp", Maker<GainExperienceTask>()},
+        {"OpenPanel", Maker<OpenPanelTask>()},
+        {"QuestComplete", Maker<QuestCompleteTask>()},
+        {"Farm", Maker<FarmTask>()},
+        {"IAP", Maker<IAPTask>()},
+        {"CollectCurrency", Maker<CollectCurrencyTask>()},
+        {"SpendCurrency", Maker<SpendCurrencyTask>()},
+        {"DailyEntry", Maker<DailyEntryTask>()},
+        {"RuntimeEvent", Maker<RuntimeEventTask>()},
+        {"WatchReward", Maker<WatchRewardTask>()},
+        {"Playtime", Maker<PlaytimeTask>()},
+        {"Upgrade", Maker<UpgradeTask>()},
+        {"Exchanger", Maker<ExchangerTask>()},
+        {"FreeCurrency", Maker<FreeCurrencyTask>()},
+        {"BossHunt", Maker<BossHuntTask>()},
+        {"Bot", Maker<BotTask>()},
+    };
+    return map;
+}
+
 std::shared_ptr<TaskBase> TaskExtensions::CreateTask(const std::string& name) {
-    return Make(name);
+    const auto& map = TaskTypeMap();
+    const auto found = map.find(name);
+    return found == map.end() ? nullptr : found->second();
 }
 
 bool TaskExtensions::IsRegistered(const std::string& name) {
-    return Make(name) != nullptr;
+    return TaskTypeMap().contains(name);
+}
+
+bool TaskExtensions::CanCreateTask(const TaskRemote& remote) {
+    return ExperienceManager::GetShowingLevel() >= remote.level;
+}
+
+std::pair<bool, TimeSpan> TaskExtensions::CanActivateTask(const TaskRemote& remote) {
+    const DateTime start = ConditionHelper::GetDateTime(remote.startDay);
+    const DateTime end = ConditionHelper::GetDateTime(remote.endDay);
+    const DateTime now = DateTime::Now();
+    if (now < start || now > end) return {false, TimeSpan()};
+    return {true, end - now};
+}
+
+void TaskExtensions::ProcessDailyTasks(TaskDictionary& dictionary, const std::vector<DailyTask>& dailyTasks,
+                                       const std::string& key) {
+    for (const DailyTask& day : dailyTasks)
+        if (static_cast<int>(day.day) == DateTime::Now().DayOfWeek()) ProcessWeeklyTasks(dictionary, day.tasks, key);
+}
+
+void TaskExtensions::ProcessWeeklyTasks(TaskDictionary& dictionary, const std::vector<TaskDetails>& weeklyTasks,
+                                        const std::string& key) {
+    TaskList& tasks = dictionary[key];
+    for (const TaskDetails& details : weeklyTasks) {
+        std::shared_ptr<TaskBase> task = CreateTask(details.task);
+        if (!task) continue;
+        task->SetTask(details);
+        // One that neither its own texts nor any stand-in could make leaves the list.
+        if (task->IsUsable()) tasks.push_back(std::move(task));
+    }
 }
 
 std::string CatchFishTask::Description() const {
@@ -430,12 +548,15 @@ std::string CatchFishTask::Description() const {
 
 bool CatchFishTask::ReadRequirement(const std::string& requirement) {
     std::vector<std::string> parts;
-    const auto read = AmountAndKind<CatchFishTaskType>(requirement, &parts);
+    const auto read = AmountAndKind<CatchFishTaskType>(requirement, &Parse::TryParseCatchFishTaskType, &parts);
     if (!read) return false;
     progress.SetRequirementAmount(read->first);
     progress.catchFishTaskType = read->second;
     progress.targetEnemyType = EnemyType{};
-    if (read->second != CatchFishTaskType::Standard) return true;
+    return !progress.IsStandard() || TrySetTargetEnemy(parts);
+}
+
+bool CatchFishTask::TrySetTargetEnemy(const std::vector<std::string>& parts) {
     if (parts.size() < 3) return false;
     const std::optional<EnemyType> enemy = ParseEnum<EnemyType>(parts[2]);
     if (!enemy || !EnemyExtensions::IsLevelSufficientForEnemy(*enemy)) return false;
@@ -455,22 +576,25 @@ RTaskData CatchFishTask::GetRTaskData() {
 }
 
 void CatchFishTask::SubscribeEvents() {
-    Listen(EventManager::Enemy::OnEnemyDead, [this](EnemyType type, bool flying) {
-        if (progress.DidCompleted()) return;
-        switch (progress.catchFishTaskType) {
-            case CatchFishTaskType::Random:
-                if (std::ranges::find(progress.killedEnemies, type) != progress.killedEnemies.end()) return;
-                progress.killedEnemies.push_back(type);
-                UpdateProgress(1);
-                break;
-            case CatchFishTaskType::Fly:
-                if (flying) UpdateProgress(1);
-                break;
-            case CatchFishTaskType::Standard:
-                if (type == progress.targetEnemyType) UpdateProgress(1);
-                break;
-        }
-    });
+    Listen(EventManager::Enemy::OnEnemyDead, [this](EnemyType type, bool flying) { OnEnemyDead(type, flying); });
+}
+
+void CatchFishTask::OnEnemyDead(EnemyType type, bool flying) {
+    if (progress.DidCompleted()) return;
+    switch (progress.catchFishTaskType) {
+        case CatchFishTaskType::Random:
+            // Kinds, not fish: one already counted counts no more.
+            if (std::ranges::find(progress.killedEnemies, type) != progress.killedEnemies.end()) return;
+            progress.killedEnemies.push_back(type);
+            UpdateProgress(1);
+            break;
+        case CatchFishTaskType::Fly:
+            if (flying) UpdateProgress(1);
+            break;
+        case CatchFishTaskType::Standard:
+            if (type == progress.targetEnemyType) UpdateProgress(1);
+            break;
+    }
 }
 
 std::string PlaytimeTask::Description() const {
@@ -478,27 +602,29 @@ std::string PlaytimeTask::Description() const {
 }
 
 bool PlaytimeTask::ReadRequirement(const std::string& requirement) {
-    const auto read = AmountAndKind<PlaytimeTaskType>(requirement);
+    const auto read = AmountAndKind<PlaytimeTaskType>(requirement, &Parse::TryParsePlaytimeTaskType);
     if (!read) return false;
     progress.SetRequirementAmount(read->first);
+    progress.playtimeTaskType = read->second;
     return true;
 }
 
 void PlaytimeTask::SubscribeEvents() {
-    countdown = CancellationSource();
-    Countdown(progress.RequirementAmount() - progress.CurrentAmount(), countdown.Token()).Forget();
+    countdownCts = CancellationSource();
+    Countdown(progress.RequirementAmount() - progress.CurrentAmount(), countdownCts.Token()).Forget();
 }
 
 void PlaytimeTask::UnsubscribeEvents() {
-    countdown.Cancel();
+    countdownCts.Cancel();
     TaskBase::UnsubscribeEvents();
 }
 
 Task<> PlaytimeTask::Countdown(double totalSeconds, CancellationToken token) {
-    UpdateProgress(1);
+    // Each start counts its first second at once.
+    OnPlaytimeUpdate();
     for (double timer = 0; timer < totalSeconds; timer += 1) {
         co_await Delay(1, Clock::Scaled, token);
-        UpdateProgress(1);
+        OnPlaytimeUpdate();
     }
 }
 

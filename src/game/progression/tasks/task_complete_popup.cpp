@@ -1,0 +1,87 @@
+#include "game/progression/tasks/task_complete_popup.h"
+
+#include "engine/async/wait.h"
+#include "game/app/events/hud_events.h"
+#include "game/app/events/task_events.h"
+#include "game/progression/tasks/task_manager.h"
+
+namespace zarv {
+
+void TaskCompletePopup::Describe(Fields& fields) {
+    fields("view", view)("taskName", taskName)("button", button);
+    fields("showDuration", showDuration)("hideDuration", hideDuration);
+}
+
+void TaskCompletePopup::OnCreate() {
+    taskCompleteQueueCts = CancellationSource();
+    EventManager::Task::OnTaskCompleted.Add(this, &TaskCompletePopup::EnqueueTask);
+    if (button) button->OnClick.Add(this, &TaskCompletePopup::OpenPanel);
+    EventManager::HUD::OnTaskPanelViewOpened.Add(this, &TaskCompletePopup::OnTaskPanelViewOpened);
+    view->HideInstantly();
+}
+
+void TaskCompletePopup::OnTaskPanelViewOpened() {
+    // The panel shows every finished task in its row, so the banners still to come have nothing more to say.
+    taskCompletedQueue.clear();
+    taskCompleteQueueCts.Cancel();
+    taskCompleteQueueCts = CancellationSource();
+    isTaskBeingProcessed = false;
+    view->Hide();
+}
+
+std::string TaskCompletePopup::BannerText(const TaskBase& task) {
+    const TaskUIConfig* config = TaskManager::GetUIConfig(task.Name());
+    // A type that the collection leaves out has no line of its own; the task's says enough.
+    if (!config || config->description.empty()) return task.Description();
+    return config->description + " " + task.Description();
+}
+
+void TaskCompletePopup::EnqueueTask(TaskBase& task) {
+    taskCompletedQueue.emplace_back(task);
+    if (!isTaskBeingProcessed) Run(ProcessNextTask(taskCompleteQueueCts.Token()));
+}
+
+Task<> TaskCompletePopup::ProcessNextTask(CancellationToken token) {
+    isTaskBeingProcessed = true;
+    while (!taskCompletedQueue.empty()) {
+        const Ref<TaskBase> task = taskCompletedQueue.front();
+        taskCompletedQueue.pop_front();
+        // A day's list may be made anew before its banner's turn comes.
+        if (task) co_await SetPopupAsync(task, token);
+    }
+    isTaskBeingProcessed = false;
+}
+
+Task<> TaskCompletePopup::SetPopupAsync(Ref<TaskBase> task, CancellationToken token) {
+    taskName->SetText(BannerText(*task));
+    view->Show();
+    co_await Delay(showDuration, Clock::Scaled, token);
+    view->Hide();
+    co_await Delay(hideDuration, Clock::Scaled, token);
+}
+
+void TaskCompletePopup::OpenPanel() {
+    EventManager::HUD::OnTaskPanelViewOpened.Invoke();
+}
+
+void TaskCompletePopup::Dispose() {
+    EventManager::Task::OnTaskCompleted.RemoveAll(this);
+    EventManager::HUD::OnTaskPanelViewOpened.RemoveAll(this);
+    taskCompleteQueueCts.Cancel();
+    if (button) button->OnClick.RemoveAll(this);
+}
+
+void CompletePanelOpener::Construct() {
+    EventManager::Task::OnTaskCompleted.Add(this, &CompletePanelOpener::ShowPanelAndClose);
+}
+
+void CompletePanelOpener::ShowPanelAndClose() {
+    Run(OpenPanel());
+}
+
+Task<> CompletePanelOpener::OpenPanel() {
+    co_await Delay(3, Clock::Scaled);
+    EventManager::HUD::OnTaskCompleteViewClosed.Invoke();
+}
+
+}  // namespace zarv
