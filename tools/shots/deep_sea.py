@@ -91,11 +91,17 @@ SESSIONS = [
         ("warp", 17, -2), ("wait", 2), ("shoot", "energy-store"),
         ("press", "EnergyStore/Sign"), ("wait", 1), ("shoot", "energy-panel"),
         ("press", "Close"), ("wait", 1),
-        ("warp", -16, 61), ("wait", 2), ("dump",), ("shoot", "converter-melting"),
+        ("warp", -16, 61), ("wait", 2), ("shoot", "converter-melting"),
+        ("warp", -16, 66), ("wait", 2), ("shoot", "converter-panel"),
+        ("press", "Close"), ("wait", 1),
         ("warp", -15, -5), ("wait", 2), ("dump",), ("shoot", "factory-bottle"),
         ("warp", 9, 13), ("wait", 2), ("shoot", "factory-pearl"),
+        ("warp", 9.4, 17.7), ("wait", 2),
         ("press", "Pearl/Site/WorldButton/Button"), ("wait", 1), ("shoot", "factory-pearl-panel"),
         ("press", "Close"), ("wait", 1),
+        # Sold at the base first, for the claws strike only while the stomach has room.
+        ("warp", 0, -2), ("wait", 4), ("warp", -62, 8), ("wait", 1), ("shoot", "claws-1"), ("wait", 0.4),
+        ("shoot", "claws-2"), ("wait", 0.4), ("shoot", "claws-3"),
         ("warp", -65, 12), ("wait", 2), ("shoot", "ashfall"),
         ("warp", -36, -64), ("wait", 2), ("shoot", "cinders"),
         ("warp", -53, -65), ("wait", 4), ("shoot", "cooler"),
@@ -140,6 +146,10 @@ def run(program, out, size, only, record):
             elif what == "wait":
                 shots("wait", seconds=step[1])
             elif what == "press":
+                for _ in range(3):
+                    if not shots.press(DEAL_CLOSE):
+                        break
+                    shots("wait", seconds=1)
                 if not shots.press(step[1]):
                     print(f"  {step[1]} is not on screen", file=sys.stderr)
             elif what == "dump":
