@@ -17,7 +17,7 @@ void MeasurePlay(const std::filesystem::path& data, Report& report);
 void MeasureCrowd(const std::filesystem::path& data, Report& report);
 /// Measures the logic with bots at work: in the Coral Sea's busiest ground, and with a crowd in open water.
 void MeasureHelpers(const std::filesystem::path& data, Report& report);
-/// Measures the logic in the Deep Sea's busiest ground, from the game at the Deep Sea's arrival.
+/// Measures the logic and the drawing in the Deep Sea's busiest ground, from the game at the Deep Sea's arrival.
 void MeasureDeepSea(const std::filesystem::path& data, Report& report);
 /// Fills the open water with a ring of that many enemies, for the measurements of crowds.
 Object& StockCrowd(int enemies);

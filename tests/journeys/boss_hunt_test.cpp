@@ -74,8 +74,8 @@ TEST_F(BossHunt, TheScreenSellsTheUpgradesThatWeakenTheBossAndAPurchaseIsSavedAt
     Press("BRUMALOTH HUNT");
     Wait(1);
     EXPECT_TRUE(OnScreen("Hunt the Brumaloth"));
-    EXPECT_TRUE(OnScreen("PUNCH DAMAGE FROM -0% TO -12.50%"));
-    EXPECT_TRUE(OnScreen("CATCH TIME FROM -0% TO -10%"));
+    EXPECT_TRUE(OnScreen("PUNCH DAMAGE FROM 0% TO -12.50%"));
+    EXPECT_TRUE(OnScreen("CATCH TIME FROM 0% TO -10%"));
     EXPECT_TRUE(OnScreen("LEVEL 0/4"));
 
     const double bones = EconomyManager::GetCurrencyAmount(CurrencyType::c_deep_bone);

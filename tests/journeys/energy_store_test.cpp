@@ -1,4 +1,5 @@
 #include "engine/core/numbers.h"
+#include "game/app/events/iap_shop_events.h"
 #include "game/buildings/economy_buildings_test.h"
 #include "game/buildings/energy/energy_cargo_capacity.h"
 #include "game/hud/notifications/offline_notifications.h"
@@ -132,6 +133,21 @@ TEST_F(EnergyStoreJourney, ShowsItsPanelOnceTheLevelUpScreenIsPutAway) {
     EXPECT_FALSE(OnScreen("ENERGY CAPACITY : 20 / 20"));
     Wait(8);
     EXPECT_TRUE(OnScreen("ENERGY CAPACITY : 20 / 20"));
+}
+
+TEST_F(EnergyStoreJourney, ItsPanelTakesThePlayerToTheShopsEnergy) {
+    StartRunning();
+    ASSERT_TRUE(game->RunUntil([] { return OnScreen("Let's eat!").has_value(); }, 10));
+    Press("Let's eat!");
+    Press("Energy/Badge/InfoButton");
+    ASSERT_TRUE(game->RunUntil([] { return OnScreen("MORE ENERGY").has_value(); }, 5));
+    std::vector<CurrencyType> sought;
+    const Tracked listener;
+    EventManager::IAPShop::OnIAPShopGoFindTo.Add(&listener, [&](CurrencyType type) { sought.push_back(type); });
+    Press("EnergyInfo/Body/Panel/Content/Shop");
+    EventManager::IAPShop::OnIAPShopGoFindTo.RemoveAll(&listener);
+    EXPECT_EQ(sought, std::vector{CurrencyType::energy_cargocapacity});
+    EXPECT_EQ(Analytics("shop_iap_popup_opened").size(), 1);
 }
 
 // Leaving the game with the store short of energy asks the device to say when it is full again; a full one asks

@@ -14,8 +14,9 @@ namespace {
 constexpr std::string_view kHighlight = "#ADFF2FFF";
 constexpr const char* kPurchaseSource = "Boss_Hunt";
 
-std::string Percent(float value) {
-    return ToCurrencyFormat(value, 2, 0);
+/// A reduction as the screen shows it: "-12.50%", and no reduction as "0%" rather than "-0%".
+std::string Reduction(float value) {
+    return value > 0 ? fmt::format("-{}%", ToCurrencyFormat(value, 2, 0)) : "0%";
 }
 
 }  // namespace
@@ -66,14 +67,14 @@ const std::vector<CurrencyAmount>& BossHuntUIUpgradeElement::Price() const {
 void BossHuntUIUpgradeElement::UpdateDescription() {
     const int level = Level();
     const int maxLevel = BossHuntExtensions::MaxLevel(localData->configs->upgrades, upgradeType);
-    const std::string now = Percent(BossHuntExtensions::GetCurrentSettings(*upgradeConfigs, level).value);
+    const std::string now = Reduction(BossHuntExtensions::GetCurrentSettings(*upgradeConfigs, level).value);
     if (IsMaxed()) {
         upgrade.description->SetText(
-            fmt::format("{} BY -{}%<color={}> (MAX)", upgradeConfigs->description, now, kHighlight));
+            fmt::format("{} BY {}<color={}> (MAX)", upgradeConfigs->description, now, kHighlight));
     } else {
-        const std::string next = Percent(BossHuntExtensions::GetNextSettings(*upgradeConfigs, level).value);
+        const std::string next = Reduction(BossHuntExtensions::GetNextSettings(*upgradeConfigs, level).value);
         upgrade.description->SetText(
-            fmt::format("{} FROM -{}% TO <color={}>-{}%</color>", upgradeConfigs->description, now, kHighlight, next));
+            fmt::format("{} FROM {} TO <color={}>{}</color>", upgradeConfigs->description, now, kHighlight, next));
     }
     upgrade.progress->SetText(fmt::format("<color={}>LEVEL {}/{}</color>", kHighlight, level, maxLevel));
 }

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include "engine/ui/ui_tweens.h"
+#include "game/app/analytics/r_analytics.h"
 #include "game/app/events/hud_events.h"
+#include "game/app/events/iap_shop_events.h"
 #include "game/app/events/player_events.h"
 #include "game/app/queue/pop_up_queue_system.h"
 #include "game/app/remote/remote_manager.h"
@@ -320,6 +322,19 @@ std::string EnergyInfoPanelBotVisibility::BotInfoText(bool hunters, bool gathere
     if (hunters) return "HUNTERS CONSUME ENERGY";
     if (gatherers) return "GATHERERS CONSUME ENERGY";
     return "HUNTER AND GATHERERS NOT CONSUME ENERGY";
+}
+
+void EnergyCargoShopSenderButtonUI::Subscribe() {
+    if (shopSenderButton) shopSenderButton->OnClick.Add(this, &EnergyCargoShopSenderButtonUI::OnClick);
+}
+
+void EnergyCargoShopSenderButtonUI::Unsubscribe() {
+    if (shopSenderButton) shopSenderButton->OnClick.RemoveAll(this);
+}
+
+void EnergyCargoShopSenderButtonUI::OnClick() {
+    EventManager::IAPShop::OnIAPShopGoFindTo.Invoke(CurrencyType::energy_cargocapacity);
+    RAnalytics::Economy::ShopIAPPopupOpened("energy_panel");
 }
 
 void StaticEnergyInfoPanelOpener::DescribeOperations(Operations& operations) {

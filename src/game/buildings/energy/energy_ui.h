@@ -151,6 +151,21 @@ protected:
     void Unsubscribe() override {}
 };
 
+/// Takes the player to the shop's energy, from the info panel.
+class EnergyCargoShopSenderButtonUI : public EnergyCargoCapacityUI {
+public:
+    void Describe(Fields& fields) override { fields("shopSenderButton", shopSenderButton); }
+
+protected:
+    void Subscribe() override;
+    void Unsubscribe() override;
+
+private:
+    void OnClick();
+
+    Ref<Button> shopSenderButton;
+};
+
 /// Points the player at the info panel, once, when the store starts at the player's level.
 class EnergySystemTutorial : public EnergyCargoCapacityUI {
 public:

@@ -75,7 +75,7 @@ void TemperatureManager::OnUpdate() {
         temperature = kOutOfLava;
         if (temperatureLevel->currentLevel > 0 || temperatureLevel->currentCoolingAmount > 0) RunFactor();
     }
-    RunView();
+    TemperatureViewControl();
 }
 
 void TemperatureManager::RunTemperature() {
@@ -120,7 +120,7 @@ void TemperatureManager::RunFactor() {
                                     level.isMax);
 }
 
-void TemperatureManager::RunView() {
+void TemperatureManager::TemperatureViewControl() {
     const double gauge = temperatureLevel->currentCoolingAmount;
     if (isViewShowing && gauge <= 0) {
         viewTimer -= Time::Delta();

@@ -46,7 +46,7 @@ private:
     Task<> Init();
     void RunTemperature();
     void RunFactor();
-    void RunView();
+    void TemperatureViewControl();
     void OnActivateCooler(CoolerManager& cooler);
     void OnDeactivateCooler(CoolerManager& cooler);
     void OnAreaChanged();
