@@ -1,6 +1,5 @@
 #pragma once
 
-#include <limits>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -12,12 +11,11 @@ namespace zarv {
 class Fetcher {
 public:
     struct Reach {
-        /// How far off a thing may lie, on the flat.
+        /// How far off a thing may lie, on the flat, for it to take that one on.
         float sight = 30;
-        /// How long it swims for one thing, other errands' turns between included, before it gives that one up.
-        double patienceSeconds = 40;
-        /// How long a thing given up is left alone before it is tried again.
-        double restSeconds = std::numeric_limits<double>::infinity();
+        /// How far off the one that it has taken on may have got, while another errand called it away, for it to go
+        /// back for that one.
+        float followsTo = 30;
     };
 
     Fetcher() = default;
@@ -28,15 +26,10 @@ public:
     bool Pursues(Component& thing, Vec3 place);
 
 private:
-    struct GivenUp {
-        Ref<Component> thing;
-        double at = 0;
-    };
-
     Reach reach;
     Ref<Component> fetching;
     double fetchingSince = 0;
-    std::vector<GivenUp> givenUp;
+    std::vector<Ref<Component>> givenUp;
 };
 
 }  // namespace zarv

@@ -5,10 +5,10 @@
 
 namespace zarv {
 
-/// Carries the jigsaws' pieces that lie round about to their boards, pushes the physical puzzle's balls into its basin,
-/// and claims a finished board's prize. It comes back for a piece when another errand has taken it away, as a player
-/// does who has seen the piece come out; one that it cannot reach in a while is left alone for some minutes. It also
-/// carries the chest's key once it is out, and works the chest's quest screen.
+/// Carries the jigsaws' pieces that lie in sight to their boards, pushes the physical puzzle's balls into its basin,
+/// and claims a finished board's prize. It goes back for the piece that it was after when another errand has called it
+/// away, as a player does who has seen the piece come out; one that it cannot get to in a while is left for the player
+/// to find later. It also carries the chest's key once it is out, and works the chest's quest screen.
 class Puzzler : public Errand {
 public:
     /// Farther than this is another area's business.
@@ -25,8 +25,8 @@ private:
     Deed Push();
     Deed Claim();
 
-    /// As far as a board's prize is claimed from, and patient enough for the other errands' turns on the way.
-    Fetcher fetcher{{.sight = kNearby, .patienceSeconds = 90, .restSeconds = 300}};
+    /// It goes back for the piece or ball that it has taken on from as far as a board's prize is claimed.
+    Fetcher fetcher{{.followsTo = kNearby}};
 };
 
 }  // namespace zarv
