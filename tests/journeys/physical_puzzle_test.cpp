@@ -93,10 +93,9 @@ TEST_F(PhysicalPuzzleJourney, ABallPushedIntoTheBasinTakesItsSocketAndTheNextCom
     EXPECT_EQ(LooseBalls().front()->GetPuzzlePieceSlotOrder(), 1);
 }
 
-// Long suite only, until the autoplayer's push holds on every draw of the sea: with the Brumaloth's lair where it
-// now lies, the same seed lays the caves out otherwise, and the autoplayer never takes the ball on, going after the
-// seismometer's prey instead. Its pushing is right when it does take the ball on; when it does not is still to find.
-TEST_F(PhysicalPuzzleJourney, DISABLED_TheAutoplayerGoesRoundABallAndSwimsItIntoTheBasinByTouch) {
+// On this draw of the sea the exchanger's trade and a cooler call the creature away from the ball at once, and the
+// seismometer's quest after them: it has to come back for the ball.
+TEST_F(PhysicalPuzzleJourney, TheAutoplayerGoesRoundABallAndSwimsItIntoTheBasinByTouch) {
     StartInTheDeepSea(8);
     ASSERT_TRUE(game->RunUntil([] { return LooseBalls().size() == 1; }, 5));
     // On the basin's side of the ball, so that it has to go round it first.

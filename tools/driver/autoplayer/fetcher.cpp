@@ -7,7 +7,6 @@
 namespace zarv {
 namespace {
 
-constexpr float kInSight = 30;
 constexpr double kPatienceSeconds = 40;
 
 }  // namespace
@@ -17,7 +16,7 @@ bool Fetcher::Pursues(Component& thing, Vec3 place) {
     if (std::ranges::find(givenUp, handle) != givenUp.end()) return false;
     const Vec3 here = PlayerController::GetAgentPosition();
     // Not behind a gate that is still shut, nor off the floor.
-    if (FlatDistance(here, place) > kInSight) return false;
+    if (FlatDistance(here, place) > (fetching == handle ? reach.followsTo : reach.sight)) return false;
     if (Navigation::CalculatePath(here, place).status != PathStatus::Complete) return false;
     const double now = Time::Now(Clock::Scaled);
     if (fetching != handle) {

@@ -11,8 +11,6 @@
 namespace zarv {
 namespace {
 
-/// Farther than this is another area's business.
-constexpr float kNearby = 70;
 /// A carried piece meets the board's trigger well before the creature reaches it.
 constexpr float kAtTheBoard = 2;
 constexpr float kAtThePiece = 1.5F;
@@ -24,7 +22,7 @@ constexpr float kBesideTheBall = 4;
 constexpr float kAtTheTurn = 1;
 
 bool IsNearby(Vec3 place) {
-    return FlatDistance(PlayerController::GetAgentPosition(), place) < kNearby;
+    return FlatDistance(PlayerController::GetAgentPosition(), place) < Puzzler::kNearby;
 }
 
 /// Not behind a gate that is still shut, nor off the floor.

@@ -134,7 +134,7 @@ void Farm::FarmCurrencyCollected(const MemberName& currency, int amount) {
     Send("farm_currency_collected", {{"currency_type", Lower(currency)}, {"amount", amount}});
 }
 
-void Farm::PearlFarmLevelUp(int level) {
+void Farm::PearlFarmUpdated(int level) {
     Send("pearl_farm_level_up", {{"farm_level", level}});
 }
 

@@ -91,7 +91,7 @@ struct FarmFactoryInfo {
     static void FarmOpened(const MemberName& farm);
     static void FarmCurrencyCollected(const MemberName& currency, int amount);
     /// The level reached, from 1.
-    static void PearlFarmLevelUp(int level);
+    static void PearlFarmUpdated(int level);
 };
 using Farm = FarmFactoryInfo;
 

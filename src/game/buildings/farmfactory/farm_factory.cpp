@@ -245,7 +245,7 @@ bool FarmFactoryLevelable::LevelUp() {
     ResetProducts();
     CreateProductsForLevel();
     OnLevelUp.Invoke();
-    RAnalytics::Farm::PearlFarmLevelUp(level + 1);
+    RAnalytics::Farm::PearlFarmUpdated(level + 1);
     return true;
 }
 

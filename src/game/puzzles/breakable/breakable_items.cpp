@@ -61,7 +61,7 @@ void BreakableQuestItem::Break() {
     }
     if (meshRenderer) meshRenderer->SetEnabled(false);
     GrantRewards();
-    DestroyItem(kDestroyTime);
+    DestroyItem(DESTROY_TIME);
     PuzzleBusSystem::OnPuzzlePieceCracked.Invoke(this);
 }
 
@@ -95,7 +95,7 @@ void BreakableQuestItem::UpdateUI(CurrencyType currency, double amount) {
     if (!rewardText) return;
     rewardText->SetText(currency == CurrencyType::nocurrency
                             ? std::string(kEmptyText)
-                            : fmt::format("{}{} <sprite name={}>", kRewardSign, amount, EnumName(currency)));
+                            : fmt::format("{}{} <sprite name={}>", REWARD_SIGN, amount, EnumName(currency)));
     AnimateText();
 }
 

@@ -19,8 +19,8 @@ struct BreakablePuzzleSpawnPoint;
 /// the wallet and anything else to the stomach, and it floats what it held above itself before it goes.
 class BreakableQuestItem : public RBehaviour, public IBreakableQuestItem {
 public:
-    static constexpr float kDestroyTime = 5.0f;
-    static constexpr std::string_view kRewardSign = "+";
+    static constexpr float DESTROY_TIME = 5.0f;
+    static constexpr std::string_view REWARD_SIGN = "+";
     static constexpr std::string_view kEmptyText = "EMPTY!";
 
     void Describe(Fields& fields) override;

@@ -72,8 +72,7 @@ void BreakablePuzzleResetTimerUI::StartTimer() {
     remainingTime = (end - DateTime::Now()).TotalSeconds();
     if (_tickerID.IsEmpty()) {
         OnTimerTicked.Add(this, &BreakablePuzzleResetTimerUI::OnTimerUpdated);
-        _tickerID =
-            Ticker::Schedule(static_cast<float>(kTickIntervalSeconds), [this] { OnTimerTicked.Invoke(); }, this);
+        _tickerID = Ticker::Schedule(static_cast<float>(TickIntervalSeconds), [this] { OnTimerTicked.Invoke(); }, this);
     } else {
         Ticker::Resume(_tickerID);
     }
@@ -86,7 +85,7 @@ void BreakablePuzzleResetTimerUI::UpdateUI() {
 
 // At zero the text keeps its last value until the chest's next cycle starts the countdown again.
 void BreakablePuzzleResetTimerUI::OnTimerUpdated() {
-    remainingTime -= kTickIntervalSeconds;
+    remainingTime -= TickIntervalSeconds;
     if (remainingTime > 0) UpdateUI();
 }
 

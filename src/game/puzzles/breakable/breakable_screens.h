@@ -40,7 +40,7 @@ private:
 /// "NEXT PUZZLE" and the time left of the chest's cycle, counted down each second.
 class BreakablePuzzleResetTimerUI : public RBehaviour, public IBreakablePuzzleUI {
 public:
-    static constexpr double kTickIntervalSeconds = 1.0;
+    static constexpr double TickIntervalSeconds = 1.0;
 
     Event<> OnTimerTicked;
 

@@ -57,12 +57,12 @@ void PuzzleHUDSettings::OnDestroy() {
 void PuzzleHUDSettings::Init(Puzzles kind, PuzzleState state, int droppedCount) {
     _puzzleType = kind;
     claimed = state == PuzzleState::Claimed;
-    if (const PuzzlePieceUI* piece =
-            puzzlePieceCollectionUISO ? puzzlePieceCollectionUISO->GetPuzzlePieceUI(kind) : nullptr) {
+    _pieceUI = puzzlePieceCollectionUISO ? puzzlePieceCollectionUISO->GetPuzzlePieceUI(kind) : nullptr;
+    if (_pieceUI) {
         if (puzzleGrid)
-            puzzleGrid->SetPuzzleParts(piece->puzzlePieceEmptySprites, piece->puzzlePieceSprites, droppedCount);
-        if (_puzzleTitleText) _puzzleTitleText->SetText(piece->title);
-        if (_puzzleDescriptionText) _puzzleDescriptionText->SetText(piece->description);
+            puzzleGrid->SetPuzzleParts(_pieceUI->puzzlePieceEmptySprites, _pieceUI->puzzlePieceSprites, droppedCount);
+        if (_puzzleTitleText) _puzzleTitleText->SetText(_pieceUI->title);
+        if (_puzzleDescriptionText) _puzzleDescriptionText->SetText(_pieceUI->description);
     }
     ToggleInteractable(state == PuzzleState::Completed);
     if (cheatButton) {

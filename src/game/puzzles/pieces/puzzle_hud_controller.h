@@ -72,6 +72,8 @@ private:
     Ref<Button> _completeButton;
     Ref<RunnerManual> _completeComposite;
     Ref<Button> cheatButton;
+    /// This kind's pictures and words in the collection, which outlives the screen.
+    const PuzzlePieceUI* _pieceUI = nullptr;
     Puzzles _puzzleType{};
     bool claimed = false;
 };

@@ -57,10 +57,10 @@ void PuzzlePieceWithArm::Describe(Fields& fields) {
 void PuzzlePieceWithArm::Init(PuzzlePieceState state) {
     PuzzlePieceBase::Init(state);
     switch (state) {
-        case PuzzlePieceState::Carry: return ChangeArm(kCaughtValue, kCaughtDuration);
+        case PuzzlePieceState::Carry: return ChangeArm(CAUGHT_VALUE, CAUGHT_DURATION);
         case PuzzlePieceState::Wait:
         case PuzzlePieceState::Dropping:
-        case PuzzlePieceState::Dropped: return ChangeArm(kReleaseValue, kReleaseDuration);
+        case PuzzlePieceState::Dropped: return ChangeArm(RELEASE_VALUE, RELEASE_DURATION);
         default: return;
     }
 }

@@ -45,10 +45,10 @@ protected:
 /// A piece held by a little arm of its own, which closes while a tentacle carries it.
 class PuzzlePieceWithArm : public PuzzlePieceBase {
 public:
-    static constexpr float kCaughtValue = 0;
-    static constexpr float kCaughtDuration = 1.0f;
-    static constexpr float kReleaseValue = 100;
-    static constexpr float kReleaseDuration = 0.1f;
+    static constexpr float CAUGHT_VALUE = 0;
+    static constexpr float CAUGHT_DURATION = 1.0f;
+    static constexpr float RELEASE_VALUE = 100;
+    static constexpr float RELEASE_DURATION = 0.1f;
 
     void Describe(Fields& fields) override;
     void Init(PuzzlePieceState state) override;
