@@ -7,8 +7,8 @@ brought, so that the companion and the bots of both seas come in as they would f
     make_rizid_save.py DRIVER FOLDER
 
 The autoplayer plays until the quest of the last key is met, and then in short turns with the wallet looked at
-between them, so that the game is quit before the creature has swum to the statue. (Short turns all the way would not
-do: an autoplayer made afresh every few seconds forgets its errands' plans, and stalls.) `throne` was saved at 13:41
+between them, so that the game is quit before the creature has swum to the statue. (Short turns all the way stalled:
+two hours of them brought no key, each turn's autoplayer starting its errands afresh.) `throne` was saved at 13:41
 on the game's clock, on the first seed; this plays on from there.
 """
 import argparse
