@@ -137,8 +137,7 @@ TEST_F(PlaythroughOfTheCompanion, TheAutoplayerFreesRizidByTouchCallsItOutAndSee
                              freedAt / kMinute, rizid.summons, rizid.attacks, game->SecondsPlayed() / kMinute);
 }
 
-// Three hours of play at most: with the long suites.
-TEST_F(PlaythroughOfTheCompanion, DISABLED_RizidAndTheBotsOfBothSeasAddToTheIncome) {
+TEST_F(PlaythroughOfTheCompanion, RizidAndTheBotsOfBothSeasAddToTheIncome) {
     StartFromTheKeys();
     Autoplayer player(*game);
     RizidWatch rizid;
