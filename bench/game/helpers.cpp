@@ -20,8 +20,11 @@ constexpr int kCoralSea = 1;
 /// What a player can buy for the Coral Sea's grounds, and the crowd that the design allows for.
 constexpr int kHunters = 6;
 constexpr int kCrowd = 500;
-/// None, a few, and the most that the design allows for.
-constexpr std::array kCrowdHunters{0, 5, 20};
+/// None, half, and the most that the design allows for: two equal steps, each big enough to stand out of the noise.
+constexpr std::array kCrowdHunters{0, 10, 20};
+/// The crowd's games are many and short, in an order that turns round each time, so that a slow spell of the machine
+/// falls on every count of hunters alike.
+constexpr int kCrowdTurns = 6;
 constexpr double kSecondsToSettle = 20;
 constexpr double kSecondsToFill = 90;
 constexpr int kRounds = 4;
@@ -153,22 +156,48 @@ void MeasureHelpers(const fs::path& data, Report& report) {
 
     report.Heading(fmt::format("Logic of a frame with {} enemies and hunters", kCrowd));
     std::array<Frames, kCrowdHunters.size()> crowds;
-    for (int turn = 0; turn < kTurns; ++turn) {
-        for (std::size_t row = 0; row < kCrowdHunters.size(); ++row)
+    // What each hunter of the first and of the second step adds, turn by turn, on the processor's clock: the wall
+    // clock also counts the time that other programs took the processor away.
+    std::vector<double> firstSteps;
+    std::vector<double> secondSteps;
+    const double stepHunters = kCrowdHunters[1] - kCrowdHunters[0];
+    for (int turn = 0; turn < kCrowdTurns; ++turn) {
+        std::array<double, kCrowdHunters.size()> medians{};
+        for (std::size_t step = 0; step < kCrowdHunters.size(); ++step) {
+            const std::size_t row = turn % 2 == 0 ? step : kCrowdHunters.size() - 1 - step;
+            Frames frames;
             AddCrowdWithHunters(kCrowd, kCrowdHunters[row], data / fmt::format("crowd-{}-{}", kCrowdHunters[row], turn),
-                                crowds[row]);
+                                frames);
+            medians[row] = frames.PerFrame().processor->median;
+            crowds[row].wall.insert(crowds[row].wall.end(), frames.wall.begin(), frames.wall.end());
+            crowds[row].processor.insert(crowds[row].processor.end(), frames.processor.begin(), frames.processor.end());
+        }
+        firstSteps.push_back((medians[1] - medians[0]) * kMicrosecondsPerMillisecond / stepHunters);
+        secondSteps.push_back((medians[2] - medians[1]) * kMicrosecondsPerMillisecond / stepHunters);
     }
     for (std::size_t row = 0; row < kCrowdHunters.size(); ++row)
         report.Note(fmt::format("{} hunters, a frame's ms", kCrowdHunters[row]), crowds[row].PerFrame());
-    // No worse than linear: each hunter adds no more to a frame among many hunters than among a few.
-    const double none = crowds.front().PerFrame().wall.median;
-    const auto perHunter = [&](std::size_t row) {
-        return (crowds[row].PerFrame().wall.median - none) * kMicrosecondsPerMillisecond / kCrowdHunters[row];
+    const auto median = [](std::vector<double> values) {
+        std::ranges::sort(values);
+        return values[values.size() / 2];
     };
-    report.Note(fmt::format("each of {} hunters adds, us", kCrowdHunters[1]), Figure::Count(perHunter(1)));
-    report.Note(fmt::format("each of {} hunters adds, us", kCrowdHunters[2]), Figure::Count(perHunter(2)));
-    report.AtMost(1.25, fmt::format("a hunter's share with {} against with {}", kCrowdHunters[2], kCrowdHunters[1]),
-                  Figure::Count(perHunter(2) / std::max(perHunter(1), kLeastShareUs)));
+    const double first = median(firstSteps);
+    const double second = median(secondSteps);
+    report.Note(fmt::format("each of hunters {} to {} adds, processor us", kCrowdHunters[0] + 1, kCrowdHunters[1]),
+                Figure::Count(first));
+    report.Note(fmt::format("each of hunters {} to {} adds, processor us", kCrowdHunters[1] + 1, kCrowdHunters[2]),
+                Figure::Count(second));
+    // How far the turns scatter, beside the middle that the target is held to.
+    report.Note("one hunter in the cheapest turn of either step, us",
+                Figure::Count(std::min(std::ranges::min(firstSteps), std::ranges::min(secondSteps))));
+    report.Note("one hunter in the dearest turn of either step, us",
+                Figure::Count(std::max(std::ranges::max(firstSteps), std::ranges::max(secondSteps))));
+    // No worse than linear: a hunter of the second ten adds no more to a frame than one of the first ten, in the
+    // middle of the turns.
+    report.AtMost(1.25,
+                  fmt::format("hunters {} to {} against {} to {}", kCrowdHunters[1], kCrowdHunters[2], kCrowdHunters[0],
+                              kCrowdHunters[1]),
+                  Figure::Count(second / std::max(first, kLeastShareUs)));
 }
 
 }  // namespace zarv

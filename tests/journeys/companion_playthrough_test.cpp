@@ -25,7 +25,7 @@ constexpr int kDeepSea = 2;
 constexpr double kLongestUntilFree = 20 * kMinute;
 /// Its first rest is short, and there is prey wherever the creature goes.
 constexpr double kLongestUntilBitten = 10 * kMinute;
-/// Enough for the deep bones of the Deep Sea's bots and a den upgrade, and a trip up to the Coral Sea's shop.
+/// Enough for a den upgrade, and for a trip up to the Coral Sea's shop with the farm's.
 constexpr double kLongestUntilAllAtWork = 150 * kMinute;
 constexpr double kWatched = 30 * kMinute;
 /// What bots sell is paid from this source, and what the creature sells at a base from the other.
@@ -58,14 +58,16 @@ struct RizidWatch {
     }
 };
 
-/// From the `rizid` save (tests/scripts/make_rizid_save.py): the autoplayer's story game at the top level, come down
-/// to the Deep Sea with every one of Rizid's keys in hand.
+/// From the `rizid` save (tests/scripts/make_rizid_save.py): the autoplayer's story game at the top level, played on
+/// from `throne` until the last of Rizid's keys came, with the Deep Sea's bots it bought on its way.
 class PlaythroughOfTheCompanion : public Journey {
 protected:
     void StartFromTheKeys() {
         namespace fs = std::filesystem;
         const fs::path project = fs::canonical(Application::ShippedContentFolder()).parent_path();
         fs::copy(project / "tests/journeys/sturdiness/saves/rizid", dataFolder.Path());
+        // The hour it was saved at.
+        options.now = DateTime::Parse("2027-03-01 14:24:00");
         options.seed = 1;
         Start();
     }
@@ -94,14 +96,6 @@ protected:
     static bool IsRizidFree() {
         static const Autoplayer::Goal isFree = Autoplayer::QuestCompleted(std::string(RizidCompanion::kQuest));
         return isFree();
-    }
-    static bool AnyBotBought() {
-        for (const int area : {kCoralSea, kDeepSea}) {
-            for (const BotType type : {BotType::Hunter, BotType::Gatherer}) {
-                if (BotManager::GetBotCountLevel(type, area) > 0) return true;
-            }
-        }
-        return false;
     }
     static bool AllBotsBought() {
         for (const int area : {kCoralSea, kDeepSea}) {
@@ -143,52 +137,62 @@ TEST_F(PlaythroughOfTheCompanion, TheAutoplayerFreesRizidByTouchCallsItOutAndSee
                              freedAt / kMinute, rizid.summons, rizid.attacks, game->SecondsPlayed() / kMinute);
 }
 
-// The den's upgrades and the bots of the Deep Sea want deep bones that the save's creature, raised to the top level
-// without its upgrades, does not earn: on seed 1 it hunts the Sunken Throne's boss and then stalls cooling off. Run it
-// once the autoplayer makes its living at the top level.
-TEST_F(PlaythroughOfTheCompanion, DISABLED_RizidAndTheBotsOfBothSeasAddToTheIncome) {
+TEST_F(PlaythroughOfTheCompanion, RizidAndTheBotsOfBothSeasAddToTheIncome) {
     StartFromTheKeys();
     Autoplayer player(*game);
     RizidWatch rizid;
     double lookedAt = game->SecondsPlayed();
-    // The creature's earnings on its own run until the first helper comes: a bot, or Rizid freed.
-    std::optional<double> firstHelperAt;
-    Earnings beforeHelpers;
+    // The game passes through three stages: before Rizid is out, with Rizid out and before the Coral Sea's bots,
+    // and with every helper at work. The earnings and the time at the start of each are kept.
+    std::array<double, 3> stageAt{game->SecondsPlayed(), 0, 0};
+    std::array<Earnings, 3> stageEarned{Earned(), {}, {}};
+    int stage = 0;
+    const auto allAtWork = [&] { return AllBotsBought() && DenLevels() > 0 && rizid.attacks > 0; };
     const auto watching = [&](const Autoplayer::Goal& goal) {
         return [&, goal] {
             rizid.Look(game->SecondsPlayed() - lookedAt);
             lookedAt = game->SecondsPlayed();
-            if (!firstHelperAt && (AnyBotBought() || IsRizidFree())) {
-                firstHelperAt = game->SecondsPlayed();
-                beforeHelpers = Earned();
+            if ((stage == 0 && rizid.summons > 0) || (stage == 1 && allAtWork())) {
+                ++stage;
+                stageAt[stage] = game->SecondsPlayed();
+                stageEarned[stage] = Earned();
             }
             return goal();
         };
     };
 
-    const auto allAtWork = [&] { return AllBotsBought() && DenLevels() > 0 && rizid.attacks > 0; };
     ASSERT_TRUE(player.Play(kLongestUntilAllAtWork, watching(allAtWork)).reached) << player.LastDeed();
-    const double allAtWorkAt = game->SecondsPlayed();
-    const Earnings atWork = Earned();
+    if (stage == 1) {
+        stage = 2;
+        stageAt[2] = game->SecondsPlayed();
+        stageEarned[2] = Earned();
+    }
     const int attacksBefore = rizid.attacks;
     const double outBefore = rizid.outSeconds;
     player.Play(kWatched, watching([] { return false; }));
     const Earnings atEnd = Earned();
 
-    ASSERT_TRUE(firstHelperAt.has_value());
     std::cout << fmt::format(
-        "the first helper came at {:.0f} min and every helper was at work at {:.0f} min; in the half hour after, Rizid "
-        "was out {:.1f} min and bit {} times\n",
-        *firstHelperAt / kMinute, allAtWorkAt / kMinute, (rizid.outSeconds - outBefore) / kMinute,
-        rizid.attacks - attacksBefore);
-    for (const std::string currency : {"deep_bone", "fishbone"}) {
+        "Rizid first out at {:.0f} min, every helper at work at {:.0f} min; in the half hour after, Rizid was out "
+        "{:.1f} min and bit {} times\n",
+        (stageAt[1] - stageAt[0]) / kMinute, (stageAt[2] - stageAt[0]) / kMinute,
+        (rizid.outSeconds - outBefore) / kMinute, rizid.attacks - attacksBefore);
+    const std::array<const char*, 3> names{"before Rizid is out", "Rizid out, no Coral Sea bots",
+                                           "Rizid and the bots of both seas"};
+    std::cout << "| Stage | Minutes | Bones sold | Bones, bots | Deep bones sold | Deep bones, bots |\n";
+    for (std::size_t at = 0; at < names.size(); ++at) {
+        const Earnings& from = stageEarned[at];
+        const Earnings& to = at + 1 < names.size() ? stageEarned[at + 1] : atEnd;
+        const double seconds = (at + 1 < names.size() ? stageAt[at + 1] : game->SecondsPlayed()) - stageAt[at];
+        if (seconds <= 0) continue;
         std::cout << fmt::format(
-            "{}: before the helpers the creature sold {:.0f} an hour; with them the creature sold {:.0f} and the bots "
-            "{:.0f}\n",
-            currency, Rate({}, beforeHelpers, currency, kOwnSales, *firstHelperAt),
-            Rate(atWork, atEnd, currency, kOwnSales, kWatched), Rate(atWork, atEnd, currency, kBotSales, kWatched));
+            "| {} | {:.0f} | {:.0f} | {:.0f} | {:.0f} | {:.0f} |\n", names[at], seconds / kMinute,
+            Rate(from, to, "fishbone", kOwnSales, seconds), Rate(from, to, "fishbone", kBotSales, seconds),
+            Rate(from, to, "deep_bone", kOwnSales, seconds), Rate(from, to, "deep_bone", kBotSales, seconds));
     }
-    EXPECT_GT(Rate(atWork, atEnd, "deep_bone", kBotSales, kWatched), 0) << "the Deep Sea's bots sold what they caught";
+    EXPECT_GT(Rate(stageEarned[2], atEnd, "deep_bone", kBotSales, kWatched), 0) << "the Deep Sea's bots sold";
+    EXPECT_GT(Rate(stageEarned[2], atEnd, "fishbone", kBotSales, kWatched), 0) << "the Coral Sea's bots sold";
+    EXPECT_GT(rizid.attacks, attacksBefore) << "Rizid went on biting";
 }
 
 }  // namespace

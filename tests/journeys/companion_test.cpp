@@ -219,6 +219,60 @@ TEST_F(Companion, EverySkillHurtsWhatItAimsAt) {
     }
 }
 
+// Only the first skill of the list is ever used by Rizid's own attacks, so each is put first in turn and Rizid is
+// called out among the prey to use it on its own.
+TEST_F(Companion, WhicheverSkillComesFirstIsTheOneRizidHurtsItsTargetWith) {
+    std::vector<std::string> names;
+    for (const Ref<RizidSkill>& skill : Data().config.skills) names.push_back(skill->GetObject().Name());
+    ASSERT_EQ(names.size(), 3U);
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        std::vector<Ref<RizidSkill>>& list = Data().config.skills;
+        const auto found =
+            std::ranges::find_if(list, [&](const Ref<RizidSkill>& one) { return one->GetObject().Name() == name; });
+        ASSERT_NE(found, list.end());
+        std::rotate(list.begin(), found, std::next(found));
+        const Ref<RizidSkill> used = list.front();
+        ASSERT_TRUE(WaitUntilAvailable());
+        ASSERT_TRUE(game->RunUntil(
+            [&] { return std::ranges::all_of(list, [](const Ref<RizidSkill>& one) { return one->IsUsable; }); }, 20));
+        WarpTo(PreyWaters());
+        Wait(2);
+        Summon();
+        ASSERT_TRUE(game->RunUntil(
+            [&] {
+                return Data().ActionState.Value() == RizidActionStates::Attack && Data().CurrentEnemy &&
+                       !used->IsUsable;
+            },
+            kFirstAction))
+            << "Rizid goes for the prey with the skill that comes first";
+        // The creature swims off, so that whatever the target loses from now on is Rizid's doing.
+        const Ref<IEnemy> target = Data().CurrentEnemy;
+        WarpTo(target->GetTransform().Position() + Vec3(16, 0, 0));
+        float before = Catch(*target);
+        float biggestBite = 0;
+        EXPECT_TRUE(game->RunUntil(
+            [&] {
+                if (!IsOutInTheWorld(target)) return true;
+                const float left = Catch(*target);
+                biggestBite = std::max(biggestBite, before - left);
+                before = left;
+                return Data().ActionState.Value() != RizidActionStates::Attack;
+            },
+            15))
+            << "the attack comes to an end";
+        EXPECT_GT(biggestBite, 0) << "its target lost some of its catch";
+        EXPECT_LT(used->CooldownProgressPercentage, 0.5f) << "and the skill cools down again";
+        for (const Ref<RizidSkill>& other : list) {
+            if (other != used) EXPECT_TRUE(other->IsUsable) << other->GetObject().Name() << " was never used";
+        }
+        // Home to rest, and ready again after a long closed game.
+        ASSERT_TRUE(game->RunUntil([] { return State() == RizidStates::Cooldown; }, kFirstAction + 15));
+        Restart(kFirstCooldown + 60);
+        Wait(1);
+    }
+}
+
 TEST_F(Companion, PreyThatStreamsAwayInTheMiddleOfAnAttackSendsRizidBackToTheCreature) {
     ASSERT_TRUE(WaitUntilAvailable());
     WarpTo(PreyWaters());

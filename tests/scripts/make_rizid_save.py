@@ -1,14 +1,15 @@
 #!/usr/bin/env python3
-"""Makes the `rizid` save of tests/journeys/sturdiness/saves: the autoplayer's `story` game, taken to the top level and handed all of
-Rizid's keys by the testers' menu, so that only the statue's panel stands between the player and a freed Rizid. The
-menu raises the level without the upgrades and the wallet that the levels of play in between would have brought. It
-touches nothing but the menu's buttons and then plays on until the creature has come down to the Deep
-Sea, where Rizid waits, and quits there with the ordinary save.
+"""Makes the `rizid` save of tests/journeys/sturdiness/saves: the autoplayer's game of `throne` played on until the last
+of Rizid's seven keys is in the wallet, and quit there with the ordinary save. The statue's panel is all that stands
+between the player and a freed Rizid, and the creature has the level, the upgrades and the wallet that its own play
+brought, so that the companion and the bots of both seas come in as they would for a player.
 
     make_rizid_save.py DRIVER FOLDER
 
-The story's own way to the keys is hours of play from `story`; this is the stage where the companion and the bots of
-both seas come in, and where their playthrough starts.
+The autoplayer plays until the quest of the last key is met, and then in short turns with the wallet looked at
+between them, so that the game is quit before the creature has swum to the statue. (Short turns all the way stalled:
+two hours of them brought no key, each turn's autoplayer starting its errands afresh.) `throne` was saved at 13:41
+on the game's clock, on the first seed; this plays on from there.
 """
 import argparse
 import json
@@ -18,23 +19,21 @@ import subprocess
 import sys
 
 PROJECT = pathlib.Path(__file__).resolve().parents[2]
-STORY = PROJECT / "tests/journeys/sturdiness/saves/story"
-# The Deep Sea lies far along x from the Coral Sea.
-DEEP_SEA_FROM_X = 500
-PLAYED_SECONDS_ALLOWED = 1800
-SECONDS_TO_SETTLE = 20
-# The Sunken Throne, where Rizid waits, opens at the top level.
-TOP_LEVEL = 16
-SECONDS_OF_NEWS = 3
-POP_UP_CLOSERS = ("Continue", "MasterCanvas/Collect", "Dismiss", "DealPanel/Body/Panel/Close")
+THRONE = PROJECT / "tests/journeys/sturdiness/saves/throne"
+SAVED_AT = "2027-03-01 13:42:00"
+KEYS = tuple(f"mq_gt_key_{colour}" for colour in ("blue", "green", "orange", "pink", "purple", "red", "yellow"))
+# From `throne` the last three keys came 50 minutes in; the last of them is this quest's.
+LAST_KEYS_QUEST = "ReclaimingCoralSea"
+PLAYED_SECONDS_ALLOWED = 2 * 3600
+SECONDS_A_TURN = 2
 SAVE_FILES = ("storage.json", "PlayerData.xg", "engine-prefs.json")
+RIZID_QUEST = "MainQuest_Rizid"
 
 
 class Driver:
     def __init__(self, program, data_dir):
         self.process = subprocess.Popen(
-            [program, "--data-dir", str(data_dir), "--seed", "1", "--now", "2027-03-01 10:00:00", "--size",
-             "540x960", "--cheats"],
+            [program, "--data-dir", str(data_dir), "--seed", "1", "--now", SAVED_AT, "--size", "540x960"],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
 
     def __call__(self, do, **arguments):
@@ -44,25 +43,6 @@ class Driver:
         if not answer["ok"]:
             raise RuntimeError(f"{do}: {answer['error']}")
         return answer
-
-    def press(self, name_or_text):
-        """Taps the button whose path ends with that name or that bears that text; false when there is none."""
-        items = self("ui")["items"]
-        for item in items:
-            if item["path"].endswith(name_or_text) or item["text"] == name_or_text:
-                buttons = [one for one in items if one["pressable"] and item["path"].startswith(one["path"])]
-                if not buttons:
-                    continue
-                x, y, width, height = max(buttons, key=lambda one: len(one["path"]))["rect"]
-                self("touch", phase="down", x=x + width / 2, y=y + height / 2)
-                self("touch", phase="up", x=x + width / 2, y=y + height / 2)
-                self("wait", seconds=0.5)
-                return True
-        return False
-
-    def must_press(self, name_or_text):
-        if not self.press(name_or_text):
-            raise RuntimeError(f"there is no {name_or_text!r} to press")
 
     def quit(self):
         self("quit")
@@ -82,6 +62,10 @@ def decrypt_preferences(folder):
     (folder / "PlayerData.xg").write_bytes(plain)
 
 
+def has_every_key(wallet):
+    return all(wallet.get(key, 0) >= 1 for key in KEYS)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("driver")
@@ -90,35 +74,25 @@ def main():
 
     options.folder.mkdir(parents=True, exist_ok=True)
     for name in SAVE_FILES:
-        shutil.copy(STORY / name, options.folder / name)
+        shutil.copy(THRONE / name, options.folder / name)
     driver = Driver(options.driver, options.folder)
     driver("ready")
-    # The elevator's farewell plays as the game starts, and the timed deals open after it.
-    driver("wait", seconds=SECONDS_TO_SETTLE)
-    while any(driver.press(button) for button in POP_UP_CLOSERS):
-        pass
-    driver.must_press("CHEATS")
-    while driver("state")["level"] < TOP_LEVEL:
-        driver.must_press("+1 LEVEL")
-        # Each level shows its news over the menu.
-        driver("wait", seconds=SECONDS_OF_NEWS)
-        while any(driver.press(button) for button in POP_UP_CLOSERS):
-            pass
-    driver.must_press("STATUE KEYS")
-    driver.must_press("Cheats/Menu/Body/Panel/Close")
-    played = 0
-    while driver("state")["position"][0] < DEEP_SEA_FROM_X and played < PLAYED_SECONDS_ALLOWED:
-        played += driver("autoplay", seconds=30)["played_seconds"]
+    played = driver("autoplay", seconds=PLAYED_SECONDS_ALLOWED, until_quest=LAST_KEYS_QUEST)["played_seconds"]
+    while not has_every_key(driver("state")["wallet"]) and played < PLAYED_SECONDS_ALLOWED:
+        played += driver("autoplay", seconds=SECONDS_A_TURN, until_quest=RIZID_QUEST)["played_seconds"]
     errors = driver("counters")["errors"]
-    deep = driver("state")["position"][0] >= DEEP_SEA_FROM_X
+    keys = has_every_key(driver("state")["wallet"])
     status = driver.quit()
     decrypt_preferences(options.folder)
     # What the game keeps beside its files is its own business, not the save's.
     for extra in options.folder.iterdir():
         if extra.name not in SAVE_FILES:
             shutil.rmtree(extra) if extra.is_dir() else extra.unlink()
-    if not deep:
-        sys.exit(f"the creature has not come down to the Deep Sea in {played:.0f} s of play")
+    storage = json.loads((options.folder / "storage.json").read_text())
+    if not keys:
+        sys.exit(f"the seven keys are not in the wallet after {played:.0f} s of play")
+    if any(quest["Name"] == RIZID_QUEST and quest["Completed"] for quest in storage["MQuest"]["QuestStatuses"]):
+        sys.exit("Rizid was freed before the game was quit: take shorter turns")
     if errors or status:
         sys.exit(f"the game logged {errors} errors and quit with {status}")
     print(f"saved in {options.folder} after {played:.0f} s of play")

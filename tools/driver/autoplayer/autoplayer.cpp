@@ -65,6 +65,8 @@ Autoplayer::Autoplayer(Driver& driver, const Options& options) : driver(driver),
     errands.push_back(std::make_unique<GateVisitor>(hands));
     errands.push_back(std::make_unique<BossHunter>(hands));
     errands.push_back(std::make_unique<Keeper>(hands));
+    // Before the diver, which would take the creature straight back down from the Coral Sea's bot shop.
+    errands.push_back(std::make_unique<BotShopTrip>(hands));
     errands.push_back(std::make_unique<Diver>(hands));
     errands.push_back(std::make_unique<Farmer>(hands));
     errands.push_back(std::make_unique<BotBuyer>(hands));

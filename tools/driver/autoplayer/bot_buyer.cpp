@@ -1,10 +1,12 @@
 #include "driver/autoplayer/bot_buyer.h"
 
+#include "driver/autoplayer/autoplayer.h"
 #include "game/app/levels/level_system.h"
 #include "game/companions/bots/bot_manager.h"
 #include "game/companions/bots/bot_shop_base.h"
 #include "game/economy/experience/experience_manager.h"
 #include "game/economy/wallet/economy_manager.h"
+#include "game/mainquest/elevator/submarine_elevator_system.h"
 #include "game/player/controller/player_controller.h"
 
 namespace zarv {
@@ -12,6 +14,8 @@ namespace {
 
 /// Farther than this is another area's business.
 constexpr float kNearby = 60;
+constexpr int kCoralSea = 1;
+constexpr int kDeepSea = 2;
 constexpr float kAtTheCounter = 1.2F;
 /// A bot is bought once the wallet holds this many times its price, so that the creature's own upgrades come first.
 constexpr double kSpareTimes = 2;
@@ -52,6 +56,13 @@ Deed BotBuyer::UsePanel() {
     return Press("BotShopPanel/Close");
 }
 
+const BotShopBase* ShopOf(int area) {
+    for (const BotShopBase* shop : FindAllInScenes<BotShopBase>()) {
+        if (static_cast<int>(shop->area) == area) return shop;
+    }
+    return nullptr;
+}
+
 Deed BotBuyer::Pursue() {
     const int area = LevelSystem::CurrentLevelNoStatic();
     if (!NextWish(area)) return {};
@@ -67,6 +78,28 @@ Deed BotBuyer::Pursue() {
         return "buying a bot";
     }
     return {};
+}
+
+Deed BotShopTrip::Pursue() {
+    // Once Rizid is free the story is told, and the bots of both seas are what is left to buy.
+    static const Autoplayer::Goal isStoryTold = Autoplayer::QuestCompleted("MainQuest_Rizid");
+    const int area = LevelSystem::CurrentLevelNoStatic();
+    if (!isStoryTold() || !NextWish(kCoralSea)) {
+        isGoingUp = false;
+        return {};
+    }
+    if (area == kDeepSea) {
+        const SubmarineElevatorSystem* elevator = FindInScenes<SubmarineElevatorSystem>();
+        if (!elevator || elevator->State() != SubmarineState::Down || !elevator->IsReady()) return {};
+        isGoingUp = true;
+        hands.SwimToward(elevator->DownDockPosition(), 0.5f);
+        return "riding up to the Coral Sea's bot shop";
+    }
+    const BotShopBase* shop = ShopOf(kCoralSea);
+    if (area != kCoralSea || !isGoingUp || !shop) return {};
+    if (const Deed deed = Press("BotShop/WorldButton/Button")) return deed;
+    hands.SwimToward(shop->GetTransform().Position(), kAtTheCounter);
+    return "going to the Coral Sea's bot shop";
 }
 
 }  // namespace zarv

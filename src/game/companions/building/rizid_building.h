@@ -19,6 +19,9 @@ class RizidBuildingGraphic;
 class RizidBuildingInteraction;
 class RizidBuildingDataHandler;
 
+/// An upgrade line's table, converted from its CSV file: a value and the prices in each row.
+using RizidBuildingUpgradeCSV = RConverterAsset;
+
 /// One upgrade line of the building. Row L of its table holds the value at level L and the price of going on to
 /// level L + 1; the last row is the line's maximum.
 struct RizidBuildingUpgradeConfigs {
@@ -26,7 +29,7 @@ struct RizidBuildingUpgradeConfigs {
     std::string title;
     /// Placed before the change of value.
     std::string description;
-    RConverterAsset upgrades;
+    RizidBuildingUpgradeCSV upgrades;
 
     void Describe(Fields& fields) {
         fields("icon", icon)("title", title)("description", description)("upgrades", upgrades);

@@ -288,10 +288,18 @@ void RizidBuildingUITimer::OnDestroy() {
 
 void RizidBuildingUITimer::HandleRizidStateUpdated(RizidStates state, const std::string& text) {
     if (state == RizidStates::Cooldown) {
-        SetSummonCooldownTextVisibility(true, text);
+        UpdateForCooldownState(text);
     } else {
-        SetSummonCooldownTextVisibility(false, "");
+        UpdateForAvailableState();
     }
+}
+
+void RizidBuildingUITimer::UpdateForCooldownState(const std::string& text) {
+    SetSummonCooldownTextVisibility(true, text);
+}
+
+void RizidBuildingUITimer::UpdateForAvailableState() {
+    SetSummonCooldownTextVisibility(false, "");
 }
 
 void RizidBuildingUITimer::SetSummonCooldownTextVisibility(bool visible, const std::string& text) {

@@ -169,6 +169,10 @@ public:
     void HandleRizidStateUpdated(RizidStates state, const std::string& text);
 
 private:
+    /// The den's sign shows the rest that is left.
+    void UpdateForCooldownState(const std::string& text);
+    /// Out or waiting, Rizid has no rest to show.
+    void UpdateForAvailableState();
     void SetSummonCooldownTextVisibility(bool visible, const std::string& text);
 
     Ref<Text> summonCooldownText;
