@@ -70,7 +70,27 @@ void RizidBuildingDataHandler::LoadData() {
     _localData->data = CompanionManager::GetBuildingData(Companions::Rizid);
     if (!_localData->data) _localData->data = std::make_shared<RizidBuildingData>();
     if (!_localData->data->upgrades) _localData->data->upgrades = NewList<RizidBuildingUpgradeData>();
-    if (CreateUpgradeDatasIfNeeded()) SaveData();
+    const bool added = CreateUpgradeDatasIfNeeded();
+    if (ClampLevelsToTables() || added) SaveData();
+}
+
+/// A saved level beyond its line's table, from a damaged file or a shorter table than the save was made with, is
+/// read as the table's last row, so that every row the building reads exists.
+bool RizidBuildingDataHandler::ClampLevelsToTables() {
+    bool clamped = false;
+    for (RizidBuildingUpgradeData& saved : *_localData->data->upgrades) {
+        const int maxLevel = RizidBuildingExtensions::MaxLevel(_localData->configs->upgrades, saved.type);
+        const int level = std::clamp(saved.level, 0, std::max(maxLevel, 0));
+        if (level == saved.level) continue;
+        saved.level = level;
+        if (maxLevel >= 0) {
+            const RizidBuildingUpgradeConfigs* config =
+                RizidBuildingExtensions::GetUpgradeConfigByType(_localData->configs->upgrades, saved.type);
+            saved.value = RizidBuildingExtensions::GetCurrentSettings(*config, level).value;
+        }
+        clamped = true;
+    }
+    return clamped;
 }
 
 /// A save that lacks a line, from before the line existed or from a damaged file, gets that line at level 0, so that

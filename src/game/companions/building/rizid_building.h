@@ -94,6 +94,8 @@ public:
 private:
     /// True when an entry was added.
     bool CreateUpgradeDatasIfNeeded();
+    /// True when a level was brought back into its table.
+    bool ClampLevelsToTables();
 
     RizidBuildingLocalData* _localData = nullptr;
 };
