@@ -2,6 +2,8 @@
 
 #include "driver/autoplayer/autoplayer.h"
 #include "engine/scene/application.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "game/economy/wallet/economy_manager.h"
 #include "game/enemies/spawning/spawner_system.h"
 #include "game/framework/extensions/currency_format.h"
@@ -170,10 +172,14 @@ TEST_F(LiveEventJourney, AnEventIsPlayedByTouchEndsWithItsMailAndTheNextOneFollo
     EXPECT_EQ(OnScreen("EventButton/Place/Text")->text, ToCurrencyFormat(climbed, 1));
     const std::vector<CurrencyAmount> bandsRewards = band.Rewards;
 
-    // Across a restart the event and its progress stay.
+    // Across a restart the event and its progress stay, and a step claimed is not paid again.
+    const int stepsClaimed = Events().GetMilestoneCurrentIndex();
+    const double bones = EconomyManager::GetCurrencyAmount(CurrencyType::c_fishbone);
     Restart(3600);
     EXPECT_EQ(Events().currentEventType, Halloween);
     EXPECT_EQ(Candy(), candy);
+    EXPECT_EQ(Events().GetMilestoneCurrentIndex(), stepsClaimed);
+    EXPECT_EQ(EconomyManager::GetCurrencyAmount(CurrencyType::c_fishbone), bones);
     EXPECT_EQ(EventMails(), 0);
 
     // Back after the event's end: its band is mailed once, and its currency is gone.
@@ -191,6 +197,29 @@ TEST_F(LiveEventJourney, AnEventIsPlayedByTouchEndsWithItsMailAndTheNextOneFollo
     Wait(3);
     EXPECT_GT(EventFishOut(EnemyType::EventChristmasSanta), 0);
     EXPECT_EQ(EventMails(), 1);
+    log.TakeWarnings();
+    log.TakeInfos();
+}
+
+TEST_F(LiveEventJourney, TheEventScreensShownTabIsTheYellowOneAsOnEveryScreen) {
+    Start();
+    CloseDealPanels();
+    Press("EventButton");
+    Wait(1);
+    const auto tab = [](std::string_view name) -> Button& {
+        const std::optional<ScreenItem> item = OnScreen(fmt::format("Tabs/{}", name));
+        if (!item) throw std::runtime_error("the event screen shows no such tab");
+        return *item->object->Find<Button>();
+    };
+    const Sprite selected("ui/button_yellow");
+    // The shown tab's button is idle and shows the selected picture; the other stands in the event's own colour.
+    for (const auto& [shown, other] : {std::pair{"Track", "Ranking"}, std::pair{"Ranking", "Track"}}) {
+        if (std::string_view(shown) == "Ranking") Press("Tabs/Ranking");
+        SCOPED_TRACE(shown);
+        EXPECT_FALSE(tab(shown).Interactable());
+        EXPECT_TRUE(tab(other).Interactable());
+        EXPECT_NE(tab(other).GetObject().Find<Image>()->GetSprite(), selected);
+    }
     log.TakeWarnings();
     log.TakeInfos();
 }

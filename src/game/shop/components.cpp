@@ -28,9 +28,9 @@ void RegisterShop(Registry& registry) {
                  SubscribeButton, BaseSubscribePanelOpener, CrownController, CrownControllerUI,
                  SubscriptionDisableHelper>();
     registry.Add<OfferManager, IAPShopManager, IAPRAnalytics, IAPShopStatMapping>();
-    registry.Add<UIShopController, UIShopTabMain, UIShopTabForLevels, UIShopButtonTabs, UIShopButtonOpener,
-                 UIShopButtonCloser, UIShopSender>();
-    registry.Add<UIShopPanelCurrency, UIShopPanelSpecial, UIShopPanelUpgrade>();
+    registry.Add<UIShopController, UIShopTabMain, UIShopTabLevel1, UIShopTabLevel2, UIShopButtonTabs,
+                 UIShopButtonOpener, UIShopButtonCloser, UIShopSender>();
+    registry.Add<UIShopPanelCurrency, UIShopPanelSpecial, UIShopPanelUpgrade, IapSpecialPanelVisibilityHandler>();
     registry.Add<UIShopItemElementCurrencyWithMoney, UIShopItemElementCurrencyWithCurrency,
                  UIShopItemElementCurrencyWithFree, UIShopItemElementSpecial, UIShopItemElementUpgrade>();
     registry.Add<UIShopTopUpPurchaseWithCurrency, UIShopTopUpPurchaseWithMoney, UIShopConfirmPurchase>();

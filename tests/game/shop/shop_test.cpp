@@ -1,7 +1,11 @@
+#include <filesystem>
+
+#include "engine/scene/application.h"
 #include "engine/ui/scroll_view.h"
 #include "game/app/events/iap_shop_events.h"
 #include "game/economy/stats/stat_manager.h"
 #include "game/economy/wallet/economy_manager.h"
+#include "game/progression/liveevents/runtime_event_system.h"
 #include "game/shop/store/iap_shop_manager.h"
 #include "game/shop/store/shop_controller.h"
 #include "support/player_test.h"
@@ -158,6 +162,67 @@ TEST_F(ShopJourney, ASeasTabOpensWithTheFirstOfItsCurrenciesAndRemembersIt) {
 
     Restart();
     EXPECT_TRUE(Shop().Level1Tab().DidOpened());
+}
+
+/// The autoplayer's game at level 6 on the shipped schedule: Halloween runs from 1 to 11 March 2027, and Christmas
+/// from the 15th.
+class EventShopJourney : public ShopJourney {
+protected:
+    EventShopJourney() {
+        namespace fs = std::filesystem;
+        const fs::path project = fs::canonical(Application::ShippedContentFolder()).parent_path();
+        fs::copy(project / "tests/journeys/sturdiness/saves/late", dataFolder.Path(),
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        options.now = DateTime::Parse("2027-03-01 10:00:00");
+    }
+
+    /// The live events' panels that the main tab shows.
+    static std::vector<std::string> EventPanels() {
+        std::vector<std::string> titles;
+        for (UIShopPanel* panel : Shop().MainTab().Panels()) {
+            if (panel->DidEventPanel()) titles.push_back(panel->Configs().title);
+        }
+        return titles;
+    }
+};
+
+TEST_F(EventShopJourney, TheRunningEventSellsItsCurrencyInTheShopUntilItEnds) {
+    Start();
+    ASSERT_EQ(FindInScenes<RuntimeEventSystem>()->currentEventType, RuntimeEventType::Halloween);
+    CloseDealPanels();
+    OpenShop();
+    EXPECT_THAT(EventPanels(), ElementsAre("Halloween Market"));
+    // It stands after the special offers that lead the tab.
+    const std::vector<UIShopPanel*>& panels = Shop().MainTab().Panels();
+    const auto at = std::ranges::find_if(panels, [](const UIShopPanel* panel) { return panel->DidEventPanel(); });
+    ASSERT_NE(at, panels.end());
+    ASSERT_NE(at, panels.begin());
+    EXPECT_EQ(at - panels.begin(), 2);
+    EXPECT_TRUE((*std::prev(at))->Configs().IsSpecialPanel());
+    EXPECT_TRUE(OnScreen("+5 FREE")) << "the pearls that come with the smallest pack";
+
+    const double candy = Amount(CurrencyType::e_halloween_candycorn);
+    const double pearls = Amount(CurrencyType::c_pearl);
+    TapTile("EventPanel", 0);
+    Press("Buy");
+    Wait(2);
+    EXPECT_EQ(Amount(CurrencyType::e_halloween_candycorn), candy + 100);
+    EXPECT_EQ(Amount(CurrencyType::c_pearl), pearls + 5);
+    EXPECT_THAT(Analytics("iap_item_purchased"), ElementsAre(HasSubstr(R"("item_name":"eventmarkethalloween1")")));
+
+    // Across a restart the pack stays paid once, and the panel is there again.
+    Restart(3600);
+    EXPECT_EQ(Amount(CurrencyType::e_halloween_candycorn), candy + 100);
+    EXPECT_EQ(Amount(CurrencyType::c_pearl), pearls + 5);
+    EXPECT_THAT(EventPanels(), ElementsAre("Halloween Market"));
+
+    // Once the event is over its panel is gone, and the next event brings its own.
+    Restart(11 * 24 * 3600);
+    EXPECT_THAT(EventPanels(), testing::IsEmpty());
+    Restart(4 * 24 * 3600);
+    EXPECT_THAT(EventPanels(), ElementsAre("Christmas Market"));
+    log.TakeWarnings();
+    log.TakeInfos();
 }
 
 }  // namespace

@@ -51,10 +51,13 @@ bool GiverQuestItem::IsSubmarineQuest(QuestNameLibrary quest) {
 }
 
 ControlPanelController* GiverQuestItem::FindRudderPanel() {
+    controlPanelControllers.clear();
+    rudderPanelController = nullptr;
     for (ControlPanelController* panel : FindAllInScenes<ControlPanelController>(Search::IncludeInactive)) {
-        if (panel->Type() == CurrencyType::mq_submarine_0_v104) return panel;
+        controlPanelControllers.emplace_back(panel);
+        if (!rudderPanelController && panel->Type() == CurrencyType::mq_submarine_0_v104) rudderPanelController = panel;
     }
-    return nullptr;
+    return rudderPanelController.Get();
 }
 
 bool GiverQuestItem::RudderPanelStarted() {

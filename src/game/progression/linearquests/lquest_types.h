@@ -7,6 +7,7 @@
 #include "game/buildings/farm/farm_manager.h"
 #include "game/economy/upgrades/upgrade_icon_collection.h"
 #include "game/enemies/core/enemy_icon_collection.h"
+#include "game/mainquest/rocket/control_panel_controller.h"
 #include "game/persistence/repositories/r_data_bots.h"
 #include "game/progression/linearquests/quest_item.h"
 #include "game/vocabulary/quest_data.h"
@@ -15,7 +16,6 @@
 namespace zarv {
 
 class CollectionUpdater;
-class ControlPanelController;
 
 /// The faces of the quest givers, by the quest they hand out.
 struct QuestIconDataSO {
@@ -37,14 +37,17 @@ struct QuestIconDataSO {
 class GiverQuestItem : public HintableQuestItem {
 protected:
     static bool IsSubmarineQuest(QuestNameLibrary quest);
-    /// The first control panel of the submarine's first module, or none.
-    static ControlPanelController* FindRudderPanel();
+    /// Looks the scene's control panels up again and keeps the first control panel of the submarine's first module,
+    /// or none.
+    ControlPanelController* FindRudderPanel();
     /// The panel is on its way: its first quest was handed out.
-    static bool RudderPanelStarted();
+    bool RudderPanelStarted();
     /// None for a quest that was never saved.
     static std::shared_ptr<QuestDetailData> Record(QuestNameLibrary quest);
 
     QuestNameLibrary questName{};
+    std::vector<Ref<ControlPanelController>> controlPanelControllers;
+    Ref<ControlPanelController> rudderPanelController;
 };
 
 /// Take a quest from its giver.

@@ -4,7 +4,6 @@
 
 #include "engine/core/format.h"
 #include "engine/core/random.h"
-#include "engine/ui/layout_group.h"
 #include "game/app/events/economy_events.h"
 #include "game/app/events/hud_events.h"
 #include "game/economy/wallet/currency_manager.h"
@@ -134,7 +133,7 @@ void RankObject::SetCurrentRankBG(bool isCurrent, double amount) {
 void RankTabManager::Describe(Fields& fields) {
     fields("element", element)("scrollMovement", scrollMovement)("rankObjectPrefab", rankObjectPrefab);
     fields("currencyLayout", currencyLayout)("currencyLayoutIcon", currencyLayoutIcon)("configFile", configFile);
-    fields("spriteConfigFile", spriteConfigFile);
+    fields("spriteConfigFile", spriteConfigFile)("layoutGroup", layoutGroup);
 }
 
 void RankTabManager::Init(RuntimeEventSystem& eventSystem, RDataRuntimeEvent& data, RDataMilestone& /*milestones*/) {
@@ -192,9 +191,7 @@ void RankTabManager::UpdateCurrentRankObjects() {
         if (dataRuntimeEvent) dataRuntimeEvent->SetLastRank(current->RankIndex());
         currentRankData = &current->Data();
     }
-    if (element) {
-        if (auto* layout = element->GetObject().Find<LayoutGroup>()) layout->Rebuild();
-    }
+    if (layoutGroup) layoutGroup->Rebuild();
 }
 
 std::vector<CurrencyAmount> RankTabManager::GetEventRewards(int rankIndex) const {

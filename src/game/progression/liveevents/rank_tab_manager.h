@@ -6,6 +6,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/template.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/framework/r_behaviour.h"
@@ -143,6 +144,8 @@ private:
 
     Ref<Transform> element;
     Ref<ScrollMovement> scrollMovement;
+    /// The rows' column, laid out again at once when a row changes its size; optional.
+    Ref<LayoutGroup> layoutGroup;
     Template rankObjectPrefab;
     Ref<Text> currencyLayout;
     Ref<Image> currencyLayoutIcon;

@@ -44,6 +44,7 @@ struct RemoteEventSettings {
 void RuntimeEventRemoteDataSO::Describe(Fields& fields) {
     fields("runtimeEventRemoteData", runtimeEventRemoteData)("eventCount", eventCount);
     fields("randomDayCount", randomDayCount)("offDayCount", offDayCount)("jsonStr", jsonStr);
+    fields("activeRemote", activeRemote);
 }
 
 void RuntimeEventRemoteDataSO::DeserializeData(const std::string& remote) {

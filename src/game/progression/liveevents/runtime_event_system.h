@@ -45,6 +45,8 @@ struct RuntimeEventRemoteDataSO {
     int offDayCount = 1;
     /// A schedule of its own, taken when the remote one is empty.
     std::string jsonStr;
+    /// Kept with the schedule; nothing reads it.
+    bool activeRemote = false;
 
     /// A text that does not read, or that names a day no calendar has, counts as empty.
     void DeserializeData(const std::string& remote);

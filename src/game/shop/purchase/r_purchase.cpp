@@ -226,24 +226,28 @@ bool StorePurchaseService::PayUnclaimed(const StoreProduct& reported) {
     return true;
 }
 
+void StorePurchaseService::HandleSuccessfulPurchase(RProductData& product, const std::string& transaction,
+                                                    bool& callbackRan) {
+    if (product.GetIfSubscription()) {
+        analytics->TrackSubscriptionSuccess(SubscriptionTypeOf(product), product.originalPrice, product.price);
+    } else {
+        analytics->TrackPurchaseSuccess(product, product.price);
+    }
+    // Waiters resume inside this call: the buyer's callback, which grants the goods, has run when it returns.
+    currentPurchaseTask->SetResult(PurchaseResult::Succeeded(&product));
+    callbackRan = true;
+    // The save before the grant could not hold the goods; this one does, with the mark that they were given, before
+    // the store forgets the sale.
+    RDataIAP::MarkDelivered(transaction);
+    EventManager::Game::OnSaveGameForAndroid.Invoke();
+    CountTowardLifetimeRevenue(product);
+    EventManager::IAPShop::OnPurchase.Invoke(product.productType, product.iapName);
+}
+
 Task<> StorePurchaseService::ProcessAsync(std::string productId, std::string transaction) {
     bool callbackRan = false;
     try {
-        RProductData& product = *currentPurchaseProduct;
-        if (product.GetIfSubscription()) {
-            analytics->TrackSubscriptionSuccess(SubscriptionTypeOf(product), product.originalPrice, product.price);
-        } else {
-            analytics->TrackPurchaseSuccess(product, product.price);
-        }
-        // Waiters resume inside this call: the buyer's callback, which grants the goods, has run when it returns.
-        currentPurchaseTask->SetResult(PurchaseResult::Succeeded(&product));
-        callbackRan = true;
-        // The save before the grant could not hold the goods; this one does, with the mark that they were given,
-        // before the store forgets the sale.
-        RDataIAP::MarkDelivered(transaction);
-        EventManager::Game::OnSaveGameForAndroid.Invoke();
-        CountTowardLifetimeRevenue(product);
-        EventManager::IAPShop::OnPurchase.Invoke(product.productType, product.iapName);
+        HandleSuccessfulPurchase(*currentPurchaseProduct, transaction, callbackRan);
     } catch (const std::exception& error) {
         analytics->TrackPurchaseFailure(currentPurchaseProduct, error.what());
         ShowUI(PurchaseUIState::Failed);

@@ -91,6 +91,8 @@ public:
 
 private:
     Task<> ProcessAsync(std::string productId, std::string transaction);
+    /// Reports the sale, has the buyer's callback grant the goods and saves them; `callbackRan` is set once it has.
+    void HandleSuccessfulPurchase(RProductData& product, const std::string& transaction, bool& callbackRan);
     /// Pays a purchase that the store reports while it is not the one being bought: one that an earlier run left
     /// open, or a deferred payment gone through. False when the product's goods are given by whoever sells it.
     bool PayUnclaimed(const StoreProduct& reported);

@@ -10,6 +10,7 @@
 #include "game/shop/purchase/r_product_data.h"
 #include "game/vocabulary/currency_amount.h"
 #include "game/vocabulary/offer_name.h"
+#include "game/vocabulary/runtime_event_type.h"
 #include "game/vocabulary/shop.h"
 #include "game/vocabulary/update_settings.h"
 
@@ -130,6 +131,14 @@ private:
     void ForPanelEnergy();
 };
 
+/// The panels that one live event adds to the shop's main tab while it runs.
+struct ShopEventPanelsConfigs {
+    RuntimeEventType eventType = RuntimeEventType::None;
+    std::vector<Asset<ShopPanelConfigs>> configs;
+
+    void Describe(Fields& fields) { fields("eventType", eventType)("configs", configs); }
+};
+
 /// The shop as a whole.
 struct ShopGlobalConfigs {
     float freeCurrencyCountdownSeconds = 3600;
@@ -141,12 +150,16 @@ struct ShopGlobalConfigs {
     std::string confirmPurchaseTitle;
     std::vector<CurrencyType> level1TabCurrencies;
     std::vector<CurrencyType> level2TabCurrencies;
+    /// The panel that a live event's configurations are shown in.
+    Template eventShopPanelTemplate;
+    std::vector<ShopEventPanelsConfigs> eventPanelConfigs;
 
     void Describe(Fields& fields) {
         fields("freeCurrencyCountdownSeconds", freeCurrencyCountdownSeconds)("mainTabName", mainTabName)(
             "level1TabName", level1TabName)("level2TabName", level2TabName)("topUpTitle", topUpTitle)(
             "topUpDescription", topUpDescription)("confirmPurchaseTitle", confirmPurchaseTitle)(
-            "level1TabCurrencies", level1TabCurrencies)("level2TabCurrencies", level2TabCurrencies);
+            "level1TabCurrencies", level1TabCurrencies)("level2TabCurrencies", level2TabCurrencies)(
+            "eventShopPanelTemplate", eventShopPanelTemplate)("eventPanelConfigs", eventPanelConfigs);
     }
 };
 

@@ -8,6 +8,7 @@
 #include "game/app/analytics/r_analytics.h"
 #include "game/app/events/economy_events.h"
 #include "game/app/events/iap_shop_events.h"
+#include "game/app/events/runtime_event_events.h"
 #include "game/economy/wallet/economy_manager.h"
 #include "game/shop/deals/offer_deal_manager.h"
 #include "game/shop/purchase/r_purchase.h"
@@ -126,6 +127,44 @@ void UIShopTabMain::UpdateUI() {
     }
 }
 
+UIShopPanel* UIShopTabMain::CreateEventPanel(const Template& source, RuntimeEventType type,
+                                             const Asset<ShopPanelConfigs>& configs, Resolver* resolver) {
+    if (!source.Exists() || !configs || !panelsParent) return nullptr;
+    Object& made = source.Instantiate(panelsParent.Get());
+    if (resolver) resolver->Inject(made);
+    auto* panel = made.Find<UIShopPanel>();
+    if (!panel) {
+        Destroy(made);
+        return nullptr;
+    }
+    const auto special = [this](std::size_t index) {
+        return index < panels.size() && panels[index]->Configs().IsSpecialPanel();
+    };
+    const std::size_t index = special(1) ? 2 : special(0) ? 1 : 0;
+    // It takes the place, among the rows, of the panel it goes before.
+    const int sibling =
+        index < panels.size() ? panels[index]->GetTransform().SiblingIndex() : made.GetTransform().SiblingIndex();
+    panels.insert(panels.begin() + std::ptrdiff_t(index), panel);
+    made.GetTransform().SetLocalScale(Vec3(1));
+    made.GetTransform().SetSiblingIndex(sibling);
+    panel->SetOwnTab(this);
+    panel->SetCustomConfig(configs, type);
+    panel->Clear();
+    panel->Create();
+    for (const Ref<UIShopItemElement>& item : panel->Items()) {
+        if (auto* currency = dynamic_cast<UIShopItemElementCurrency*>(item.Get()); currency && offerManager)
+            currency->SetOfferManager(offerManager);
+    }
+    panel->InitialiseUI();
+    return panel;
+}
+
+bool UIShopTabMain::HasEventPanel(RuntimeEventType type, const Asset<ShopPanelConfigs>& configs) const {
+    return std::ranges::any_of(panels, [&](const UIShopPanel* panel) {
+        return panel->DidEventPanel() && panel->EventType() == type && &panel->Configs() == configs.Get();
+    });
+}
+
 // --- a level tab
 
 void UIShopTabForLevels::Describe(Fields& fields) {
@@ -225,8 +264,16 @@ void UIShopButtonTabs::InitialiseUI() {
 
 void UIShopButtonTabs::OnIAPShopFreeCurrencyNotification() {
     if (!shopController) return;
-    SetActive(level1Tab.notificationGo, shopController->Level1Tab().DidNotificationActive());
-    SetActive(level2Tab.notificationGo, shopController->Level2Tab().DidNotificationActive());
+    SetLevel1Notification(shopController->Level1Tab().DidNotificationActive());
+    SetLevel2Notification(shopController->Level2Tab().DidNotificationActive());
+}
+
+void UIShopButtonTabs::SetLevel1Notification(bool shown) {
+    SetActive(level1Tab.notificationGo, shown);
+}
+
+void UIShopButtonTabs::SetLevel2Notification(bool shown) {
+    SetActive(level2Tab.notificationGo, shown);
 }
 
 void UIShopButtonTabs::OnMainTabClicked() {
@@ -273,22 +320,49 @@ void UIShopController::Describe(Fields& fields) {
         "level1Tab", level1Tab)("level2Tab", level2Tab);
 }
 
-void UIShopController::Construct(OfferManager& offers, IGameStateBroker& broker) {
+void UIShopController::Construct(OfferManager& offers, RuntimeEventSystem& events, IGameStateBroker& broker,
+                                 Resolver& newResolver) {
     offerManager = &offers;
+    runTimeEventSystem = events;
+    resolver = newResolver;
     broker.Subscribe(this, [this](GameState state) { OnGameStateChanged(state); });
     Initializer();
     UpdateTabsWithOfferManager();
     InitialiseTabs();
+    Run(EventInitializer());
 }
 
 void UIShopController::OnEnable() {
     EventManager::IAPShop::OnIAPShopGoFindTo.Add(this, &UIShopController::OnIAPShopGoFindTo);
     EventManager::IAPShop::OnRestorePurchases.Add(this, &UIShopController::InitialiseTabs);
+    EventManager::RuntimeEvent::OnRuntimeEventStatusChanged.Add(this, &UIShopController::OnRuntimeEventStatusChanged);
 }
 
 void UIShopController::OnDisable() {
     EventManager::IAPShop::OnIAPShopGoFindTo.Remove(this, &UIShopController::OnIAPShopGoFindTo);
     EventManager::IAPShop::OnRestorePurchases.Remove(this, &UIShopController::InitialiseTabs);
+    EventManager::RuntimeEvent::OnRuntimeEventStatusChanged.Remove(this,
+                                                                   &UIShopController::OnRuntimeEventStatusChanged);
+}
+
+Task<> UIShopController::EventInitializer() {
+    // The event is settled by the time the game is under way; the shop may be built before it.
+    co_await WaitForSystemUpAndRunning();
+    if (!runTimeEventSystem || !runTimeEventSystem->isEventStarted || !mainTab) co_return;
+    const RuntimeEventType current = runTimeEventSystem->currentEventType;
+    const ShopGlobalConfigs& configs = IAPShopManager::Configs();
+    for (const ShopEventPanelsConfigs& entry : configs.eventPanelConfigs) {
+        if (entry.eventType != current) continue;
+        for (const Asset<ShopPanelConfigs>& panel : entry.configs) {
+            // An event reported again keeps the panels it already has.
+            if (!mainTab->HasEventPanel(current, panel))
+                mainTab->CreateEventPanel(configs.eventShopPanelTemplate, current, panel, resolver.Get());
+        }
+    }
+}
+
+void UIShopController::OnRuntimeEventStatusChanged(bool started) {
+    if (started) Run(EventInitializer());
 }
 
 void UIShopController::Initializer() {

@@ -11,6 +11,7 @@
 #include "game/app/state/game_state_broker.h"
 #include "game/economy/currency_ui/ui_currency_body.h"
 #include "game/framework/r_behaviour.h"
+#include "game/progression/liveevents/runtime_event_system.h"
 #include "game/shop/store/offer_manager.h"
 #include "game/shop/store/shop_panels.h"
 
@@ -54,11 +55,19 @@ class UIShopTabMain : public UIShopTab {
 public:
     void InitialiseUI(OfferManager& offers) override;
     void UpdateUI() override;
+    /// A live event's panel, made right after the special panels at the top of the tab. The resolver gives it and
+    /// its items what they depend on.
+    UIShopPanel* CreateEventPanel(const Template& source, RuntimeEventType type, const Asset<ShopPanelConfigs>& configs,
+                                  Resolver* resolver);
+    /// Whether the tab already shows that configuration for that event.
+    bool HasEventPanel(RuntimeEventType type, const Asset<ShopPanelConfigs>& configs) const;
 };
 
 /// The currencies of one sea: a level tab opens once the player has earned one of them, which it saves.
 class UIShopTabForLevels : public UIShopTab {
 public:
+    explicit UIShopTabForLevels(ShopTabsType type) : tabsType(type) {}
+
     void Describe(Fields& fields) override;
     void InitialiseUI(OfferManager& offers) override;
     void UpdateUI() override;
@@ -72,11 +81,23 @@ private:
     void OnCurrencyIncreased(CurrencyType currency);
     void ShowOpened();
 
-    ShopTabsType tabsType = ShopTabsType::Level1;
+    ShopTabsType tabsType;
     Ref<UIShopPanelCurrency> currencyPanel;
     std::vector<CurrencyType> tabCurrencies;
     std::vector<CurrencyType> openedCurrencies;
     bool listening = false;
+};
+
+/// The Coral Sea's currencies.
+class UIShopTabLevel1 final : public UIShopTabForLevels {
+public:
+    UIShopTabLevel1() : UIShopTabForLevels(ShopTabsType::Level1) {}
+};
+
+/// The Deep Sea's currencies.
+class UIShopTabLevel2 final : public UIShopTabForLevels {
+public:
+    UIShopTabLevel2() : UIShopTabForLevels(ShopTabsType::Level2) {}
 };
 
 /// The three tab buttons, with a lock and a badge on each level tab.
@@ -107,6 +128,9 @@ public:
     void OnLevel1TabClicked();
     void OnLevel2TabClicked();
     void OnIAPShopFreeCurrencyNotification();
+    /// The badge of a level tab, while a gift waits there.
+    void SetLevel1Notification(bool shown);
+    void SetLevel2Notification(bool shown);
 
 private:
     TabButtonLayout mainTab;
@@ -119,7 +143,7 @@ private:
 class UIShopController : public RBehaviour {
 public:
     void Describe(Fields& fields) override;
-    void Construct(OfferManager& offers, IGameStateBroker& broker);
+    void Construct(OfferManager& offers, RuntimeEventSystem& events, IGameStateBroker& broker, Resolver& resolver);
     void OnEnable() override;
     void OnDisable() override;
 
@@ -137,6 +161,9 @@ public:
 
 private:
     void Initializer();
+    /// Once the game is up, the running live event's panels join the main tab.
+    Task<> EventInitializer();
+    void OnRuntimeEventStatusChanged(bool started);
     void UpdateTabsWithOfferManager();
     void OnIAPShopGoFindTo(CurrencyType currency);
     void OnGameStateChanged(GameState state);
@@ -152,6 +179,8 @@ private:
     Ref<UIShopTabForLevels> level1Tab;
     Ref<UIShopTabForLevels> level2Tab;
     OfferManager* offerManager = nullptr;
+    Ref<RuntimeEventSystem> runTimeEventSystem;
+    Ref<Resolver> resolver;
 };
 
 }  // namespace zarv

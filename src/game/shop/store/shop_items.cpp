@@ -19,6 +19,7 @@
 #include "game/shop/deals/offer_deal_manager.h"
 #include "game/shop/purchase/r_purchase.h"
 #include "game/shop/purchase/subscription_system.h"
+#include "game/shop/store/iap_free_currency_ad_handler.h"
 #include "game/shop/store/iap_shop_manager.h"
 #include "game/shop/store/offer_manager.h"
 
@@ -110,10 +111,8 @@ void UIShopItemElementCurrency::InitialiseUI() {
 
 void UIShopItemElementCurrencyWithMoney::Describe(Fields& fields) {
     UIShopItemElementCurrency::Describe(fields);
-    fields("priceText", priceText)("infiniteGo", infiniteGo)("bundleCurrencies", bundleCurrencies)(
-        "saleBonusRewardGo", saleBonusRewardGo)("saleBonusAmountGo", saleBonusAmountGo)("oldRewardText", oldRewardText)(
-        "newRewardText", newRewardText)("saleBonusAmountText", saleBonusAmountText)("freeCurrencyAmount",
-                                                                                    freeCurrencyAmount);
+    fields("moneyPurchase", moneyPurchase)("moneyPurchaseSale", moneyPurchaseSale)("moneyPurchaseFree",
+                                                                                   moneyPurchaseFree);
 }
 
 const RPurchaseGrant* UIShopItemElementCurrencyWithMoney::FirstGrant() const {
@@ -135,34 +134,42 @@ void UIShopItemElementCurrencyWithMoney::InitialiseUI() {
     const RProductData* product = itemDataFromSo.productData.Get();
     const auto* grants = product && product->grantData ? &product->grantData->grants : nullptr;
     if (itemDataFromSo.isBundle && grants) {
-        for (std::size_t i = 0; i < bundleCurrencies.size(); ++i) {
-            if (!bundleCurrencies[i]) continue;
-            bundleCurrencies[i]->GetObject().SetActive(i < grants->size());
+        for (std::size_t i = 0; i < moneyPurchase.bundleCurrencies.size(); ++i) {
+            if (!moneyPurchase.bundleCurrencies[i]) continue;
+            moneyPurchase.bundleCurrencies[i]->GetObject().SetActive(i < grants->size());
             if (i >= grants->size()) continue;
-            if (bundleCurrencies[i]->icon)
-                bundleCurrencies[i]->icon->SetSprite(CurrencyManager::GetIconByType((*grants)[i].currencyType));
-            if (offerManager && bundleCurrencies[i]->amount)
-                bundleCurrencies[i]->amount->SetText(GrantText((*grants)[i], 1));
+            if (moneyPurchase.bundleCurrencies[i]->icon)
+                moneyPurchase.bundleCurrencies[i]->icon->SetSprite(
+                    CurrencyManager::GetIconByType((*grants)[i].currencyType));
+            if (offerManager && moneyPurchase.bundleCurrencies[i]->amount)
+                moneyPurchase.bundleCurrencies[i]->amount->SetText(GrantText((*grants)[i], 1));
         }
     }
-    if (itemDataFromSo.isEvent && grants && grants->size() > 1 && freeCurrencyAmount)
-        freeCurrencyAmount->SetText(GrantText((*grants)[1], 1));
+    if (itemDataFromSo.isEvent && grants && grants->size() > 1) {
+        const RPurchaseGrant& extra = (*grants)[1];
+        moneyPurchaseFree.currencyType = extra.currencyType;
+        moneyPurchaseFree.currencyAmount = extra.currencyAmount;
+        if (moneyPurchaseFree.freeIcon)
+            moneyPurchaseFree.freeIcon->SetSprite(CurrencyManager::GetIconByType(extra.currencyType));
+        if (moneyPurchaseFree.freeText) moneyPurchaseFree.freeText->SetText("+" + GrantText(extra, 1) + " FREE");
+    }
     const RPurchaseGrant* first = FirstGrant();
     const bool infinite = !itemDataFromSo.isBundle && first && IsInfiniteKey(first->currencyType);
     SetActive(rewardAmountText, !infinite);
-    SetActive(infiniteGo, infinite);
+    SetActive(moneyPurchase.infiniteGo, infinite);
     UpdateUI();
 }
 
 void UIShopItemElementCurrencyWithMoney::UpdateUI() {
-    if (priceText && itemDataFromSo.productData) priceText->SetText(itemDataFromSo.productData->GetPrice());
+    if (moneyPurchase.text && itemDataFromSo.productData)
+        moneyPurchase.text->SetText(itemDataFromSo.productData->GetPrice());
     if (!itemDataFromSo.isBundle) {
         if (rewardAmountText) rewardAmountText->SetText(Amount(RewardAmount(), 0));
     } else if (offerManager && itemDataFromSo.productData && itemDataFromSo.productData->grantData) {
         const auto& grants = itemDataFromSo.productData->grantData->grants;
-        for (std::size_t i = 0; i < bundleCurrencies.size() && i < grants.size(); ++i) {
-            if (bundleCurrencies[i] && bundleCurrencies[i]->amount)
-                bundleCurrencies[i]->amount->SetText(GrantText(grants[i], 1));
+        for (std::size_t i = 0; i < moneyPurchase.bundleCurrencies.size() && i < grants.size(); ++i) {
+            if (moneyPurchase.bundleCurrencies[i] && moneyPurchase.bundleCurrencies[i]->amount)
+                moneyPurchase.bundleCurrencies[i]->amount->SetText(GrantText(grants[i], 1));
         }
     }
     UpdateUIForSale();
@@ -178,18 +185,19 @@ void UIShopItemElementCurrencyWithMoney::UpdateUIForSale() {
     if (bonus == 0) {
         const RPurchaseGrant* first = FirstGrant();
         SetActive(rewardAmountText, itemDataFromSo.isBundle || !(first && IsInfiniteKey(first->currencyType)));
-        SetActive(saleBonusRewardGo, false);
-        SetActive(saleBonusAmountGo, false);
+        SetActive(moneyPurchaseSale.saleBonusRewardGo, false);
+        SetActive(moneyPurchaseSale.saleBonusAmountGo, false);
         return;
     }
     // The factor is taken in single precision and the product is not rounded, so a sale may pay a fraction.
     const float factor = bonus / 100 + 1;
     SetActive(rewardAmountText, false);
-    SetActive(saleBonusRewardGo, true);
-    SetActive(saleBonusAmountGo, true);
-    if (oldRewardText) oldRewardText->SetText(Amount(RewardAmount(), 1));
-    if (newRewardText) newRewardText->SetText(Amount(RewardAmount() * factor, 1));
-    if (saleBonusAmountText) saleBonusAmountText->SetText(fmt::format("+{}%", bonus));
+    SetActive(moneyPurchaseSale.saleBonusRewardGo, true);
+    SetActive(moneyPurchaseSale.saleBonusAmountGo, true);
+    if (moneyPurchaseSale.oldRewardText) moneyPurchaseSale.oldRewardText->SetText(Amount(RewardAmount(), 1));
+    if (moneyPurchaseSale.newRewardText) moneyPurchaseSale.newRewardText->SetText(Amount(RewardAmount() * factor, 1));
+    if (moneyPurchaseSale.saleBonusAmountText)
+        moneyPurchaseSale.saleBonusAmountText->SetText(fmt::format("+{}%", bonus));
 }
 
 void UIShopItemElementCurrencyWithMoney::ApplySubscriptionVisibility() {
@@ -239,7 +247,7 @@ void UIShopItemElementCurrencyWithMoney::OnPurchased() {
 
 void UIShopItemElementCurrencyWithCurrency::Describe(Fields& fields) {
     UIShopItemElementCurrency::Describe(fields);
-    fields("priceImage", priceImage)("priceText", priceText);
+    fields("currencyPurchase", currencyPurchase);
 }
 
 void UIShopItemElementCurrencyWithCurrency::InitialiseUI() {
@@ -249,8 +257,8 @@ void UIShopItemElementCurrencyWithCurrency::InitialiseUI() {
 
 void UIShopItemElementCurrencyWithCurrency::UpdateUI() {
     const CurrencyAmount price = PurchaseCurrencyAmount();
-    if (priceImage) priceImage->SetSprite(CurrencyManager::GetIconByType(price.currencyType));
-    if (priceText) priceText->SetText(Amount(price.currencyValue, 1));
+    if (currencyPurchase.image) currencyPurchase.image->SetSprite(CurrencyManager::GetIconByType(price.currencyType));
+    if (currencyPurchase.text) currencyPurchase.text->SetText(Amount(price.currencyValue, 1));
     if (rewardAmountText) rewardAmountText->SetText(Amount(RewardAmount(), 1));
 }
 
@@ -280,8 +288,7 @@ void UIShopItemElementCurrencyWithCurrency::Complete() {
 
 void UIShopItemElementCurrencyWithFree::Describe(Fields& fields) {
     UIShopItemElementCurrency::Describe(fields);
-    fields("textGo", textGo)("collectText", collectText)("countdownGo", countdownGo)("countdownText", countdownText)(
-        "notificationGo", notificationGo);
+    fields("freePurchase", freePurchase)("iapFreeCurrencyAdHandler", iapFreeCurrencyAdHandler);
 }
 
 void UIShopItemElementCurrencyWithFree::OnCreate() {
@@ -336,9 +343,10 @@ void UIShopItemElementCurrencyWithFree::StartCountdown() {
 }
 
 void UIShopItemElementCurrencyWithFree::WriteCountdown() {
-    if (!countdownText) return;
+    if (!freePurchase.countdownText) return;
     const int seconds = int(cooldownTime);
-    countdownText->SetText(Format("{0:D2}H. {1:D2}M. {2:D2}S.", seconds / 3600, seconds % 3600 / 60, seconds % 60));
+    freePurchase.countdownText->SetText(
+        Format("{0:D2}H. {1:D2}M. {2:D2}S.", seconds / 3600, seconds % 3600 / 60, seconds % 60));
 }
 
 Task<> UIShopItemElementCurrencyWithFree::Countdown(CancellationToken token) {
@@ -366,14 +374,14 @@ void UIShopItemElementCurrencyWithFree::InitialiseUI() {
         if (found != multipliers.end()) rewardMultiplier = found->rewardMultiplier;
     }
     UpdateUI();
-    if (collectText) collectText->SetText("COLLECT");
+    if (freePurchase.text) freePurchase.text->SetText("COLLECT");
     EventManager::IAPShop::OnIAPShopFreeCurrencyNotification.Invoke();
 }
 
 void UIShopItemElementCurrencyWithFree::UpdateUI() {
-    SetActive(notificationGo, !didCollected);
-    SetActive(textGo, !didCollected);
-    SetActive(countdownGo, didCollected);
+    SetActive(freePurchase.notificationGo, !didCollected);
+    SetActive(freePurchase.textGo, !didCollected);
+    SetActive(freePurchase.countdownGo, didCollected);
     if (rewardAmountText) rewardAmountText->SetText(Amount(RewardAmount(), 0));
 }
 
@@ -405,23 +413,25 @@ void UIShopItemElementCurrencyWithFree::OnPurchased() {
 
 void UIShopItemElementSpecial::Describe(Fields& fields) {
     UIShopItemElement::Describe(fields);
-    fields("body", body)("priceText", priceText)("currencies", currencies)("specialOfferType", specialOfferType);
+    fields("body", body)("specialPurchase", specialPurchase)("specialOfferType", specialOfferType);
 }
 
 void UIShopItemElementSpecial::ShowGrants(int changeableDecimals, int fixedDecimals) {
     const RProductData* product = itemDataFromSo.productData.Get();
     const auto* grants = product && product->grantData ? &product->grantData->grants : nullptr;
-    for (std::size_t i = 0; i < currencies.size(); ++i) {
-        if (!currencies[i]) continue;
+    for (std::size_t i = 0; i < specialPurchase.currencies.size(); ++i) {
+        if (!specialPurchase.currencies[i]) continue;
         const bool shown = grants && i < grants->size();
-        currencies[i]->GetObject().SetActive(shown);
+        specialPurchase.currencies[i]->GetObject().SetActive(shown);
         if (!shown) continue;
         const RPurchaseGrant& grant = (*grants)[i];
-        if (currencies[i]->icon) currencies[i]->icon->SetSprite(CurrencyManager::GetIconByType(grant.currencyType));
-        if (!offerManager || !currencies[i]->amount) continue;
+        if (specialPurchase.currencies[i]->icon)
+            specialPurchase.currencies[i]->icon->SetSprite(CurrencyManager::GetIconByType(grant.currencyType));
+        if (!offerManager || !specialPurchase.currencies[i]->amount) continue;
         const Offer* offer = grant.hasChangableOffer ? offerManager->GetOffer(grant.offerName) : nullptr;
-        currencies[i]->amount->SetText(grant.hasChangableOffer ? Amount(offer ? offer->amount : 0, changeableDecimals)
-                                                               : Amount(grant.currencyAmount, fixedDecimals));
+        specialPurchase.currencies[i]->amount->SetText(grant.hasChangableOffer
+                                                           ? Amount(offer ? offer->amount : 0, changeableDecimals)
+                                                           : Amount(grant.currencyAmount, fixedDecimals));
     }
 }
 
@@ -431,7 +441,8 @@ void UIShopItemElementSpecial::InitialiseUI() {
 
 void UIShopItemElementSpecial::UpdateUI() {
     ShowGrants(0, 0);
-    if (priceText && itemDataFromSo.productData) priceText->SetText(itemDataFromSo.productData->GetPrice());
+    if (specialPurchase.text && itemDataFromSo.productData)
+        specialPurchase.text->SetText(itemDataFromSo.productData->GetPrice());
 }
 
 void UIShopItemElementSpecial::OnPurchased() {
@@ -453,7 +464,7 @@ void UIShopItemElementSpecial::OnPurchased() {
 void UIShopItemElementUpgrade::Describe(Fields& fields) {
     UIShopItemElement::Describe(fields);
     fields("icon", icon)("descriptionText", descriptionText)("progressText", progressText)(
-        "foregroundGo", foregroundGo)("maxTextGo", maxTextGo)("priceImage", priceImage)("priceText", priceText);
+        "foregroundGo", foregroundGo)("maxTextGo", maxTextGo)("currencyPurchase", currencyPurchase);
 }
 
 int UIShopItemElementUpgrade::MaximumLevel() const {
@@ -488,16 +499,16 @@ void UIShopItemElementUpgrade::UpdateUI() {
     const bool maxed = DidMaximumLevel();
     SetActive(foregroundGo, maxed);
     SetActive(maxTextGo, maxed);
-    if (priceImage) priceImage->GetObject().SetActive(!maxed);
-    SetActive(priceText, !maxed);
+    if (currencyPurchase.image) currencyPurchase.image->GetObject().SetActive(!maxed);
+    SetActive(currencyPurchase.text, !maxed);
     if (maxed) {
         if (purchaseButton) purchaseButton->SetInteractable(false);
         return;
     }
     if (current.currencies.empty()) return;
     const CurrencyAmount& price = current.currencies.front();
-    if (priceImage) priceImage->SetSprite(CurrencyManager::GetIconByType(price.currencyType));
-    if (priceText) priceText->SetText(Amount(price.currencyValue, 2));
+    if (currencyPurchase.image) currencyPurchase.image->SetSprite(CurrencyManager::GetIconByType(price.currencyType));
+    if (currencyPurchase.text) currencyPurchase.text->SetText(Amount(price.currencyValue, 2));
 }
 
 void UIShopItemElementUpgrade::OnPurchased() {

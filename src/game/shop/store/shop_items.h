@@ -17,7 +17,76 @@
 
 namespace zarv {
 
+class IapFreeCurrencyAdHandler;
 class OfferManager;
+
+/// The price of an item paid with a currency: its icon and amount.
+struct CurrencyPurchaseLayout {
+    Ref<Image> image;
+    Ref<Text> text;
+
+    void Describe(Fields& fields) { fields("image", image)("text", text); }
+};
+
+/// A free item's call to collect, and its countdown once collected.
+struct FreePurchaseLayout {
+    Ref<Object> textGo;
+    Ref<Text> text;
+    Ref<Object> countdownGo;
+    Ref<Text> countdownText;
+    Ref<Object> notificationGo;
+
+    void Describe(Fields& fields) {
+        fields("textGo", textGo)("text", text)("countdownGo", countdownGo)("countdownText", countdownText)(
+            "notificationGo", notificationGo);
+    }
+};
+
+/// The store's price of an item for money, its mark when it is for ever, and each grant of a bundle.
+struct MoneyPurchaseLayout {
+    Ref<Text> text;
+    Ref<Object> infiniteGo;
+    std::vector<Ref<UICurrencyElement>> bundleCurrencies;
+
+    void Describe(Fields& fields) {
+        fields("text", text)("infiniteGo", infiniteGo)("bundleCurrencies", bundleCurrencies);
+    }
+};
+
+/// What a day sale adds to an item for money: the old amount, the new one and the bonus.
+struct MoneyPurchaseSaleLayout {
+    Ref<Object> saleBonusRewardGo;
+    Ref<Object> saleBonusAmountGo;
+    Ref<Text> oldRewardText;
+    Ref<Text> newRewardText;
+    Ref<Text> saleBonusAmountText;
+
+    void Describe(Fields& fields) {
+        fields("saleBonusRewardGo", saleBonusRewardGo)("saleBonusAmountGo", saleBonusAmountGo)(
+            "oldRewardText", oldRewardText)("newRewardText", newRewardText)("saleBonusAmountText", saleBonusAmountText);
+    }
+};
+
+/// A special offer's store price and each of its grants.
+struct SpecialPurchaseLayout {
+    Ref<Text> text;
+    std::vector<Ref<UICurrencyElement>> currencies;
+
+    void Describe(Fields& fields) { fields("text", text)("currencies", currencies); }
+};
+
+/// The extra that a live event's item gives for nothing with its pack: its second grant.
+struct MoneyPurchaseFreeLayout {
+    Ref<Image> freeIcon;
+    Ref<Text> freeText;
+    CurrencyType currencyType{};
+    double currencyAmount = 0;
+
+    void Describe(Fields& fields) {
+        fields("freeIcon", freeIcon)("freeText", freeText)("currencyType", currencyType)("currencyAmount",
+                                                                                         currencyAmount);
+    }
+};
 
 /// One tile of a shop panel: what it gives, what it costs, and the purchase when its button is pressed.
 class UIShopItemElement : public RBehaviour {
@@ -87,15 +156,9 @@ private:
     Task<> ApplyStatueVisibility();
     const RPurchaseGrant* FirstGrant() const;
 
-    Ref<Text> priceText;
-    Ref<Object> infiniteGo;
-    std::vector<Ref<UICurrencyElement>> bundleCurrencies;
-    Ref<Object> saleBonusRewardGo;
-    Ref<Object> saleBonusAmountGo;
-    Ref<Text> oldRewardText;
-    Ref<Text> newRewardText;
-    Ref<Text> saleBonusAmountText;
-    Ref<Text> freeCurrencyAmount;
+    MoneyPurchaseLayout moneyPurchase;
+    MoneyPurchaseSaleLayout moneyPurchaseSale;
+    MoneyPurchaseFreeLayout moneyPurchaseFree;
     float saleBonusAmount = 0;
 };
 
@@ -111,8 +174,7 @@ public:
 private:
     void Complete();
 
-    Ref<Image> priceImage;
-    Ref<Text> priceText;
+    CurrencyPurchaseLayout currencyPurchase;
 };
 
 /// Collected for nothing, then cooling down; the cooldown runs on while the game is closed or away.
@@ -143,11 +205,9 @@ private:
     Task<> Countdown(CancellationToken token);
     void WriteCountdown();
 
-    Ref<Object> textGo;
-    Ref<Text> collectText;
-    Ref<Object> countdownGo;
-    Ref<Text> countdownText;
-    Ref<Object> notificationGo;
+    FreePurchaseLayout freePurchase;
+    /// Its video, which pays the gift once more.
+    Ref<IapFreeCurrencyAdHandler> iapFreeCurrencyAdHandler;
     bool didCollected = false;
     float cooldownTime = 0;
     std::string cooldownTimeString;
@@ -174,8 +234,7 @@ private:
     void ShowGrants(int changeableDecimals, int fixedDecimals);
 
     Ref<RectTransform> body;
-    Ref<Text> priceText;
-    std::vector<Ref<UICurrencyElement>> currencies;
+    SpecialPurchaseLayout specialPurchase;
     ShopSpecialOfferType specialOfferType = ShopSpecialOfferType::SpecialOfferFirst;
     OfferManager* offerManager = nullptr;
     ShopPanelItemForSpecial itemDataFromSo;
@@ -207,8 +266,7 @@ private:
     Ref<Text> progressText;
     Ref<Object> foregroundGo;
     Ref<Object> maxTextGo;
-    Ref<Image> priceImage;
-    Ref<Text> priceText;
+    CurrencyPurchaseLayout currencyPurchase;
     ShopPanelItemForUpgrade itemDataFromSo;
     int currentLevel = 0;
 };

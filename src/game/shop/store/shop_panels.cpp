@@ -5,7 +5,9 @@
 
 #include "engine/scene/object.h"
 #include "game/app/events/iap_shop_events.h"
+#include "game/app/events/runtime_event_events.h"
 #include "game/app/remote/remote_manager.h"
+#include "game/mainquest/statuegate/deep_sea_nodes.h"
 #include "game/shop/deals/offer_deal_manager.h"
 #include "game/shop/purchase/subscription_system.h"
 #include "game/shop/store/iap_shop_manager.h"
@@ -55,6 +57,58 @@ void UIShopHelper::CloseKeys(std::vector<Ref<UIShopItemElement>>& items, Currenc
     });
 }
 
+namespace {
+
+/// Once its infinite key is owned, a key and its infinite one leave the panel for good.
+void CloseKeysOwned(std::vector<Ref<UIShopItemElement>>& items, CurrencyType key, CurrencyType infiniteKey,
+                    bool owned) {
+    if (owned) UIShopHelper::CloseKeys(items, key, infiniteKey, false, true);
+}
+
+/// The Deep Sea's keys show once the statue has risen, and leave for good once their infinite key is owned.
+void CloseDeepKeys(std::vector<Ref<UIShopItemElement>>& items, CurrencyType key, CurrencyType infiniteKey, bool risen,
+                   bool owned) {
+    UIShopHelper::CloseKeys(items, key, infiniteKey, risen, false);
+    CloseKeysOwned(items, key, infiniteKey, owned);
+}
+
+}  // namespace
+
+void UIShopHelper::CheckForInfiniteFishBoneKey(std::vector<Ref<UIShopItemElement>>& items) {
+    CloseKeysOwned(items, CurrencyType::key_fishbone, CurrencyType::key_fishbone_infinite,
+                   IAPShopManager::GetInfiniteFishBoneKey());
+}
+
+void UIShopHelper::CheckForInfiniteShellBlueKey(std::vector<Ref<UIShopItemElement>>& items) {
+    CloseKeysOwned(items, CurrencyType::key_shell_blue, CurrencyType::key_shell_blue_infinite,
+                   IAPShopManager::GetInfiniteShellBlueKey());
+}
+
+void UIShopHelper::CheckForInfiniteBottleKey(std::vector<Ref<UIShopItemElement>>& items) {
+    CloseKeysOwned(items, CurrencyType::key_bottle, CurrencyType::key_bottle_infinite,
+                   IAPShopManager::GetInfiniteBottleKey());
+}
+
+void UIShopHelper::CheckForInfiniteDeepBoneKey(std::vector<Ref<UIShopItemElement>>& items, bool risen) {
+    CloseDeepKeys(items, CurrencyType::key_deepbone, CurrencyType::key_deepbone_infinite, risen,
+                  IAPShopManager::GetInfiniteDeepBoneKey());
+}
+
+void UIShopHelper::CheckForInfiniteBombKey(std::vector<Ref<UIShopItemElement>>& items, bool risen) {
+    CloseDeepKeys(items, CurrencyType::key_bomb, CurrencyType::key_bomb_infinite, risen,
+                  IAPShopManager::GetInfiniteBombKey());
+}
+
+void UIShopHelper::CheckForInfiniteEsncKey(std::vector<Ref<UIShopItemElement>>& items, bool risen) {
+    CloseDeepKeys(items, CurrencyType::key_esnc, CurrencyType::key_esnc_infinite, risen,
+                  IAPShopManager::GetInfiniteEsncKey());
+}
+
+UIShopItemElementCurrency* UIShopHelper::GetCurrencyItem(UIShopItemElement* item, int currencyIndex) {
+    if (currencyIndex == 0) return dynamic_cast<UIShopItemElementCurrencyWithFree*>(item);
+    return dynamic_cast<UIShopItemElementCurrencyWithCurrency*>(item);
+}
+
 bool UIShopHelper::HasAllInfiniteKeys() {
     return IAPShopManager::GetInfiniteFishBoneKey() && IAPShopManager::GetInfiniteShellBlueKey() &&
            IAPShopManager::GetInfiniteBottleKey() && IAPShopManager::GetInfiniteDeepBoneKey() &&
@@ -64,8 +118,7 @@ bool UIShopHelper::HasAllInfiniteKeys() {
 // --- the base
 
 void UIShopPanel::Describe(Fields& fields) {
-    fields("panelConfigs", panelConfigs)("body", body)("title", title)("itemsParent", itemsParent)(
-        "saleIcon", saleIcon)("mainBackgroundImage", mainBackgroundImage);
+    fields("panelConfigs", panelConfigs)("panel", panel)("mainBackgroundImage", mainBackgroundImage);
 }
 
 void UIShopPanel::Clear() {
@@ -74,18 +127,18 @@ void UIShopPanel::Clear() {
         if (item) Destroy(item->GetObject());
     }
     shopItemElements.clear();
-    if (body) body->SetHeight(0);
+    if (panel.body) panel.body->SetHeight(0);
 }
 
 Object& UIShopPanel::MakeItem(const Template& source) {
-    Object& item = source.Instantiate(itemsParent ? itemsParent.Get() : &GetTransform());
+    Object& item = source.Instantiate(panel.itemsParent ? panel.itemsParent.Get() : &GetTransform());
     item.GetTransform().SetLocalScale(Vec3(1));
     if (resolver) resolver->Inject(item);
     return item;
 }
 
 void UIShopPanel::InitialiseUI() {
-    if (title) title->SetText(panelConfigs ? panelConfigs->title : "");
+    if (panel.title) panel.title->SetText(panelConfigs ? panelConfigs->title : "");
     for (const Ref<UIShopItemElement>& item : shopItemElements) {
         if (item) item->InitialiseUI();
     }
@@ -114,9 +167,9 @@ bool UIShopPanel::CheckForSale() {
     // Only a running day sale marks a panel, and only the one it names.
     const OfferDealDaySaleConfigs* sale = OfferDealManager::GetCurrentSaleOfferDeal();
     const bool marked = sale && panelConfigs && sale->panelName == panelConfigs->panelName;
-    if (saleIcon) {
-        if (marked) saleIcon->SetSprite(sale->salePanelIcon);
-        saleIcon->GetObject().SetActive(marked);
+    if (panel.saleIcon) {
+        if (marked) panel.saleIcon->SetSprite(sale->salePanelIcon);
+        panel.saleIcon->GetObject().SetActive(marked);
     }
     return marked;
 }
@@ -126,15 +179,26 @@ void UIShopPanel::SetBackgroundsForItems() {
     for (const Ref<UIShopItemElement>& item : shopItemElements) {
         if (item) item->SetFrameBackground(panelConfigs->panelItemsBackground);
     }
-    if (mainBackgroundImage) mainBackgroundImage->SetSprite(panelConfigs->panelMainBackground);
+    SetMainBackground();
+}
+
+void UIShopPanel::SetMainBackground() {
+    if (mainBackgroundImage && panelConfigs && panelConfigs->panelItemsBackground)
+        mainBackgroundImage->SetSprite(panelConfigs->panelMainBackground);
+}
+
+void UIShopPanel::SetCustomConfig(const Asset<ShopPanelConfigs>& configs, RuntimeEventType type) {
+    panelConfigs = configs;
+    eventType = type;
+    didEventPanel = true;
 }
 
 void UIShopPanel::CalculateHeight() {
-    if (!body || !panelConfigs) return;
+    if (!panel.body || !panelConfigs) return;
     if (panelConfigs->IsSpecialPanel()) {
         if (!shopItemElements.empty()) {
             if (const auto* special = dynamic_cast<const UIShopItemElementSpecial*>(shopItemElements.front().Get()))
-                body->SetHeight(special->Height());
+                panel.body->SetHeight(special->Height());
         }
         return;
     }
@@ -142,7 +206,7 @@ void UIShopPanel::CalculateHeight() {
         shopItemElements, [](const Ref<UIShopItemElement>& item) { return item && item->GetObject().ActiveSelf(); });
     const int columns =
         panelConfigs->panelName == ShopPanelNames::Keys || panelConfigs->panelName == ShopPanelNames::Event ? 4 : 3;
-    body->SetHeight(float(std::ceil(double(shown) / columns)) * kRowHeight + kPanelFrame);
+    panel.body->SetHeight(float(std::ceil(double(shown) / columns)) * kRowHeight + kPanelFrame);
 }
 
 // --- currencies
@@ -194,6 +258,11 @@ void UIShopPanelCurrency::InitialiseUI() {
     UIShopPanel::InitialiseUI();
     if (std::exchange(subscribed, true)) return;
     EventManager::IAPShop::OnIAPShopCurrencyPurchasedWithMoney.Add(this, &UIShopPanelCurrency::OnPurchasedWithMoney);
+    EventManager::RuntimeEvent::OnRuntimeEventStatusChanged.Add(this, &UIShopPanelCurrency::CheckForEvents);
+}
+
+void UIShopPanelCurrency::CheckForEvents(bool started) {
+    if (!started && didEventPanel) Withdraw();
 }
 
 void UIShopPanelCurrency::OnPurchasedWithMoney() {
@@ -228,20 +297,12 @@ Task<> UIShopPanelCurrency::CheckForInfinities() {
     if (!UIShopHelper::HasAnyKey(shopItemElements)) co_return;
     while (!dataCthulhuStatue) co_await NextFrame();
     const bool risen = dataCthulhuStatue->DidChutuluStatueRised();
-    using enum CurrencyType;
-    const auto check = [this](CurrencyType key, CurrencyType infinite, bool owned) {
-        if (owned) UIShopHelper::CloseKeys(shopItemElements, key, infinite, false, true);
-    };
-    check(key_fishbone, key_fishbone_infinite, IAPShopManager::GetInfiniteFishBoneKey());
-    check(key_shell_blue, key_shell_blue_infinite, IAPShopManager::GetInfiniteShellBlueKey());
-    check(key_bottle, key_bottle_infinite, IAPShopManager::GetInfiniteBottleKey());
-    const auto deep = [this, risen, &check](CurrencyType key, CurrencyType infinite, bool owned) {
-        UIShopHelper::CloseKeys(shopItemElements, key, infinite, risen, false);
-        check(key, infinite, owned);
-    };
-    deep(key_deepbone, key_deepbone_infinite, IAPShopManager::GetInfiniteDeepBoneKey());
-    deep(key_bomb, key_bomb_infinite, IAPShopManager::GetInfiniteBombKey());
-    deep(key_esnc, key_esnc_infinite, IAPShopManager::GetInfiniteEsncKey());
+    UIShopHelper::CheckForInfiniteFishBoneKey(shopItemElements);
+    UIShopHelper::CheckForInfiniteShellBlueKey(shopItemElements);
+    UIShopHelper::CheckForInfiniteBottleKey(shopItemElements);
+    UIShopHelper::CheckForInfiniteDeepBoneKey(shopItemElements, risen);
+    UIShopHelper::CheckForInfiniteBombKey(shopItemElements, risen);
+    UIShopHelper::CheckForInfiniteEsncKey(shopItemElements, risen);
     CalculateHeight();
     if (ownTab) ownTab->UpdateUI();
     if (UIShopHelper::HasAllInfiniteKeys()) Withdraw();
@@ -256,12 +317,8 @@ void UIShopPanelCurrency::CloseCurrencies() {
 void UIShopPanelCurrency::ActivateOpenedCurrencies(CurrencyType currency) {
     // A level tab lists each currency as a row: a free item, then two bought with other currencies.
     for (std::size_t i = 0; i < shopItemElements.size(); ++i) {
-        UIShopItemElement* item = shopItemElements[i].Get();
-        const bool expectsFree = i % 3 == 0;
         UIShopItemElementCurrency* currencyItem =
-            expectsFree
-                ? static_cast<UIShopItemElementCurrency*>(dynamic_cast<UIShopItemElementCurrencyWithFree*>(item))
-                : dynamic_cast<UIShopItemElementCurrencyWithCurrency*>(item);
+            UIShopHelper::GetCurrencyItem(shopItemElements[i].Get(), static_cast<int>(i % 3));
         if (!currencyItem || currencyItem->ItemData().currencyType != currency) continue;
         currencyItem->GetObject().SetActive(true);
         currencyItem->InitialiseUI();
@@ -323,6 +380,12 @@ Task<> UIShopPanelSpecial::CheckForOneTimeOffer2() {
 
 void UIShopPanelSpecial::CheckForSubscription() {
     if (specialOfferType == ShopSpecialOfferType::Subscription && SubscriptionSystem::IsSubscribed()) Withdraw();
+}
+
+void IapSpecialPanelVisibilityHandler::OnCreate() {
+    DivoziSetChutuluStatueAsRised::OnCthulhuStatueRised.Add(this, [this] {
+        if (shopPanelSpecial) shopPanelSpecial->CheckForPurchased();
+    });
 }
 
 // --- upgrades

@@ -16,6 +16,18 @@ namespace zarv {
 class OfferManager;
 class UIShopTab;
 
+/// Where a panel's parts are: its body, whose height is the panel's, its title, where its items go and its sale mark.
+struct ShopPanel {
+    Ref<RectTransform> body;
+    Ref<Text> title;
+    Ref<Transform> itemsParent;
+    Ref<Image> saleIcon;
+
+    void Describe(Fields& fields) {
+        fields("body", body)("title", title)("itemsParent", itemsParent)("saleIcon", saleIcon);
+    }
+};
+
 /// A titled block of shop items in a grid, built from its configuration. It withdraws from its tab for good when what
 /// it sells is no longer for sale.
 class UIShopPanel : public RBehaviour {
@@ -33,8 +45,15 @@ public:
     virtual void Create() = 0;
     void Clear();
 
-    float Height() const { return body ? body->Size().y : 0; }
+    virtual void SetMainBackground();
+
+    float Height() const { return panel.body ? panel.body->Size().y : 0; }
     const ShopPanelConfigs& Configs() const { return *panelConfigs; }
+    /// Made for a live event: it shows that configuration, and withdraws when the event is over.
+    void SetCustomConfig(const Asset<ShopPanelConfigs>& configs, RuntimeEventType type);
+    bool DidEventPanel() const { return didEventPanel; }
+    RuntimeEventType EventType() const { return eventType; }
+    bool Withdrawn() const { return withdrawn; }
     const std::vector<Ref<UIShopItemElement>>& Items() const { return shopItemElements; }
     void SetOwnTab(UIShopTab* tab) { ownTab = tab; }
 
@@ -47,15 +66,14 @@ protected:
     Object& MakeItem(const Template& source);
 
     Asset<ShopPanelConfigs> panelConfigs;
-    Ref<RectTransform> body;
-    Ref<Text> title;
-    Ref<Transform> itemsParent;
-    Ref<Image> saleIcon;
+    ShopPanel panel;
     Ref<Image> mainBackgroundImage;
     std::vector<Ref<UIShopItemElement>> shopItemElements;
     UIShopTab* ownTab = nullptr;
     RDataCthulhuStatue* dataCthulhuStatue = nullptr;
     Ref<Resolver> resolver;
+    RuntimeEventType eventType = RuntimeEventType::None;
+    bool didEventPanel = false;
     bool withdrawn = false;
 };
 
@@ -75,6 +93,7 @@ private:
     const Template& GetItemElement(const ShopPanelItemForCurrency& row) const;
     bool CheckForRemote();
     void OnPurchasedWithMoney();
+    void CheckForEvents(bool started);
     Task<> CheckForBundles2();
     Task<> CheckForInfinities();
 
@@ -103,6 +122,16 @@ private:
     bool subscribed = false;
 };
 
+/// Checks its special panel again when the statue rises, so that the offers that wait for it show at once.
+class IapSpecialPanelVisibilityHandler : public RBehaviour {
+public:
+    void Describe(Fields& fields) override { fields("shopPanelSpecial", shopPanelSpecial); }
+    void OnCreate() override;
+
+private:
+    Ref<UIShopPanelSpecial> shopPanelSpecial;
+};
+
 class UIShopPanelUpgrade : public UIShopPanel {
 public:
     void Describe(Fields& fields) override;
@@ -117,7 +146,17 @@ namespace UIShopHelper {
 bool HasAnyKey(const std::vector<Ref<UIShopItemElement>>& items);
 void CloseKeys(std::vector<Ref<UIShopItemElement>>& items, CurrencyType key, CurrencyType infiniteKey, bool status,
                bool forceRemove);
+void CheckForInfiniteFishBoneKey(std::vector<Ref<UIShopItemElement>>& items);
+void CheckForInfiniteShellBlueKey(std::vector<Ref<UIShopItemElement>>& items);
+void CheckForInfiniteBottleKey(std::vector<Ref<UIShopItemElement>>& items);
+/// The Deep Sea's keys also wait for the statue to rise.
+void CheckForInfiniteDeepBoneKey(std::vector<Ref<UIShopItemElement>>& items, bool risen);
+void CheckForInfiniteBombKey(std::vector<Ref<UIShopItemElement>>& items, bool risen);
+void CheckForInfiniteEsncKey(std::vector<Ref<UIShopItemElement>>& items, bool risen);
 bool HasAllInfiniteKeys();
+/// With index 0 the item as a free item, with any other as one bought with a currency; none when it is not of that
+/// kind.
+UIShopItemElementCurrency* GetCurrencyItem(UIShopItemElement* item, int currencyIndex);
 }  // namespace UIShopHelper
 
 }  // namespace zarv
