@@ -1,7 +1,9 @@
+#include <filesystem>
 #include <iostream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <sstream>
 
 #include "engine/core/json.h"
 #include "game/app/levels/level_system.h"
@@ -131,8 +133,8 @@ protected:
             std::cout << fmt::format("{:28} {}\n", feature.name,
                                      feature.metAt ? fmt::format("{:.0f} min", *feature.metAt / kMinute) : "never");
         }
-        std::cout << Analytics("rw_ad_completed").size() << " videos watched to the end, "
-                  << Analytics("free_gift_collected").size() << " free gifts taken, in "
+        std::cout << RecentAnalytics("rw_ad_completed").size() << " videos watched to the end, "
+                  << RecentAnalytics("free_gift_collected").size() << " free gifts taken, in "
                   << fmt::format("{:.1f}", played / kHour) << " h\n";
     }
 
@@ -146,15 +148,29 @@ protected:
         return levels;
     }
 
+    /// The lines of that event in the analytics, with those of the file that the log last rolled over: a whole game
+    /// writes more than one file holds.
+    std::vector<std::string> RecentAnalytics(std::string_view event) const {
+        const std::string key = fmt::format(R"("event":"{}")", event);
+        std::vector<std::string> lines;
+        for (const char* name : {"analytics.jsonl.1", "analytics.jsonl"}) {
+            if (!std::filesystem::exists(dataFolder.Path() / name)) continue;
+            std::istringstream file(dataFolder.Read(name));
+            for (std::string line; std::getline(file, line);)
+                if (line.find(key) != std::string::npos) lines.push_back(line);
+        }
+        return lines;
+    }
+
     /// The films paid, and the shop gave a free item: both as analytics heard of them from the game.
     void ExpectTheShopAndTheFilmsUsed() const {
-        const std::vector<std::string> videos = Analytics("rw_ad_completed");
+        const std::vector<std::string> videos = RecentAnalytics("rw_ad_completed");
         EXPECT_FALSE(videos.empty()) << "no rewarded video was watched to its end";
         EXPECT_TRUE(std::ranges::any_of(videos, [](const std::string& line) {
             const Json entry = ParseJson(line);
             return entry.contains("params") && entry["params"].value("amount", 0.0) > 0;
         })) << "no video paid";
-        EXPECT_TRUE(std::ranges::any_of(Analytics("free_gift_collected"), [](const std::string& line) {
+        EXPECT_TRUE(std::ranges::any_of(RecentAnalytics("free_gift_collected"), [](const std::string& line) {
             return line.find("\"shop_") != std::string::npos;
         })) << "no free item was taken from the shop";
     }
