@@ -1,12 +1,9 @@
 #include <deque>
 #include <filesystem>
-#include <fstream>
-#include <map>
-#include <set>
 
 #include "driver/autoplayer/autoplayer.h"
 #include "engine/scene/application.h"
-#include "engine/scene/content_survey.h"
+#include "journeys/census.h"
 #include "support/journey.h"
 
 namespace zarv {
@@ -16,25 +13,6 @@ namespace fs = std::filesystem;
 
 constexpr double kPlaySeconds = 8 * 60;
 
-fs::path Project() {
-    return fs::canonical(Application::ShippedContentFolder()).parent_path();
-}
-
-/// The components that may be registered and yet serve nothing, each with its reason, as `Name: why`.
-std::map<std::string, std::string> Allowed() {
-    std::map<std::string, std::string> allowed;
-    std::ifstream file(Project() / "tests/journeys/unused_components.txt");
-    for (std::string line; std::getline(file, line);) {
-        if (line.empty() || line.starts_with('#')) continue;
-        const auto colon = line.find(':');
-        const std::string name = line.substr(0, colon);
-        const std::string reason = colon == std::string::npos ? "" : line.substr(colon + 1);
-        EXPECT_NE(reason.find_first_not_of(' '), std::string::npos) << name << " is listed without a reason";
-        EXPECT_TRUE(allowed.emplace(name, reason).second) << name << " is listed twice";
-    }
-    return allowed;
-}
-
 /// Plays the game from a fresh start and from saves along the story, each for a while by touch, and counts every
 /// component type that the content holds or that the game made while it played.
 class PlaythroughCensus : public Journey {
@@ -43,35 +21,24 @@ protected:
         game.reset();
         folders.emplace_back();
         options.dataFolder = folders.back().Path();
-        if (!save.empty()) fs::copy(Project() / "tests/journeys/sturdiness/saves" / save, options.dataFolder);
+        if (!save.empty()) {
+            const fs::path project = fs::canonical(Application::ShippedContentFolder()).parent_path();
+            fs::copy(project / "tests/journeys/sturdiness/saves" / save, options.dataFolder);
+        }
         Start();
         Autoplayer player(*game);
         player.Play(kPlaySeconds);
-        for (const auto& [name, type] : Application::GetRegistry().Types()) {
-            registered.insert(name);
-            if (type->created > 0) serving.insert(name);
-        }
+        census.Take();
     }
 
     std::deque<TemporaryFolder> folders;
-    std::set<std::string> registered;
-    std::set<std::string> serving;
+    Census census;
 };
 
 TEST_F(PlaythroughCensus, EveryRegisteredComponentServesOrIsListedWithItsReason) {
     for (const std::string save : {"", "late", "story", "last"}) PlayFrom(save);
-    for (const auto& [name, uses] : SurveyContent().componentUses)
-        if (uses > 0) serving.insert(name);
-
-    const std::map<std::string, std::string> allowed = Allowed();
-    for (const std::string& name : registered) {
-        const bool serves = serving.contains(name);
-        const bool listed = allowed.contains(name);
-        EXPECT_TRUE(serves || listed) << name << " is registered, but no content holds it and the game never made one";
-        EXPECT_FALSE(serves && listed) << name << " now serves: take it off the list";
-    }
-    for (const auto& [name, reason] : allowed)
-        EXPECT_TRUE(registered.contains(name)) << name << " is listed but no longer registered";
+    census.TakeContent();
+    census.ExpectEveryComponentServesOrIsListed();
 }
 
 }  // namespace

@@ -96,6 +96,26 @@ TEST_F(Elevator, CarriesTheCreatureDownAndUpAndWorksAfterARestartAtEitherDock) {
     EXPECT_EQ(Sea(), 2);
 }
 
+// The storage is written on a timer of its own, between the full saves: a game that stops then, with no quit, comes
+// back in the sea that the ride ended in and at the place it ended at, whichever way it went.
+TEST_F(Elevator, AGameStoppedSoonAfterARideComesBackWhereTheRideEnded) {
+    constexpr double kPastTheStoragesTimer = 35;
+    StartWith(true, true);
+    for (const int sea : {2, 1}) {
+        SCOPED_TRACE(fmt::format("arriving in sea {}", sea));
+        Ride(sea == 2 ? System().UpDockPosition() : System().DownDockPosition());
+        ASSERT_EQ(Sea(), sea);
+        const Vec3 arrival = Agent();
+        Wait(kPastTheStoragesTimer);
+        game.reset();
+        Start();
+        Wait(1);
+        EXPECT_EQ(Sea(), sea);
+        EXPECT_LT(FlatDistance(Agent(), arrival), 1) << "the creature is put back where it came out";
+        EXPECT_TRUE(CanReach(Agent() + Vec3(sea == 2 ? -6 : 6, 0, 4))) << "and swims on from there";
+    }
+}
+
 TEST_F(Elevator, ArrivesAfterTheRocketWaitsBeforeTheClosedGateAndDocksWhenItOpens) {
     StartWith(false, false);
     Resolver& resolver = FindInScenes<LifetimeScope>()->GetResolver();

@@ -1,4 +1,5 @@
 #include "engine/async/completion_source.h"
+#include "engine/async/task_core.h"
 #include "engine/async/wait.h"
 #include "engine/async/when.h"
 #include "support/engine_test.h"
@@ -7,8 +8,11 @@ namespace zarv {
 namespace {
 
 using testing::AllOf;
+using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using Tasks = EngineTest;
 
 struct Worker : Tracked {
@@ -131,6 +135,21 @@ TEST_F(Tasks, ThoseLeftAtShutdownAreNamedByTheirFunctionAndTheirOwner) {
     EXPECT_THAT(log.TakeWarnings(),
                 ElementsAre(AllOf(HasSubstr("Left over at shutdown"), HasSubstr("1 tasks"), HasSubstr("Worker::Await("),
                                   HasSubstr(" of " + worker.DebugName()))));
+}
+
+struct Clam : Component {
+    Task<> Await(Task<> other) { co_await other; }
+};
+
+TEST_F(Tasks, AComponentsTaskIsNamedByItsObjectsPathAndEndsWithItAtShutdown) {
+    Object& reef = Object::Create("Reef");
+    Object& clam = Object::Create("Clam");
+    clam.GetTransform().SetParent(&reef.GetTransform());
+    const CompletionSource<> never;
+    const Task<> held = clam.Add<Clam>().Await(never.GetTask());
+    EXPECT_THAT(detail::TaskCore::LiveTasks(), Contains(AllOf(HasSubstr("Clam::Await("), HasSubstr(" of Reef/Clam"))));
+    Restart();
+    EXPECT_THAT(log.TakeWarnings(), Each(Not(HasSubstr("Clam::Await(")))) << "the object's end ended its task";
 }
 
 TEST_F(Tasks, FirstOfStopsItsOwnerlessLosers) {

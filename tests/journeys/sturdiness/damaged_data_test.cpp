@@ -259,9 +259,10 @@ protected:
     }
 
 private:
-    /// The creature starts beside a building that an earlier round saw, so that its panel gets opened.
+    /// The creature starts beside a building that an earlier round saw, so that its panel gets opened. The Deep Sea's
+    /// saves bring its converters, coolers, factories, energy store, hunts and companion, under way, to be spoiled.
     void PlaceAnySave() {
-        PlaceSave(OneOf(std::array{"early", "middle", "late", "last"}, dice));
+        PlaceSave(OneOf(std::array{"early", "middle", "late", "last", "story", "throne", "rizid"}, dice));
         Json storage = ParseJson(dataFolder.Read(kStorage));
         const Vec3 place = OneOf(places, dice);
         storage["Player"]["Pos"] = {{"x", place.x}, {"y", place.y}, {"z", place.z}};

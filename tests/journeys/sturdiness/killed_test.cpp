@@ -23,14 +23,19 @@ struct GrowingField {
     std::string_view key;
     double weight = 1;
 };
-constexpr std::array kGrowingModels{"Market", "Player", "Farm",   "Quest", "MQuest",      "CP",      "Converter",
-                                    "Boss",   "Bot",    "Cooler", "Rizid", "LinearQuest", "Tutorial"};
+constexpr std::array kGrowingModels{"Market",       "Player",       "Farm",           "Quest",
+                                    "MQuest",       "CP",           "Converter",      "Boss",
+                                    "Bot",          "Cooler",       "Rizid",          "LinearQuest",
+                                    "Tutorial",     "Cthulhu",      "ShellPuzzle",    "BottlePuzzle",
+                                    "EnergyPuzzle", "TravelPuzzle", "PhysicalPuzzle", "LTVMilestoneData"};
 constexpr std::array kGrowingFields{
     GrowingField{"lvl"}, GrowingField{"level"}, GrowingField{"incomeLvl"}, GrowingField{"capLvl"},
     GrowingField{"count"}, GrowingField{"huntCount"}, GrowingField{"UseCount"}, GrowingField{"isComplete"},
     GrowingField{"Completed"}, GrowingField{"didCompleted"}, GrowingField{"IsFinished"},
     // The chain's reward flag falls back when its next goal begins, which the goal's index more than makes up for.
-    GrowingField{"questIndex", 2}, GrowingField{"rewardCollected"}};
+    GrowingField{"questIndex", 2}, GrowingField{"rewardCollected"},
+    // A jigsaw's state only moves on and its pieces only add up; the statue only rises; the spending marks only pass.
+    GrowingField{"State"}, GrowingField{"DroppedPieceCount"}, GrowingField{"IsRised"}, GrowingField{"CurrentLTVIndex"}};
 
 double GrowthIn(const Json& value) {
     double sum = 0;
@@ -49,6 +54,17 @@ double GrowthIn(const Json& value) {
         }
     }
     return sum;
+}
+
+/// The Deep Sea lies this far along x, beyond the Coral Sea.
+constexpr double kDeepSeaX = 500;
+
+/// The creature's saved place lies in its saved sea, which a stop between a ride and the next full save once broke.
+void ExpectThePlaceInItsSea(const TemporaryFolder& folder) {
+    const Json player = ParseJson(folder.Read("storage.json")).at("Player");
+    if (!player.contains("Pos")) return;
+    const bool deep = player.value("CurrLvl", 1) == 2;
+    EXPECT_EQ(player["Pos"]["x"].get<double>() > kDeepSeaX, deep) << player.dump();
 }
 
 /// What only ever grows in a game: what the driver reports, and the growing fields of the saved models.
@@ -72,7 +88,8 @@ struct Achievements {
     }
 };
 
-/// From a save in the Coral Sea, and from one at the Deep Sea's arrival with its story ahead.
+/// From a save in the Coral Sea, from one at the Deep Sea's arrival with its story ahead, from one at its last levels
+/// with the bosses' hunts under way, and from one at the top level with Rizid's keys in hand.
 class KilledAtRandom : public SturdinessTest, public testing::WithParamInterface<std::string> {
 protected:
     void Launch() {
@@ -146,6 +163,7 @@ TEST_P(KilledAtRandom, TheGameStartsEveryTimeWithNoLessThanItsLastSave) {
         // What was loaded is written back at once, so that the disk shows it.
         Ask(R"({"do": "away", "seconds": 0})");
         loaded.ReadModels(dataFolder);
+        ExpectThePlaceInItsSea(dataFolder);
         for (const auto& [model, growth] : saved.savedModels)
             ASSERT_GE(loaded.savedModels.at(model), growth) << model << " lost what was saved";
         if (!first) first = loaded;
@@ -154,7 +172,7 @@ TEST_P(KilledAtRandom, TheGameStartsEveryTimeWithNoLessThanItsLastSave) {
     EXPECT_GT(saved.levelAndExperience, first->levelAndExperience) << "there was never anything to lose";
 }
 
-INSTANTIATE_TEST_SUITE_P(Playthrough, KilledAtRandom, testing::Values("early", "story"));
+INSTANTIATE_TEST_SUITE_P(Playthrough, KilledAtRandom, testing::Values("early", "story", "throne", "rizid"));
 
 }  // namespace
 }  // namespace zarv

@@ -13,6 +13,7 @@
 #include "driver/autoplayer/event_goer.h"
 #include "driver/autoplayer/farmer.h"
 #include "driver/autoplayer/gate_visitor.h"
+#include "driver/autoplayer/gift_taker.h"
 #include "driver/autoplayer/hunter.h"
 #include "driver/autoplayer/keeper.h"
 #include "driver/autoplayer/linear_quester.h"
@@ -79,6 +80,8 @@ Autoplayer::Autoplayer(Driver& driver, const Options& options) : driver(driver),
     errands.push_back(std::make_unique<ChestOpener>(hands));
     errands.push_back(std::move(hunter));
     if (options.watchesVideos) modes.push_back(std::make_unique<VideoWatcher>(hands));
+    // A player who takes every film also takes the shop's free gift.
+    if (options.watchesVideos) modes.push_back(std::make_unique<GiftTaker>(hands));
     if (options.shopBudget > 0) modes.push_back(std::make_unique<Spender>(hands, options.shopBudget));
 }
 

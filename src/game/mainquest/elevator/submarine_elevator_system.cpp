@@ -41,13 +41,15 @@ void SubmarineElevatorSystem::Describe(Fields& fields) {
 }
 
 void SubmarineElevatorSystem::Construct(RDataMainQuest& mainQuests, RDataCthulhuStatue& statue, ILevelSystem& levels,
-                                        PlayerController& player, LevelColorSystem& colors, IQueueTaskService& queue) {
+                                        PlayerController& player, LevelColorSystem& colors, IQueueTaskService& queue,
+                                        RDataPlayer& playerPlace) {
     dataMainQuest = mainQuests;
     dataCthulhuStatue = statue;
     levelSystem = levels;
     playerController = player;
     levelColorSystem = colors;
     queueTaskService = queue;
+    dataPlayer = playerPlace;
     EventManager::Base::OnRocketCompleted.Add(this, [this] { Run(RocketCompleteLogic()); });
     EventManager::Base::OnDivoziGateOpened.Add(this, [this] { Run(GateOpened()); });
     RDataCthulhuStatue::OnCthulhuStatueRised.Add(this, &SubmarineElevatorSystem::CheckCthulhuStatueRised);
@@ -231,6 +233,10 @@ Task<> SubmarineElevatorSystem::RunLogic() {
     agent.Warp(body.Position());
     SetTriggers(true);
     levelSystem->SetLevelNo(submarineState == SubmarineState::Up ? kCoralSea : kDeepSea);
+    // The sea and the place are saved together: the storage is written on its own timer, and a game that stopped
+    // before the next full save would otherwise put the creature back in the sea it left, under the other's number.
+    const Vec3 place = body.Position();
+    dataPlayer->SetPlayerLastPosition(place.x, place.y, place.z);
     playerController->SetCanPositionSave(true);
     EventManager::Base::OnAreaChanged.Invoke();
 }

@@ -7,6 +7,7 @@
 #include "game/mainquest/elevator/submarine_elevator_dock.h"
 #include "game/persistence/repositories/r_data_cthulhu_statue.h"
 #include "game/persistence/repositories/r_data_main_quest.h"
+#include "game/persistence/repositories/r_data_player.h"
 #include "game/player/controller/player_controller.h"
 #include "game/vocabulary/submarine_state.h"
 
@@ -19,7 +20,8 @@ class SubmarineElevatorSystem : public RBehaviour, public IQueueTask {
 public:
     void Describe(Fields& fields) override;
     void Construct(RDataMainQuest& mainQuests, RDataCthulhuStatue& statue, ILevelSystem& levels,
-                   PlayerController& player, LevelColorSystem& colors, IQueueTaskService& queue);
+                   PlayerController& player, LevelColorSystem& colors, IQueueTaskService& queue,
+                   RDataPlayer& playerPlace);
     void OnLateUpdate() override;
 
     Task<> RunLogic();
@@ -83,6 +85,7 @@ private:
     Ref<PlayerController> playerController;
     Ref<LevelColorSystem> levelColorSystem;
     Ref<IQueueTaskService> queueTaskService;
+    Ref<RDataPlayer> dataPlayer;
 };
 
 }  // namespace zarv
