@@ -4,14 +4,12 @@
 #include "engine/core/time.h"
 #include "engine/input/screen.h"
 #include "engine/render/renderer.h"
-#include "engine/ui/world_label.h"
 
 namespace zarv {
 
 void GatherFrame(RenderQueue& queue) {
     /// Far above everything, looking at the horizon.
     constexpr View kViewOfNothing{.position = {0, 10000, 0}};
-    WorldLabel::ArrangeIfDue();
     const Camera* camera = Camera::Main();
     queue.Begin(camera ? camera->GetView() : kViewOfNothing, Screen::Size());
     queue.atmosphere = Atmosphere::Current();

@@ -1,7 +1,6 @@
 #include "engine/ui/world_label.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "engine/camera/camera.h"
 #include "engine/core/static.h"
@@ -28,9 +27,6 @@ constexpr int kBisections = 20;
 Static<std::vector<WorldLabel*>> enabledLabels;
 Static<std::vector<KeepClear*>> enabledClearings;
 Static<std::vector<LabelKeepOut*>> enabledKeepOuts;
-/// Whether a frame's layout has passed since the labels were last placed, and the unscaled seconds since then.
-Static<bool> due;
-Static<float> secondsUnplaced;
 
 struct Circle {
     Vec2 center;
@@ -200,18 +196,7 @@ void WorldLabel::GiveWay(bool yielded) {
     }
 }
 
-void WorldLabel::MarkDue() {
-    *due = true;
-    *secondsUnplaced += Time::Delta(Clock::Unscaled);
-}
-
-void WorldLabel::ArrangeIfDue() {
-    if (!*due) return;
-    *due = false;
-    ArrangeAll(std::exchange(*secondsUnplaced, 0.f));
-}
-
-void WorldLabel::ArrangeAll(float seconds) {
+void WorldLabel::ArrangeAll() {
     if (enabledLabels->empty()) return;
     const Camera* camera = Camera::Main();
     if (!camera) return;
@@ -239,6 +224,7 @@ void WorldLabel::ArrangeAll(float seconds) {
     std::ranges::stable_sort(labels, std::greater{},
                              [](const WorldLabel* label) { return std::pair(label->importance, !label->moves); });
     const Rect screen{{}, Screen::Size()};
+    const float seconds = Time::Delta(Clock::Unscaled);
     for (WorldLabel* label : labels) {
         WorldCanvas& canvas = *label->canvas;
         const BoundingSphere bounds = canvas.Bounds();

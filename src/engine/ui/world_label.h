@@ -12,9 +12,7 @@ ZARV_ENUM(LabelImportance, Rest = 0, Talk = 1, Reached = 2, Caught = 3);
 /// A world canvas that takes its turn on a crowded screen; "worldLabel" in content, with its importance. Once a frame,
 /// after the layout, every label is moved on the screen, as little as it can be, out of the ring around the creature,
 /// off the HUD and off the labels that matter more. One that cannot be moved, or that finds no free place, gives way
-/// and is not drawn, nor pressed, until it fits again. One under a finger keeps still. The labels are placed only for
-/// a frame that is seen, when it is drawn or when anything first reads the screen after it, so that a frame that no
-/// one looks at costs nothing; a label glides over all the time since it was last placed.
+/// and is not drawn, nor pressed, until it fits again. One under a finger keeps still.
 class WorldLabel final : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -22,20 +20,14 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    /// Run once a frame, after the layout: the labels are due to be placed again.
-    static void MarkDue();
-    /// Places every enabled label if a frame has passed since they were last placed: before a frame is drawn, and
-    /// before anything reads where things stand on the screen.
-    static void ArrangeIfDue();
+    /// Places every enabled label; run once a frame, after the layout.
+    static void ArrangeAll();
 
     LabelImportance Importance() const { return importance; }
     void SetImportance(LabelImportance value) { importance = value; }
     bool Moves() const { return moves; }
     /// Where it was last drawn, in screen points; empty while it gives way or is off the screen.
-    const Rect& Placed() const {
-        ArrangeIfDue();
-        return placed;
-    }
+    const Rect& Placed() const { return placed; }
 
 private:
     LabelImportance importance = LabelImportance::Rest;
@@ -58,7 +50,6 @@ private:
     bool wasPlaced = false;
 
     void GiveWay(bool yielded);
-    static void ArrangeAll(float seconds);
 };
 
 /// A rectangle of a screen canvas that world labels stay off while it is shown: a block of the HUD.

@@ -1,7 +1,6 @@
 #include "engine/ui/world_label.h"
 
 #include "engine/camera/camera.h"
-#include "engine/render/gather.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/control.h"
 #include "engine/ui/ui_view.h"
@@ -122,25 +121,6 @@ TEST_F(UiWorldLabelTest, ALabelKeepsStillUnderAFingerWhileItsThingMovesAndFollow
 
     Seconds(1);
     EXPECT_GT(glm::distance(Pixels("Giver").Center(), before.Center()), 40);
-}
-
-TEST_F(UiWorldLabelTest, LabelsArePlacedForTheFramesThatAreSeenAndOnlyForThose) {
-    Object& sign = Label("Sign", {0.5f, 0.5f}, R"({"importance": "Talk", "moves": false})");
-    Label("Free", {0.8f, 0.2f}, R"("Rest")");
-    Frames(3);
-    const WorldCanvas& canvas = sign.Require<WorldCanvas>();
-    EXPECT_FALSE(canvas.Yielded()) << "no frame has been seen yet";
-
-    RenderQueue queue;
-    GatherFrame(queue);
-    EXPECT_TRUE(canvas.Yielded()) << "the frame drawn has the sign give way to the ring";
-    EXPECT_TRUE(OnScreen("Free"));
-    EXPECT_FALSE(OnScreen("Sign"));
-
-    const Vec3 clear = Camera::Main()->ViewportToWorldPoint({0.2f, 0.8f, 20});
-    sign.GetTransform().SetPosition({clear.x, 0, clear.z});
-    Frames(2);
-    EXPECT_TRUE(OnScreen("Sign")) << "what reads the screen finds it placed anew";
 }
 
 }  // namespace
