@@ -24,12 +24,18 @@ void ComponentIndex::Add(Component& component) {
     components.emplace_back(component);
 }
 
-void ComponentIndex::MarkBranches(const std::function<bool(int type, Component&)>& isOfWantedType) {
+void ComponentIndex::MarkBranches(const void* asker, const std::function<bool(int type, Component&)>& isOfWantedType) {
     ++currentMark;
+    std::vector<Answer>& known = answers[asker];
+    if (known.size() < byType.size()) known.resize(byType.size(), Answer::NotAsked);
     for (int type = 0; type < std::ssize(byType); ++type) {
         std::vector<Ref<Component>>& components = byType[type];
+        if (components.empty() || known[type] == Answer::Unwanted) continue;
         while (!components.empty() && !components.back()) components.pop_back();
-        if (components.empty() || !isOfWantedType(type, *components.back())) continue;
+        if (components.empty()) continue;
+        if (known[type] == Answer::NotAsked)
+            known[type] = isOfWantedType(type, *components.back()) ? Answer::Wanted : Answer::Unwanted;
+        if (known[type] == Answer::Unwanted) continue;
         std::erase(components, nullptr);
         for (const Ref<Component>& component : components) MarkUpward(&component->GetTransform());
     }

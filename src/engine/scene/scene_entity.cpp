@@ -34,9 +34,10 @@ bool WalkSubtrees(std::span<Transform* const> roots, const Enters& enters, Visit
     return false;
 }
 
-/// Gives `take` what `match` makes of each component that it accepts, until `take` returns true.
+/// Gives `take` what `match` makes of each component that it accepts, until `take` returns true. `matcher` stands for
+/// `match` in the index, which keeps its answers.
 template <class Match, class Take>
-void Walk(const Object* from, detail::Reach reach, Search search, Match match, Take take) {
+void Walk(const Object* from, detail::Reach reach, Search search, const void* matcher, Match match, Take take) {
     const auto isSearched = [=](const Object& object) { return search != Search::ActiveOnly || object.ActiveSelf(); };
     const auto visit = [&](int type, Component& component) {
         void* found = match(type, component);
@@ -44,7 +45,7 @@ void Walk(const Object* from, detail::Reach reach, Search search, Match match, T
     };
     if (reach == detail::Reach::Scenes) {
         ComponentIndex& index = ComponentIndex::Get();
-        index.MarkBranches(match);
+        index.MarkBranches(matcher, match);
         const auto leadsToOne = [&](const Object& object) { return index.IsMarked(object) && isSearched(object); };
         for (const Scene* scene : Scenes::Loaded()) {
             if (WalkSubtrees(scene->Roots(), leadsToOne, visit)) return;
@@ -76,7 +77,7 @@ void* detail::ComponentFilter::Match(int type, Component& component) {
 void* detail::ComponentFilter::First(const Object* from, Reach reach, Search search) {
     void* found = nullptr;
     const auto match = [this](int type, Component& component) { return Match(type, component); };
-    Walk(from, reach, search, match, [&](void* first) {
+    Walk(from, reach, search, this, match, [&](void* first) {
         found = first;
         return true;
     });
@@ -86,7 +87,7 @@ void* detail::ComponentFilter::First(const Object* from, Reach reach, Search sea
 std::vector<void*> detail::ComponentFilter::All(const Object* from, Reach reach, Search search) {
     std::vector<void*> found;
     const auto match = [this](int type, Component& component) { return Match(type, component); };
-    Walk(from, reach, search, match, [&](void* next) {
+    Walk(from, reach, search, this, match, [&](void* next) {
         found.push_back(next);
         return false;
     });
