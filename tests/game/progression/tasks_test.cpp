@@ -6,6 +6,7 @@
 #include "game/app/events/player_events.h"
 #include "game/app/events/playtime_control_events.h"
 #include "game/app/events/task_events.h"
+#include "game/app/widgets/message_turns.h"
 #include "game/economy/economy_test.h"
 #include "game/progression/milestones/milestone_manager.h"
 #include "game/progression/tasks/task_complete_popup.h"
@@ -283,6 +284,29 @@ TEST_F(TasksTest, EachFinishedTaskGetsItsBannerInTurnAndATapOnItOpensThePanel) {
     EXPECT_FALSE(popup.Require<TaskCompletePopup>().IsTaskBeingProcessed());
     Seconds(0.5);
     EXPECT_TRUE(view.IsHidden());
+}
+
+TEST_F(TasksTest, ABannerWaitsWhileAScreenHoldsTheTurnAndGoesWhenOneTakesIt) {
+    StartTasks();
+    log.TakeWarnings();
+    Object& popup = Template("tasks/complete_popup").Instantiate();
+    Frames(2);
+    Transform& banner = *popup.GetTransform().FindChild("Banner");
+    const UiView& view = banner.GetObject().Require<UiView>();
+    const int screen = 0;
+
+    MessageTurns::Hold(&screen);
+    Daily(0).CheatOnCompleted();
+    Seconds(1);
+    EXPECT_TRUE(view.IsHidden());
+    MessageTurns::Release(&screen);
+    Seconds(0.5);
+    EXPECT_TRUE(view.IsShown());
+
+    MessageTurns::Hold(&screen);
+    Seconds(0.5);
+    EXPECT_TRUE(view.IsHidden());
+    MessageTurns::Release(&screen);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/async/wait.h"
 #include "game/app/events/hud_events.h"
 #include "game/app/events/task_events.h"
+#include "game/app/widgets/message_turns.h"
 #include "game/progression/tasks/task_manager.h"
 
 namespace zarv {
@@ -17,6 +18,10 @@ void TaskCompletePopup::OnCreate() {
     EventManager::Task::OnTaskCompleted.Add(this, &TaskCompletePopup::EnqueueTask);
     if (button) button->OnClick.Add(this, &TaskCompletePopup::OpenPanel);
     EventManager::HUD::OnTaskPanelViewOpened.Add(this, &TaskCompletePopup::OnTaskPanelViewOpened);
+    // A screen that takes the turn is not spoken over: a banner still showing goes away there.
+    MessageTurns::OnHeldChanged().Add(this, [this](bool held) {
+        if (held) view->Hide();
+    });
     view->HideInstantly();
 }
 
@@ -53,6 +58,9 @@ Task<> TaskCompletePopup::ProcessNextTask(CancellationToken token) {
 }
 
 Task<> TaskCompletePopup::SetPopupAsync(Ref<TaskBase> task, CancellationToken token) {
+    // A banner waits its turn while a screen holds it, as the toasts do.
+    co_await While([] { return MessageTurns::IsHeld(); }, token);
+    if (!task) co_return;
     taskName->SetText(BannerText(*task));
     view->Show();
     co_await Delay(showDuration, Clock::Scaled, token);
@@ -67,6 +75,7 @@ void TaskCompletePopup::OpenPanel() {
 void TaskCompletePopup::Dispose() {
     EventManager::Task::OnTaskCompleted.RemoveAll(this);
     EventManager::HUD::OnTaskPanelViewOpened.RemoveAll(this);
+    MessageTurns::OnHeldChanged().RemoveAll(this);
     taskCompleteQueueCts.Cancel();
     if (button) button->OnClick.RemoveAll(this);
 }
