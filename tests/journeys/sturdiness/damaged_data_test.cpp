@@ -262,7 +262,7 @@ private:
     /// The creature starts beside a building that an earlier round saw, so that its panel gets opened. The Deep Sea's
     /// saves bring its converters, coolers, factories, energy store, hunts and companion, under way, to be spoiled.
     void PlaceAnySave() {
-        PlaceSave(OneOf(std::array{"early", "middle", "late", "last", "story", "throne", "rizid"}, dice));
+        PlaceSave(OneOf(saves, dice));
         Json storage = ParseJson(dataFolder.Read(kStorage));
         const Vec3 place = OneOf(places, dice);
         storage["Player"]["Pos"] = {{"x", place.x}, {"y", place.y}, {"z", place.z}};
@@ -320,6 +320,9 @@ private:
     }
 
     std::vector<Vec3> places{Vec3(0)};
+
+protected:
+    std::vector<std::string> saves{"early", "middle", "late", "last", "story", "throne", "rizid"};
 };
 
 TEST_F(Mutations, OfTheSavesAreSurvived) {
@@ -385,7 +388,10 @@ TEST_F(Mutations, ARemoteConfigurationNestedTooDeepIsIgnoredWithAWarning) {
 
 using PlaythroughMutations = Mutations;
 
+// The Coral Sea's saves only: a creature placed in the other sea from its bots has a gatherer plan a way to it, that
+// does not exist, in every frame, so that a round there takes minutes of the machine's clock.
 TEST_F(PlaythroughMutations, OfManyMoreSavesAreSurvived) {
+    saves = {"early", "middle", "late", "last"};
     PlayMutatedSaves(2, 80);
 }
 
