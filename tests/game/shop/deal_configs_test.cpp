@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/core/date_time.h"
+#include "game/app/remote/remote_manager.h"
 #include "game/app/shell_test.h"
 #include "game/shop/deals/offer_deal_configs.h"
 #include "game/shop/deals/offer_deal_extensions.h"
@@ -12,6 +13,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 TEST(DealTexts, TheCountdownShowsItsTwoLargestUnits) {
     const std::pair<float, std::string_view> cases[] = {
@@ -115,6 +117,28 @@ TEST_F(DealConfigs, DealOverridesReachOnlyDirectDealsAndSalesOnlyDaySales) {
         dynamic_cast<const OfferDealDaySaleConfigs&>(*deals.GetOfferDeal(OfferDealIdentifiers::SaturdaySale));
     EXPECT_EQ(sale.BonusFor(IAPNames::pearlcrate), 25);
     EXPECT_EQ(sale.BonusFor(IAPNames::pearlbag), 0);
+}
+
+TEST_F(DealConfigs, RemoteTextsThatDoNotReadOrLackTheirListLeaveTheDealsAsShipped) {
+    const std::string_view texts[] = {R"("{\"Offers\": [")", R"({"Id": "DeepNeeds"})", R"("[1, 2")", R"(7)"};
+    for (const std::string_view text : texts) {
+        remote->Merge(fmt::format(R"({{"offer_deals": {0}, "offer_sales": {0}, "offerdeals_direct_amounts_v1_12_0": {0},
+            "offerdeals_plusone_amounts_v1_12_0": {0}, "offerdeals_selectable_amounts": {0}}})",
+                                  text),
+                      "test");
+        // As the deals' manager reads them at the start of the scene.
+        OfferDealCollection& deals = Collection();
+        if (const auto offers = RemoteManager::GetOfferRemote<OfferRemote>()) deals.ApplyOfferRemotes(*offers);
+        if (const auto sales = RemoteManager::GetSaleRemote<SaleRemote>()) deals.ApplySaleRemotes(*sales);
+        deals.ApplyAllOfferDealsToRemoteAmounts();
+
+        EXPECT_EQ(Direct().duration, 600) << text;
+        EXPECT_EQ(Direct().grants[0].currencyAmount, 10) << text;
+        const auto* sale =
+            dynamic_cast<const OfferDealDaySaleConfigs*>(deals.GetOfferDeal(OfferDealIdentifiers::SaturdaySale));
+        EXPECT_EQ(sale->BonusFor(IAPNames::pearlbag), 40) << text;
+        EXPECT_THAT(log.TakeWarnings(), Not(testing::IsEmpty())) << text;
+    }
 }
 
 TEST_F(DealConfigs, TheLoopComesFromRemoteConfigurationThenTheDefaultThenNothing) {

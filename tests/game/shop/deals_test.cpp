@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/input/screen.h"
+#include "game/app/events/offer_deal_events.h"
 #include "game/app/queue/pop_up_queue_system.h"
 #include "game/economy/experience/experience_manager.h"
 #include "game/economy/wallet/economy_manager.h"
@@ -91,6 +92,10 @@ TEST_F(DealsJourney, ADaySaleOpensOnItsWeekdayAndTheShopPaysItsBonusUntilTheDayI
     EXPECT_TRUE(OfferDealManager::GetCurrentSaleOfferDeal());
     CloseDealPanels();
     EXPECT_TRUE(OnScreen("ShopButton/Sale"));
+    // Another deal's close says that a sale ended; the badge answers to the sales still running.
+    EventManager::OfferDeal::OnSaleOfferDealEnded.Invoke();
+    Wait(0.1);
+    EXPECT_TRUE(OnScreen("ShopButton/Sale"));
 
     // Its panel sends the player to the shop's pearls, where each pack shows what the sale adds.
     PressItsButton(OfferDealIdentifiers::SaturdaySale);
@@ -148,8 +153,14 @@ TEST_F(DealsJourney, ALoopedDealIsOfferedBoughtToItsLimitAndFollowedByTheNext) {
     EXPECT_EQ(Loop().CurrentOfferID(), OfferDealIdentifiers::DeepSeaAvenger);
     EXPECT_GT(Loop().countdown, 2 * kHour - 60);
 
+    // An hour in the background comes off the pause, as an hour closed does.
+    game->Away(kHour);
+    Wait(1);
+    EXPECT_NEAR(Loop().countdown, kHour, 60);
+    EXPECT_FALSE(Runs(OfferDealIdentifiers::DeepSeaAvenger));
+
     // Once the pause has run out, while the game was closed, the next deal of the loop opens.
-    Restart(2 * kHour);
+    Restart(kHour);
     Wait(2);
     EXPECT_TRUE(Runs(OfferDealIdentifiers::DeepSeaAvenger));
     EXPECT_FALSE(Runs(OfferDealIdentifiers::CrazyZarvoffer));

@@ -203,6 +203,50 @@ TEST_F(PurchaseJourney, APurchaseLeftOpenByAKillIsPaidOnceAtTheNextStart) {
     EXPECT_THAT(Analytics("ltv_reached"), testing::IsEmpty());
 }
 
+/// Goods that only a deal's or the membership's own code gives cannot be paid from the catalogue: their sales stay open
+/// at the store, while a pack's beside them is paid and finished.
+TEST_F(PurchaseJourney, ASaleLeftOpenIsPaidFromTheCatalogueOnlyWhereItsGrantsAreTheGoods) {
+    dataFolder.Write("store-receipts.json", fmt::format(R"({{"nextTransaction": 10, "receipts": [
+        {{"transaction": "local-7", "product": "{}", "state": "Pending"}},
+        {{"transaction": "local-8", "product": "com.kesrastudios.zarvelune.offerdealquickstart", "state": "Pending"}},
+        {{"transaction": "local-9", "product": "com.kesrastudios.zarvelune.monthly", "state": "Pending"}}]}})",
+                                                        kPearlBag));
+    StoreAnswers("Buy");
+    Start();
+    Wait(2);
+    EXPECT_TRUE(RDataIAP::WasDelivered("local-7"));
+    EXPECT_THAT(Receipts(), Not(HasSubstr("local-7")));
+    EXPECT_FLOAT_EQ(Paid(), kPriceOfABag);
+    const double paid = Pearls();
+
+    // The two others are reported again at every start, and stay open for the code that sells them.
+    Restart();
+    Wait(2);
+    for (const std::string_view open : {"local-8", "local-9"}) {
+        EXPECT_THAT(Receipts(), HasSubstr(open)) << open;
+        EXPECT_FALSE(RDataIAP::WasDelivered(std::string(open))) << open;
+    }
+    EXPECT_FALSE(SubscriptionSystem::IsSubscribed()) << "an unfinished sale is no membership";
+    EXPECT_EQ(Pearls(), paid);
+    EXPECT_FLOAT_EQ(Paid(), kPriceOfABag);
+}
+
+/// The saved membership is only let go when the store says it no longer holds it, not when the store is silent.
+TEST_F(PurchaseJourney, AMembershipIsKeptWhileTheStoreCannotBeReached) {
+    StoreAnswers("Ask");
+    Start();
+    JoinTheClub();
+    ASSERT_TRUE(SubscriptionSystem::IsSubscribed());
+    Press("Collect");
+    Wait(1);
+
+    StoreAnswers("Unavailable");
+    Restart(kDay);
+    Wait(3);
+    EXPECT_TRUE(SubscriptionSystem::IsSubscribed());
+    EXPECT_FALSE(OnScreen("VipButton"));
+}
+
 TEST_F(PurchaseJourney, DamagedReceiptsAreSetAsideAndTheGamePlaysOn) {
     dataFolder.Write("store-receipts.json", "{\"receipts\": [{\"transaction\": ");
     Start();

@@ -7,6 +7,7 @@
 #include "game/economy/wallet/economy_manager.h"
 #include "game/progression/liveevents/runtime_event_system.h"
 #include "game/shop/store/iap_shop_manager.h"
+#include "game/shop/store/offer_manager.h"
 #include "game/shop/store/shop_controller.h"
 #include "support/player_test.h"
 
@@ -101,6 +102,41 @@ TEST_F(ShopJourney, APackForPearlsIsPaidOnceHoweverFastTheConfirmationIsTapped) 
     EXPECT_EQ(Amount(CurrencyType::c_fishbone), afterOne);
 }
 
+TEST_F(ShopJourney, RestoringPurchasesAgainAndAgainRedrawsTheShopWithoutDoublingItsButtons) {
+    Start();
+    for (int request = 0; request < 3; ++request) EventManager::IAPShop::OnRestorePurchases.Invoke();
+    Wait(31);  // the store on this machine never answers a restore, and the wait for it runs out
+    EconomyManager::SetCurrencyAmount(CurrencyType::c_pearl, 100);
+    const double bones = Amount(CurrencyType::c_fishbone);
+    OpenShop();
+    TapTile("BonesAndShells", 0);
+    const double gift = Amount(CurrencyType::c_fishbone) - bones;
+    EXPECT_THAT(Analytics("free_gift_collected"), testing::SizeIs(1));
+    Press("Collect");
+    Wait(0.5);
+    TapTile("BonesAndShells", 1);
+    Press("Yes, buy it");
+    Wait(1);
+    EXPECT_EQ(Amount(CurrencyType::c_pearl), 80) << "one pack's price, once";
+    const double pack = Amount(CurrencyType::c_fishbone) - bones - gift;
+    Press("Collect");
+    Wait(0.5);
+
+    // The same taps in a shop that was never redrawn pay the same.
+    Restart(5 * kHour);
+    EconomyManager::SetCurrencyAmount(CurrencyType::c_pearl, 100);
+    const double before = Amount(CurrencyType::c_fishbone);
+    OpenShop();
+    TapTile("BonesAndShells", 0);
+    EXPECT_EQ(Amount(CurrencyType::c_fishbone) - before, gift);
+    Press("Collect");
+    Wait(0.5);
+    TapTile("BonesAndShells", 1);
+    Press("Yes, buy it");
+    Wait(1);
+    EXPECT_EQ(Amount(CurrencyType::c_fishbone) - before - gift, pack);
+}
+
 TEST_F(ShopJourney, AFreeGiftComesBackWhenItsCooldownHasRunOutWhileTheGameWasClosed) {
     Start();
     const double bones = Amount(CurrencyType::c_fishbone);
@@ -125,6 +161,28 @@ TEST_F(ShopJourney, AFreeGiftComesBackWhenItsCooldownHasRunOutWhileTheGameWasClo
     OpenShop();
     TapTile("BonesAndShells", 0);
     EXPECT_GT(Amount(CurrencyType::c_fishbone), bones + gift) << "the cooldown ran out while the game was closed";
+}
+
+TEST_F(ShopJourney, AFreeGiftsCooldownRunsOnWhileTheGameIsInTheBackground) {
+    Start();
+    const double bones = Amount(CurrencyType::c_fishbone);
+    OpenShop();
+    TapTile("BonesAndShells", 0);
+    const double gift = Amount(CurrencyType::c_fishbone) - bones;
+    ASSERT_GT(gift, 0);
+    Press("Collect");
+    Wait(0.5);
+
+    // Away twice, each time for less than the cooldown: the two spells add up, and nothing is lost to the saves
+    // written as the game went away.
+    game->Away(2 * kHour);
+    Wait(1);
+    TapTile("BonesAndShells", 0);
+    EXPECT_EQ(Amount(CurrencyType::c_fishbone), bones + gift) << "half of the cooldown has passed";
+    game->Away(2 * kHour + 10);
+    Wait(1);
+    TapTile("BonesAndShells", 0);
+    EXPECT_GT(Amount(CurrencyType::c_fishbone), bones + gift) << "the cooldown ran out in the background";
 }
 
 TEST_F(ShopJourney, AnUpgradeBoughtInTheShopRaisesItsStatForGood) {
@@ -162,6 +220,27 @@ TEST_F(ShopJourney, ASeasTabOpensWithTheFirstOfItsCurrenciesAndRemembersIt) {
 
     Restart();
     EXPECT_TRUE(Shop().Level1Tab().DidOpened());
+}
+
+/// Remote lists shorter than the levels, or empty, at the Deep Sea's late level 14.
+TEST_F(ShopJourney, OfferAmountsHoldToTheEndsOfTheirRemoteLists) {
+    namespace fs = std::filesystem;
+    const fs::path project = fs::canonical(Application::ShippedContentFolder()).parent_path();
+    fs::copy(project / "tests/journeys/sturdiness/saves/throne", dataFolder.Path(),
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    dataFolder.Write("remote.json", R"({"pearl_offer": "{\"multiplier\": 2, \"offers\": [5, 7]}",
+        "fishbone_rewarded_offer_multiplier_list": "", "rewarded_offer_multipliers_v124": "",
+        "deepbone_rewarded_offer_multipliers": ""})");
+    options.remoteConfig = dataFolder.Path() / "remote.json";
+    options.now = DateTime::Parse("2027-03-01 14:00:00");
+    Start();
+    OfferManager& offers = *FindInScenes<OfferManager>(Search::IncludeInactive);
+    EXPECT_EQ(offers.GetCalculatedPearl(), 14) << "the last entry, for every level past the list";
+    EXPECT_EQ(offers.GetOffer(OfferName::Pearl_Rewarded)->amount, 14);
+    for (const OfferName rewarded : {OfferName::FishBone_Rewarded, OfferName::DeepBone_Rewarded})
+        EXPECT_EQ(offers.GetOffer(rewarded)->amount, 0)
+            << "no factors leave the shipped amount: " << EnumName(rewarded);
+    log.TakeWarnings();
 }
 
 /// The autoplayer's game at level 6 on the shipped schedule: Halloween runs from 1 to 11 March 2027, and Christmas

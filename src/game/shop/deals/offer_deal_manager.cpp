@@ -77,7 +77,7 @@ Task<> OfferDealManager::EvaluateAfterASecond() {
 }
 
 Ref<OfferDeal> OfferDealManager::AddOfferDeal(const std::shared_ptr<OfferDealConfigsBase>& config) {
-    OfferDeal& deal = uiManager->Create(config, offerManager, this, runtimeEventSystem);
+    OfferDeal& deal = _offerDealUIManager->Create(config, offerManager, this, runtimeEventSystem);
     shared->activeOfferDeals.emplace_back(deal);
     shared->evaluatedOfferDealConfigs.push_back(config);
     // Listed first, so that a day sale's start finds the sale running.
@@ -124,7 +124,7 @@ void OfferDealManager::LoadActiveOfferDeals() {
             std::erase(*data.ids, id);
             continue;
         }
-        OfferDeal& deal = uiManager->Create(config, offerManager, this, runtimeEventSystem);
+        OfferDeal& deal = _offerDealUIManager->Create(config, offerManager, this, runtimeEventSystem);
         shared->activeOfferDeals.emplace_back(deal);
         shared->evaluatedOfferDealConfigs.push_back(config);
         deal.Activate();

@@ -48,7 +48,8 @@ private:
 class OfferDealManager : public RBehaviour, public IOfferDealManager {
 public:
     void Describe(Fields& fields) override {
-        fields("collection", collection)("uiManager", uiManager)("loopControllerTemplate", loopControllerTemplate);
+        fields("collection", collection)("uiManager", _offerDealUIManager)("loopControllerTemplate",
+                                                                           loopControllerTemplate);
     }
     void Construct(RDataOfferDeal& dataOfferDeal, OfferManager& offerManager, RDataMainQuest& dataMainQuest);
     void OnEnable() override;
@@ -99,7 +100,7 @@ private:
     static inline Static<Shared> shared;
 
     Asset<OfferDealCollection> collection;
-    Ref<OfferDealUIManager> uiManager;
+    Ref<OfferDealUIManager> _offerDealUIManager;
     Template loopControllerTemplate;
     Ref<OfferManager> offerManager;
     Ref<ILiveEventStatus> runtimeEventSystem;

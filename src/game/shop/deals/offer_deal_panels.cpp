@@ -76,17 +76,25 @@ void OfferDealPanelBase::Describe(Fields& fields) {
 void OfferDealPanelBase::Initialise(std::shared_ptr<OfferDealLocalData> data) {
     localData = std::move(data);
     panelName = std::string(EnumName(localData->configs->id));
-    if (exitButton) exitButton->OnClick.Add(this, &OfferDealPanelBase::OnExitClicked);
-    if (backgroundExitButton) backgroundExitButton->OnClick.Add(this, &OfferDealPanelBase::OnExitClicked);
-    if (mainPurchaseButton) mainPurchaseButton->OnClick.Add(this, &OfferDealPanelBase::OnPurchaseClicked);
+    AddButtonListeners();
     localData->OnButtonClicked.Add(this, &OfferDealPanelBase::OnOfferDealButtonClicked);
 }
 
 void OfferDealPanelBase::OnDestroy() {
+    RemoveButtonListeners();
+    if (localData) localData->OnButtonClicked.Remove(this, &OfferDealPanelBase::OnOfferDealButtonClicked);
+}
+
+void OfferDealPanelBase::AddButtonListeners() {
+    if (exitButton) exitButton->OnClick.Add(this, &OfferDealPanelBase::OnExitClicked);
+    if (backgroundExitButton) backgroundExitButton->OnClick.Add(this, &OfferDealPanelBase::OnExitClicked);
+    if (mainPurchaseButton) mainPurchaseButton->OnClick.Add(this, &OfferDealPanelBase::OnPurchaseClicked);
+}
+
+void OfferDealPanelBase::RemoveButtonListeners() {
     if (exitButton) exitButton->OnClick.Remove(this, &OfferDealPanelBase::OnExitClicked);
     if (backgroundExitButton) backgroundExitButton->OnClick.Remove(this, &OfferDealPanelBase::OnExitClicked);
     if (mainPurchaseButton) mainPurchaseButton->OnClick.Remove(this, &OfferDealPanelBase::OnPurchaseClicked);
-    if (localData) localData->OnButtonClicked.Remove(this, &OfferDealPanelBase::OnOfferDealButtonClicked);
 }
 
 void OfferDealPanelBase::ShowView() {

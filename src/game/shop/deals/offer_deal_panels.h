@@ -59,6 +59,9 @@ public:
     const std::shared_ptr<OfferDealLocalData>& LocalData() const { return localData; }
 
 protected:
+    /// The panel's own buttons: close, the background's close and purchase.
+    void AddButtonListeners();
+    void RemoveButtonListeners();
     void WriteDescription();
     void WritePurchaseCount(const Ref<Text>& text, int purchasableCount);
     std::string Amount(const OfferDealGrant& grant, double threshold) const;

@@ -56,7 +56,8 @@ struct RProductData {
             "originalPrice", originalPrice)("adjustId", adjustId);
     }
 
-    static std::string_view GetPrefix() { return "com.kesrastudios.zarvelune."; }
+    static constexpr std::string_view _productPrefix = "com.kesrastudios.zarvelune.";
+    static std::string_view GetPrefix() { return _productPrefix; }
     std::string GetProductId() const;
     /// The store's price, or the configured one where the store gives only its placeholder.
     std::string GetPrice() const;

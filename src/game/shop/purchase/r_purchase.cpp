@@ -302,6 +302,16 @@ void StorePurchaseService::OnDeferredPurchase(const StoreProduct&) {
     if (finished) finished->SetResult(PurchaseResult::Failed("Purchase deferred"));
 }
 
+void StorePurchaseService::GetRestoredProducts(std::vector<RProductData*>& restored) const {
+    if (!storeController || !productService) return;
+    for (const StoreProduct& owned : storeController->Products()) {
+        if (!owned.hasReceipt) continue;
+        RProductData* product = productService->GetProductInfo(owned.definition.id);
+        if (!product || product->productType != ProductType::NonConsumable) continue;
+        if (std::ranges::find(restored, product) == restored.end()) restored.push_back(product);
+    }
+}
+
 void StorePurchaseService::ClearProductAndSetPurchaseProgressFalse() {
     pendingPurchases.clear();
     currentPurchaseProduct = nullptr;
@@ -342,14 +352,7 @@ Task<std::vector<RProductData*>> StorePurchaseService::RestorePurchases() {
         SetRestoreInProgress(true);
         ShowUI(PurchaseUIState::Restoring);
         CompletionSource<bool> answered;
-        auto collect = [this, &restored] {
-            for (const StoreProduct& owned : storeController->Products()) {
-                if (!owned.hasReceipt) continue;
-                RProductData* product = productService->GetProductInfo(owned.definition.id);
-                if (!product || product->productType != ProductType::NonConsumable) continue;
-                if (std::ranges::find(restored, product) == restored.end()) restored.push_back(product);
-            }
-        };
+        auto collect = [this, &restored] { GetRestoredProducts(restored); };
         // A platform without a restore of its own never answers, and the wait runs out.
         if (storeController) {
             storeController->RestoreTransactions(WhileAlive(this, [answered, collect](bool success, std::string) {

@@ -99,6 +99,8 @@ private:
     /// The wallet is there to pay into only once the game is up.
     Task<> ClaimWhenPlaying();
     void ConfirmPendingPurchase(const std::string& productId);
+    /// Appends to `restored` each catalogue product that the account owns and that is kept for good, once.
+    void GetRestoredProducts(std::vector<RProductData*>& restored) const;
     void ClearProductAndSetPurchaseProgressFalse();
     void SetPurchaseInProgress(bool value);
     void SetRestoreInProgress(bool value);

@@ -3,10 +3,12 @@
 #include "engine/scene/content.h"
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
+#include "game/app/events/economy_events.h"
 #include "game/app/events/hud_events.h"
 #include "game/app/events/iap_shop_events.h"
 #include "game/economy/wallet/economy_manager.h"
 #include "game/shop/purchase/r_purchase.h"
+#include "game/shop/store/offer_manager.h"
 #include "platform/publisher/publisher_services.h"
 
 namespace zarv {
@@ -24,6 +26,26 @@ std::string ShippedPageAddress(std::string_view page) {
 
 void RPurchaseManager::OnCreate() {
     EventManager::IAPShop::OnRestorePurchases.Add(this, &RPurchaseManager::OnRestorePurchase);
+}
+
+void RPurchaseManager::Construct(OfferManager& offers) {
+    offerManager = &offers;
+    OnOffersReloaded();
+    EventManager::Economy::OnReloadedOffer.Add(this, &RPurchaseManager::OnOffersReloaded);
+}
+
+void RPurchaseManager::OnOffersReloaded() {
+    if (!productContainer || !offerManager) return;
+    for (const Asset<RProductData>& product : productContainer->products) {
+        if (!product || !product->grantData) continue;
+        for (RPurchaseGrant& grant : product->grantData->grants) {
+            if (!grant.hasChangableOffer) continue;
+            if (const Offer* offer = offerManager->GetOffer(grant.offerName)) {
+                grant.currencyType = offer->currencyType;
+                grant.currencyAmount = offer->amount;
+            }
+        }
+    }
 }
 
 void RPurchaseManager::OnRestorePurchase() {

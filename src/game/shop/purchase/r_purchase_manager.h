@@ -9,17 +9,23 @@
 
 namespace zarv {
 
+class OfferManager;
+
 /// Gives back what the account kept of earlier purchases, when the player asks.
 class RPurchaseManager : public RBehaviour {
 public:
     void Describe(Fields& fields) override { fields("productContainer", productContainer); }
     void OnCreate() override;
+    void Construct(OfferManager& offers);
 
     void OnRestorePurchase();
     void CompleteRestorePurchase(const std::vector<RProductData*>& products);
+    /// Grants that follow an offer take its currency and its amount as they stand now.
+    void OnOffersReloaded();
 
 private:
     Asset<RProductContainer> productContainer;
+    OfferManager* offerManager = nullptr;
 };
 
 /// Buys its product and grants nothing itself.

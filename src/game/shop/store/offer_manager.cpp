@@ -34,17 +34,8 @@ double Clamped(const std::array<double, N>& list, int index) {
 }  // namespace
 
 double OfferSO::GetOfferAmountByOfferName(OfferName name) {
-    switch (name) {
-        case OfferName::BottlePurple_Rewarded:
-        case OfferName::BottleTurquoise_Rewarded:
-        case OfferName::BottleWhite_Rewarded:
-        case OfferName::EssenceGreen_Rewarded:
-        case OfferName::Bomb_Rewarded: return 3;
-        case OfferName::BottleRed_Rewarded: return 6;
-        case OfferName::EssencePurple_Rewarded: return 1;
-        case OfferName::EssenceRed_Rewarded: return 2;
-        default: return 0;
-    }
+    const auto found = std::ranges::find(OffersInitialValues, name, &std::pair<OfferName, double>::first);
+    return found == OffersInitialValues.end() ? 0 : found->second;
 }
 
 void OfferSO::DeserializeJson(std::string text) {
@@ -60,6 +51,13 @@ void OfferSO::DeserializeJson(std::string text) {
         for (Offer& offer : offerList) {
             if (offer.offerName == entry.offerName) offer.percentage = entry.percentage;
         }
+    }
+}
+
+void OfferSO::CreateAllOffer() {
+    for (const OfferName name : EnumValues<OfferName>()) {
+        if (std::ranges::find(offerList, name, &Offer::offerName) == offerList.end())
+            offerList.push_back({.offerName = name, .percentage = 1});
     }
 }
 
@@ -198,7 +196,8 @@ Offer* OfferManager::GetOffer(OfferName name) {
     }
     // The eight rewarded offers of bottles, essences and bombs take their amounts from the rewarded prizes' own
     // calculator; without one, or for a level that it has no amount for, they keep the amounts of the offers.
-    if (const IRewardedOfferAmounts* amounts = IRewardedOfferAmounts::instance->Get()) {
+    const IRewardedOfferAmounts* amounts = IRewardedOfferAmounts::instance->Get();
+    if (amounts && _remoteOffers.contains(name)) {
         const double calculated = amounts->GetCalculatedOfferByType(name, Level());
         if (calculated > -1) found->amount = calculated;
     }
@@ -215,7 +214,7 @@ OfferName OfferHelper::GetOfferName(CurrencyType currency, int index) {
         std::array<std::optional<OfferName>, 3> offers;
     };
     using enum OfferName;
-    static const std::array<Row, 14> table{{
+    static const std::array<Row, 14> OfferMappings{{
         {CurrencyType::c_fishbone, {FishBone_25, FishBone_100, FishBone_250}},
         {CurrencyType::c_shell_blue, {ShellBlue_25, ShellBlue_100, ShellBlue_250}},
         {CurrencyType::c_shell_green, {ShellGreen_100, ShellGreen_500, std::nullopt}},
@@ -231,7 +230,7 @@ OfferName OfferHelper::GetOfferName(CurrencyType currency, int index) {
         {CurrencyType::c_bomb, {Bomb_100, Bomb_500, std::nullopt}},
         {CurrencyType::c_sharktooth, {SharkTooth_100, SharkTooth_500, std::nullopt}},
     }};
-    for (const Row& row : table) {
+    for (const Row& row : OfferMappings) {
         if (row.currency == currency && index >= 0 && index < 3 && row.offers[std::size_t(index)])
             return *row.offers[std::size_t(index)];
     }

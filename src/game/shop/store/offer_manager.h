@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "engine/render/sprite.h"
@@ -54,9 +55,23 @@ struct OfferSO {
                                                                                                          jsonStr);
     }
 
+    /// The base amounts of the eight rewarded offers that remote configuration drives.
+    static constexpr std::array<std::pair<OfferName, double>, 8> OffersInitialValues{{
+        {OfferName::BottlePurple_Rewarded, 3},
+        {OfferName::BottleTurquoise_Rewarded, 3},
+        {OfferName::BottleWhite_Rewarded, 3},
+        {OfferName::EssenceGreen_Rewarded, 3},
+        {OfferName::Bomb_Rewarded, 3},
+        {OfferName::BottleRed_Rewarded, 6},
+        {OfferName::EssencePurple_Rewarded, 1},
+        {OfferName::EssenceRed_Rewarded, 2},
+    }};
+
     /// The base amount of a rewarded offer that remote configuration drives; 0 for any other.
     static double GetOfferAmountByOfferName(OfferName name);
     void DeserializeJson(std::string text);
+    /// For authoring: appends an offer, in the enumeration's order, for each name that the list lacks.
+    void CreateAllOffer();
 };
 
 struct ShellBlueOfferSO {
@@ -90,6 +105,13 @@ private:
     void CalculateIncomeOffers(CurrencyType currency, float multiplier);
     void CalculateShellBlueOffers();
     int Level() const;
+
+    /// The offers whose amounts the rewarded prizes' calculator gives.
+    static inline const std::set<OfferName> _remoteOffers{
+        OfferName::Bomb_Rewarded,          OfferName::BottlePurple_Rewarded,
+        OfferName::BottleRed_Rewarded,     OfferName::BottleTurquoise_Rewarded,
+        OfferName::BottleWhite_Rewarded,   OfferName::EssenceGreen_Rewarded,
+        OfferName::EssencePurple_Rewarded, OfferName::EssenceRed_Rewarded};
 
     Asset<OfferSO> offerSo;
     Asset<ShellBlueOfferSO> shellBlueOfferSo;

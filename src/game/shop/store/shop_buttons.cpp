@@ -89,14 +89,17 @@ void UIShopSender::OnCreate() {
     sendButton = Find<Button>();
     buttonImage = Find<Image>();
     if (sendButton) sendButton->OnClick.Add(this, &UIShopSender::OnClicked);
-    const auto check = [this](CurrencyType) { CheckThisCurrencyOnTab(currencyType); };
-    EventManager::Economy::OnCurrencyIncreased.Add(this, check);
-    EventManager::Economy::OnCurrencyDecreased.Add(this, check);
+    EventManager::Economy::OnCurrencyIncreased.Add(this, &UIShopSender::CheckThisCurrency);
+    EventManager::Economy::OnCurrencyDecreased.Add(this, &UIShopSender::CheckThisCurrency);
 }
 
 void UIShopSender::OnClicked() {
     if (const UICurrency* currency = FindInParents<UICurrency>()) currencyType = currency->currencyType;
     EventManager::IAPShop::OnIAPShopGoFindTo.Invoke(currencyType);
+}
+
+void UIShopSender::CheckThisCurrency(CurrencyType) {
+    CheckThisCurrencyOnTab(currencyType);
 }
 
 void UIShopSender::CheckThisCurrencyOnTab(CurrencyType currency) {

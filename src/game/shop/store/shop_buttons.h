@@ -47,6 +47,9 @@ private:
     Ref<UIShopController> shopController;
 };
 
+/// Which stat each of the shop's upgrades raises, and how.
+using IAPStatMapDataSO = StatMapSO<ShopUpgradeType>;
+
 /// The shop's upgrades as bonuses of the creature's stats.
 class IAPShopStatMapping : public RBehaviour {
 public:
@@ -56,7 +59,7 @@ public:
     void OnUpgrade(ShopUpgradeType upgrade);
 
 private:
-    Asset<StatMapSO<ShopUpgradeType>> statMapData;
+    Asset<IAPStatMapDataSO> statMapData;
 };
 
 /// A small button on a currency of the HUD's bar: shown for what the shop sells, and a tap opens it there.
@@ -66,6 +69,8 @@ public:
     void OnCreate() override;
 
     void CheckThisCurrencyOnTab(CurrencyType currency);
+    /// Any currency's change: which one does not matter, the sender checks its own.
+    void CheckThisCurrency(CurrencyType changed);
     void OnClicked();
 
 private:

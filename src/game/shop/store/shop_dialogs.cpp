@@ -62,7 +62,7 @@ void UIShopTopUpPurchaseWithCurrency::SetOfferManagerToElements(OfferManager& of
 }
 
 void UIShopTopUpPurchaseWithCurrency::OnIAPShopTopUpPurchaseWithCurrency(std::vector<CurrencyAmount> costs) {
-    bool showable = false;
+    _isShowable = false;
     for (const Ref<UIShopItemElementCurrency>& element : elements) {
         if (element) element->GetObject().SetActive(false);
     }
@@ -99,9 +99,9 @@ void UIShopTopUpPurchaseWithCurrency::OnIAPShopTopUpPurchaseWithCurrency(std::ve
             }
         }
         ++slot;
-        showable = true;
+        _isShowable = true;
     }
-    if (!showable) return;
+    if (!_isShowable) return;
     if (uiView) uiView->Show();
     if (!costs.empty()) RAnalytics::Economy::ShopIAPPopupOpened(EnumName(costs.front().currencyType));
 }

@@ -47,6 +47,8 @@ private:
     std::vector<Asset<ShopPanelConfigs>> panelConfigs;
     std::vector<Ref<UIShopItemElementCurrency>> elements;
     OfferManager* offerManager = nullptr;
+    /// Whether the last request filled a slot, and so showed the dialog.
+    bool _isShowable = false;
 };
 
 /// The packs sold for money.

@@ -187,6 +187,8 @@ public:
     void OnPurchased() override;
     void OnCreate() override;
     void OnDestroy() override;
+    void OnPause(bool paused) override { HandleApplicationState(paused); }
+    void OnFocus(bool focused) override { HandleApplicationState(!focused); }
 
     void Construct(IGlobalInfoManager& manager) { globalInfoManager = manager; }
 

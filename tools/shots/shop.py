@@ -1,0 +1,255 @@
+#!/usr/bin/env python3
+"""Takes the shop's pictures: the opening's pop-ups, every tab of the shop scrolled from top to bottom, the confirm
+and top-up dialogs, the store's sheet, the VIP screen, and each running deal's HUD button and panel, at each size.
+It starts `zarvelune-shots` from the sturdiness suite's saves, as deep_sea.py does, on a Saturday and on a Thursday
+so that both day sales run, and once for each deal of the loop.
+
+    shop.py PROGRAM OUT [--sizes 540x960,1280x720] [--only WORD]
+"""
+import argparse
+import json
+import os
+import shutil
+import sys
+import tempfile
+
+from deep_sea import SAVES, Shots
+
+DEAL_CLOSE = "DealPanel/Body/Panel/Close"
+LOOPED = ["CrazyZarvoffer", "DeepSeaAvenger", "ArchEnemy", "IndustrialRevolution", "KingOfTheMonsters"]
+IDS = ["DeepNeeds", "BlackMarketMadness", "KillTheSharks", "SaturdaySale", "ThursdaySale", "QuickStart",
+       "GhostCatcher", "LuckyOffer", "PlusOneCelebration", "GreenHarvest", "CrazyZarvoffer", "DeepSeaAvenger",
+       "ArchEnemy", "IndustrialRevolution", "KingOfTheMonsters"]
+
+
+class ShopShots:
+    def __init__(self, program, out, size, now, only, save="throne", loop=None):
+        self.folder = tempfile.TemporaryDirectory()
+        save_dir = os.path.join(self.folder.name, "save")
+        shutil.copytree(os.path.join(SAVES, save), save_dir)
+        if loop is not None:
+            # The loop offers this deal next, at once.
+            path = os.path.join(save_dir, "storage.json")
+            with open(path) as file:
+                storage = json.load(file)
+            storage["Offer"]["LoopData"] = {"state": 1, "currentOfferID": IDS.index(loop), "countdown": 0,
+                                            "offlineString": None, "purchaseDatas": []}
+            with open(path, "w") as file:
+                json.dump(storage, file)
+        self.shots = Shots(program, save_dir, size, now)
+        self.out, self.size, self.only = out, size, only
+        self.shots("ready")
+
+    def find(self, ending):
+        for item in self.shots.items():
+            if item["pressable"] and (item["path"].endswith(ending) or item["text"] == ending):
+                return item
+        return None
+
+    def shoot(self, name):
+        if self.only and self.only not in name:
+            return
+        answer = self.shots("screenshot", file=os.path.join(self.out, f"{name}-{self.size}.png"))
+        print(f"{name:34} {self.size:9} {answer['draw_calls']:4} draw calls {answer['triangles']:6} triangles")
+
+    def press(self, ending, wait=0.8):
+        found = self.shots.press(ending)
+        if not found:
+            print(f"  {ending} is not on screen", file=sys.stderr)
+        self.shots("wait", seconds=wait)
+        return found
+
+    def drag(self, x, y0, y1):
+        self.shots("touch", phase="down", x=x, y=y0)
+        for step in range(1, 9):
+            self.shots("touch", phase="move", x=x, y=y0 + (y1 - y0) * step / 8)
+        self.shots("touch", phase="up", x=x, y=y1)
+        self.shots("wait", seconds=0.8)
+
+    def close_deals(self):
+        for _ in range(4):
+            if not self.shots.press(DEAL_CLOSE):
+                return
+            self.shots("wait", seconds=1)
+
+    def quit(self):
+        self.shots.quit()
+        self.folder.cleanup()
+
+
+def width_height(size):
+    w, h = size.split("x")
+    return int(w), int(h)
+
+
+def opening(s):
+    """What a player meets at the start: the pop-ups the queue shows, one at a time."""
+    s.shots("wait", seconds=1.5)
+    s.shoot("opening-1")
+    s.close_deals()
+    s.shots("wait", seconds=1.5)
+    s.shoot("opening-2")
+    s.close_deals()
+
+
+def deals(s, seen):
+    """Each running deal's button, as it takes its turn in the HUD's slot, and its panel."""
+    for _ in range(40):
+        s.shots("wait", seconds=1)
+        buttons = [i for i in s.shots.items() if i["pressable"] and "/DealButtons/" in i["path"]]
+        for button in buttons:
+            name = button["path"].rsplit("/", 1)[-1].removesuffix("Button")
+            if name in seen:
+                continue
+            seen.add(name)
+            s.shoot(f"deal-button-{name}")
+            s.press(button["path"], wait=1)
+            s.shoot(f"deal-{name}")
+            s.close_deals()
+
+
+def shop(s):
+    w, h = width_height(s.size)
+    s.press("ShopButton", wait=1.5)
+    s.shoot("shop-main-0")
+    for page in range(1, 12):
+        s.drag(w / 2, h * 0.8, h * 0.35)
+        s.shoot(f"shop-main-{page}")
+    for tab in ("Tabs/Coral", "Tabs/Deep"):
+        if s.press(tab, wait=1):
+            s.shoot(f"shop-{tab.split('/')[1].lower()}")
+            s.drag(w / 2, h * 0.8, h * 0.35)
+            s.shoot(f"shop-{tab.split('/')[1].lower()}-1")
+    s.press("Tabs/Main", wait=1)
+
+
+def buy_buttons(s, panel):
+    """The tiles' buttons of that panel of the shown tab that are well on screen."""
+    return [i for i in s.shots.items() if i["pressable"] and f"/{panel}/Items/" in i["path"]
+            and i["path"].endswith("/Buy") and i["rect"][3] > 30]
+
+
+def dialogs(s):
+    """The confirm dialog over a pack for pearls, and the store's sheet over a bundle."""
+    w, h = width_height(s.size)
+    s.press("ShopButton", wait=1.5)
+    for page in range(12):
+        if len(buy_buttons(s, "BonesAndShells")) > 1:
+            break
+        s.drag(w / 2, h * 0.8, h * 0.45)
+    buys = buy_buttons(s, "BonesAndShells")
+    if len(buys) > 1:
+        x, y, bw, bh = buys[1]["rect"]
+        s.shots("touch", phase="down", x=x + bw / 2, y=y + bh / 2)
+        s.shots("touch", phase="up", x=x + bw / 2, y=y + bh / 2)
+        s.shots("wait", seconds=1)
+        s.shoot("confirm")
+        s.press("Confirm/Panel/Close", wait=1)
+    # A bundle for money brings up the store's own sheet.
+    for page in range(12):
+        buys = buy_buttons(s, "Bundles")
+        if buys:
+            break
+        s.drag(w / 2, h * 0.35, h * 0.8)
+    if buys:
+        x, y, bw, bh = buys[0]["rect"]
+        s.shots("touch", phase="down", x=x + bw / 2, y=y + bh / 2)
+        s.shots("touch", phase="up", x=x + bw / 2, y=y + bh / 2)
+        s.shots("wait", seconds=0.6)
+        s.shoot("store-sheet")
+        s.press("Sheet/Cancel", wait=2)
+    s.press("Shop/Frame/Close", wait=1)
+
+
+def top_up_money(s):
+    """Packs for pearls bought until the pearls run short: the shop then offers pearls for money."""
+    w, h = width_height(s.size)
+    s.press("ShopButton", wait=1.5)
+    for page in range(12):
+        if len(buy_buttons(s, "BonesAndShells")) > 1:
+            break
+        s.drag(w / 2, h * 0.8, h * 0.45)
+    for _ in range(16):
+        buys = buy_buttons(s, "BonesAndShells")
+        if len(buys) < 2:
+            break
+        x, y, bw, bh = buys[1]["rect"]
+        s.shots("touch", phase="down", x=x + bw / 2, y=y + bh / 2)
+        s.shots("touch", phase="up", x=x + bw / 2, y=y + bh / 2)
+        s.shots("wait", seconds=1)
+        if any("TopUpMoney" in i["path"] for i in s.shots.items()):
+            s.shoot("top-up-money")
+            s.press("TopUpMoney/Panel/Close", wait=1)
+            break
+        if not s.press("Yes, buy it", wait=1):
+            break
+        s.press("Collect", wait=1)
+    s.press("Shop/Frame/Close", wait=1)
+
+
+def top_up_currency(s):
+    """An upgrade of the creature that its bones cannot pay: the shop offers bones for pearls."""
+    s.press("UpgradeButton", wait=1.2)
+    for card in [i for i in s.shots.items() if i["pressable"] and "/Upgrades/" in i["path"] and i["path"].endswith("/Buy")]:
+        x, y, bw, bh = card["rect"]
+        s.shots("touch", phase="down", x=x + bw / 2, y=y + bh / 2)
+        s.shots("touch", phase="up", x=x + bw / 2, y=y + bh / 2)
+        s.shots("wait", seconds=1)
+        if any("TopUpCurrency" in i["path"] for i in s.shots.items()):
+            s.shoot("top-up-currency")
+            s.press("TopUpCurrency/Panel/Close", wait=1)
+            break
+    s.press("Upgrades/Panel/Close", wait=1)
+
+
+def vip(s):
+    if s.press("VipButton", wait=1.2):
+        s.shoot("vip")
+        s.press("Vip/Panel/Close", wait=1)
+
+
+SESSIONS = [
+    # A Saturday far into the Deep Sea: most deals run, and the Saturday sale.
+    ("saturday", "throne", "2027-03-06 10:00:00", None, [opening, deals, shop, dialogs, vip, top_up_money]),
+    ("thursday", "throne", "2027-03-04 10:00:00", None, [deals]),
+    # The Coral Sea's late save: what a player of the first sea sees.
+    ("coral", "late", "2027-03-02 10:00:00", None, [opening, deals, shop, top_up_currency]),
+]
+
+
+def run(program, out, size, only):
+    seen = set()
+    for name, save, now, loop, steps in SESSIONS:
+        s = ShopShots(program, out, size, now, only, save, loop)
+        for step in steps:
+            if step is deals:
+                step(s, seen)
+            else:
+                step(s)
+        s.quit()
+    for looped in LOOPED:
+        if looped in seen:
+            continue
+        s = ShopShots(program, out, size, "2027-03-02 10:00:00", only, "throne", looped)
+        deals(s, seen)
+        s.quit()
+    missing = [deal for deal in IDS if deal not in seen]
+    if missing:
+        print(f"  no picture of {', '.join(missing)} at {size}", file=sys.stderr)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("program")
+    parser.add_argument("out")
+    parser.add_argument("--sizes", default="540x960,1280x720")
+    parser.add_argument("--only", help="only the pictures whose names hold this")
+    options = parser.parse_args()
+    os.makedirs(options.out, exist_ok=True)
+    for size in options.sizes.split(","):
+        run(options.program, options.out, size, options.only)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
