@@ -17,9 +17,10 @@ from deep_sea import SAVES, Shots
 
 DEAL_CLOSE = "DealPanel/Body/Panel/Close"
 LOOPED = ["CrazyZarvoffer", "DeepSeaAvenger", "ArchEnemy", "IndustrialRevolution", "KingOfTheMonsters"]
-IDS = ["DeepNeeds", "BlackMarketMadness", "KillTheSharks", "SaturdaySale", "ThursdaySale", "QuickStart",
-       "GhostCatcher", "LuckyOffer", "PlusOneCelebration", "GreenHarvest", "CrazyZarvoffer", "DeepSeaAvenger",
-       "ArchEnemy", "IndustrialRevolution", "KingOfTheMonsters"]
+# In the order of their enumeration, which the save stores by number.
+IDS = ["DeepNeeds", "BlackMarketMadness", "KillTheSharks", "SaturdaySale", "ThursdaySale", "CrazyZarvoffer",
+       "LuckyOffer", "PlusOneCelebration", "KingOfTheMonsters", "GhostCatcher", "IndustrialRevolution",
+       "DeepSeaAvenger", "ArchEnemy", "GreenHarvest", "QuickStart"]
 
 
 class ShopShots:
@@ -32,8 +33,9 @@ class ShopShots:
             path = os.path.join(save_dir, "storage.json")
             with open(path) as file:
                 storage = json.load(file)
-            storage["Offer"]["LoopData"] = {"state": 1, "currentOfferID": IDS.index(loop), "countdown": 0,
-                                            "offlineString": None, "purchaseDatas": []}
+            # The pause before it has run out.
+            storage["Offer"]["LoopData"] = {"state": 2, "currentOfferID": IDS.index(loop), "countdown": 0,
+                                            "offlineString": "2027-03-01 10:00:00", "purchaseDatas": []}
             with open(path, "w") as file:
                 json.dump(storage, file)
         self.shots = Shots(program, save_dir, size, now)
@@ -94,7 +96,7 @@ def opening(s):
 
 def deals(s, seen):
     """Each running deal's button, as it takes its turn in the HUD's slot, and its panel."""
-    for _ in range(40):
+    for _ in range(80):
         s.shots("wait", seconds=1)
         buttons = [i for i in s.shots.items() if i["pressable"] and "/DealButtons/" in i["path"]]
         for button in buttons:

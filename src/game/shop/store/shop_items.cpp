@@ -195,7 +195,9 @@ void UIShopItemElementCurrencyWithMoney::UpdateUIForSale() {
     SetActive(moneyPurchaseSale.saleBonusRewardGo, true);
     SetActive(moneyPurchaseSale.saleBonusAmountGo, true);
     if (moneyPurchaseSale.oldRewardText) moneyPurchaseSale.oldRewardText->SetText(Amount(RewardAmount(), 1));
-    if (moneyPurchaseSale.newRewardText) moneyPurchaseSale.newRewardText->SetText(Amount(RewardAmount() * factor, 1));
+    // Shown whole: 360 at +40% reads 504, not the 503.99997 that is paid.
+    if (moneyPurchaseSale.newRewardText)
+        moneyPurchaseSale.newRewardText->SetText(Amount(std::nearbyint(RewardAmount() * factor), 1));
     if (moneyPurchaseSale.saleBonusAmountText)
         moneyPurchaseSale.saleBonusAmountText->SetText(fmt::format("+{}%", bonus));
 }
