@@ -24,7 +24,7 @@ IDS = ["DeepNeeds", "BlackMarketMadness", "KillTheSharks", "SaturdaySale", "Thur
 
 
 class ShopShots:
-    def __init__(self, program, out, size, now, only, save="throne", loop=None):
+    def __init__(self, program, out, size, now, only, save="throne", loop=None, session=""):
         self.folder = tempfile.TemporaryDirectory()
         save_dir = os.path.join(self.folder.name, "save")
         shutil.copytree(os.path.join(SAVES, save), save_dir)
@@ -39,7 +39,7 @@ class ShopShots:
             with open(path, "w") as file:
                 json.dump(storage, file)
         self.shots = Shots(program, save_dir, size, now)
-        self.out, self.size, self.only = out, size, only
+        self.out, self.size, self.only, self.session = out, size, only, session
         self.shots("ready")
 
     def find(self, ending):
@@ -51,6 +51,7 @@ class ShopShots:
     def shoot(self, name):
         if self.only and self.only not in name:
             return
+        name = f"{self.session}-{name}" if self.session else name
         answer = self.shots("screenshot", file=os.path.join(self.out, f"{name}-{self.size}.png"))
         print(f"{name:34} {self.size:9} {answer['draw_calls']:4} draw calls {answer['triangles']:6} triangles")
 
@@ -222,7 +223,7 @@ SESSIONS = [
 def run(program, out, size, only):
     seen = set()
     for name, save, now, loop, steps in SESSIONS:
-        s = ShopShots(program, out, size, now, only, save, loop)
+        s = ShopShots(program, out, size, now, only, save, loop, name)
         for step in steps:
             if step is deals:
                 step(s, seen)
