@@ -49,9 +49,9 @@ class ShopShots:
         return None
 
     def shoot(self, name):
+        name = f"{self.session}-{name}" if self.session else name
         if self.only and self.only not in name:
             return
-        name = f"{self.session}-{name}" if self.session else name
         answer = self.shots("screenshot", file=os.path.join(self.out, f"{name}-{self.size}.png"))
         print(f"{name:34} {self.size:9} {answer['draw_calls']:4} draw calls {answer['triangles']:6} triangles")
 
@@ -68,6 +68,18 @@ class ShopShots:
             self.shots("touch", phase="move", x=x, y=y0 + (y1 - y0) * step / 8)
         self.shots("touch", phase="up", x=x, y=y1)
         self.shots("wait", seconds=0.8)
+
+    def close(self, dialog):
+        """Taps the close button of that dialog, wherever its template puts it."""
+        for item in self.shots.items():
+            if item["pressable"] and f"{dialog}/" in item["path"] and item["path"].endswith("Close"):
+                x, y, w, h = item["rect"]
+                self.shots("touch", phase="down", x=x + w / 2, y=y + h / 2)
+                self.shots("touch", phase="up", x=x + w / 2, y=y + h / 2)
+                self.shots("wait", seconds=1)
+                return True
+        print(f"  no close on {dialog}", file=sys.stderr)
+        return False
 
     def close_deals(self):
         for _ in range(4):
@@ -124,6 +136,7 @@ def shop(s):
             s.drag(w / 2, h * 0.8, h * 0.35)
             s.shoot(f"shop-{tab.split('/')[1].lower()}-1")
     s.press("Tabs/Main", wait=1)
+    s.press("Shop/Frame/Close", wait=1)
 
 
 def buy_buttons(s, panel):
@@ -147,7 +160,7 @@ def dialogs(s):
         s.shots("touch", phase="up", x=x + bw / 2, y=y + bh / 2)
         s.shots("wait", seconds=1)
         s.shoot("confirm")
-        s.press("Confirm/Panel/Close", wait=1)
+        s.close("Confirm")
     # A bundle for money brings up the store's own sheet.
     for page in range(12):
         buys = buy_buttons(s, "Bundles")
@@ -182,7 +195,7 @@ def top_up_money(s):
         s.shots("wait", seconds=1)
         if any("TopUpMoney" in i["path"] for i in s.shots.items()):
             s.shoot("top-up-money")
-            s.press("TopUpMoney/Panel/Close", wait=1)
+            s.close("TopUpMoney")
             break
         if not s.press("Yes, buy it", wait=1):
             break
@@ -200,15 +213,15 @@ def top_up_currency(s):
         s.shots("wait", seconds=1)
         if any("TopUpCurrency" in i["path"] for i in s.shots.items()):
             s.shoot("top-up-currency")
-            s.press("TopUpCurrency/Panel/Close", wait=1)
+            s.close("TopUpCurrency")
             break
-    s.press("Upgrades/Panel/Close", wait=1)
+    s.close("Upgrades")
 
 
 def vip(s):
     if s.press("VipButton", wait=1.2):
         s.shoot("vip")
-        s.press("Vip/Panel/Close", wait=1)
+        s.close("Vip")
 
 
 SESSIONS = [
