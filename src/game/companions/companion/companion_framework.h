@@ -28,8 +28,9 @@ struct CompanionStats {
 };
 
 /// A part of a companion that works on the record the companion shares with all of its parts. The parts are loaded
-/// with that record, from the companion's own object, and reach the scene's components through their references: the
-/// statue site of the same name has scene components called as these would be.
+/// with that record from the companion's template and reach the object's navigation agent, animator and look through
+/// their references. They are not scene components of their own: content names components by their bare names, and
+/// the Rizid statue's site already owns a `RizidAnimator` and a `RizidGraphic`.
 template <class T>
 class CompanionComponent {
 public:
