@@ -1,3 +1,5 @@
+#include "engine/navigation/navigation.h"
+#include "game/app/events/bot_shop_events.h"
 #include "game/app/levels/level_system.h"
 #include "game/buildings/economy_buildings_test.h"
 #include "game/buildings/energy/energy_cargo_capacity.h"
@@ -9,6 +11,7 @@
 #include "game/companions/bots/capacity_system.h"
 #include "game/companions/bots/ui_bot_upgrade.h"
 #include "game/economy/currency_ui/ui_currency_element.h"
+#include "support/deep_sea_test.h"
 
 namespace zarv {
 namespace {
@@ -218,6 +221,46 @@ TEST_F(BotsJourney, ABotShowsItsLoadAndOneIconPerCurrency) {
     EXPECT_EQ(Wallet(), 8);
     EXPECT_EQ(ui.ElementOf(CurrencyType::c_fishbone), nullptr);
     EXPECT_EQ(ui.UpperGrid().GetTransformCount() + ui.LowerGrid().GetTransformCount(), 0);
+}
+
+/// The creature down in the Deep Sea, with a gatherer bought for the Coral Sea, whose ground does not reach it.
+class GathererAcrossTheSeas : public DeepSeaTest {
+protected:
+    BotController& BuyCoralSeaGatherer() {
+        BotManager::IncreaseBotCountLevel(BotType::Gatherer, kCoralSea);
+        EventManager::BotShop::OnBotShopUpdated.Invoke(BotShopUpdateType::GathererCount, kCoralSea);
+        for (BotController* bot : FindAllInScenes<BotController>(Search::IncludeInactive)) {
+            if (bot->LocalData().botConfig->botType == BotType::Gatherer && bot->GetBotArea() == kCoralSea) return *bot;
+        }
+        throw std::runtime_error("no gatherer was made");
+    }
+    bool RunUntilState(BotController& bot, BotState state, double seconds) {
+        return game->RunUntil([&bot, state] { return bot.LocalData().State.Value() == state; }, seconds);
+    }
+};
+
+TEST_F(GathererAcrossTheSeas, WaitsForACreatureInTheOtherSeaAndTakesItsCatchOnceItIsBack) {
+    StartInTheDeepSea();
+    BotController& gatherer = BuyCoralSeaGatherer();
+    ASSERT_TRUE(game->RunUntil([&gatherer] { return gatherer.IsRunning(); }, 5));
+    const auto where = [&gatherer] { return gatherer.GetTransform().Position(); };
+    ASSERT_NE(Navigation::CalculatePath(where(), PlayerController::GetPlayerTransform()->Position()).status,
+              PathStatus::Complete)
+        << "the seas' grounds are apart";
+
+    CapacityManager::AddDrop({{CurrencyType::c_fishbone, 50}}, 5);
+    ASSERT_TRUE(RunUntilState(gatherer, BotState::MovingToObjective, 5));
+    Wait(2);
+    const Vec3 waiting = where();
+    Wait(6);
+    EXPECT_EQ(gatherer.LocalData().State.Value(), BotState::MovingToObjective);
+    EXPECT_LT(glm::distance(where(), waiting), 0.1f) << "it waits instead of pressing against its ground's edge";
+    EXPECT_EQ(gatherer.LocalData().capacitySystem->GetCurrentCapacity(), 0) << "nothing is taken across the seas";
+
+    WarpTo(FindInScenes<SubmarineElevatorSystem>()->DownDockPosition());
+    ASSERT_TRUE(game->RunUntil([] { return LevelSystem::CurrentLevelNoStatic() == kCoralSea; }, 10));
+    ASSERT_TRUE(RunUntilState(gatherer, BotState::MovingToBase, 120)) << "it finds its way once the creature is back";
+    EXPECT_GT(gatherer.LocalData().capacitySystem->GetCurrentCapacity(), 0);
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "engine/core/json.h"
+#include "engine/core/numbers.h"
 #include "game/app/events/base_events.h"
 #include "game/app/levels/level_system.h"
 #include "game/buildings/buildings_test.h"
 #include "game/buildings/farm/farm_collection.h"
+#include "game/hud/notifications/offline_notifications.h"
+#include "platform/notifications/local_notifications.h"
 
 namespace zarv {
 namespace {
@@ -142,6 +145,35 @@ TEST(FarmPrices, RemotePricesNeedFourEntries) {
         configs.ReadLevelUpPrices(remote);
         EXPECT_EQ(std::ssize(configs.levelUpSettings.AmountsForLevelUps), expected) << remote;
     }
+}
+
+// Leaving the game asks the device to say when the farm is full; a farm that makes nothing is never full, so it asks
+// nothing.
+TEST_F(FarmJourney, LeavingAFarmThatEarnsLeavesAReminderForWhenItIsFullAndOneThatEarnsNothingNone) {
+    const auto reminder = [] {
+        const auto& record = FindInScenes<OfflinePushNotificationController>()->NotificationDataRecord().Notifications;
+        const auto found = std::ranges::find(record, OfflineNotificationTypes::FarmReady,
+                                             &OfflineNotificationDataDTO::NotificationType);
+        return found == record.end() ? std::optional<int>() : ParseInt(found->NotificationId);
+    };
+    StartWithFarm();
+    ASSERT_EQ(Farm().GetFarmData().IncomePerSecond(), 0);
+    game->Away(0);
+    EXPECT_FALSE(reminder()) << "a farm without yield";
+
+    SetWallet(120);
+    OpenPanel();
+    Press("Income/Buy");
+    game->Away(0);
+    const std::optional<int> id = reminder();
+    ASSERT_TRUE(id);
+    // 400 at 40 a minute.
+    Wait(590);
+    EXPECT_EQ(LocalNotifications::Instance().Status(*id), LocalNotificationStatus::Scheduled);
+    Wait(20);
+    EXPECT_EQ(LocalNotifications::Instance().Status(*id), LocalNotificationStatus::Delivered);
+    log.TakeInfos();
+    log.TakeWarnings();
 }
 
 }  // namespace

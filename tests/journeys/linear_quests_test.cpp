@@ -10,6 +10,8 @@
 namespace zarv {
 namespace {
 
+using LinearQuests::LinearQuestManager;
+
 int SavedIndex() {
     return RStorage::Instance().LinearQuestDataModel->questIndex;
 }
@@ -52,7 +54,7 @@ TEST_F(LinearQuestJourney, ANewPlayerPlaysTheChainThroughAcrossARestartAndClaims
     // A second press while the panel slides away pays nothing more.
     const double bones = Amount(CurrencyType::c_fishbone);
     const double pearls = Amount(CurrencyType::c_pearl);
-    FindInScenes<QuestUI>(Search::IncludeInactive)->AllQuestCompletedAndReward();
+    FindInScenes<LinearQuests::UI::QuestUI>(Search::IncludeInactive)->AllQuestCompletedAndReward();
     EXPECT_EQ(Amount(CurrencyType::c_fishbone), bones);
     EXPECT_EQ(Amount(CurrencyType::c_pearl), pearls);
 

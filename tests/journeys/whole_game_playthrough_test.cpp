@@ -81,7 +81,7 @@ std::vector<Feature> Features() {
     return {
         {"a jigsaw piece seated", AnyPuzzleBegun},
         {"a task claimed", AnyTaskClaimed},
-        {"the linear chain finished", [] { return LinearQuestManager::DidTakeReward(); }},
+        {"the linear chain finished", [] { return LinearQuests::LinearQuestManager::DidTakeReward(); }},
         {"an event's currency earned", AnyEventCurrencyHeld},
         {"a bot bought", AnyBotBought},
         {"the Deep Sea reached", [] { return LevelSystem::CurrentLevelNoStatic() == kDeepSea; }},

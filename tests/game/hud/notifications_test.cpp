@@ -1,9 +1,12 @@
+#include <algorithm>
+
 #include "engine/core/engine_prefs.h"
 #include "engine/core/json.h"
 #include "game/economy/economy_test.h"
 #include "game/hud/notifications/offline_notifications.h"
 #include "platform/notifications/local_notifications.h"
 #include "support/engine_test.h"
+#include "support/notification_server.h"
 
 namespace zarv {
 namespace {
@@ -94,6 +97,37 @@ TEST_F(OfflineSchedulersTest, NoOfferIsAnnouncedBelowLevelFive) {
     StartAt(3);
     Frames(3);
     EXPECT_TRUE(Scheduled().empty());
+}
+
+// The words of each kind come from the texts asset, one variant of four drawn a run; an entry short of texts or of
+// its icon leaves the scheduler the words it was given in the scene.
+TEST_F(OfflineSchedulersTest, AKindShortOfTextsOrOfAnIconKeepsTheSchedulersOwnWords) {
+    NotificationServer server;
+    remote->Merge(R"({"offline_notification_enabled": true})", "test");
+    StartEconomy();
+    Spawn(R"({"name": "Notifications", "components": {"OfflinePushNotificationController": {"manager": "Manager"}},
+        "children": [{"name": "Manager", "components": {"OfflineNotificationManager": {"notificationData": {"notifications": [
+            {"offlineNotificationType": "DailyTimeOut", "title": ["Drawn", "Drawn", "Drawn", "Drawn"],
+             "desc": ["d", "d", "d", "d"], "icon": ["i"]},
+            {"offlineNotificationType": "OfferStarted", "title": ["Short", "Short", "Short"],
+             "desc": ["d", "d", "d"], "icon": ["i"]},
+            {"offlineNotificationType": "EventStarted", "title": ["Bare", "Bare", "Bare", "Bare"],
+             "desc": ["d", "d", "d", "d"], "icon": []}]}}},
+          "children": [
+            {"components": {"DailyTimeoutOfflineNotification": {"offlineNotificationType": "DailyTimeOut",
+                "timeoutSeconds": 60, "title": "Own daily", "desc": "x", "icon": "x"}}},
+            {"components": {"DailyTimeoutOfflineNotification": {"offlineNotificationType": "OfferStarted",
+                "timeoutSeconds": 60, "title": "Own offer", "desc": "x", "icon": "x"}}},
+            {"components": {"DailyTimeoutOfflineNotification": {"offlineNotificationType": "EventStarted",
+                "timeoutSeconds": 60, "title": "Own event", "desc": "x", "icon": "x"}}}]}]})");
+    Frames(2);
+    WallClock::Advance(61);
+    LocalNotifications::Instance().Update();
+
+    std::vector<std::string> titles;
+    for (const auto& shown : server.TakeShown()) titles.push_back(shown.title);
+    std::ranges::sort(titles);
+    EXPECT_EQ(titles, (std::vector<std::string>{"Drawn", "Own event", "Own offer"}));
 }
 
 }  // namespace

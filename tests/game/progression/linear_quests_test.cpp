@@ -3,6 +3,7 @@
 #include "game/progression/linearquests/lquest_remote.h"
 #include "game/progression/linearquests/lquest_types.h"
 #include "game/progression/linearquests/quest_panel_buttons.h"
+#include "game/progression/linearquests/simple_quest.h"
 #include "support/engine_test.h"
 
 namespace zarv {
@@ -12,7 +13,7 @@ class LinearQuestTest : public EngineTest {};
 
 TEST_F(LinearQuestTest, AQuestClampsItsProgressAndCompletesOnceItsTargetIsReached) {
     Object& object = Spawn(R"({ "components": { "SimpleQuest": { "waitForSeconds": 3 } } })");
-    auto& quest = object.Require<SimpleQuest>();
+    auto& quest = object.Require<LinearQuests::Samples::SimpleQuest>();
     int updates = 0;
     int completions = 0;
     quest.OnQuestUpdate.Add(&object, [&] { ++updates; });

@@ -7,9 +7,13 @@
 #include "game/vocabulary/currency_amount.h"
 #include "game/vocabulary/reward_collected_type.h"
 
-namespace zarv {
+namespace zarv::inline GAME::inline BusinessLogic::inline TaskSystem {
 
 class TaskBase;
+
+}  // namespace zarv::inline GAME::inline BusinessLogic::inline TaskSystem
+
+namespace zarv {
 
 /// Requests to show and hide the views, and the reward pop-up.
 namespace EventManager::HUD {

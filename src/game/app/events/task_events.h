@@ -2,9 +2,14 @@
 
 #include "engine/core/event.h"
 
-namespace zarv {
+namespace zarv::inline GAME::inline BusinessLogic::inline TaskSystem {
 
 class TaskBase;
+
+}  // namespace zarv::inline GAME::inline BusinessLogic::inline TaskSystem
+
+namespace zarv {
+
 struct MilestoneDetails;
 
 /// Daily and weekly tasks, and their milestones.

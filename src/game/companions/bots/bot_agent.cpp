@@ -27,6 +27,10 @@ bool BotAgent::MoveToPosition(Vec3 position) {
     return true;
 }
 
+bool BotAgent::CanReach(Vec3 position) const {
+    return Navigation::CalculatePath(agent->Position(), position).status == PathStatus::Complete;
+}
+
 void BotAgent::Stop() {
     if (!IsAgentValid()) return;
     agent->SetStopped(true);

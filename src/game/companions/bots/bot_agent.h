@@ -19,6 +19,8 @@ public:
     void MoveToTarget(Ref<Transform> target);
     /// False, keeping the old path, when no complete path leads there.
     bool MoveToPosition(Vec3 position);
+    /// Whether a complete path leads from the bot to the position; it changes nothing.
+    bool CanReach(Vec3 position) const;
     void Stop();
     bool IsAgentValid() const { return agent && agent->IsActiveAndEnabled() && agent->IsOnMesh(); }
     float GetDistance() const { return IsAgentValid() ? agent->RemainingDistance() : 0; }

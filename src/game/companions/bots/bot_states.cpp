@@ -1,6 +1,7 @@
 #include "game/companions/bots/bot_states.h"
 
 #include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "engine/navigation/navigation.h"
 #include "game/app/analytics/r_analytics.h"
 #include "game/app/events/bot_events.h"
@@ -159,12 +160,27 @@ Task<> BotMovingToObjectiveState::WatchArrival(CancellationToken token) {
 Task<> BotMovingToObjectiveState::FollowPlayer(CancellationToken token) {
     co_await Wait(RandomMilliseconds(100, 1500), token);
     BotAgent& agent = *_localData.botAgent;
+    PlayerReach reach;
     while (true) {
         co_await Yield(FramePoint::AfterLateUpdate, token);
-        agent.MoveToTarget(PlayerController::GetPlayerTransform());
+        const Ref<Transform> player = PlayerController::GetPlayerTransform();
+        if (reach.CanReach(agent, player)) agent.MoveToTarget(player);
         if (!CapacityManager::CanCarriageTransferrable()) co_return SetState(BotState::Idle);
-        if (agent.IsReachedDestination()) co_return SetState(BotState::Executing);
+        if (reach.reachable && agent.IsReachedDestination()) co_return SetState(BotState::Executing);
     }
+}
+
+bool BotMovingToObjectiveState::PlayerReach::CanReach(BotAgent& agent, const Ref<Transform>& player) {
+    const int sea = LevelSystem::CurrentLevelNoStatic();
+    const double now = Time::Now();
+    if (checked && sea == checkedSea && (reachable || now < nextCheck)) return reachable;
+    checked = true;
+    checkedSea = sea;
+    nextCheck = now + kUnreachableRecheckSeconds;
+    reachable = player && agent.CanReach(player->Position());
+    // Out of reach the bot waits where it is rather than press against the edge of its ground.
+    if (!reachable) agent.Stop();
+    return reachable;
 }
 
 void BotExecutingState::OnEnter() {

@@ -62,7 +62,22 @@ public:
     void OnEnter() override;
     void OnExit() override { CancelWaits(); }
 
+    /// While the player is out of a gatherer's reach, as in the other sea, how long it waits before it looks for a
+    /// way again, unless the player changes sea first.
+    static constexpr double kUnreachableRecheckSeconds = 1;
+
 private:
+    /// Whether a gatherer has a way to the player. A way once found holds until the player changes sea; a search
+    /// that found none is repeated only after a while, so that a player out of reach costs no search each frame.
+    struct PlayerReach {
+        bool CanReach(BotAgent& agent, const Ref<Transform>& player);
+
+        bool checked = false;
+        bool reachable = false;
+        int checkedSea = 0;
+        double nextCheck = 0;
+    };
+
     Task<> WatchArrival(CancellationToken token);
     Task<> FollowPlayer(CancellationToken token);
 };

@@ -37,21 +37,6 @@ double RizidConfigs::BodyClearance() const {
     return bodyClearance * CatchingRadius();
 }
 
-Ref<Transform> RizidAgent::Body() const {
-    if (!agent) return nullptr;
-    return &agent->GetTransform();
-}
-
-bool RizidAgent::IsCloseToTarget(const Transform& target, double distance) const {
-    const Ref<Transform> body = Body();
-    if (!body) return false;
-    Vec3 from = body->Position();
-    Vec3 to = target.Position();
-    from.y = 0;
-    to.y = 0;
-    return glm::distance(from, to) < distance;
-}
-
 bool RizidAgent::MoveTowardsTarget(const Transform& target, double distance) {
     const Ref<Transform> body = Body();
     if (!body) return false;
@@ -63,12 +48,6 @@ bool RizidAgent::MoveTowardsTarget(const Transform& target, double distance) {
     }
     SetCurrentSpeed(0);
     return false;
-}
-
-void RizidAnimator::TransitionToState(std::string_view name, float transitionDuration, float speed) {
-    _currentState = name;
-    animator->SetSpeed(speed);
-    animator->CrossFade(name, transitionDuration);
 }
 
 void RizidAnimator::PlayIdle() {

@@ -3,9 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/animation/animator.h"
 #include "engine/core/static.h"
-#include "engine/navigation/navigation_agent.h"
 #include "engine/scene/layers.h"
 #include "game/companions/companion/companion_framework.h"
 #include "game/framework/observed_value.h"
@@ -46,45 +44,16 @@ struct RizidConfigs : CompanionConfigs {
     double BodyClearance() const;
 };
 
-/// Rizid's walk over the navigation mesh. Without an agent every command does nothing.
-class RizidAgent {
+/// Rizid's walk over the navigation mesh.
+class RizidAgent final : public CompanionAgent<RizidLocalData> {
 public:
-    void Describe(Fields& fields) { fields("agent", agent); }
-    void SetLocalData(RizidLocalData& data) { LocalData = &data; }
-
-    Ref<Transform> Body() const;
-    float CurrentSpeed() const { return agent ? agent->Speed() : 0; }
-    void SetCurrentSpeed(float speed) {
-        if (agent) agent->SetSpeed(speed);
-    }
-    void Enable() {
-        if (agent) agent->SetEnabled(true);
-    }
-    void Disable() {
-        if (agent) agent->SetEnabled(false);
-    }
-    bool IsAgentValid() const { return agent && agent->IsOnMesh(); }
-    bool IsActiveAndEnabled() const { return agent && agent->IsActiveAndEnabled(); }
-    void SetDestination(Vec3 position) {
-        if (IsAgentValid()) agent->SetDestination(position);
-    }
-    void ResetPath() {
-        if (IsAgentValid()) agent->ResetPath();
-    }
-    /// Heights aside: strictly nearer than `distance`.
-    bool IsCloseToTarget(const Transform& target, double distance) const;
     /// Sets a speed that eases off as Rizid nears the target: true while it is farther than `distance`, counting
     /// heights; otherwise the speed becomes 0.
     bool MoveTowardsTarget(const Transform& target, double distance);
-
-    Ref<NavigationAgent> agent;
-
-private:
-    RizidLocalData* LocalData = nullptr;
 };
 
 /// Plays Rizid's animator states by name.
-class RizidAnimator {
+class RizidAnimator final : public CompanionAnimator<RizidLocalData> {
 public:
     static constexpr float DefaultTransitionDuration = 0.1f;
     static constexpr float AttackTransitionDuration = 0.05f;
@@ -94,11 +63,10 @@ public:
     static constexpr std::string_view CallState = "Call";
     static constexpr std::string_view DismissState = "Dismiss";
 
-    void Describe(Fields& fields) { fields("animator", animator)("callClip", callClip)("dismissClip", dismissClip); }
-    void SetLocalData(RizidLocalData& data) { LocalData = &data; }
-
-    bool IsInState(std::string_view name) const { return _currentState == name; }
-    void TransitionToState(std::string_view name, float transitionDuration, float speed);
+    void Describe(Fields& fields) {
+        CompanionAnimator::Describe(fields);
+        fields("callClip", callClip)("dismissClip", dismissClip);
+    }
 
     void PlayIdle();
     void PlayWalk();
@@ -107,29 +75,15 @@ public:
     float PlayDismiss();
     void PlayAttack(std::string_view stateName);
 
-    Ref<Animator> animator;
     Asset<AnimationClip> callClip;
     Asset<AnimationClip> dismissClip;
 
 private:
     float PlayOnce(std::string_view state, const Asset<AnimationClip>& clip);
-
-    std::string _currentState;
-    RizidLocalData* LocalData = nullptr;
 };
 
 /// Shows or hides Rizid.
-class RizidGraphic {
-public:
-    void Describe(Fields& fields) { fields("graphic", graphic); }
-    void SetLocalData(RizidLocalData&) {}
-
-    void Enable() { graphic->SetActive(true); }
-    void Disable() { graphic->SetActive(false); }
-    bool IsEnabled() const { return graphic->ActiveSelf(); }
-
-    Ref<Object> graphic;
-};
+class RizidGraphic final : public CompanionGraphic<RizidLocalData> {};
 
 /// Rizid's damage and durations from its building. Until Rizid is wired each gives its fallback.
 struct RizidStats : CompanionStats {

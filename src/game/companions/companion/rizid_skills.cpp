@@ -30,7 +30,7 @@ void Shake() {
 Task<CompanionSkillStatus> RizidSkill::Execute(CancellationToken token) {
     IsUsable = false;
     while (!token.IsCancelled()) {
-        if (!LocalData->followTargetPoint || !LocalData->agent.agent) {
+        if (!LocalData->followTargetPoint || !LocalData->agent.HasAgent()) {
             IsUsable = true;
             co_return CompanionSkillStatus::Faulted;
         }

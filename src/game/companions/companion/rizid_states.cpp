@@ -216,7 +216,7 @@ void RizidIdleState::OnLogic() {
 
 void RizidFollowState::OnEnter() {
     RizidState::OnEnter();
-    if (LocalData.agent.agent && LocalData.followTargetPoint) Follow(StateCts.Token()).Forget();
+    if (LocalData.agent.HasAgent() && LocalData.followTargetPoint) Follow(StateCts.Token()).Forget();
 }
 
 void RizidFollowState::OnExit() {
@@ -228,7 +228,7 @@ Task<> RizidFollowState::Follow(CancellationToken token) {
     co_await Until([this] { return LocalData.isInjected; }, token);
     co_await Until([this] { return LocalData.agent.IsAgentValid(); }, token);
     co_await NextFrame(token);
-    while (!token.IsCancelled() && LocalData.agent.agent && LocalData.followTargetPoint) {
+    while (!token.IsCancelled() && LocalData.agent.HasAgent() && LocalData.followTargetPoint) {
         FollowStep();
         co_await Delay(FollowWaitDuration, Clock::Scaled, token);
     }

@@ -112,15 +112,17 @@ void OfflineNotificationBase::Describe(Fields& fields) {
 }
 
 void OfflineNotificationBase::OnCreate() {
-    controller = FindInParents<OfflinePushNotificationController>();
+    offlinePushNotificationController = FindInParents<OfflinePushNotificationController>();
 }
 
 void OfflineNotificationBase::SetNotification(double seconds) {
-    if (controller) controller->SetTimedNotifications({title, desc, icon, seconds, offlineNotificationType});
+    if (offlinePushNotificationController)
+        offlinePushNotificationController->SetTimedNotifications({title, desc, icon, seconds, offlineNotificationType});
 }
 
 void OfflineNotificationBase::ResetNotification() {
-    if (controller) controller->RemoveTimedNotification(offlineNotificationType);
+    if (offlinePushNotificationController)
+        offlinePushNotificationController->RemoveTimedNotification(offlineNotificationType);
 }
 
 void OfflineNotificationBase::SetTexts(std::string newTitle, std::string newDesc, std::string newIcon) {
@@ -153,8 +155,9 @@ void OfflineNotificationManager::SetNotificationData() {
         const auto entry =
             std::ranges::find(entries, scheduler->Type(), &NotificationData::Notification::offlineNotificationType);
         if (entry == entries.end()) continue;
-        // An entry short of texts leaves the scheduler its own.
-        if (std::ssize(entry->title) <= index || std::ssize(entry->desc) <= index || entry->icon.empty()) continue;
+        // An entry short of texts or of its icon leaves the scheduler its own words, whichever variant is drawn.
+        if (std::ssize(entry->title) < kTextVariants || std::ssize(entry->desc) < kTextVariants || entry->icon.empty())
+            continue;
         scheduler->SetTexts(entry->title[index], entry->desc[index], entry->icon.front());
     }
 }

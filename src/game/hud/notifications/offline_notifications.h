@@ -106,7 +106,7 @@ protected:
     std::string desc;
     std::string icon;
     OfflineNotificationTypes offlineNotificationType{};
-    Ref<OfflinePushNotificationController> controller;
+    Ref<OfflinePushNotificationController> offlinePushNotificationController;
 };
 
 /// Holds the schedulers, gives them their words once a run, and lets other features schedule by kind.

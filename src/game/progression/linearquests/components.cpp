@@ -11,15 +11,19 @@
 #include "game/progression/linearquests/quest_panel_buttons.h"
 #include "game/progression/linearquests/quest_rewards.h"
 #include "game/progression/linearquests/quest_ui.h"
+#include "game/progression/linearquests/simple_quest.h"
 
 namespace zarv {
 
 void RegisterLinearQuests(Registry& registry) {
-    registry.Add<LinearQuestManager, QuestSaveManager, LQuestRemoteController, LQuestReward, ResourceQuestReward>();
-    registry.Add<LQuestAdd, LQuestCatchFish, LQuestCollectCurrency, LQuestComplete, LQuestCompleted>();
-    registry.Add<LQuestDumpStomach, LQuestGoToNemo, LQuestUpgradeCubShop, LQuestUpgradeFarm, LQuestUpgradeMarket>();
-    registry.Add<LQuestUpgradePlayer, SimpleQuest, SimpleQuestUIItem, QuestUI, HintQuestButton>();
-    registry.Add<QuestPanelOpener, ADButtonQuest>();
+    registry
+        .Add<LinearQuests::LinearQuestManager, LinearQuests::QuestSaveManager, LinearQuests::Samples::SimpleQuest>();
+    registry.Add<LinearQuests::Rewards::Samples::LQuestReward, LinearQuests::Rewards::Samples::ResourceQuestReward>();
+    registry.Add<LinearQuests::UI::QuestUI, LinearQuests::UI::HintQuestButton,
+                 LinearQuests::UI::Samples::SimpleQuestUIItem>();
+    registry.Add<LQuestRemoteController, LQuestAdd, LQuestCatchFish, LQuestCollectCurrency, LQuestComplete>();
+    registry.Add<LQuestCompleted, LQuestDumpStomach, LQuestGoToNemo, LQuestUpgradeCubShop, LQuestUpgradeFarm>();
+    registry.Add<LQuestUpgradeMarket, LQuestUpgradePlayer, QuestPanelOpener, ADButtonQuest>();
 }
 
 }  // namespace zarv

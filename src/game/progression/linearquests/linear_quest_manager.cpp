@@ -7,7 +7,7 @@
 #include "game/persistence/repositories/r_data_linear_quest.h"
 #include "game/progression/linearquests/lquest_remote.h"
 
-namespace zarv {
+namespace zarv::Tolmar::Engine::LinearQuests {
 namespace {
 
 /// The chain is for the first levels only: from this shown level on it never starts.
@@ -117,4 +117,4 @@ void LinearQuestManager::OnQuestComplete(QuestItem& quest) {
     }
 }
 
-}  // namespace zarv
+}  // namespace zarv::Tolmar::Engine::LinearQuests

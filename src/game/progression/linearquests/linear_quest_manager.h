@@ -11,6 +11,10 @@ namespace zarv {
 class ExperienceManager;
 class RemoteManager;
 
+}  // namespace zarv
+
+namespace zarv::Tolmar::Engine::LinearQuests {
+
 /// The chain's place in the saved game.
 class QuestSaveManager : public Component {
 public:
@@ -63,4 +67,4 @@ private:
     std::vector<Ref<QuestItem>> quests;
 };
 
-}  // namespace zarv
+}  // namespace zarv::Tolmar::Engine::LinearQuests

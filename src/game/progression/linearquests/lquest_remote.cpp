@@ -83,7 +83,7 @@ void LQuestRemoteController::InstantiatePrefabs() {
         }
         Object& copy = reference->prefab.Instantiate(&GetTransform());
         copy.SetName(std::string(EnumName(settings.lQuestType)));
-        if (QuestItem* quest = copy.Find<QuestItem>()) quest->Setup(settings);
+        if (auto* quest = copy.Find<LinearQuests::QuestItem>()) quest->Setup(settings);
         if (resolver) resolver->Inject(copy);
     }
     *IsInitialized = true;

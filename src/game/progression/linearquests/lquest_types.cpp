@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/errors.h"
 #include "game/app/events/bot_shop_events.h"
 #include "game/app/events/economy_events.h"
 #include "game/app/events/farm_events.h"
@@ -503,27 +502,6 @@ void LQuestUpgradePlayer::OnUpgradeIncreased() {
 
 void LQuestUpgradePlayer::OnQuestCompleted() {
     EventManager::Upgrade::OnUpgradeIncreased.Remove(this, &LQuestUpgradePlayer::OnUpgradeIncreased);
-}
-
-// A timed sample.
-
-void SimpleQuest::Describe(Fields& fields) {
-    QuestItem::Describe(fields);
-    fields("waitForSeconds", waitForSeconds);
-}
-
-void SimpleQuest::Setup(const LQuestSettings& /*settings*/) {
-    throw InvalidOperationError("A timed quest is placed by hand, not built from the chain's settings");
-}
-
-void SimpleQuest::OnQuestStarted(float startProgress) {
-    UpdateQuest(static_cast<float>(waitForSeconds), startProgress);
-    Run(DelayComplete());
-}
-
-Task<> SimpleQuest::DelayComplete() {
-    co_await Delay(waitForSeconds, Clock::Scaled);
-    UpdateQuest(static_cast<float>(waitForSeconds), static_cast<float>(waitForSeconds));
 }
 
 }  // namespace zarv

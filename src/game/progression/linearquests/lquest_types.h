@@ -34,7 +34,7 @@ struct QuestIconDataSO {
 };
 
 /// What the quests about a giver's quest share: the rocket's first panel stands in for the two submarine quests.
-class GiverQuestItem : public HintableQuestItem {
+class GiverQuestItem : public LinearQuests::HintableQuestItem {
 protected:
     static bool IsSubmarineQuest(QuestNameLibrary quest);
     /// Looks the scene's control panels up again and keeps the first control panel of the submarine's first module,
@@ -70,7 +70,7 @@ private:
 };
 
 /// Reach a shown level.
-class LQuestCatchFish : public HintableQuestItem {
+class LQuestCatchFish : public LinearQuests::HintableQuestItem {
 public:
     void Setup(const LQuestSettings& settings) override;
     bool CheckAlreadyCompleted() override;
@@ -91,7 +91,7 @@ private:
 };
 
 /// Gain an amount of a currency. Spending never takes from the progress.
-class LQuestCollectCurrency : public HintableQuestItem {
+class LQuestCollectCurrency : public LinearQuests::HintableQuestItem {
 public:
     void Setup(const LQuestSettings& settings) override;
     HintQuestItem Hint() const override {
@@ -156,7 +156,7 @@ private:
 };
 
 /// Sell the stomach at the base a number of times.
-class LQuestDumpStomach : public HintableQuestItem {
+class LQuestDumpStomach : public LinearQuests::HintableQuestItem {
 public:
     void Setup(const LQuestSettings& settings) override;
     HintQuestItem Hint() const override { return {.kind = LQuestKind::LQuestDumpStomach}; }
@@ -172,7 +172,7 @@ private:
 };
 
 /// Visit the statue gate's keeper once.
-class LQuestGoToNemo : public HintableQuestItem {
+class LQuestGoToNemo : public LinearQuests::HintableQuestItem {
 public:
     bool CheckAlreadyCompleted() override;
     HintQuestItem Hint() const override { return {.kind = LQuestKind::LQuestGoToNemo}; }
@@ -188,7 +188,7 @@ private:
 };
 
 /// Buy upgrades in the bot shop.
-class LQuestUpgradeCubShop : public HintableQuestItem {
+class LQuestUpgradeCubShop : public LinearQuests::HintableQuestItem {
 public:
     void Construct(CollectionUpdater& updater, RDataBots& botData) {
         QuestItem::Construct(updater);
@@ -210,7 +210,7 @@ private:
 };
 
 /// Upgrade a farm's income or capacity.
-class LQuestUpgradeFarm : public HintableQuestItem {
+class LQuestUpgradeFarm : public LinearQuests::HintableQuestItem {
 public:
     void Describe(Fields& fields) override;
     void Construct(CollectionUpdater& updater, FarmManager& farms) {
@@ -237,7 +237,7 @@ private:
 };
 
 /// Buy upgrades at the black market.
-class LQuestUpgradeMarket : public HintableQuestItem {
+class LQuestUpgradeMarket : public LinearQuests::HintableQuestItem {
 public:
     void Setup(const LQuestSettings& settings) override;
     bool CheckAlreadyCompleted() override;
@@ -254,7 +254,7 @@ private:
 };
 
 /// Raise one of the creature's upgrades to a level.
-class LQuestUpgradePlayer : public HintableQuestItem {
+class LQuestUpgradePlayer : public LinearQuests::HintableQuestItem {
 public:
     void Describe(Fields& fields) override;
     void Setup(const LQuestSettings& settings) override;
@@ -271,21 +271,6 @@ private:
     UpgradeType upgradeType{};
     float targetUpgradeLevel = 0;
     float currentUpgradeLevel = 0;
-};
-
-/// A quest placed by hand that completes by itself after a while.
-class SimpleQuest : public QuestItem {
-public:
-    void Describe(Fields& fields) override;
-    /// Built by hand only, never from the chain's settings.
-    void Setup(const LQuestSettings& settings) override;
-
-private:
-    void OnQuestStarted(float startProgress) override;
-    void OnQuestCompleted() override {}
-    Task<> DelayComplete();
-
-    int waitForSeconds = 0;
 };
 
 }  // namespace zarv

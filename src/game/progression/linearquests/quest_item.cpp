@@ -6,7 +6,7 @@
 #include "game/app/widgets/collection_updater.h"
 #include "game/player/controller/player_controller.h"
 
-namespace zarv {
+namespace zarv::Tolmar::Engine::LinearQuests {
 namespace {
 
 /// Long enough to read the quest before it goes.
@@ -68,4 +68,4 @@ void HintableQuestItem::HintStarted() {
     HintQuestItem::OnHintQuestItem.Invoke(Hint());
 }
 
-}  // namespace zarv
+}  // namespace zarv::Tolmar::Engine::LinearQuests

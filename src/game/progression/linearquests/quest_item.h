@@ -12,6 +12,12 @@ namespace zarv {
 
 class CollectionUpdater;
 
+}  // namespace zarv
+
+/// The engine of the linear quest chain: the manager, the quests it runs and what pays them. The game's own kinds of
+/// quest and the chain's settings stand in the game's namespace and build on these.
+namespace zarv::Tolmar::Engine::LinearQuests {
+
 /// One goal of the linear quest chain: a target and how far the player has come. Reaching the target completes it.
 class QuestItem : public RBehaviour {
 public:
@@ -77,5 +83,12 @@ public:
     /// What the hint cameras need to know of the goal.
     virtual HintQuestItem Hint() const = 0;
 };
+
+}  // namespace zarv::Tolmar::Engine::LinearQuests
+
+namespace zarv {
+
+/// The game's short name for the chain's engine.
+namespace LinearQuests = Tolmar::Engine::LinearQuests;
 
 }  // namespace zarv

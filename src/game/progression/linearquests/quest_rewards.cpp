@@ -3,16 +3,20 @@
 #include "game/economy/wallet/economy_manager.h"
 #include "game/progression/linearquests/quest_item.h"
 
-namespace zarv {
+namespace zarv::Tolmar::Engine::LinearQuests::Rewards {
 
-void LQuestRewardBase::OnCreate() {
+void QuestReward::OnCreate() {
     questItem = Find<QuestItem>();
-    if (questItem) questItem->OnQuestComplete.Add(this, &LQuestRewardBase::OnQuestCompleted);
+    if (questItem) questItem->OnQuestComplete.Add(this, &QuestReward::OnQuestCompleted);
 }
 
-void LQuestRewardBase::OnDestroy() {
-    if (questItem) questItem->OnQuestComplete.Remove(this, &LQuestRewardBase::OnQuestCompleted);
+void QuestReward::OnDestroy() {
+    if (questItem) questItem->OnQuestComplete.Remove(this, &QuestReward::OnQuestCompleted);
 }
+
+}  // namespace zarv::Tolmar::Engine::LinearQuests::Rewards
+
+namespace zarv::Tolmar::Engine::LinearQuests::Rewards::Samples {
 
 void LQuestReward::OnStart() {
     if (questItem) rewards = questItem->Settings().rewards;
@@ -32,4 +36,4 @@ void ResourceQuestReward::OnClaimReward() {
     EconomyManager::IncreaseCurrency(currencyCode, quantity, "Linear Quest");
 }
 
-}  // namespace zarv
+}  // namespace zarv::Tolmar::Engine::LinearQuests::Rewards::Samples

@@ -5,12 +5,16 @@
 #include "game/framework/r_behaviour.h"
 #include "game/vocabulary/currency_amount.h"
 
-namespace zarv {
+namespace zarv::Tolmar::Engine::LinearQuests {
 
 class QuestItem;
 
+}  // namespace zarv::Tolmar::Engine::LinearQuests
+
+namespace zarv::Tolmar::Engine::LinearQuests::Rewards {
+
 /// Pays when the quest beside it completes.
-class LQuestRewardBase : public RBehaviour {
+class QuestReward : public RBehaviour {
 public:
     void OnCreate() override;
     void OnDestroy() override;
@@ -24,8 +28,12 @@ private:
     void OnQuestCompleted() { OnClaimReward(); }
 };
 
+}  // namespace zarv::Tolmar::Engine::LinearQuests::Rewards
+
+namespace zarv::Tolmar::Engine::LinearQuests::Rewards::Samples {
+
 /// Pays the rewards that the chain's settings give the quest.
-class LQuestReward : public LQuestRewardBase {
+class LQuestReward : public QuestReward {
 public:
     void OnStart() override;
     const std::vector<CurrencyAmount>& Rewards() const { return rewards; }
@@ -37,7 +45,7 @@ private:
 };
 
 /// Pays a fixed amount of one currency.
-class ResourceQuestReward : public LQuestRewardBase {
+class ResourceQuestReward : public QuestReward {
 public:
     void Describe(Fields& fields) override;
 
@@ -48,4 +56,4 @@ private:
     int quantity = 0;
 };
 
-}  // namespace zarv
+}  // namespace zarv::Tolmar::Engine::LinearQuests::Rewards::Samples

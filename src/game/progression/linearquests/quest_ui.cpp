@@ -12,7 +12,7 @@
 #include "game/economy/wallet/economy_manager.h"
 #include "game/progression/linearquests/linear_quest_manager.h"
 
-namespace zarv {
+namespace zarv::Tolmar::Engine::LinearQuests::UI {
 namespace {
 
 constexpr float kFillSeconds = 0.2f;
@@ -40,6 +40,10 @@ void QuestUIItem::OnDestroy() {
     shown->OnQuestUpdate.Remove(this, &QuestUIItem::OnQuestUpdated);
     shown->OnQuestComplete.Remove(this, &QuestUIItem::OnQuestCompleted);
 }
+
+}  // namespace zarv::Tolmar::Engine::LinearQuests::UI
+
+namespace zarv::Tolmar::Engine::LinearQuests::UI::Samples {
 
 void SimpleQuestUIItem::Describe(Fields& fields) {
     QuestUIItem::Describe(fields);
@@ -108,6 +112,10 @@ void SimpleQuestUIItem::SetReward(const QuestItem& quest) {
     const Vec2 anchored = progressItem->AnchoredPosition();
     progressItem->SetAnchoredPosition({hasReward ? rewardAnchoredX : noRewardAnchorX, anchored.y});
 }
+
+}  // namespace zarv::Tolmar::Engine::LinearQuests::UI::Samples
+
+namespace zarv::Tolmar::Engine::LinearQuests::UI {
 
 void QuestUI::Describe(Fields& fields) {
     fields("questCompletedRewardSO", questCompletedRewardSO)("questContainer", questContainer);
@@ -193,4 +201,4 @@ void HintQuestButton::HintStarted() {
     if (hintQuestItem) hintQuestItem->HintStarted();
 }
 
-}  // namespace zarv
+}  // namespace zarv::Tolmar::Engine::LinearQuests::UI

@@ -8,9 +8,18 @@
 
 namespace zarv {
 
+class RemoteManager;
+
+}  // namespace zarv
+
+namespace zarv::Tolmar::Engine::LinearQuests {
+
 class QuestItem;
 class HintableQuestItem;
-class RemoteManager;
+
+}  // namespace zarv::Tolmar::Engine::LinearQuests
+
+namespace zarv::Tolmar::Engine::LinearQuests::UI {
 
 /// The colours of the quest card, under way and done.
 struct LQuestUIConfig {
@@ -40,6 +49,10 @@ protected:
     Asset<LQuestUIConfig> config;
     Ref<QuestItem> shown;
 };
+
+}  // namespace zarv::Tolmar::Engine::LinearQuests::UI
+
+namespace zarv::Tolmar::Engine::LinearQuests::UI::Samples {
 
 /// The card as the game draws it: icon, text, a bar and the quest's own reward. A new quest pops in as the finished
 /// one shrinks away.
@@ -73,6 +86,10 @@ private:
     Ref<Image> rewardIcon;
     bool firstDisplay = true;
 };
+
+}  // namespace zarv::Tolmar::Engine::LinearQuests::UI::Samples
+
+namespace zarv::Tolmar::Engine::LinearQuests::UI {
 
 /// The chain's panel: the running quest, or once the chain is done, its final reward and the button that claims it.
 class QuestUI : public RBehaviour {
@@ -120,4 +137,4 @@ private:
     Ref<HintableQuestItem> hintQuestItem;
 };
 
-}  // namespace zarv
+}  // namespace zarv::Tolmar::Engine::LinearQuests::UI

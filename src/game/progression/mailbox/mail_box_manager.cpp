@@ -20,8 +20,8 @@ void MailBoxObject::Describe(Fields& fields) {
 }
 
 void MailBoxObject::InitializeMailObject(const MailBoxData& mail, MailBoxManager& owner) {
-    id = mail.Id;
-    manager = owner;
+    mailBoxData = mail;
+    mailBoxManager = owner;
     claimButton->GetObject().SetActive(!mail.IsClaimed);
     claimedText->SetActive(mail.IsClaimed);
     claimButton->OnClick.RemoveAll(this);
@@ -35,7 +35,7 @@ void MailBoxObject::InitializeMailObject(const MailBoxData& mail, MailBoxManager
 }
 
 void MailBoxObject::OnClaimButtonPressed() {
-    if (manager) manager->Claim(id);
+    if (mailBoxManager) mailBoxManager->Claim(mailBoxData.Id);
     claimButton->GetObject().SetActive(false);
     claimedText->SetActive(true);
 }
@@ -88,7 +88,7 @@ void MailBoxManager::AddRow(const MailBoxData& mail) {
 }
 
 void MailBoxManager::Initialize(RDataMailBox& repository) {
-    data = repository;
+    rdataMailBox = repository;
     if (emptyNote) emptyNote->SetActive(true);
     for (const MailBoxData& mail : Mails()) AddRow(mail);
     EventManager::MailBox::OnSendReward.Add(this, &MailBoxManager::OnSendReward);
@@ -109,17 +109,17 @@ void MailBoxManager::OnSendReward(const std::vector<CurrencyAmount>& rewards, co
 }
 
 void MailBoxManager::AddNewReward(const std::string& title, const std::vector<CurrencyAmount>& rewards) {
-    const int id = data->AddMailBoxData({.IsClaimed = false, .Rewards = rewards, .rewardInfo = title});
+    const int id = rdataMailBox->AddMailBoxData({.IsClaimed = false, .Rewards = rewards, .rewardInfo = title});
     AddRow(*std::ranges::find(Mails(), id, &MailBoxData::Id));
     EventManager::HUD::OnMailBoxNotification.Invoke(true);
 }
 
 void MailBoxManager::Claim(int id) {
-    const std::shared_ptr<MailBox> box = data->GetMailBox();
+    const std::shared_ptr<MailBox> box = rdataMailBox->GetMailBox();
     const auto mail = std::ranges::find(box->MailBoxDatas, id, &MailBoxData::Id);
     if (mail == box->MailBoxDatas.end() || mail->IsClaimed) return;
     // Marked before it pays, so that nothing the payment sets off can claim it twice.
-    data->MarkRewardAsClaimed(id);
+    rdataMailBox->MarkRewardAsClaimed(id);
     const std::vector<CurrencyAmount> rewards = mail->Rewards;
     ClaimRewards(rewards);
     EventManager::HUD::OnCurrencyGlobalInfo.Invoke(rewards, nullptr, RewardCollectedType::None, "");
@@ -141,12 +141,12 @@ void MailBoxManager::SendEventClaimNotification() const {
 }
 
 void MailBoxManager::FormatMailBox() {
-    data->FormatMailBox();
+    rdataMailBox->FormatMailBox();
 }
 
 const std::vector<MailBoxData>& MailBoxManager::Mails() const {
     static const std::vector<MailBoxData> none;
-    return data ? data->GetMailBox()->MailBoxDatas : none;
+    return rdataMailBox ? rdataMailBox->GetMailBox()->MailBoxDatas : none;
 }
 
 }  // namespace zarv

@@ -24,8 +24,9 @@ private:
     Ref<Object> claimedText;
     Ref<Text> rewardInfoText;
     Ref<Text> rewardsText;
-    Ref<MailBoxManager> manager;
-    int id = 0;
+    Ref<MailBoxManager> mailBoxManager;
+    /// The mail as it was when the row was made; a claim goes by its id to the manager, which pays it once.
+    MailBoxData mailBoxData;
 };
 
 /// The badge on the HUD's mailbox button.
@@ -86,7 +87,7 @@ private:
     Template mailBoxObjectPrefab;
     Ref<RectTransform> elements;
     Ref<Object> emptyNote;
-    Ref<RDataMailBox> data;
+    Ref<RDataMailBox> rdataMailBox;
 };
 
 }  // namespace zarv

@@ -9,9 +9,13 @@
 #include "game/persistence/repositories/r_data_task_milestone.h"
 #include "game/progression/tasks/task_definitions.h"
 
-namespace zarv {
+namespace zarv::inline GAME::inline BusinessLogic::inline TaskSystem {
 
 class TaskBase;
+
+}  // namespace zarv::inline GAME::inline BusinessLogic::inline TaskSystem
+
+namespace zarv {
 
 /// A step of the track beside the tasks: so many finished tasks, then a reward.
 struct MilestoneDetails {
@@ -42,6 +46,10 @@ struct MilestoneRemote {
         fields("taskVersion", taskVersion)("description", description)("milestones", milestones);
     }
 };
+
+}  // namespace zarv
+
+namespace zarv::inline GAME::inline BusinessLogic::inline TaskSystem {
 
 /// Every finished task, daily or weekly, moves the current milestone one step. A full one is claimed for its reward
 /// and the next becomes current; after the last the track starts again at the first. A new task window empties it.
@@ -86,4 +94,4 @@ private:
     JsonText milestoneJson;
 };
 
-}  // namespace zarv
+}  // namespace zarv::inline GAME::inline BusinessLogic::inline TaskSystem

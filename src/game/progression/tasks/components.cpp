@@ -20,7 +20,7 @@ void RegisterTasks(Registry& registry) {
     registry.Add<MilestoneController, MilestoneHUD, MilestoneUIRewardLayout, MilestoneUIRewardElement>();
     registry.Add<MilestoneUIClaimLayout, MilestoneUIProgressLayout, ScrollMovement>();
     registry.Add<TaskCompletePopup, CompletePanelOpener, TaskRewardStepObject, TaskDailyTabUI, TaskWeeklyTabUI>();
-    registry.Add<DailyWeeklyButton>();
+    registry.Add<DailyWeeklyButton, TaskRankTabUI, TaskInGameButton>();
 }
 
 }  // namespace zarv

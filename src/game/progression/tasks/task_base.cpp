@@ -9,7 +9,7 @@
 #include "game/progression/tasks/task_manager.h"
 #include "game/progression/tasks/task_parse.h"
 
-namespace zarv {
+namespace zarv::inline GAME::inline BusinessLogic::inline TaskSystem {
 namespace {
 
 /// Stand-ins tried before a task gives up: enough for a list of a few, while a list that never reads still ends.
@@ -135,4 +135,4 @@ void TaskBase::CheatOnCompleted() {
     UpdateProgress(Progress().RequirementAmount() - Progress().CurrentAmount());
 }
 
-}  // namespace zarv
+}  // namespace zarv::inline GAME::inline BusinessLogic::inline TaskSystem

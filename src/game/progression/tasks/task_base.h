@@ -9,7 +9,7 @@
 #include "game/progression/tasks/task_definitions.h"
 #include "game/vocabulary/task_data.h"
 
-namespace zarv {
+namespace zarv::inline GAME::inline BusinessLogic::inline TaskSystem {
 
 class TaskBase;
 
@@ -113,4 +113,4 @@ private:
     bool usable = true;
 };
 
-}  // namespace zarv
+}  // namespace zarv::inline GAME::inline BusinessLogic::inline TaskSystem

@@ -10,7 +10,7 @@
 #include "game/vocabulary/currency_type.h"
 #include "game/vocabulary/stat_event_data.h"
 
-namespace zarv {
+namespace zarv::inline GAME::inline BusinessLogic::inline TaskSystem {
 
 ZARV_ENUM(TaskWeekday, Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday);
 ZARV_ENUM(CatchFishTaskType, Standard, Fly, Random);
@@ -126,4 +126,4 @@ struct TaskReward {
     double Amount() const;
 };
 
-}  // namespace zarv
+}  // namespace zarv::inline GAME::inline BusinessLogic::inline TaskSystem

@@ -15,7 +15,7 @@
 #include "game/progression/tasks/task_parse.h"
 #include "game/progression/tasks/task_types.h"
 
-namespace zarv {
+namespace zarv::inline GAME::inline BusinessLogic::inline TaskSystem {
 namespace {
 
 using Conditions::ConditionHelper;
@@ -241,4 +241,4 @@ void TaskManager::OnDestroy() {
         for (const auto& task : tasks) task->Dispose();
 }
 
-}  // namespace zarv
+}  // namespace zarv::inline GAME::inline BusinessLogic::inline TaskSystem

@@ -16,6 +16,10 @@ namespace zarv {
 
 class QuestAreaCollection;
 
+}  // namespace zarv
+
+namespace zarv::inline GAME::inline BusinessLogic::inline TaskSystem {
+
 /// The player's daily tasks of today and weekly tasks of this window, built from the remote definitions once the
 /// player's level allows. It saves what every task reports, and mails the rewards left uncollected when a new play
 /// day or a Monday comes.
@@ -83,4 +87,4 @@ private:
     CancellationSource remainingTimeCts;
 };
 
-}  // namespace zarv
+}  // namespace zarv::inline GAME::inline BusinessLogic::inline TaskSystem

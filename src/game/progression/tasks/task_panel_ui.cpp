@@ -196,14 +196,27 @@ void TaskMainBarUI::InitializeMainBar() {
         GetObject().SetActive(false);
         return;
     }
-    const bool claimable = current->isCompleted && current->currentStepCount >= current->totalStepCount;
     const float fill = current->totalStepCount > 0 ? float(current->currentStepCount) / current->totalStepCount : 0;
     mainBarFill->SetFillAmount(fill);
-    mainBarFill->SetColor(claimable ? claimColor : progressColor);
-    progressText->SetText(claimable ? claimText
-                                    : fmt::format("{}/{}", current->currentStepCount, current->totalStepCount));
+    progressText->SetText(fmt::format("{}/{}", current->currentStepCount, current->totalStepCount));
     rewardText->SetText(TaskRewardExtensions::ConvertRewardToText(current->Reward));
-    claimButton->GetObject().SetActive(claimable);
+    const bool claimable = current->isCompleted && current->currentStepCount >= current->totalStepCount;
+    if (claimable) {
+        UINotifyStart();
+    } else {
+        UINotifyEnd();
+    }
+}
+
+void TaskMainBarUI::UINotifyStart() {
+    mainBarFill->SetColor(claimColor);
+    progressText->SetText(claimText);
+    claimButton->GetObject().SetActive(true);
+}
+
+void TaskMainBarUI::UINotifyEnd() {
+    mainBarFill->SetColor(progressColor);
+    claimButton->GetObject().SetActive(false);
 }
 
 void TaskMainBarUI::OnUpdate() {
@@ -213,7 +226,8 @@ void TaskMainBarUI::OnUpdate() {
 
 void TaskPanelUI::Describe(Fields& fields) {
     fields("dailyButton", dailyButton)("weeklyButton", weeklyButton)("dailyTab", dailyTab)("weeklyTab", weeklyTab);
-    fields("mainBar", mainBar)("daily", daily)("weekly", weekly)("lockedNote", lockedNote);
+    fields("rankButton", rankButton)("rankTab", rankTab)("mainBar", mainBar)("daily", daily)("weekly", weekly)(
+        "lockedNote", lockedNote);
     fields("mainBarButton", mainBarButton)("stepPopupCloseButton", stepPopupCloseButton);
     fields("stepRewardPopup", stepRewardPopup);
 }
@@ -235,6 +249,7 @@ void TaskPanelUI::Init() {
     mainBar->GetObject().SetActive(true);
     dailyButton->OnClick.Add(this, &TaskPanelUI::OpenDailyTab);
     weeklyButton->OnClick.Add(this, &TaskPanelUI::OpenWeeklyTab);
+    if (rankButton) rankButton->OnClick.Add(this, &TaskPanelUI::OpenRankTab);
     if (mainBarButton) mainBarButton->OnClick.Add(this, &TaskPanelUI::OpenStepRewardPopup);
     if (stepPopupCloseButton) stepPopupCloseButton->OnClick.Add(this, &TaskPanelUI::CloseStepRewardPopup);
     if (MilestoneManager* milestones = FindInScenes<MilestoneManager>(); milestones && stepRewardPopup)
@@ -261,8 +276,8 @@ void TaskPanelUI::UpdatePanels(bool sort) {
     dailyTab->SetTasks(TaskManager::GetDailyTasks(), sort);
     weeklyTab->SetTasks(TaskManager::GetWeeklyTasks(), sort);
     mainBar->InitializeMainBar();
-    daily->SetHint(IsAnyDailyTaskCompleted());
-    weekly->SetHint(IsAnyWeeklyTaskCompleted());
+    IsAnyDailyTaskCompleted() ? daily->ShowHint() : daily->HideHint();
+    IsAnyWeeklyTaskCompleted() ? weekly->ShowHint() : weekly->HideHint();
 }
 
 bool TaskPanelUI::IsAnyDailyTaskCompleted() {
@@ -274,11 +289,15 @@ bool TaskPanelUI::IsAnyWeeklyTaskCompleted() {
 }
 
 void TaskPanelUI::OpenDailyTab() {
-    OpenTab(true);
+    OpenTab(dailyTab->GetObject(), *dailyButton);
 }
 
 void TaskPanelUI::OpenWeeklyTab() {
-    OpenTab(false);
+    OpenTab(weeklyTab->GetObject(), *weeklyButton);
+}
+
+void TaskPanelUI::OpenRankTab() {
+    if (rankTab && rankButton) OpenTab(rankTab->GetObject(), *rankButton);
 }
 
 void TaskPanelUI::OpenStepRewardPopup() {
@@ -294,18 +313,19 @@ void TaskPanelUI::CloseStepRewardPopup() {
 }
 
 void TaskPanelUI::CloseAllTabs() {
-    dailyButton->SetInteractable(false);
-    weeklyButton->SetInteractable(false);
     dailyTab->GetObject().SetActive(false);
     weeklyTab->GetObject().SetActive(false);
+    if (rankTab) rankTab->GetObject().SetActive(false);
     CloseStepRewardPopup();
 }
 
-void TaskPanelUI::OpenTab(bool dailyChosen) {
+void TaskPanelUI::OpenTab(Object& tab, Button& button) {
     CloseAllTabs();
-    (dailyChosen ? dailyTab->GetObject() : weeklyTab->GetObject()).SetActive(true);
+    tab.SetActive(true);
     // The chosen tab's button stays pressed.
-    (dailyChosen ? weeklyButton : dailyButton)->SetInteractable(true);
+    dailyButton->SetInteractable(&button != dailyButton.Get());
+    weeklyButton->SetInteractable(&button != weeklyButton.Get());
+    if (rankButton) rankButton->SetInteractable(&button != rankButton.Get());
 }
 
 void TaskPanelOpener::Describe(Fields& fields) {

@@ -74,7 +74,8 @@ class TaskWeeklyTabUI : public TaskTabUI {};
 class DailyWeeklyButton : public RBehaviour {
 public:
     void Describe(Fields& fields) override { fields("hint", hint); }
-    void SetHint(bool shown) { hint->SetActive(shown); }
+    void ShowHint() { hint->SetActive(true); }
+    void HideHint() { hint->SetActive(false); }
 
 private:
     Ref<Object> hint;
@@ -88,6 +89,10 @@ public:
     void OnUpdate() override;
 
 private:
+    /// The milestone is full: the bar calls for its claim.
+    void UINotifyStart();
+    void UINotifyEnd();
+
     Ref<Image> mainBarFill;
     Ref<Text> progressText;
     Ref<Text> timerText;
@@ -99,6 +104,13 @@ private:
     bool listening = false;
 };
 
+/// The tasks panel's ranking tab. There is no ranking of tasks yet: what the tab shows is the scene's own.
+class TaskRankTabUI : public RBehaviour {
+public:
+    void Init() {}
+    void SetRanks() {}
+};
+
 /// The panel of daily and weekly tasks. It waits for the lists, and refreshes on every completion and claim.
 class TaskPanelUI : public RBehaviour {
 public:
@@ -108,6 +120,7 @@ public:
 
     void OpenDailyTab();
     void OpenWeeklyTab();
+    void OpenRankTab();
     static bool IsAnyDailyTaskCompleted();
     static bool IsAnyWeeklyTaskCompleted();
 
@@ -115,7 +128,7 @@ private:
     Task<> AsyncInit();
     void Init();
     void UpdatePanels(bool sort);
-    void OpenTab(bool daily);
+    void OpenTab(Object& tab, Button& button);
     void CloseAllTabs();
     void OpenStepRewardPopup();
     void CloseStepRewardPopup();
@@ -124,6 +137,9 @@ private:
     Ref<Button> weeklyButton;
     Ref<TaskDailyTabUI> dailyTab;
     Ref<TaskWeeklyTabUI> weeklyTab;
+    /// A panel may go without the ranking tab.
+    Ref<Button> rankButton;
+    Ref<TaskRankTabUI> rankTab;
     Ref<TaskMainBarUI> mainBar;
     Ref<DailyWeeklyButton> daily;
     Ref<DailyWeeklyButton> weekly;
@@ -146,6 +162,16 @@ private:
 
     Ref<Object> hint;
     Ref<Text> timerText;
+};
+
+/// The HUD's tasks button as the scene lays it out: the button and the bar under it. It does nothing of its own.
+class TaskInGameButton : public RBehaviour {
+public:
+    void Describe(Fields& fields) override { fields("taskButtonBar", taskButtonBar)("taskButton", taskButton); }
+
+private:
+    Ref<RectTransform> taskButtonBar;
+    Ref<Button> taskButton;
 };
 
 class TaskPanelCloser : public RBehaviour {

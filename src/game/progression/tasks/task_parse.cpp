@@ -13,7 +13,7 @@
 #include "game/framework/extensions/currency_format.h"
 #include "game/framework/r_json_parser.h"
 
-namespace zarv {
+namespace zarv::inline GAME::inline BusinessLogic::inline TaskSystem {
 namespace {
 
 constexpr std::string_view kGreenTag = "#00FF00FF";
@@ -238,4 +238,4 @@ void TaskRewardExtensions::Pay(const TaskReward& reward, EventType statEvent, co
     }
 }
 
-}  // namespace zarv
+}  // namespace zarv::inline GAME::inline BusinessLogic::inline TaskSystem

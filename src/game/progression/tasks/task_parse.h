@@ -10,7 +10,7 @@
 #include "game/progression/tasks/task_definitions.h"
 #include "game/vocabulary/currency_amount.h"
 
-namespace zarv {
+namespace zarv::inline GAME::inline BusinessLogic::inline TaskSystem {
 
 /// Reads the parts of requirement and reward texts. Names are matched exactly; a number of a declared member is
 /// taken too. Amounts always read a point as the decimal mark.
@@ -101,4 +101,4 @@ struct TaskRewardExtensions {
     static void Pay(const TaskReward& reward, EventType statEvent, const std::string& source);
 };
 
-}  // namespace zarv
+}  // namespace zarv::inline GAME::inline BusinessLogic::inline TaskSystem

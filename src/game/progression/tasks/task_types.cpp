@@ -30,7 +30,7 @@
 #include "game/progression/conditions/condition_helper.h"
 #include "game/progression/tasks/task_parse.h"
 
-namespace zarv {
+namespace zarv::inline GAME::inline BusinessLogic::inline TaskSystem {
 namespace {
 
 using Parse = TaskParseExtensions;
@@ -628,4 +628,4 @@ Task<> PlaytimeTask::Countdown(double totalSeconds, CancellationToken token) {
     }
 }
 
-}  // namespace zarv
+}  // namespace zarv::inline GAME::inline BusinessLogic::inline TaskSystem

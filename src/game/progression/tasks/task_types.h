@@ -13,7 +13,7 @@
 #include "game/progression/tasks/task_base.h"
 #include "game/vocabulary/enemy_type.h"
 
-namespace zarv {
+namespace zarv::inline GAME::inline BusinessLogic::inline TaskSystem {
 
 using TaskList = std::vector<std::shared_ptr<TaskBase>>;
 /// The two lists, under "DailyTasks" and "WeeklyTasks", each in the order of its definitions.
@@ -102,4 +102,4 @@ private:
     CancellationSource countdownCts;
 };
 
-}  // namespace zarv
+}  // namespace zarv::inline GAME::inline BusinessLogic::inline TaskSystem

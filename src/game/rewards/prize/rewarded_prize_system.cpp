@@ -144,7 +144,7 @@ void RewardedPrizeSystem::OnUpdate() {
 bool RewardedPrizeSystem::CanCountDown() const {
     return _rewardedActive && !*TutorialFlag::isTutorial && RAdManager::IsHasRewarded() &&
            (isNeededFishCount || isFirstRwOpenTimeReached) && _canShowPrize &&
-           !(linearQuestHoldsPrize && LinearQuestManager::IsActive());
+           !(linearQuestHoldsPrize && LinearQuests::LinearQuestManager::IsActive());
 }
 
 void RewardedPrizeSystem::RunCountdown(float deltaTime) {
