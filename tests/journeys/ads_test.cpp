@@ -6,6 +6,7 @@
 #include "game/app/ads/r_ad_manager.h"
 #include "game/economy/wallet/economy_manager.h"
 #include "platform/ads/ad_services.h"
+#include "platform/ads/local_ad_network.h"
 #include "support/journey.h"
 
 namespace zarv {
@@ -53,6 +54,13 @@ TEST_F(AdsJourney, AVideoWatchedToItsEndPaysOnceAndThePaymentOutlivesAKill) {
     Wait(30);
     EXPECT_EQ(Prize(), before + kPrizeAmount) << "paid once";
     EXPECT_THAT(Analytics("ad_impression"), testing::SizeIs(1));
+    // Its revenue went to attribution under the placement it was asked for, and to the publisher's group.
+    EXPECT_THAT(dataFolder.Read("analytics.jsonl"), HasSubstr(R"("ad_placement_item":"tenSecOffer")"));
+    EXPECT_THAT(Analytics("group_ad_impression"), ElementsAre(HasSubstr(R"("format":"Rewarded")")));
+    // A new player who has bought nothing and is at the start falls in two of the shipped segments.
+    const auto* network = dynamic_cast<const LocalAdNetwork*>(&AdServices::Mediation());
+    ASSERT_TRUE(network);
+    EXPECT_EQ(network->Segments(), (std::vector<MediationSegment>{{.id = 1, .values = {2}}, {.id = 2, .values = {1}}}));
 
     // Killed before the game's next save: no quit, no hooks.
     game.reset();

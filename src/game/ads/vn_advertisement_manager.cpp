@@ -16,10 +16,12 @@
 #include "engine/scene/object.h"
 #include "game/ads/placement_texts.h"
 #include "game/ads/revenue_forwarding_utils.h"
+#include "game/ads/segment_targeting.h"
 #include "game/app/ads/ltv_manager.h"
 #include "game/economy/experience/experience_manager.h"
 #include "platform/ads/ad_privacy.h"
 #include "platform/ads/ad_services.h"
+#include "platform/publisher/publisher_core.h"
 #include "platform/publisher/publisher_services.h"
 
 namespace zarv {
@@ -35,6 +37,8 @@ constexpr std::int64_t kBannerSettleMilliseconds = 2000;
 constexpr double kBannerSettleSeconds = 2;
 constexpr const char* kBannerPlacement = "MY_BANNER_PLACEMENT";
 constexpr std::string_view kDefaultBannerBackground = "#ffffff";
+/// The mediation the revenue comes through, as attribution and analytics name it.
+constexpr std::string_view kMediationPlatform = "local";
 /// The screens are laid out for a phone 1080 units and some 411 density-independent pixels wide.
 constexpr float kUnitsPerDp = 2.625f;
 
@@ -120,6 +124,7 @@ void VNAdvertisementManager::OnCreate() {
     }
     *instance = this;
     *IAdWrapper::instance = Ref<IAdWrapper>(this);
+    PublisherCore::OnLevelCompleted.Add(this, &VNAdvertisementManager::OnLevelCompleted);
 }
 
 void VNAdvertisementManager::OnDestroy() {
@@ -296,6 +301,7 @@ void VNAdvertisementManager::StartMediation() {
                 fmt::format("{},{},{}", rewardedTiers.high, rewardedTiers.mid, rewardedTiers.normal));
         }
     }
+    SegmentTargeting::Apply(Remote().GetText("segments", ""), SegmentTargeting::PlayerContext(), mediation);
     detached = false;
     mediation.Initialize(sdkKey, *this);
 }
@@ -393,8 +399,10 @@ void VNAdvertisementManager::OnAdDisplayFailed(AdFormat format, const AdInfo& in
 
 void VNAdvertisementManager::OnAdClicked(AdFormat format, const AdInfo& info) {
     ExecuteOnMainThread(WhileAlive(this, [this, format, info] {
+        const long long latency = Latency(format);
         if (format == AdFormat::Banner) {
             SendAdEvent("OnAdClickedEvent", format, Ilrd::CreateIlrd(info, FormatName(format), bannerAdCycleId, false));
+            PublisherServices::Group().LogAdClickEvent(std::nullopt, info.creativeId, latency);
             OnVantorAdsAdClickedEvent.Invoke();
             return;
         }
@@ -405,6 +413,8 @@ void VNAdvertisementManager::OnAdClicked(AdFormat format, const AdInfo& info) {
             Ilrd::CreateIlrd(info, FormatName(format), rewarded ? rewardedAdCycleId : interstitialCycleId, false);
         if (!rewarded && standsIn) AddReplacementFields(record);
         SendAdEvent(rewarded ? "OnRewardedVideoClickedEvent" : "OnInterstitialClickedEvent", format, record);
+        PublisherServices::Group().LogAdClickEvent(rewarded ? rewardedPlacement.adUuid : interstitialPlacement.adUuid,
+                                                   info.creativeId, latency);
         (standsIn ? OnVantorAdsRewardedVideoClickedEvent : OnVantorAdsInterstitialClickedEvent).Invoke();
     }));
 }
@@ -487,6 +497,9 @@ void VNAdvertisementManager::RequestInterstitial(const std::string& adUnitId) {
     SendAdEvent("OnInterstitialRequested", AdFormat::Interstitial,
                 Ilrd::CreateIlrd(id, FormatName(AdFormat::Interstitial), interstitialCycleId),
                 PostBidFields::WithFloorEcpm);
+    PublisherServices::Group().LogAdLoadEvent(id);
+    interstitialPlacement = VantorInterstitialAd::RefreshAd();
+    interstitialRequestedAt = Now();
     const auto load = [](const std::string& unit) { AdServices::Mediation().Load(AdFormat::Interstitial, unit); };
     if (chain) {
         chain->LoadWithEcpmFloor(id, load, Remote().GetText("max_price_floor_extra_param_key", "uF1Za"));
@@ -503,6 +516,9 @@ void VNAdvertisementManager::RequestRewardedAd(const std::string& adUnitId) {
     SendAdEvent("OnRewardedRequested", AdFormat::Rewarded,
                 Ilrd::CreateIlrd(adUnitId, FormatName(AdFormat::Rewarded), rewardedAdCycleId),
                 PostBidFields::WithFloorEcpm);
+    PublisherServices::Group().LogAdLoadEvent(adUnitId);
+    rewardedPlacement = VantorRewardedAd::RefreshAd();
+    rewardedRequestedAt = Now();
     const auto load = [](const std::string& unit) { AdServices::Mediation().Load(AdFormat::Rewarded, unit); };
     if (chain) {
         chain->LoadWithEcpmFloor(adUnitId, load, Remote().GetText("max_price_floor_extra_param_key", "uF1Za"));
@@ -658,9 +674,14 @@ void VNAdvertisementManager::InterstitialLoaded(const AdInfo& info) {
         if (info.adUnitId == interTiers.mid) RequestInterstitial(interTiers.normal);
     }
     interstitialRequestTimerIndex = 0;
-    SendAdEvent("OnInterstitialLoadedEvent", AdFormat::Interstitial,
-                Ilrd::CreateIlrd(info, FormatName(AdFormat::Interstitial), interstitialCycleId, true),
-                PostBidFields::WithFloorEcpm, loadedMultiplier);
+    const Ilrd loadedRecord = Ilrd::CreateIlrd(info, FormatName(AdFormat::Interstitial), interstitialCycleId, true);
+    SendAdEvent("OnInterstitialLoadedEvent", AdFormat::Interstitial, loadedRecord, PostBidFields::WithFloorEcpm,
+                loadedMultiplier);
+    PublisherGroupAnalytics& group = PublisherServices::Group();
+    group.LogAdLoadedEvent(interstitialPlacement.adUuid, info.creativeId, info.latencyMilliseconds);
+    group.LogAdLoadedDetailsEvent(info.adUnitId, interstitialPlacement.adUuid, info.networkName,
+                                  TQAdFormat::Interstitial, info.revenue);
+    interstitialPlacement.VideoAdReady(loadedRecord);
     OnVantorAdsInterstitialLoadedEvent.Invoke(info.networkName);
 }
 
@@ -673,9 +694,12 @@ void VNAdvertisementManager::InterstitialLoadFailed(const std::string& adUnitId,
         interstitialStatus[adUnitId] = false;
         Run(Retry(AdFormat::Interstitial, adUnitId));
     }
+    interstitialPlacement.VideoFailedToLoad();
     SendAdEvent("OnInterstitialFailedEvent", AdFormat::Interstitial,
                 Ilrd::CreateError(error, adUnitId, FormatName(AdFormat::Interstitial), interstitialCycleId),
                 PostBidFields::LoadFailure);
+    PublisherServices::Group().LogAdLoadFailedEvent(interstitialPlacement.adUuid, Latency(AdFormat::Interstitial),
+                                                    std::string(error.CodeName()), error.message);
     OnVantorAdsInterstitialFailedEvent.Invoke({.code = error.code, .description = error.message});
 }
 
@@ -736,8 +760,7 @@ void VNAdvertisementManager::ReportShowCall(const std::string& adUnitId, bool re
 }
 
 void VNAdvertisementManager::ShowInterstitial(InterstitialSource source) {
-    SendPublisherEvent("ad_placement_interstitial_ad_show_called", Level(),
-                       {{"source", std::string(WireText(source))}});
+    interstitialPlacement.ShowCalled(WireText(source));
     interstitialShowRequestedAt = Now();
     if (!isRewardedReplacementInFlight) activeReplacementImpression.reset();
     const std::string unit = InterstitialUnitToShow();
@@ -752,6 +775,7 @@ void VNAdvertisementManager::InterstitialDisplayed(const AdInfo& info) {
     } else {
         interstitialStatus[info.adUnitId] = false;
     }
+    interstitialPlacement.VideoShown();
     if (PostBidAdUnitManager* chain = PostBid(AdFormat::Interstitial)) chain->SetCycleStartUnit(info.adUnitId);
     recentEcpms.Add(AdFormat::Interstitial, info.revenue * kThousand);
     const bool replacement = IsReplacementShow(info);
@@ -762,6 +786,7 @@ void VNAdvertisementManager::InterstitialDisplayed(const AdInfo& info) {
     SendAdEvent("OnInterstitialShownEvent", AdFormat::Interstitial, shownRecord, PostBidFields::Shown);
     if (replacement) {
         isRewardAvailable = false;
+        rewardedPlacement.VideoShown(shownRecord);
         OnVantorAdsRewardedVideoShownEvent.Invoke();
     } else if (stale) {
         OnVantorAdsRewardedVideoShownEvent.Invoke();
@@ -773,6 +798,8 @@ void VNAdvertisementManager::InterstitialDisplayed(const AdInfo& info) {
 }
 
 void VNAdvertisementManager::InterstitialHidden(const AdInfo& info) {
+    // The refill below starts a fresh record; the close is the shown ad's.
+    VantorInterstitialAd closing = interstitialPlacement;
     if (PostBidAdUnitManager* chain = PostBid(AdFormat::Interstitial)) {
         chain->SetCycleStartUnit(info.adUnitId);
         interstitialStatus[info.adUnitId] = false;
@@ -788,7 +815,7 @@ void VNAdvertisementManager::InterstitialHidden(const AdInfo& info) {
         RequestInterstitial(interTiers.high);
     }
     const bool replacement = IsReplacementShow(info);
-    if (!replacement) SendPublisherEvent("ad_placement_interstitial_ad_closed", Level());
+    if (!replacement) closing.VideoClosed();
     std::optional<double>& shownAt = replacement ? rewardedShowRequestedAt : interstitialShowRequestedAt;
     Ilrd dismissedRecord = Ilrd::CreateIlrd(info, FormatName(AdFormat::Interstitial), interstitialCycleId, false);
     if (replacement) AddReplacementFields(dismissedRecord);
@@ -797,12 +824,15 @@ void VNAdvertisementManager::InterstitialHidden(const AdInfo& info) {
     shownAt.reset();
     if (!replacement) {
         OnVantorAdsInterstitialDismissedEvent.Invoke();
+        PublisherCore::CountInterstitialShown();
         return;
     }
     // The interstitial stood in for a video, and pays as one watched to its end.
     isRewardedReplacementInFlight = false;
     replacementRequestedUnitId.clear();
     rules.RewardedClosed(Now(), Level());
+    rewardedPlacement = VantorRewardedAd::RefreshAd();
+    PublisherCore::CountRewardedShown();
     isRewardAvailable = true;
     OnVantorAdsRewardedVideoReceivedRewardEvent.Invoke(info.networkName);
     isRewardAvailable = false;
@@ -813,6 +843,7 @@ void VNAdvertisementManager::InterstitialHidden(const AdInfo& info) {
 void VNAdvertisementManager::InterstitialDisplayFailed(const AdInfo& info, const AdError& error) {
     Log::Info("[VNADS-EVENTS] OnInterstitialFailedToShowEvent: {}", error.message);
     const bool replacement = IsReplacementShow(info);
+    VantorInterstitialAd failing = interstitialPlacement;
     if (PostBidAdUnitManager* chain = PostBid(AdFormat::Interstitial)) {
         interstitialStatus[info.adUnitId] = false;
         isInterstitialReady = false;
@@ -849,11 +880,13 @@ void VNAdvertisementManager::InterstitialDisplayFailed(const AdInfo& info, const
         interstitialStatus[info.adUnitId] = false;
         RequestInterstitial(info.adUnitId == interTiers.high ? interTiers.mid : interTiers.high);
     }
-    if (!replacement) SendPublisherEvent("ad_placement_interstitial_ad_show_failed", Level());
+    if (!replacement) failing.VideoFailedToPlay();
     Ilrd failedRecord =
         Ilrd::CreateError(error, info.adUnitId, FormatName(AdFormat::Interstitial), interstitialCycleId);
     if (replacement) AddReplacementFields(failedRecord);
     SendAdEvent("OnInterstitialFailedToShowEvent", AdFormat::Interstitial, failedRecord);
+    PublisherServices::Group().LogAdFailedEvent(failing.adUuid, info.creativeId, Latency(AdFormat::Interstitial),
+                                                std::string(error.CodeName()), error.message);
     if (replacement) {
         isRewardedReplacementInFlight = false;
         replacementRequestedUnitId.clear();
@@ -886,6 +919,10 @@ void VNAdvertisementManager::RewardedLoaded(const AdInfo& info) {
     SendAdEvent("OnRewardedVideoLoadedEvent", AdFormat::Rewarded,
                 Ilrd::CreateIlrd(info, FormatName(AdFormat::Rewarded), rewardedAdCycleId, true),
                 PostBidFields::WithFloorEcpm, loadedMultiplier);
+    PublisherGroupAnalytics& group = PublisherServices::Group();
+    group.LogAdLoadedEvent(rewardedPlacement.adUuid, info.creativeId, info.latencyMilliseconds);
+    group.LogAdLoadedDetailsEvent(info.adUnitId, rewardedPlacement.adUuid, info.networkName, TQAdFormat::Rewarded,
+                                  info.revenue);
     OnVantorAdsRewardedVideoLoadedEvent.Invoke(info.networkName);
 }
 
@@ -904,8 +941,11 @@ void VNAdvertisementManager::RewardedLoadFailed(const std::string& adUnitId, con
     SendAdEvent("OnRewardedVideoFailedEvent", AdFormat::Rewarded,
                 Ilrd::CreateError(error, adUnitId, FormatName(AdFormat::Rewarded), rewardedAdCycleId),
                 PostBidFields::LoadFailure);
+    PublisherServices::Group().LogAdLoadFailedEvent(rewardedPlacement.adUuid, Latency(AdFormat::Rewarded),
+                                                    std::string(error.CodeName()), error.message);
     // As the publisher counts it, a video that could not load is one that failed to show.
-    SendPublisherEvent("ad_placement_rewarded_ad_show_failed", Level());
+    rewardedPlacement.VideoFailedToPlay();
+    rewardedPlacement = VantorRewardedAd::RefreshAd();
     OnVantorAdsRewardedVideoFailedEvent.Invoke(adUnitId, error.message);
 }
 
@@ -1030,7 +1070,8 @@ void VNAdvertisementManager::ReplacementFailed() {
     }
     Log::Info("[RW-REPLACEMENT] Replacement show failed. No rewarded ad to fall back to");
     rewardedShowRequestedAt.reset();
-    SendPublisherEvent("ad_placement_rewarded_ad_show_failed", Level());
+    rewardedPlacement.VideoFailedToPlay();
+    rewardedPlacement = VantorRewardedAd::RefreshAd();
     if (rewardedAdResultCallback) rewardedAdResultCallback(VNRewardedAdResult::Failed);
     OnVantorAdsRewardedVideoFailedToPlayEvent.Invoke();
 }
@@ -1038,9 +1079,7 @@ void VNAdvertisementManager::ReplacementFailed() {
 void VNAdvertisementManager::ShowRewardedVideo(RewardedCategory category, RewardedSource source,
                                                const std::string& item) {
     if (!IsMediationReady()) return;
-    SendPublisherEvent(
-        "ad_placement_rewarded_ad_tapped", Level(),
-        {{"category", std::string(WireText(category))}, {"source", std::string(WireText(source))}, {"item", item}});
+    rewardedPlacement.ShowTapped(WireText(category), WireText(source), item);
     if (isRewardedReplacementInFlight) {
         if (!AdServices::Mediation().IsReady(AdFormat::Interstitial, replacementRequestedUnitId)) {
             Log::Info("[RW-REPLACEMENT] showRewardedVideo ignored, replacement already in progress");
@@ -1058,6 +1097,7 @@ void VNAdvertisementManager::ShowRewardedVideo(RewardedCategory category, Reward
                                                             .category = std::string(WireText(category)),
                                                             .source = std::string(WireText(source)),
                                                             .item = item,
+                                                            .adUuid = rewardedPlacement.adUuid,
                                                             .reason = reason};
         Log::Info("[RW-REPLACEMENT] showRewardedVideo showing interstitial instead, unit: {}", unit);
         AdServices::Mediation().Show(AdFormat::Interstitial, unit, item);
@@ -1075,13 +1115,15 @@ void VNAdvertisementManager::RewardedDisplayed(const AdInfo& info) {
     if (PostBidAdUnitManager* chain = PostBid(AdFormat::Rewarded)) chain->SetCycleStartUnit(info.adUnitId);
     if (info.adUnitId != rewardedVideoAdUnit) rewardedStatus[info.adUnitId] = false;
     recentEcpms.Add(AdFormat::Rewarded, info.revenue * kThousand);
-    SendAdEvent("OnRewardedVideoShownEvent", AdFormat::Rewarded,
-                Ilrd::CreateIlrd(info, FormatName(AdFormat::Rewarded), rewardedAdCycleId, true), PostBidFields::Shown);
+    const Ilrd shownRecord = Ilrd::CreateIlrd(info, FormatName(AdFormat::Rewarded), rewardedAdCycleId, true);
+    rewardedPlacement.VideoShown(shownRecord);
+    SendAdEvent("OnRewardedVideoShownEvent", AdFormat::Rewarded, shownRecord, PostBidFields::Shown);
     OnVantorAdsRewardedVideoShownEvent.Invoke();
 }
 
 void VNAdvertisementManager::RewardedHidden(const AdInfo& info) {
     Log::Info("[VNADS-EVENTS] OnRewardedVideoClosedEvent: {}", info.adUnitId);
+    VantorRewardedAd closing = rewardedPlacement;
     rules.RewardedClosed(Now(), Level());
     if (PostBidAdUnitManager* chain = PostBid(AdFormat::Rewarded)) {
         chain->SetCycleStartUnit(info.adUnitId);
@@ -1107,7 +1149,11 @@ void VNAdvertisementManager::RewardedHidden(const AdInfo& info) {
         OnVantorAdsRewardedVideoReceivedRewardEvent.Invoke(info.networkName);
     }
     const bool finished = std::exchange(isRewardAvailable, false);
-    if (!finished) SendPublisherEvent("ad_placement_rewarded_ad_skipped", Level());
+    PublisherCore::CountRewardedShown();
+    if (!finished) {
+        closing.VideoSkipped();
+        if (rewardedPlacement.adUuid == closing.adUuid) rewardedPlacement = VantorRewardedAd::RefreshAd();
+    }
     if (rewardedAdResultCallback) {
         rewardedAdResultCallback(finished ? VNRewardedAdResult::Finished : VNRewardedAdResult::Skipped);
     }
@@ -1150,6 +1196,8 @@ void VNAdvertisementManager::RewardedDisplayFailed(const AdInfo& info, const AdE
     if (rewardedAdResultCallback) rewardedAdResultCallback(VNRewardedAdResult::Failed);
     SendAdEvent("OnRewardedVideoFailedToPlayEvent", AdFormat::Rewarded,
                 Ilrd::CreateError(error, info.adUnitId, FormatName(AdFormat::Rewarded), rewardedAdCycleId));
+    PublisherServices::Group().LogAdFailedEvent(rewardedPlacement.adUuid, info.creativeId, Latency(AdFormat::Rewarded),
+                                                std::string(error.CodeName()), error.message);
     OnVantorAdsRewardedVideoFailedToPlayEvent.Invoke();
 }
 
@@ -1170,6 +1218,13 @@ AdShowResult VNAdvertisementManager::ShouldShowInterstitialResult() {
 }
 
 // Reports.
+
+long long VNAdvertisementManager::Latency(AdFormat format) const {
+    const double since = format == AdFormat::Rewarded ? rewardedRequestedAt
+                         : format == AdFormat::Banner ? bannerRequestedAt
+                                                      : interstitialRequestedAt;
+    return std::llround((Now() - since) * kThousand);
+}
 
 std::string_view VNAdvertisementManager::FormatName(AdFormat format) {
     switch (format) {
@@ -1228,12 +1283,54 @@ void VNAdvertisementManager::AddRecentEcpms(Ilrd& record) const {
 
 void VNAdvertisementManager::ReportRevenue(AdFormat format, const AdInfo& info) {
     const std::string formatName(FormatName(format));
-    PublisherServices::Analytics().SendAttribution("ad_revenue", info.revenue, "USD");
+    AdRevenueReport attribution{
+        .source = std::string(kMediationPlatform),
+        .revenue = info.revenue,
+        .currency = "USD",
+        .networkName = info.networkName,
+        .adUnitId = info.adUnitId,
+        .placement = info.placement,
+        .adFormat = std::string(EnumName(format)),
+        .extras = {
+            {"ad_format", formatName}, {"network_placement", info.networkPlacement}, {"creative_id", info.creativeId}}};
+    auto& extras = attribution.extras;
+    TQAdFormat groupFormat = TQAdFormat::Unknown;
+    std::optional<std::string> impressionId;
+    if (format == AdFormat::Rewarded) {
+        rewardedPlacement.Impression();
+        extras.insert(extras.end(), {{"ad_uuid", rewardedPlacement.adUuid},
+                                     {"ad_placement_category", rewardedPlacement.category},
+                                     {"ad_placement_source", rewardedPlacement.source},
+                                     {"ad_placement_item", rewardedPlacement.item}});
+        groupFormat = TQAdFormat::Rewarded;
+        impressionId = rewardedPlacement.adUuid;
+    } else if (format == AdFormat::Interstitial) {
+        if (activeReplacementImpression && activeReplacementImpression->adUnitId == info.adUnitId) {
+            // The interstitial stood in for a video, and its revenue goes as the video's.
+            const ReplacementImpression& impression = *activeReplacementImpression;
+            extras.insert(extras.end(), {{"is_rewarded_replacement", "true"},
+                                         {"replacement_reason", impression.reason},
+                                         {"ad_uuid", impression.adUuid},
+                                         {"ad_placement_category", impression.category},
+                                         {"ad_placement_source", impression.source},
+                                         {"ad_placement_item", impression.item}});
+        } else {
+            interstitialPlacement.Impression();
+            extras.insert(extras.end(), {{"ad_uuid", interstitialPlacement.adUuid},
+                                         {"ad_placement_source", interstitialPlacement.source}});
+        }
+        groupFormat = TQAdFormat::Interstitial;
+        impressionId = interstitialPlacement.adUuid;
+    } else {
+        groupFormat = TQAdFormat::Banner;
+    }
+    PublisherServices::Analytics().TrackAdRevenue(attribution);
     RevenueForwardingUtils::GetInstance(Remote().GetDouble("rev_fw_threshold", 1000.0),
                                         Remote().GetInt("rev_fw_frequency_percentage", 10))
         .UpdateRevenue(info.revenue);
-    LtvManager::GetInstance().UpdateRevenue(static_cast<float>(info.revenue));
-    const EventParams impression{{"ad_platform", std::string("local")},
+    // The lifetime revenue is the publisher's to keep: it reaches the game's count through the revenue adapter.
+    PublisherCore::LogLtv(info.revenue);
+    const EventParams impression{{"ad_platform", std::string(kMediationPlatform)},
                                  {"ad_source", info.networkName},
                                  {"ad_unit_name", info.adUnitId},
                                  {"ad_format", formatName},
@@ -1241,6 +1338,8 @@ void VNAdvertisementManager::ReportRevenue(AdFormat format, const AdInfo& info) 
                                  {"currency", std::string("USD")}};
     SendPublisherEvent("ad_impression", Level(), impression);
     SendPublisherEvent("custom_ad_impression", Level(), impression);
+    PublisherServices::Group().LogAdImpressionEvent(info.adUnitId, impressionId, groupFormat, info.networkName,
+                                                    info.networkPlacement, info.revenue, info.revenuePrecision);
 }
 
 }  // namespace zarv
@@ -1272,6 +1371,8 @@ void VNAdvertisementManager::RequestBanner() {
     ++bannerAdCycleId;
     SendAdEvent("OnBannerRequested", AdFormat::Banner,
                 Ilrd::CreateIlrd(bannerAdUnit, FormatName(AdFormat::Banner), bannerAdCycleId));
+    PublisherServices::Group().LogAdLoadEvent(bannerAdUnit);
+    bannerRequestedAt = Now();
     // No header-bidding slot is configured, so the banner is made at once.
     AdServices::Mediation().CreateBanner(bannerAdUnit, kBannerPlacement, isAdaptiveBannerEnabled);
 }
@@ -1281,6 +1382,9 @@ void VNAdvertisementManager::BannerLoaded(const AdInfo& info) {
     bannerRequestTimerIndex = 0;
     SendAdEvent("OnAdLoadedEvent", AdFormat::Banner,
                 Ilrd::CreateIlrd(info, FormatName(AdFormat::Banner), bannerAdCycleId, false));
+    PublisherGroupAnalytics& group = PublisherServices::Group();
+    group.LogAdLoadedEvent(std::nullopt, info.creativeId, info.latencyMilliseconds);
+    group.LogAdLoadedDetailsEvent(bannerAdUnit, std::nullopt, info.networkName, TQAdFormat::Banner, info.revenue);
     OnVantorAdsAdLoadedEvent.Invoke();
     if (isBannerAutoShowEnabled) ShowBanner();
 }
@@ -1290,6 +1394,8 @@ void VNAdvertisementManager::BannerLoadFailed(const AdError& error) {
     Run(RetryBanner());
     SendAdEvent("OnAdFailedEvent", AdFormat::Banner,
                 Ilrd::CreateError(error, bannerAdUnit, FormatName(AdFormat::Banner), bannerAdCycleId));
+    PublisherServices::Group().LogAdLoadFailedEvent(std::nullopt, Latency(AdFormat::Banner),
+                                                    std::string(error.CodeName()), error.message);
     OnVantorAdsAdFailedEvent.Invoke(error.message);
 }
 
@@ -1337,12 +1443,11 @@ AdShowResult VNAdvertisementManager::ShouldShowBanner() {
 // The review prompt. Nothing switches it on, so both ways in end at the switch.
 
 void VNAdvertisementManager::ShowRateUs() {
-    if (!isRateUsEnabled) Log::Info("[RATE-US] Rate Us disabled via remote config");
+    rateUs.ShowRateUs(Level(), Now());
 }
 
 void VNAdvertisementManager::OnLevelCompleted() {
-    if (!isRateUsEnabled) return;
-    ShowRateUs();
+    rateUs.OnLevelCompleted(Level(), Now());
 }
 
 }  // namespace zarv

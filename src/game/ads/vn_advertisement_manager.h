@@ -14,7 +14,9 @@
 #include "game/ads/banner_rules.h"
 #include "game/ads/ilrd.h"
 #include "game/ads/interstitial_rules.h"
+#include "game/ads/placement_records.h"
 #include "game/ads/post_bid.h"
+#include "game/ads/rate_us.h"
 #include "game/ads/recent_ecpms.h"
 #include "game/app/ads/ad_wrapper.h"
 #include "game/framework/r_behaviour.h"
@@ -41,6 +43,8 @@ struct AdErrorRecord {
 /// An interstitial shown in place of a rewarded video, and what the video was asked for.
 struct ReplacementImpression {
     std::string adUnitId, category, source, item;
+    /// The rewarded placement's ad uuid, which the interstitial's revenue is reported under.
+    std::string adUuid;
     /// "ecpm" when it beat a video that was ready, "no_fill" when there was none.
     std::string reason;
 };
@@ -101,6 +105,9 @@ public:
 
     void Init() override { Init(std::nullopt); }
     void Init(std::optional<AdInitConfig> config);
+    /// Takes the ad units, the chains and the retry waits from the configuration; the publisher's ads adapter runs
+    /// it too, without changing the start configuration. It may run more than once, and the last one holds.
+    void InitInternal();
     bool IsMediationInitialized() const override { return isMediationInitialized; }
     bool IsRewardedVideoAvailable() const override;
     void ShowRewardedVideo(RewardedCategory category, RewardedSource source, const std::string& item) override;
@@ -128,6 +135,10 @@ public:
     /// The store's review prompt, which this game leaves switched off.
     void ShowRateUs();
     void OnLevelCompleted();
+    const RateUsPrompt& RateUs() const { return rateUs; }
+    /// Where the current interstitial and rewarded video were placed, and how they went.
+    const VantorInterstitialAd& InterstitialPlacement() const { return interstitialPlacement; }
+    const VantorRewardedAd& RewardedPlacement() const { return rewardedPlacement; }
 
     const std::vector<int>& RetryPeriods() const { return timers; }
     const InterstitialRules& Rules() const { return rules; }
@@ -159,7 +170,6 @@ private:
         bool Any() const { return !high.empty() || !mid.empty() || !normal.empty(); }
     };
 
-    void InitInternal();
     /// The chain of the remote section, or none when it is off or has no unit with an id.
     std::unique_ptr<PostBidAdUnitManager> CreatePostBidManager(AdFormat format) const;
     void Request(AdFormat format, const std::string& adUnitId);
@@ -236,6 +246,8 @@ private:
     /// Tells of each question whether an interstitial is ready, held back to one report in a few seconds.
     void ReportShowCall(const std::string& adUnitId, bool ready) const;
     static std::string_view FormatName(AdFormat format);
+    /// Milliseconds since the format's last request.
+    long long Latency(AdFormat format) const;
     static double Now();
 
     static inline Static<Ref<VNAdvertisementManager>> instance;
@@ -281,12 +293,15 @@ private:
     InterstitialRules rules;
     BannerRules bannerRules;
     RecentEcpms recentEcpms;
+    RateUsPrompt rateUs;
+    VantorInterstitialAd interstitialPlacement;
+    VantorRewardedAd rewardedPlacement;
+    double interstitialRequestedAt = 0, rewardedRequestedAt = 0, bannerRequestedAt = 0;
     int bannerRequestTimerIndex = 0;
     int bannerAdCycleId = 0;
     bool isBannerAutoShowEnabled = true;
     bool isAdaptiveBannerEnabled = false;
     std::string bannerBackgroundColor;
-    bool isRateUsEnabled = false;
     /// Publisher time in milliseconds.
     std::int64_t mediationInitializeTime = 0;
     bool detached = true;

@@ -6,6 +6,7 @@
 #include "game/shop/store/shop_controller.h"
 
 #include "engine/injection/container_builder.h"
+#include "game/ads/quillmor_ads_manager.h"
 #include "game/ads/vn_advertisement_manager.h"
 #include "game/app/ads/rewarded_video_events.h"
 #include "game/app/ads/vantor_quillmor_manager.h"
@@ -179,8 +180,11 @@ void GameLifetimeScope::Configure(ContainerBuilder& builder) {
         this, [](const std::string& network) { RewardedVideoEvents::OnReceivedReward.Invoke(network); });
     VNAdvertisementManager::OnVantorAdsRewardedVideoClosedEvent.Add(this,
                                                                     [] { RewardedVideoEvents::OnClosed.Invoke(); });
-    // The publisher's start-up hook: purchases count toward the player's lifetime revenue through its adapter.
+    // The publisher's start-up hooks: ad and purchase revenue count toward the player's lifetime revenue through its
+    // revenue adapter, and its ads adapter configures the ad wrapper once the core is up, before the game's own call.
     VantorAdsLoad::FirstSceneLoading();
+    QuillmorAdsLoad::FirstSceneLoading();
+    PublisherCore::StartAdManagers();
     // The reminder of the next timed offer, below the deals, asks them when it opens.
     *OfferOfflineNotification::timeUntilNextOffer = []() -> std::optional<double> {
         const OfferDealManager* deals = FindInScenes<OfferDealManager>();

@@ -3,8 +3,10 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/enum.h"
+#include "platform/publisher/event_params.h"
 
 namespace zarv {
 
@@ -20,6 +22,8 @@ struct AdInfo {
     double revenue = 0;
     /// From the request to the load, in milliseconds.
     long long latencyMilliseconds = 0;
+    /// How sure the network is of the revenue: "exact", "estimated" or "publisher_defined".
+    std::string revenuePrecision = "exact";
 };
 
 struct AdError {
@@ -27,6 +31,25 @@ struct AdError {
     int code = 0;
     std::string message;
     std::string loadFailInfo;
+
+    /// The mediation's name for the code.
+    std::string_view CodeName() const {
+        switch (code) {
+            case 204: return "NoFill";
+            case -23: return "NoScreen";
+            case -24: return "NotReady";
+            case -5602: return "PlaybackFailed";
+            default: return "Unspecified";
+        }
+    }
+};
+
+/// One group of the publisher's segments that the player is in, with the categories of it that the player matched.
+struct MediationSegment {
+    int id = 0;
+    std::vector<int> values;
+
+    bool operator==(const MediationSegment&) const = default;
 };
 
 /// Hears the mediation. Every call comes on the mediation's own thread, so a listener hands each to its game.
@@ -64,6 +87,10 @@ public:
     /// Whether the player lets the ads use their data, and forbids its sale; best given before `Initialize`.
     virtual void SetHasUserConsent(bool consent) = 0;
     virtual void SetDoNotSell(bool doNotSell) = 0;
+    /// The segments the player is in, for the networks to aim their ads; best given before `Initialize`.
+    virtual void SetSegmentCollection(std::vector<MediationSegment> segments) = 0;
+    /// One of the publisher's own events, for the networks' reports.
+    virtual void TrackEvent(std::string_view name, const EventParams& params) = 0;
     virtual void Load(AdFormat format, const std::string& adUnitId) = 0;
     virtual bool IsReady(AdFormat format, const std::string& adUnitId) const = 0;
     virtual void Show(AdFormat format, const std::string& adUnitId, std::string_view placement) = 0;

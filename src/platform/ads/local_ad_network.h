@@ -77,6 +77,12 @@ public:
                                  std::string_view value) override;
     void SetHasUserConsent(bool consent) override { userConsent = consent; }
     void SetDoNotSell(bool value) override { doNotSell = value; }
+    void SetSegmentCollection(std::vector<MediationSegment> collection) override { segments = std::move(collection); }
+    void TrackEvent(std::string_view name, const EventParams& /*params*/) override { trackedEvents.emplace_back(name); }
+    /// The names of the publisher's events it was given, in order.
+    const std::vector<std::string>& TrackedEvents() const { return trackedEvents; }
+    /// The segments last set; the local network fills every player alike.
+    const std::vector<MediationSegment>& Segments() const { return segments; }
     /// What the game last said of the player's data; nothing until it has.
     std::optional<bool> HasUserConsent() const { return userConsent; }
     std::optional<bool> DoNotSell() const { return doNotSell; }
@@ -124,6 +130,8 @@ private:
     std::map<std::string, std::string, std::less<>> extras;
     std::map<Key, std::map<std::string, std::string, std::less<>>> unitExtras;
     std::optional<bool> userConsent, doNotSell;
+    std::vector<MediationSegment> segments;
+    std::vector<std::string> trackedEvents;
     int nextImpression = 1;
 
     std::mutex mutex;

@@ -39,6 +39,20 @@ void LocalAnalyticsService::SendAttribution(std::string_view token, double reven
     WriteLine({{"attribution", token}, {"revenue", revenue}, {"currency", currency}});
 }
 
+void LocalAnalyticsService::TrackAdRevenue(const AdRevenueReport& report) {
+    Json extras = Json::object();
+    for (const auto& [key, value] : report.extras) extras[key] = value;
+    WriteLine({{"attribution", "ad_revenue"},
+               {"source", report.source},
+               {"revenue", report.revenue},
+               {"currency", report.currency},
+               {"network", report.networkName},
+               {"ad_unit_id", report.adUnitId},
+               {"placement", report.placement},
+               {"ad_format", report.adFormat},
+               {"extras", std::move(extras)}});
+}
+
 void LocalAnalyticsService::SendAdEvent(std::string_view name, std::string_view record) {
     Json object = Json::parse(record, nullptr, false);
     if (object.is_discarded()) object = record;

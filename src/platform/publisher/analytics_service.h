@@ -2,12 +2,27 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/core/field_type.h"
 #include "platform/publisher/event_params.h"
 
 namespace zarv {
+
+/// The revenue of one ad impression, as the attribution service takes it.
+struct AdRevenueReport {
+    /// Which mediation the revenue came through.
+    std::string source;
+    /// In `currency`, which is always US dollars.
+    double revenue = 0;
+    std::string currency;
+    std::string networkName, adUnitId, placement, adFormat;
+    /// What the ad was shown for, in the order set.
+    std::vector<std::pair<std::string, std::string>> extras;
+};
 
 /// Takes what the game reports. Reporting never fails toward the caller.
 class AnalyticsService {
@@ -25,6 +40,8 @@ public:
     /// The attribution service's event for a sale: its token, and the revenue in that currency. A service that has
     /// no attribution drops it.
     virtual void SendAttribution(std::string_view /*token*/, double /*revenue*/, std::string_view /*currency*/) {}
+    /// A service that has no attribution drops it.
+    virtual void TrackAdRevenue(const AdRevenueReport& /*report*/) {}
     /// A step of an ad with its one record, a JSON object. A service with no place for records sends the record's
     /// text as the event's one value, "record".
     virtual void SendAdEvent(std::string_view name, std::string_view record) {
@@ -45,6 +62,7 @@ public:
     void LevelStarted(int level, std::string_view levelId) override;
     void LevelCompleted(int level, std::string_view levelId) override;
     void SendAttribution(std::string_view token, double revenue, std::string_view currency) override;
+    void TrackAdRevenue(const AdRevenueReport& report) override;
     /// Writes the record as an object of the line; one that is not JSON goes as its text.
     void SendAdEvent(std::string_view name, std::string_view record) override;
 

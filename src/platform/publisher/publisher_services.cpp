@@ -14,6 +14,7 @@ Static<std::shared_ptr<PublisherLog>> diagnostics;
 Static<std::shared_ptr<PublisherTime>> times;
 Static<std::optional<SocialSettings>> social;
 Static<std::shared_ptr<WebLinks>> links;
+Static<std::shared_ptr<PublisherGroupAnalytics>> group;
 
 }  // namespace
 
@@ -66,6 +67,15 @@ WebLinks& PublisherServices::Links() {
 
 void PublisherServices::Install(std::shared_ptr<WebLinks> service) {
     *links = std::move(service);
+}
+
+PublisherGroupAnalytics& PublisherServices::Group() {
+    if (!*group) *group = std::make_shared<PublisherGroupAnalytics>();
+    return **group;
+}
+
+void PublisherServices::Install(std::shared_ptr<PublisherGroupAnalytics> service) {
+    *group = std::move(service);
 }
 
 void PublisherServices::Install(SocialSettings settings) {

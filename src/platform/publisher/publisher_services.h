@@ -4,6 +4,7 @@
 
 #include "engine/core/event.h"
 #include "platform/publisher/analytics_service.h"
+#include "platform/publisher/publisher_group.h"
 #include "platform/publisher/publisher_log.h"
 #include "platform/publisher/publisher_time.h"
 #include "platform/publisher/remote_config.h"
@@ -26,6 +27,8 @@ public:
     /// The social services' hosts, game id and secret; read from their file on first use.
     static const SocialSettings& Social();
     static WebLinks& Links();
+    /// The publisher's group, which hears of every ad.
+    static PublisherGroupAnalytics& Group();
 
     static void Install(std::shared_ptr<RemoteConfig> service);
     static void Install(std::shared_ptr<AnalyticsService> service);
@@ -34,6 +37,7 @@ public:
     /// Also trusts the settings' certificate authorities on every later connection.
     static void Install(SocialSettings settings);
     static void Install(std::shared_ptr<WebLinks> service);
+    static void Install(std::shared_ptr<PublisherGroupAnalytics> service);
 };
 
 }  // namespace zarv

@@ -7,6 +7,9 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene.h"
+#include "game/ads/quillmor_ads_manager.h"
+#include "game/app/ads/ltv_manager.h"
+#include "game/app/ads/vantor_quillmor_manager.h"
 #include "platform/ads/ad_privacy.h"
 #include "platform/ads/ad_services.h"
 #include "platform/publisher/publisher_services.h"
@@ -78,10 +81,21 @@ struct Events : AnalyticsService {
         }
         return nullptr;
     }
+    void TrackAdRevenue(const AdRevenueReport& report) override { revenues.push_back(report); }
+    /// An extra of the last revenue reported, or empty.
+    std::string Extra(std::string_view key) const {
+        if (revenues.empty()) return {};
+        for (const auto& [name, value] : revenues.back().extras) {
+            if (name == key) return value;
+        }
+        return {};
+    }
     void SendTransaction(std::string_view, int, std::int64_t, std::int64_t, std::string_view) override {}
     void LevelStarted(int, std::string_view) override {}
     void LevelCompleted(int, std::string_view) override {}
     long Count(std::string_view name) const { return std::ranges::count(names, name); }
+
+    std::vector<AdRevenueReport> revenues;
 };
 
 constexpr std::string_view kWrapper = R"({ "name": "Ads", "components": { "VNAdvertisementManager": { "units": {
@@ -214,8 +228,63 @@ TEST_F(AdWrapperTest, PlacementEventsSpellTheirArgumentsThePublishersWay) {
     Frames(1);
     wrapper.ShowInterstitial(InterstitialSource::InSideLoop);
     EXPECT_THAT(events->Of("ad_placement_rewarded_ad_tapped"),
-                testing::ElementsAre("category=gotcha source=iap_store item=chest"));
-    EXPECT_THAT(events->Of("ad_placement_interstitial_ad_show_called"), testing::ElementsAre("source=in_side_loop"));
+                testing::ElementsAre(testing::StartsWith("category=gotcha source=iap_store item=chest ad_uuid=")));
+    EXPECT_THAT(events->Of("ad_placement_interstitial_ad_show_called"),
+                testing::ElementsAre(testing::StartsWith("source=in_side_loop ad_uuid=")));
+}
+
+TEST_F(AdWrapperTest, AVideoIsFollowedUnderOneAdUuidFromItsTapToItsRevenueWhichTheRevenueAdapterCounts) {
+    LocalAdNetworkSettings settings = Filling();
+    settings.ecpms = {{"video", 12}};
+    VNAdvertisementManager& wrapper = Start(settings);
+    VantorAdsLoad::FirstSceneLoading();
+    log.TakeWarnings();
+    ShowVideo(wrapper);
+    const std::string uuid = wrapper.RewardedPlacement().adUuid;
+    ASSERT_EQ(uuid.size(), 26);
+    EXPECT_THAT(events->Of("ad_placement_rewarded_ad_tapped"),
+                testing::ElementsAre(fmt::format("category=other source=shop item=timedPrize ad_uuid={} result=-1 "
+                                                 "mediation_info=",
+                                                 uuid)));
+    screen.WatchAndClose();
+    Frames(1);
+    ASSERT_EQ(events->revenues.size(), 1);
+    EXPECT_DOUBLE_EQ(events->revenues[0].revenue, 0.012);
+    EXPECT_EQ(events->revenues[0].adUnitId, "video");
+    EXPECT_EQ(events->Extra("ad_format"), "Rewarded Video");
+    EXPECT_EQ(events->Extra("ad_uuid"), uuid);
+    EXPECT_EQ(events->Extra("ad_placement_category"), "other");
+    EXPECT_EQ(events->Extra("ad_placement_item"), "timedPrize");
+    EXPECT_THAT(events->Of("group_ad_impression"),
+                testing::ElementsAre(testing::AllOf(testing::StartsWith("ad_unit_id=video format=Rewarded"),
+                                                    testing::EndsWith(fmt::format("impression_id={}", uuid)))));
+    EXPECT_FLOAT_EQ(LtvManager::GetInstance().LifeTimeRevenue(), 0.012f) << "through the publisher's adapter, once";
+    EXPECT_NE(wrapper.RewardedPlacement().adUuid, uuid) << "the refill is another ad";
+
+    // A video closed early is noted as skipped on its own record, not on the refill's that was asked for at its close.
+    ShowVideo(wrapper);
+    const std::string skippedUuid = wrapper.RewardedPlacement().adUuid;
+    screen.Close();
+    Frames(1);
+    EXPECT_THAT(events->Of("ad_placement_rewarded_ad_skipped"),
+                testing::ElementsAre(testing::StartsWith(
+                    fmt::format("category=other source=shop item=timedPrize ad_uuid={} result=0", skippedUuid))));
+    EXPECT_NE(wrapper.RewardedPlacement().adUuid, skippedUuid);
+}
+
+TEST_F(AdWrapperTest, TheStartUpHooksRegisterTheirAdaptersOnceAndTheAdsAdapterConfiguresTheSceneWrapper) {
+    const auto config = std::make_shared<LocalRemoteConfig>();
+    PublisherServices::Install(config);
+    PublisherServices::Install(events);
+    auto& wrapper = Spawn(std::string(kWrapper)).Require<VNAdvertisementManager>();
+    QuillmorAdsLoad::FirstSceneLoading();
+    QuillmorAdsLoad::FirstSceneLoading();
+    VantorAdsLoad::FirstSceneLoading();
+    EXPECT_EQ(PublisherCore::AdapterCount(), 2);
+    PublisherCore::StartAdManagers();
+    EXPECT_EQ(wrapper.InterstitialUnit(), "inter") << "configured from the unit table";
+    EXPECT_THAT(wrapper.RetryPeriods(), testing::ElementsAre(2, 4, 8, 16));
+    EXPECT_EQ(events->Count("ads_init"), 0) << "only the game's own call sends it";
 }
 
 TEST_F(AdWrapperTest, TheLastShownEcpmsOfEachFormatOutliveTheRunAndGoWithEveryAdEvent) {
@@ -342,6 +411,12 @@ TEST_F(AdWrapperTest, AnInterstitialStandsInForAVideoThatDidNotFillAndPaysAsOneW
     EXPECT_EQ(dismissed["isRewardedReplacement"], true);
     EXPECT_EQ(dismissed["replacementReason"], "no_fill");
     EXPECT_TRUE(dismissed.contains("displayDurationMs"));
+    // Its revenue goes as the video's that was asked for.
+    EXPECT_EQ(events->revenues.back().adFormat, "Interstitial");
+    EXPECT_EQ(events->Extra("is_rewarded_replacement"), "true");
+    EXPECT_EQ(events->Extra("replacement_reason"), "no_fill");
+    EXPECT_EQ(events->Extra("ad_placement_item"), "timedPrize");
+    EXPECT_EQ(events->Extra("ad_placement_source"), "shop");
 
     // A stand-in that cannot play, with no video to fall back to, fails as a video does.
     Restart();
@@ -547,6 +622,11 @@ TEST_F(AdWrapperTest, EachStepOfAnAdGoesOutAsOneRecordWithTheFieldsOfItsKind) {
     EXPECT_DOUBLE_EQ(banner["revenue"].get<double>(), 0.0005);
     EXPECT_TRUE(banner["eCPM"].is_null());
     EXPECT_FALSE(banner.contains("recentInterstitialEcpms")) << "a banner's record has no eCPM windows";
+    // The publisher's group hears of the banner too, with no impression id.
+    EXPECT_THAT(events->Of("group_ad_load"), testing::Contains("ad_unit_id=strip"));
+    EXPECT_THAT(events->Of("group_ad_loaded_details"),
+                testing::Contains(testing::AllOf(testing::StartsWith("ad_unit_id=strip"),
+                                                 testing::EndsWith("format=Banner revenue=0.0005"))));
 }
 
 TEST_F(AdWrapperTest, AHundredAdsWithRandomFillsEachEndOnce) {

@@ -1,5 +1,6 @@
 #include "engine/core/strings.h"
 #include "game/app/analytics/analytics_context.h"
+#include "platform/publisher/publisher_core.h"
 #include "platform/publisher/publisher_services.h"
 
 namespace zarv::RAnalytics {
@@ -60,6 +61,7 @@ void Player::MainProgressionByLevel() {
     if (!context) return;
     const int completed = context->PlayerLevel();
     PublisherServices::Analytics().LevelCompleted(completed, kLevelId);
+    PublisherCore::OnLevelCompleted.Invoke();
     SendProgression("level", {{"completed_level", completed}});
     PublisherServices::Analytics().LevelStarted(completed + 1, kLevelId);
 }
