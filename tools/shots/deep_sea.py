@@ -94,7 +94,8 @@ SESSIONS = [
         ("press", "EnergyStore/Sign"), ("wait", 1), ("shoot", "energy-panel"),
         ("press", "Close"), ("wait", 1),
         ("warp", -16, 61), ("wait", 2), ("shoot", "converter-melting"),
-        ("warp", -16, 66), ("wait", 2), ("shoot", "converter-panel"),
+        ("warp", -16, 66), ("wait", 2), ("shoot", "converter-gauge"),
+        ("press", "ConverterMelting/Gauge/Progress/Button"), ("wait", 1), ("shoot", "converter-panel"),
         ("press", "Close"), ("wait", 1),
         ("warp", -15, -5), ("wait", 2), ("shoot", "factory-bottle"),
         ("warp", -18.8, -6.8), ("wait", 2),
@@ -109,7 +110,7 @@ SESSIONS = [
         ("warp", 0, -2), ("wait", 4), ("shoot", "energy-card"),
         ("warp", -62, 8), ("wait", 1), ("burst", "claws", 6, 0.3),
         ("warp", -65, 12), ("wait", 2), ("shoot", "ashfall"),
-        ("warp", 36, 0), ("wait", 2), ("shoot", "chutulu-risen"),
+        ("warp", 44, -14), ("wait", 2), ("shoot", "chutulu-risen"),
         ("warp", 42.5, -1), ("wait", 2), ("shoot", "chutulu-risen-screen"),
         ("warp", 12, 48), ("wait", 2), ("shoot", "portal"),
         ("warp", 12, 51), ("wait", 2), ("shoot", "portal-screen"),
@@ -143,11 +144,13 @@ SESSIONS = [
         ("warp", -100, -114.5), ("wait", 2), ("shoot", "rizid-screen"),
         # The third Brumaloth: its arms hold the creature back while it roars, fires and calls its brood.
         ("warp", -124, 8), ("wait", 3),
-        ("warp_by", "BossTentaclePassiveAttack", "", 0, -3), ("wait", 0.5),
+        ("warp_by", "BossTentaclePassiveAttack", "", 0, -8), ("wait", 0.5),
         ("burst", "brumaloth", 12, 1.0),
-        # King Carapax: the charge, the waves of its brood and its flight.
+        # King Carapax: the charge, the waves of its brood and its flight. By way of the Hearth, so that the rift
+        # has left the boss zone and streamed out first, as it would on the long swim.
+        ("warp", 0, 8), ("wait", 4),
         ("warp", 130, 66), ("wait", 3),
-        ("warp_by", "BossDashAttack", "", 0, -7), ("wait", 0.3),
+        ("warp_by", "BossDashAttack", "", 0, -10), ("wait", 0.3),
         ("burst", "crab-boss", 16, 1.0),
     ]),
 ]
