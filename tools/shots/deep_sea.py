@@ -133,9 +133,11 @@ SESSIONS = [
         ("warp", 130, 72), ("wait", 2), ("shoot", "crab-arena"),
         ("warp", -12, -3), ("wait", 2), ("shoot", "teleporter-hearth"),
     ]),
-    # Chutulu's first stone handed in: his word with his portrait, then the camera on the hollow that it fills.
+    # Chutulu's first stone handed in: the quest's reward, then his word with his portrait, then the camera on the
+    # hollow that the stone fills.
     ("story", "2027-03-02 10:00:00", [
-        ("autoplay", {"seconds": 5400, "until_quest": "Chutulu1"}), ("wait", 1.5), ("shoot", "chutulu-tutorial-speech"),
+        ("autoplay", {"seconds": 5400, "until_quest": "Chutulu1"}), ("wait", 1.5), ("shoot", "chutulu-tutorial-reward"),
+        ("press", "Collect"), ("wait", 2), ("shoot", "chutulu-tutorial-speech"),
         ("press", "SpeechPopUp/Body/Dismiss"), ("wait", 2.5), ("shoot", "chutulu-tutorial-hollow"),
         ("press", "TextPopUp/Body/Panel/Content/Dismiss"), ("wait", 2), ("shoot", "chutulu-tutorial-after"),
     ]),
