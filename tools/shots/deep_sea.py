@@ -82,6 +82,8 @@ SESSIONS = [
         ("press", "Close"), ("wait", 1),
         ("warp", 40, 0), ("wait", 2), ("shoot", "chutulu"),
         ("warp", 42.5, -1), ("wait", 2), ("shoot", "chutulu-screen"),
+        # The first cooler's stand, not yet bought (later saves have it at its top level).
+        ("warp", -53, -65), ("wait", 3), ("shoot", "cooler-buy"),
         ("warp", 24, 0), ("wait", 2), ("shoot", "elevator-dock"),
         ("warp_onto", "SubmarineElevatorTrigger", "Level2"), ("wait", 0.2), ("shoot", "elevator-up-1"),
         ("wait", 0.5), ("shoot", "elevator-up-2"), ("wait", 0.5), ("shoot", "elevator-up-3"), ("wait", 6),
@@ -110,7 +112,7 @@ SESSIONS = [
         ("warp", 0, -2), ("wait", 4), ("shoot", "energy-card"),
         ("warp", -62, 8), ("wait", 1), ("burst", "claws", 6, 0.3),
         ("warp", -65, 12), ("wait", 2), ("shoot", "ashfall"),
-        ("warp", 44, -14), ("wait", 2), ("shoot", "chutulu-risen"),
+        ("warp", 44, -7), ("wait", 2), ("shoot", "chutulu-risen"),
         ("warp", 42.5, -1), ("wait", 2), ("shoot", "chutulu-risen-screen"),
         ("warp", 12, 48), ("wait", 2), ("shoot", "portal"),
         ("warp", 12, 51), ("wait", 2), ("shoot", "portal-screen"),
