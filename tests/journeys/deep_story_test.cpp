@@ -294,16 +294,21 @@ TEST_F(DeepStory, TheFirstStoneWalksToChutuluWhoShowsWhereItGoes) {
     Take(QuestNameLibrary::Chutulu1);
     Finish(QuestNameLibrary::Chutulu1);
 
+    constexpr std::string_view kWord =
+        "My first stone is coming home! Five more are out there, little one. Bring them all.";
+    ASSERT_TRUE(game->RunUntil([] { return OnScreen("Collect").has_value(); }, 5)) << "no reward for the hand-in";
+    Wait(3);
+    EXPECT_FALSE(OnScreen(kWord)) << "Chutulu speaks over the reward";
+    Press("Collect");
+    EXPECT_EQ(Wallet(mq_ch_stone_purple), 1) << "paid as it sets off";
     ASSERT_TRUE(game->RunUntil([] { return OnScreen("Got it").has_value(); }, 5)) << "Chutulu says nothing";
-    EXPECT_TRUE(OnScreen("My first stone is coming home! Five more are out there, little one. Bring them all."));
+    EXPECT_TRUE(OnScreen(kWord));
     Press("Got it");
     ASSERT_TRUE(game->RunUntil([] { return VirtualCamera::Live()->GetObject().Name() == "HintCamera"; }, 3));
     ASSERT_TRUE(game->RunUntil([] { return OnScreen("Got it").has_value(); }, 3));
     Wait(2);
     EXPECT_EQ(VirtualCamera::Live()->GetObject().Name(), "HintCamera") << "the hollow stays in view until closed";
     Press("Got it");
-    Press("Collect");
-    EXPECT_EQ(Wallet(mq_ch_stone_purple), 1) << "paid as it sets off";
 
     ASSERT_TRUE(game->RunUntil([] { return Chutulu().GetLocalData().currentQuestIndex == 1; }, 40)) << "no stone came";
     EXPECT_TRUE(game->RunUntil(CameraFollowsPlayer, 5));

@@ -53,10 +53,10 @@ protected:
 
 TEST_F(EnergyAdRewardJourney, TheCardComesWhenEnergyFallsAndAFinishedVideoFillsTheStoreOnceEvenAcrossAKill) {
     StartRunning();
-    EXPECT_FALSE(OnScreen("Running low on energy?")) << "a full store offers nothing";
+    EXPECT_FALSE(OnScreen("Low on energy?")) << "a full store offers nothing";
     Store().Consume(12);
     Wait(0.5);
-    ASSERT_TRUE(OnScreen("Running low on energy?"));
+    ASSERT_TRUE(OnScreen("Low on energy?"));
     EXPECT_TRUE(OnScreen("2 left"));
 
     Watch();
@@ -97,7 +97,7 @@ TEST_F(EnergyAdRewardJourney, TheLimitHidesTheButtonUntilTheWindowEndsAlsoWhileT
     // Once closed, the card gives way to the one beside the gauge, which counts down to the window's end.
     Press("EnergyOffer/Body/Card/Close");
     Wait(0.5);
-    EXPECT_FALSE(OnScreen("Running low on energy?"));
+    EXPECT_FALSE(OnScreen("Low on energy?"));
     ASSERT_TRUE(OnScreen("More videos in"));
 
     KillAndStart(20 * 60);

@@ -76,10 +76,14 @@ SESSIONS = [
         ("shoot", "elevator-arrived"),
         ("warp", 0, 4), ("wait", 2), ("shoot", "hearth"),
         ("warp", 0, 62), ("wait", 2), ("shoot", "seismograph"),
+        ("warp", 0, 59), ("wait", 2), ("shoot", "seismograph-screen"),
         ("warp", 6, -15), ("wait", 2), ("shoot", "exchanger"),
         ("press", "Exchanger/WorldButton/Button"), ("wait", 1), ("shoot", "exchanger-panel"),
         ("press", "Close"), ("wait", 1),
         ("warp", 40, 0), ("wait", 2), ("shoot", "chutulu"),
+        ("warp", 42.5, -1), ("wait", 2), ("shoot", "chutulu-screen"),
+        # The first cooler's stand, not yet bought (later saves have it at its top level).
+        ("warp", -53, -65), ("wait", 3), ("shoot", "cooler-buy"),
         ("warp", 24, 0), ("wait", 2), ("shoot", "elevator-dock"),
         ("warp_onto", "SubmarineElevatorTrigger", "Level2"), ("wait", 0.2), ("shoot", "elevator-up-1"),
         ("wait", 0.5), ("shoot", "elevator-up-2"), ("wait", 0.5), ("shoot", "elevator-up-3"), ("wait", 6),
@@ -92,17 +96,27 @@ SESSIONS = [
         ("press", "EnergyStore/Sign"), ("wait", 1), ("shoot", "energy-panel"),
         ("press", "Close"), ("wait", 1),
         ("warp", -16, 61), ("wait", 2), ("shoot", "converter-melting"),
-        ("warp", -16, 66), ("wait", 2), ("shoot", "converter-panel"),
+        ("warp", -16, 66), ("wait", 2), ("shoot", "converter-gauge"),
+        ("press", "ConverterMelting/Gauge/Progress/Button"), ("wait", 1), ("shoot", "converter-panel"),
         ("press", "Close"), ("wait", 1),
-        ("warp", -15, -5), ("wait", 2), ("dump",), ("shoot", "factory-bottle"),
+        ("warp", -15, -5), ("wait", 2), ("shoot", "factory-bottle"),
+        ("warp", -18.8, -6.8), ("wait", 2),
+        ("press", "Bottle/Site/WorldButton/Button"), ("wait", 1), ("shoot", "factory-bottle-panel"),
+        ("press", "Close"), ("wait", 1),
         ("warp", 9, 13), ("wait", 2), ("shoot", "factory-pearl"),
         ("warp", 9.4, 17.7), ("wait", 2),
         ("press", "Pearl/Site/WorldButton/Button"), ("wait", 1), ("shoot", "factory-pearl-panel"),
         ("press", "Close"), ("wait", 1),
         # Sold at the base first, for the claws strike only while the stomach has room.
-        ("warp", 0, -2), ("wait", 4), ("warp", -62, 8), ("wait", 1), ("shoot", "claws-1"), ("wait", 0.4),
-        ("shoot", "claws-2"), ("wait", 0.4), ("shoot", "claws-3"),
+        # Selling spends the store's energy, and the card that offers more for a video comes up.
+        ("warp", 0, -2), ("wait", 4), ("shoot", "energy-card"),
+        ("warp", -62, 8), ("wait", 1), ("burst", "claws", 6, 0.3),
         ("warp", -65, 12), ("wait", 2), ("shoot", "ashfall"),
+        ("warp", 44, -7), ("wait", 2), ("shoot", "chutulu-risen"),
+        ("warp", 42.5, -1), ("wait", 2), ("shoot", "chutulu-risen-screen"),
+        ("warp", 12, 48), ("wait", 2), ("shoot", "portal"),
+        ("warp", 12, 51), ("wait", 2), ("shoot", "portal-screen"),
+        ("warp", 0, 59), ("wait", 2), ("shoot", "seismograph-done"),
         ("warp", -36, -64), ("wait", 2), ("shoot", "cinders"),
         ("warp", -53, -65), ("wait", 4), ("shoot", "cooler"),
         ("warp", 5, -70), ("wait", 2), ("shoot", "glowworm"),
@@ -121,12 +135,34 @@ SESSIONS = [
         ("warp", 130, 72), ("wait", 2), ("shoot", "crab-arena"),
         ("warp", -12, -3), ("wait", 2), ("shoot", "teleporter-hearth"),
     ]),
+    # Chutulu's first stone handed in: the quest's reward, then his word with his portrait, then the camera on the
+    # hollow that the stone fills.
+    ("story", "2027-03-02 10:00:00", [
+        ("autoplay", {"seconds": 5400, "until_quest": "Chutulu1"}), ("wait", 1.5), ("shoot", "chutulu-tutorial-reward"),
+        ("press", "Collect"), ("wait", 2), ("shoot", "chutulu-tutorial-speech"),
+        ("press", "SpeechPopUp/Body/Dismiss"), ("wait", 2.5), ("shoot", "chutulu-tutorial-hollow"),
+        ("press", "TextPopUp/Body/Panel/Content/Dismiss"), ("wait", 2), ("shoot", "chutulu-tutorial-after"),
+    ]),
+    # The top level with Rizid's keys in hand: his site, the last Brumaloth and the crab boss, each at its attacks.
+    ("rizid", "2027-03-02 14:24:00", [
+        ("warp", -100, -114.5), ("wait", 2), ("shoot", "rizid-screen"),
+        # The third Brumaloth: its arms hold the creature back while it roars, fires and calls its brood.
+        ("warp", -124, 8), ("wait", 3),
+        ("warp_by", "BossTentaclePassiveAttack", "", 0, -8), ("wait", 0.5),
+        ("burst", "brumaloth", 12, 1.0),
+        # King Carapax: the charge, the waves of its brood and its flight. By way of the Hearth, so that the rift
+        # has left the boss zone and streamed out first, as it would on the long swim.
+        ("warp", 0, 8), ("wait", 4),
+        ("warp", 130, 66), ("wait", 3),
+        ("warp_by", "BossDashAttack", "", 0, -10), ("wait", 0.3),
+        ("burst", "crab-boss", 16, 1.0),
+    ]),
 ]
 
 
 def run(program, out, size, only, record):
     for save, now, steps in SESSIONS:
-        names = [step[1] for step in steps if step[0] == "shoot"]
+        names = [step[1] for step in steps if step[0] in ("shoot", "burst")]
         if only and not any(only in name for name in names):
             continue
         shots = Shots(program, save, size, now)
@@ -143,6 +179,20 @@ def run(program, out, size, only, record):
                     shots("warp", to=found[0]["position"])
                 else:
                     print(f"  no {step[1]} at {step[2]}", file=sys.stderr)
+            elif what == "warp_by":
+                # Beside the first active thing with that component: (component, a part of its path, dx, dz).
+                found = [o for o in shots("find", component=step[1])["objects"] if step[2] in o["path"]]
+                if found:
+                    x, y, z = found[0]["position"]
+                    shots("warp", to=[x + step[3], y, z + step[4]])
+                else:
+                    print(f"  no {step[1]}", file=sys.stderr)
+            elif what == "burst":
+                # A shot every so often, for what moves too fast to catch in one: (name, count, seconds between).
+                for index in range(1, step[2] + 1):
+                    if not only or only in step[1]:
+                        shoot(shots, out, f"{step[1]}-{index}", size, record)
+                    shots("wait", seconds=step[3])
             elif what == "wait":
                 shots("wait", seconds=step[1])
             elif what == "press":
@@ -166,13 +216,18 @@ def run(program, out, size, only, record):
                     if not shots.press(DEAL_CLOSE):
                         break
                     shots("wait", seconds=1)
-                file = os.path.join(out, f"{step[1]}-{size}.png")
-                answer = shots("screenshot", file=file)
-                calls, triangles = answer["draw_calls"], answer["triangles"]
-                over = calls > MOST_DRAW_CALLS or triangles > MOST_TRIANGLES
-                print(f"{step[1]:24} {size:9} {calls:4} draw calls {triangles:6} triangles{'  OVER' if over else ''}")
-                record.append({"name": step[1], "size": size, "draw_calls": calls, "triangles": triangles})
+                shoot(shots, out, step[1], size, record)
         shots.quit()
+
+
+def shoot(shots, out, name, size, record):
+    answer = shots("screenshot", file=os.path.join(out, f"{name}-{size}.png"))
+    calls, triangles = answer["draw_calls"], answer["triangles"]
+    over = calls > MOST_DRAW_CALLS or triangles > MOST_TRIANGLES
+    state = shots("state")
+    health = state["health"]
+    print(f"{name:24} {size:9} {calls:4} draw calls {triangles:6} triangles  health {health}{'  OVER' if over else ''}")
+    record.append({"name": name, "size": size, "draw_calls": calls, "triangles": triangles, "health": health})
 
 
 def main():

@@ -3,6 +3,7 @@
 #include "game/app/events/quest_events.h"
 #include "game/app/popups/global_image_text_info.h"
 #include "game/app/popups/global_text_info.h"
+#include "game/app/widgets/message_turns.h"
 
 namespace zarv {
 
@@ -25,6 +26,10 @@ void ChutuluTutorialController::OnQuestRemoved(const std::shared_ptr<QuestDetail
 }
 
 Task<> ChutuluTutorialController::Activate() {
+    // The hand-in's reward comes up with it, and a level-up may follow: he speaks once those screens are done with,
+    // and not over them.
+    co_await Delay(kScreensSettleSeconds, Clock::Unscaled);
+    co_await While([] { return MessageTurns::IsHeld(); });
     if (auto* speech = _manager->TryGetInfo<GlobalImageTextInfoWithWriter>()) {
         co_await speech->Activate({.icon = _chutuluIcon, .speechBubble = speechBubble, .text = _chutuluFirstStoneText});
     }

@@ -9,10 +9,13 @@
 namespace zarv {
 
 /// When the statue's first quest is handed in, Chutulu says a word about the first stone, and then the camera shows
-/// the hole that the stones fill while a pop-up explains it. The view comes back when that pop-up is closed.
+/// the hole that the stones fill while a pop-up explains it. The view comes back when that pop-up is closed. It waits
+/// for the screens that hold the turn, the hand-in's reward among them, to be closed first.
 class ChutuluTutorialController : public RBehaviour {
 public:
     static constexpr QuestNameLibrary kTrigger = QuestNameLibrary::Chutulu1;
+    /// Long enough for the screens that a hand-in brings up to have taken the turn.
+    static constexpr float kScreensSettleSeconds = 0.5f;
 
     void Describe(Fields& fields) override;
     void Construct(IGlobalInfoManager& manager) { _manager = manager; }
