@@ -15,7 +15,9 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
+/// From each save: so many in the long suites, and a few in every run.
 constexpr int kKills = 50;
+constexpr int kFewKills = 6;
 /// More than the game gets through before the kill, and less than fills a pipe.
 constexpr int kQueuedRounds = 300;
 
@@ -91,7 +93,7 @@ double GrowthIn(const Json& value, std::span<const GrowingField> fields) {
         for (const Json& item : value) sum += GrowthIn(item, fields);
     } else if (value.is_object()) {
         for (const auto& [key, item] : value.items()) {
-            const auto* field = std::ranges::find(fields, key, &GrowingField::key);
+            const auto field = std::ranges::find(fields, key, &GrowingField::key);
             if (field == fields.end()) {
                 sum += GrowthIn(item, fields);
             } else if (item.is_boolean()) {
@@ -240,12 +242,15 @@ TEST_P(KilledAtRandom, TheGameStartsEveryTimeWithNoLessThanItsLastSave) {
     const auto [save, kills] = GetParam();
     Seed(1);
     PlaceSave(save);
-    ExpectEveryModelListed(ParseJson(dataFolder.Read("storage.json")));
     std::optional<Achievements> first;
     for (int kill = 1; kill <= kills && !HasFailure(); ++kill) {
         SCOPED_TRACE(fmt::format("start {}", kill));
         const Achievements loaded = StartAndExpectNothingLost(kill);
-        if (!first) first = loaded;
+        if (!first) {
+            // As the game writes it, which an older save may not be.
+            ExpectEveryModelListed(ParseJson(dataFolder.Read("storage.json")));
+            first = loaded;
+        }
         PlayAndSaveUntilKilled();
     }
     EXPECT_GT(saved.levelAndExperience, first->levelAndExperience) << "there was never anything to lose";
@@ -256,10 +261,10 @@ std::string SaveName(const testing::TestParamInfo<KilledAtRandom::ParamType>& in
 }
 
 INSTANTIATE_TEST_SUITE_P(Playthrough, KilledAtRandom,
-                         testing::Values(std::tuple("early", 50), std::tuple("story", 50), std::tuple("throne", 50),
-                                         std::tuple("rizid", 50)),
+                         testing::Values(std::tuple("early", kKills), std::tuple("story", kKills),
+                                         std::tuple("throne", kKills), std::tuple("rizid", kKills)),
                          SaveName);
-INSTANTIATE_TEST_SUITE_P(DeepSea, KilledAtRandom, testing::Values(std::tuple("story", 6), std::tuple("rizid", 6)),
+INSTANTIATE_TEST_SUITE_P(DeepSea, KilledAtRandom, testing::Values(std::tuple("story", kFewKills), std::tuple("rizid", kFewKills)),
                          SaveName);
 
 constexpr int kTopLevel = 16;
