@@ -264,8 +264,8 @@ INSTANTIATE_TEST_SUITE_P(Playthrough, KilledAtRandom,
                          testing::Values(std::tuple("early", kKills), std::tuple("story", kKills),
                                          std::tuple("throne", kKills), std::tuple("rizid", kKills)),
                          SaveName);
-INSTANTIATE_TEST_SUITE_P(DeepSea, KilledAtRandom, testing::Values(std::tuple("story", kFewKills), std::tuple("rizid", kFewKills)),
-                         SaveName);
+INSTANTIATE_TEST_SUITE_P(DeepSea, KilledAtRandom,
+                         testing::Values(std::tuple("story", kFewKills), std::tuple("rizid", kFewKills)), SaveName);
 
 constexpr int kTopLevel = 16;
 /// A whole game is some 150 kills apart; more means that the game no longer gets on.
