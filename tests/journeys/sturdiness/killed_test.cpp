@@ -268,7 +268,7 @@ INSTANTIATE_TEST_SUITE_P(DeepSea, KilledAtRandom,
                          testing::Values(std::tuple("story", kFewKills), std::tuple("rizid", kFewKills)), SaveName);
 
 constexpr int kTopLevel = 16;
-/// A whole game is some 150 kills apart; more means that the game no longer gets on.
+/// A whole game takes a hundred kills or so, five game minutes apart; many more mean that the game no longer gets on.
 constexpr int kMostKillsOfAWholeGame = 600;
 constexpr double kLongestStretch = 600;
 
@@ -288,7 +288,7 @@ bool IsTheTutorialOver(const Json& storage) {
 }
 
 /// The whole game, as the autoplayer plays it from a fresh start watching every film, killed at random moments all
-/// the way to the portal: in the middle of play, amid saves, and while loading. It takes hours of the machine's
+/// the way to the portal: in the middle of play, amid saves, and while loading. It takes an hour or more of the machine's
 /// clock, so it runs with the long suites; the Deep Sea's kills above hold the newest models in every run.
 class PlaythroughOfTheWholeGameKilledAtRandom : public KilledTest {};
 
