@@ -1,7 +1,9 @@
 #include <array>
 #include <csignal>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <thread>
+#include <tuple>
 
 #include "engine/core/json.h"
 #include "journeys/sturdiness/sturdiness_test.h"
@@ -13,22 +15,21 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
+/// From each save: so many in the long suites, and a few in every run.
 constexpr int kKills = 50;
+constexpr int kFewKills = 6;
 /// More than the game gets through before the kill, and less than fills a pipe.
 constexpr int kQueuedRounds = 300;
 
-/// Of the saved models whose progress a player never loses, the fields that only ever grow: levels, counts and the
-/// flags of what is done. A model's growth is their sum, with a flag that is set counting one.
+/// A field of a saved model that only ever grows. A model's growth is the sum of its growing fields, with a flag that
+/// is set counting one and a list counting its members.
 struct GrowingField {
     std::string_view key;
     double weight = 1;
 };
-constexpr std::array kGrowingModels{"Market",       "Player",       "Farm",           "Quest",
-                                    "MQuest",       "CP",           "Converter",      "Boss",
-                                    "Bot",          "Cooler",       "Rizid",          "LinearQuest",
-                                    "Tutorial",     "Cthulhu",      "ShellPuzzle",    "BottlePuzzle",
-                                    "EnergyPuzzle", "TravelPuzzle", "PhysicalPuzzle", "LTVMilestoneData"};
-constexpr std::array kGrowingFields{
+
+/// What most models keep of the player's progress: levels, counts and the flags of what is done.
+constexpr std::array kProgress{
     GrowingField{"lvl"}, GrowingField{"level"}, GrowingField{"incomeLvl"}, GrowingField{"capLvl"},
     GrowingField{"count"}, GrowingField{"huntCount"}, GrowingField{"UseCount"}, GrowingField{"isComplete"},
     GrowingField{"Completed"}, GrowingField{"didCompleted"}, GrowingField{"IsFinished"},
@@ -36,24 +37,87 @@ constexpr std::array kGrowingFields{
     GrowingField{"questIndex", 2}, GrowingField{"rewardCollected"},
     // A jigsaw's state only moves on and its pieces only add up; the statue only rises; the spending marks only pass.
     GrowingField{"State"}, GrowingField{"DroppedPieceCount"}, GrowingField{"IsRised"}, GrowingField{"CurrentLTVIndex"}};
+/// The films seen for the pass, and the rewards taken from it, which its weekly twin begins again each week.
+constexpr std::array kPassProgress{GrowingField{"RWCount"}, GrowingField{"COrder"}};
+/// Once copied from the legacy keys, a subscription's record is never copied again.
+constexpr std::array kTransferred{GrowingField{"Transferred"}};
 
-double GrowthIn(const Json& value) {
+/// A model of the saved root: what of it only grows, or why nothing does.
+struct SavedModel {
+    std::string_view name;
+    std::span<const GrowingField> grows;
+    std::string_view whyNothingGrows;
+};
+
+/// Every model that the save holds. A model added to the save and not here fails the test, so that someone decides
+/// what of it a kill must never take back.
+constexpr std::array kSavedModels{
+    SavedModel{"Market", kProgress},
+    SavedModel{"Boss", kProgress},
+    SavedModel{"Bot", kProgress},
+    SavedModel{"CP", kProgress},
+    SavedModel{"Converter", kProgress},
+    SavedModel{"Cooler", kProgress},
+    SavedModel{"Currency", {}, "the wallet is spent as it is earned; the driver's stats stand for what it bought"},
+    SavedModel{"Player", kProgress},
+    SavedModel{"Farm", kProgress},
+    SavedModel{"Quest", kProgress},
+    SavedModel{"Mail", {}, "letters come and go as they are read"},
+    SavedModel{"MQuest", kProgress},
+    SavedModel{"Reward", {}, "the task milestones begin again after the last"},
+    SavedModel{"Offer", {}, "deals open and close with the clock"},
+    SavedModel{"Task", {}, "it is empty: the tasks live in the preferences"},
+    SavedModel{"Tutorial", kProgress},
+    SavedModel{"Cthulhu", kProgress},
+    SavedModel{"Rizid", kProgress},
+    SavedModel{"LinearQuest", kProgress},
+    SavedModel{"EnergyCargoCapacity", {}, "energy is made and spent, and the films counted afresh each day"},
+    SavedModel{"BottlePuzzle", kProgress},
+    SavedModel{"BreakablePuzzle", {}, "the breakable jigsaw begins again when its time runs out"},
+    SavedModel{"EnergyPuzzle", kProgress},
+    SavedModel{"PhysicalPuzzle", kProgress},
+    SavedModel{"ShellPuzzle", kProgress},
+    SavedModel{"TravelPuzzle", kProgress},
+    SavedModel{"FarmFactory", {}, "the factories' goods are made and collected"},
+    SavedModel{"LTVMilestoneData", kProgress},
+    SavedModel{"SubscriptionData", kTransferred},
+    SavedModel{"RWGeneralRData", kPassProgress},
+    SavedModel{"RWWeeklyRData", {}, "the weekly pass begins again each week"},
+    SavedModel{"RWOfferData", {}, "the offer comes and expires"},
+    SavedModel{"DailyReward", {}, "the calendar goes round its week"},
+};
+
+double GrowthIn(const Json& value, std::span<const GrowingField> fields) {
     double sum = 0;
     if (value.is_array()) {
-        for (const Json& item : value) sum += GrowthIn(item);
+        for (const Json& item : value) sum += GrowthIn(item, fields);
     } else if (value.is_object()) {
         for (const auto& [key, item] : value.items()) {
-            const auto* field = std::ranges::find(kGrowingFields, key, &GrowingField::key);
-            if (field != kGrowingFields.end() && item.is_boolean()) {
+            const auto field = std::ranges::find(fields, key, &GrowingField::key);
+            if (field == fields.end()) {
+                sum += GrowthIn(item, fields);
+            } else if (item.is_boolean()) {
                 sum += field->weight * (item.get<bool>() ? 1 : 0);
-            } else if (field != kGrowingFields.end() && item.is_number()) {
+            } else if (item.is_number()) {
                 sum += field->weight * item.get<double>();
-            } else {
-                sum += GrowthIn(item);
+            } else if (item.is_array()) {
+                sum += field->weight * static_cast<double>(item.size());
             }
         }
     }
     return sum;
+}
+
+/// The save names each model of `kSavedModels`, and no other.
+void ExpectEveryModelListed(const Json& storage) {
+    std::vector<std::string> saved;
+    for (const auto& [name, model] : storage.items()) saved.push_back(name);
+    std::vector<std::string> listed;
+    for (const SavedModel& model : kSavedModels) {
+        listed.emplace_back(model.name);
+        EXPECT_NE(model.grows.empty(), model.whyNothingGrows.empty()) << model.name;
+    }
+    EXPECT_THAT(saved, testing::UnorderedElementsAreArray(listed));
 }
 
 /// The Deep Sea lies this far along x, beyond the Coral Sea.
@@ -83,14 +147,16 @@ struct Achievements {
     /// The models of the save in that folder, as it lies on the disk.
     void ReadModels(const TemporaryFolder& folder) {
         const Json storage = ParseJson(folder.Read("storage.json"));
-        for (const char* model : kGrowingModels)
-            savedModels[model] = storage.contains(model) ? GrowthIn(storage.at(model)) : 0;
+        for (const SavedModel& model : kSavedModels) {
+            if (model.grows.empty()) continue;
+            const std::string name(model.name);
+            savedModels[name] = storage.contains(name) ? GrowthIn(storage.at(name), model.grows) : 0;
+        }
     }
 };
 
-/// From a save in the Coral Sea, from one at the Deep Sea's arrival with its story ahead, from one at its last levels
-/// with the bosses' hunts under way, and from one at the top level with Rizid's keys in hand.
-class KilledAtRandom : public SturdinessTest, public testing::WithParamInterface<std::string> {
+/// The driver's process, killed at random moments, and started again on what it left.
+class KilledTest : public SturdinessTest {
 protected:
     void Launch() {
         options.now = options.now.AddHours(1);
@@ -114,11 +180,32 @@ protected:
         EXPECT_THAT(process->ErrorOutput(), testing::AllOf(Not(HasSubstr("[error]")), Not(HasSubstr("[warning]"))));
     }
 
+    /// Now and then a kill while the game loads; then a start that must bring back no less than the last save, which
+    /// it writes back at once, so that the disk shows what was loaded.
+    Achievements StartAndExpectNothingLost(int start) {
+        if (start % 5 == 0) {
+            Launch();
+            process->WriteLine(R"({"do": "ready"})");
+            KillWithin(0.5);
+        }
+        Launch();
+        Ask(R"({"do": "ready"})");
+        Achievements loaded = Achievements::Of(Ask(R"({"do": "state"})"));
+        EXPECT_GE(loaded.levelAndExperience, saved.levelAndExperience);
+        for (const auto& [stat, value] : saved.upgradedStats) EXPECT_GE(loaded.upgradedStats.at(stat), value) << stat;
+        Ask(R"({"do": "away", "seconds": 0})");
+        loaded.ReadModels(dataFolder);
+        ExpectThePlaceInItsSea(dataFolder);
+        for (const auto& [model, growth] : saved.savedModels)
+            EXPECT_GE(loaded.savedModels.at(model), growth) << model << " lost what was saved";
+        return loaded;
+    }
+
     /// Saves so often that the kill is likely to fall in the middle of a save.
     void PlayAndSaveUntilKilled() {
-        Ask(R"({"do": "autoplay", "seconds": 6})");
+        Ask(fmt::format(R"({{"do": "autoplay", "seconds": 6{}}})", videos));
         for (int round = 0; round < kQueuedRounds; ++round) {
-            process->WriteLine(R"({"do": "autoplay", "seconds": 0.3})");
+            process->WriteLine(fmt::format(R"({{"do": "autoplay", "seconds": 0.3{}}})", videos));
             process->WriteLine(R"({"do": "state"})");
             process->WriteLine(R"({"do": "away", "seconds": 1})");
         }
@@ -142,37 +229,98 @@ protected:
 
     std::optional<ChildProcess> process;
     Achievements saved;
+    /// Added to each autoplay: whether the autoplayer watches the films.
+    std::string videos;
 };
 
+/// From a save in the Coral Sea, from one at the Deep Sea's arrival with its story ahead, from one at its last levels
+/// with the bosses' hunts under way, and from one at the top level with Rizid's keys in hand; so many kills from each
+/// for the long suite, and a few from the Deep Sea's two for every run.
+class KilledAtRandom : public KilledTest, public testing::WithParamInterface<std::tuple<const char*, int>> {};
+
 TEST_P(KilledAtRandom, TheGameStartsEveryTimeWithNoLessThanItsLastSave) {
+    const auto [save, kills] = GetParam();
     Seed(1);
-    PlaceSave(GetParam());
+    PlaceSave(save);
     std::optional<Achievements> first;
-    for (int kill = 1; kill <= kKills; ++kill) {
+    for (int kill = 1; kill <= kills && !HasFailure(); ++kill) {
         SCOPED_TRACE(fmt::format("start {}", kill));
-        if (kill % 5 == 0) {
-            Launch();
-            process->WriteLine(R"({"do": "ready"})");
-            KillWithin(0.5);
+        const Achievements loaded = StartAndExpectNothingLost(kill);
+        if (!first) {
+            // As the game writes it, which an older save may not be.
+            ExpectEveryModelListed(ParseJson(dataFolder.Read("storage.json")));
+            first = loaded;
         }
-        Launch();
-        Ask(R"({"do": "ready"})");
-        Achievements loaded = Achievements::Of(Ask(R"({"do": "state"})"));
-        ASSERT_GE(loaded.levelAndExperience, saved.levelAndExperience);
-        for (const auto& [stat, value] : saved.upgradedStats) ASSERT_GE(loaded.upgradedStats.at(stat), value) << stat;
-        // What was loaded is written back at once, so that the disk shows it.
-        Ask(R"({"do": "away", "seconds": 0})");
-        loaded.ReadModels(dataFolder);
-        ExpectThePlaceInItsSea(dataFolder);
-        for (const auto& [model, growth] : saved.savedModels)
-            ASSERT_GE(loaded.savedModels.at(model), growth) << model << " lost what was saved";
-        if (!first) first = loaded;
         PlayAndSaveUntilKilled();
     }
     EXPECT_GT(saved.levelAndExperience, first->levelAndExperience) << "there was never anything to lose";
 }
 
-INSTANTIATE_TEST_SUITE_P(Playthrough, KilledAtRandom, testing::Values("early", "story", "throne", "rizid"));
+std::string SaveName(const testing::TestParamInfo<KilledAtRandom::ParamType>& info) {
+    return std::get<0>(info.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(Playthrough, KilledAtRandom,
+                         testing::Values(std::tuple("early", kKills), std::tuple("story", kKills),
+                                         std::tuple("throne", kKills), std::tuple("rizid", kKills)),
+                         SaveName);
+INSTANTIATE_TEST_SUITE_P(DeepSea, KilledAtRandom,
+                         testing::Values(std::tuple("story", kFewKills), std::tuple("rizid", kFewKills)), SaveName);
+
+constexpr int kTopLevel = 16;
+/// A whole game takes a hundred kills or so, five game minutes apart; many more mean that the game no longer gets on.
+constexpr int kMostKillsOfAWholeGame = 600;
+constexpr double kLongestStretch = 600;
+
+/// The story is over once the top level is reached and Rizid, the last of it, is freed, which wakes the portal.
+bool IsTheStoryOver(const Json& storage, const Achievements& loaded) {
+    const Json& story = storage.at("MQuest");
+    const Json& lines = story.at("QuestStatuses");
+    return loaded.levelAndExperience.first >= kTopLevel && story.value("PortalActive", false) &&
+           std::ranges::any_of(lines, [](const Json& line) {
+               return line.value("Name", "") == "MainQuest_Rizid" && line.value("Completed", false);
+           });
+}
+
+/// Until the tutorial is over, every start is a new game, so a save promises nothing before it.
+bool IsTheTutorialOver(const Json& storage) {
+    return storage.contains("Tutorial") && storage["Tutorial"].value("IsFinished", false);
+}
+
+/// The whole game, as the autoplayer plays it from a fresh start watching every film, killed at random moments all
+/// the way to the portal: in the middle of play, amid saves, and while loading. It takes an hour or more of the
+/// machine's clock, so it runs with the long suites; the Deep Sea's kills above hold the newest models in every run.
+class PlaythroughOfTheWholeGameKilledAtRandom : public KilledTest {};
+
+TEST_F(PlaythroughOfTheWholeGameKilledAtRandom, DISABLED_LosesNothingThatWasSaved) {
+    Seed(1);
+    videos = R"(, "videos": true)";
+    bool isOver = false;
+    int kill = 0;
+    while (!isOver && !HasFailure()) {
+        ASSERT_LT(++kill, kMostKillsOfAWholeGame) << "the game stopped getting on";
+        SCOPED_TRACE(fmt::format("start {}", kill));
+        const Achievements loaded = StartAndExpectNothingLost(kill);
+        const Json storage = ParseJson(dataFolder.Read("storage.json"));
+        if (kill == 1) ExpectEveryModelListed(storage);
+        isOver = IsTheStoryOver(storage, loaded);
+        if (isOver) break;
+        const bool tutorialOver = IsTheTutorialOver(storage);
+        const double stretch = tutorialOver ? dice.Range(0.0, kLongestStretch) : kLongestStretch;
+        Ask(fmt::format(R"({{"do": "autoplay", "seconds": {}{}}})", stretch, videos));
+        if (dice.Range(0, 2) == 0) {
+            PlayAndSaveUntilKilled();
+        } else {
+            // In the middle of the next stretch, where only the game's own saves fall.
+            process->WriteLine(fmt::format(R"({{"do": "autoplay", "seconds": {}{}}})", kLongestStretch, videos));
+            KillWithin(3);
+            saved.ReadModels(dataFolder);
+        }
+        if (!IsTheTutorialOver(ParseJson(dataFolder.Read("storage.json")))) saved = {};
+    }
+    EXPECT_TRUE(isOver);
+    EXPECT_GE(saved.levelAndExperience.first, kTopLevel);
+}
 
 }  // namespace
 }  // namespace zarv
