@@ -3,7 +3,7 @@
 under the bones' shoal, the physical puzzle's basin in the same stages, the chest through its cycle, and every puzzle
 screen, at each size. Each stage starts from a sturdiness save whose puzzle records are set to it.
 
-    puzzles.py PROGRAM OUT [--sizes 540x960,1280x720] [--only WORD]
+    puzzles.py PROGRAM OUT [--sizes 540x960,1280x720] [--only WORD,...]
 """
 import argparse
 import datetime
@@ -80,45 +80,45 @@ SESSIONS = [
     ("late", jigsaws(COMPLETED, 9), CORAL_NOW, board_steps("full", panel=True)),
     ("late", jigsaws(CLAIMED, 9), CORAL_NOW, board_steps("claimed", panel=True)),
     ("rizid", {**physical(IN_PROGRESS, 0), **chest(IN_QUEST)}, DEEP_NOW, [
-        ("site", "Glowworm"), ("wait", 2), ("shoot", "physical-empty"),
+        ("site", "Glowworm", 0, -12), ("wait", 2), ("shoot", "physical-empty"),
         ("press", "Glowworm/WorldButton/Button"), ("wait", 1), ("shoot", "physical-empty-screen"),
         ("press", "Close"), ("wait", 1),
         ("site", "BreakableChest"), ("wait", 3), ("shoot", "chest-quest"),
         ("site", "BreakableChest", 0, 0), ("wait", 2), ("shoot", "chest-quest-gauge"),
-        ("press", "BreakableChest/OpenQuest"), ("wait", 1), ("shoot", "chest-quest-screen"),
+        ("press", "Quest"), ("wait", 1), ("shoot", "chest-quest-screen"),
         ("press", "Close"), ("wait", 1),
     ]),
     ("rizid", {**physical(IN_PROGRESS, 5), **chest(IN_PROGRESS)}, DEEP_NOW, [
-        ("site", "Glowworm"), ("wait", 2), ("shoot", "physical-half"),
+        ("site", "Glowworm", 0, -12), ("wait", 2), ("shoot", "physical-half"),
         ("site", "BreakableChest"), ("wait", 3), ("shoot", "chest-key-out"),
         ("key",), ("wait", 1.5), ("shoot", "chest-key-carried"),
         ("site", "BreakableChest", 0, 0), ("wait", 0.6), ("shoot", "chest-key-flies"),
         ("wait", 4), ("shoot", "chest-opened"),
     ]),
     ("rizid", {**physical(COMPLETED, 9), **chest(COMPLETED)}, DEEP_NOW, [
-        ("site", "Glowworm"), ("wait", 2), ("shoot", "physical-full"),
+        ("site", "Glowworm", 0, -12), ("wait", 2), ("shoot", "physical-full"),
         ("press", "Glowworm/WorldButton/Button"), ("wait", 1), ("shoot", "physical-full-screen"),
         ("press", "Close"), ("wait", 1),
         ("site", "BreakableChest", 0, 0), ("wait", 2), ("shoot", "chest-completed"),
-        ("press", "BreakableChest/Claim"), ("wait", 0.5), ("shoot", "chest-claim"), ("wait", 3),
+        ("press", "Claim"), ("wait", 0.5), ("shoot", "chest-claim"), ("wait", 3),
         ("press", "Claim"), ("wait", 1), ("shoot", "chest-claimed"),
     ]),
     ("rizid", {**physical(CLAIMED, 9), **chest(CLAIMED)}, DEEP_NOW, [
-        ("site", "Glowworm"), ("wait", 2), ("shoot", "physical-claimed"),
+        ("site", "Glowworm", 0, -12), ("wait", 2), ("shoot", "physical-claimed"),
         ("site", "BreakableChest"), ("wait", 2), ("shoot", "chest-empty"),
     ]),
 ]
 
 
 def place_of(shots, component, part):
-    found = [o for o in shots("find", component=component)["objects"] if part in o["path"]]
+    found = [o for o in shots("find", component=component)["objects"] if o["path"].endswith(part)]
     return found[0]["position"] if found else None
 
 
 def run(program, out, size, only, record, scratch):
     for number, (save, records, now, steps) in enumerate(SESSIONS):
         names = [step[1] for step in steps if step[0] == "shoot"]
-        if only and not any(only in name for name in names):
+        if only and not any(word in name for name in names for word in only):
             continue
         folder = save_with(save, os.path.join(scratch, f"{size}-{number}"), records)
         shots = Shots(program, folder, size, now)
@@ -165,7 +165,7 @@ def run(program, out, size, only, record, scratch):
                 if not shots.press(step[1]):
                     print(f"  {step[1]} is not on screen", file=sys.stderr)
             elif what == "shoot":
-                if only and only not in step[1]:
+                if only and not any(word in step[1] for word in only):
                     continue
                 for _ in range(3):
                     if not shots.press(DEAL_CLOSE):
@@ -185,13 +185,13 @@ def main():
     parser.add_argument("program")
     parser.add_argument("out")
     parser.add_argument("--sizes", default="540x960,1280x720")
-    parser.add_argument("--only", help="only the pictures whose names hold this")
+    parser.add_argument("--only", help="only the pictures whose names hold one of these words, with commas between")
     options = parser.parse_args()
     os.makedirs(options.out, exist_ok=True)
     record = []
     with tempfile.TemporaryDirectory() as scratch:
         for size in options.sizes.split(","):
-            run(options.program, options.out, size, options.only, record, scratch)
+            run(options.program, options.out, size, options.only and options.only.split(","), record, scratch)
     with open(os.path.join(options.out, "shots.json"), "w") as file:
         json.dump(record, file, indent=1)
     return 1 if any(r["draw_calls"] > MOST_DRAW_CALLS or r["triangles"] > MOST_TRIANGLES for r in record) else 0

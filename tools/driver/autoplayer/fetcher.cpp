@@ -26,7 +26,10 @@ bool Fetcher::Pursues(Component& thing, Vec3 place, float sight) {
     if (fetching != handle) {
         fetching = handle;
         fetchingFor = 0;
-    } else if ((fetchingFor += std::min(step, kLongestStep)) > kPatienceSeconds) {
+        return true;
+    }
+    fetchingFor += std::min(step, kLongestStep);
+    if (fetchingFor > kPatienceSeconds) {
         givenUp.push_back({handle, now});
         fetching = nullptr;
         return false;
