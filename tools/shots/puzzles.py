@@ -81,7 +81,7 @@ SESSIONS = [
     ("late", jigsaws(CLAIMED, 9), CORAL_NOW, board_steps("claimed", panel=True)),
     ("rizid", {**physical(IN_PROGRESS, 0), **chest(IN_QUEST)}, DEEP_NOW, [
         ("site", "Glowworm", 0, -12), ("wait", 2), ("shoot", "physical-empty"),
-        ("press", "Glowworm/WorldButton/Button"), ("wait", 1), ("shoot", "physical-empty-screen"),
+        ("site", "Glowworm"), ("wait", 1), ("press", "Glowworm/WorldButton/Button"), ("wait", 1), ("shoot", "physical-empty-screen"),
         ("press", "Close"), ("wait", 1),
         ("site", "BreakableChest"), ("wait", 3), ("shoot", "chest-quest"),
         ("site", "BreakableChest", 0, 0), ("wait", 2), ("shoot", "chest-quest-gauge"),
@@ -97,7 +97,7 @@ SESSIONS = [
     ]),
     ("rizid", {**physical(COMPLETED, 9), **chest(COMPLETED)}, DEEP_NOW, [
         ("site", "Glowworm", 0, -12), ("wait", 2), ("shoot", "physical-full"),
-        ("press", "Glowworm/WorldButton/Button"), ("wait", 1), ("shoot", "physical-full-screen"),
+        ("site", "Glowworm"), ("wait", 1), ("press", "Glowworm/WorldButton/Button"), ("wait", 1), ("shoot", "physical-full-screen"),
         ("press", "Close"), ("wait", 1),
         ("site", "BreakableChest", 0, 0), ("wait", 2), ("shoot", "chest-completed"),
         ("press", "Claim"), ("wait", 0.5), ("shoot", "chest-claim"), ("wait", 3),
