@@ -1,8 +1,12 @@
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
 
 #include "driver/autoplayer/autoplayer.h"
+#include "engine/core/json.h"
 #include "engine/scene/application.h"
 #include "game/app/bridges/puzzle_bus.h"
 #include "game/economy/experience/experience_manager.h"
@@ -32,19 +36,31 @@ protected:
                                                           openedAt.try_emplace(kind, game->SecondsPlayed());
                                                       if (state == PuzzleState::Completed)
                                                           finishedAt.try_emplace(kind, game->SecondsPlayed());
-                                                      if (state == PuzzleState::Claimed) ++claims[kind];
+                                                      if (state == PuzzleState::Claimed) claimed.insert(kind);
                                                   });
         PuzzleBusSystem::OnPuzzlePieceDropped.Add(FindInScenes<PlayerController>(),
                                                   [this](Puzzles kind, PuzzleState, int) { ++seated[kind]; });
     }
 
     bool AllClaimed() const {
-        return std::ranges::all_of(kCoralSeas, [this](Puzzles kind) { return claims.contains(kind); });
+        return std::ranges::all_of(kCoralSeas, [this](Puzzles kind) { return claimed.contains(kind); });
+    }
+
+    /// What the boards' prizes paid into the wallet, by currency, as analytics is told of it.
+    std::map<std::string, int> PrizePayments() const {
+        std::map<std::string, int> payments;
+        std::istringstream file(dataFolder.Read("analytics.jsonl"));
+        for (std::string line; std::getline(file, line);) {
+            const Json entry = ParseJson(line);
+            if (entry.contains("transaction") && entry["source"] == "puzzle_reward")
+                ++payments[entry["transaction"].get<std::string>()];
+        }
+        return payments;
     }
 
     std::map<Puzzles, double> openedAt;
     std::map<Puzzles, double> finishedAt;
-    std::map<Puzzles, int> claims;
+    std::set<Puzzles> claimed;
     std::map<Puzzles, int> seated;
 };
 
@@ -65,11 +81,12 @@ TEST_F(PlaythroughOfTheJigsaws, EveryBoardOfTheCoralSeaIsFinishedAndClaimedByTou
     for (const Puzzles kind : kCoralSeas) {
         SCOPED_TRACE(EnumName(kind));
         EXPECT_EQ(seated[kind], 9) << "each piece is seated once";
-        EXPECT_EQ(claims[kind], 1);
         for (const PuzzleCore* puzzle : FindAllInScenes<PuzzleCore>()) {
             if (puzzle->PuzzleType() == kind) EXPECT_EQ(puzzle->State(), PuzzleState::Claimed);
         }
     }
+    // Each board pays its bones and its pearls, once.
+    EXPECT_EQ(PrizePayments(), (std::map<std::string, int>{{"fishbone", 4}, {"pearl", 4}}));
     std::cout << fmt::format("all four claimed at {:.1f} min played, at level {}\n", game->SecondsPlayed() / kMinute,
                              ExperienceManager::GetShowingLevel());
 }
