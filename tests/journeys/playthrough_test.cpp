@@ -1,9 +1,11 @@
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/core/json.h"
+#include "game/app/bridges/puzzle_bus.h"
 #include "game/app/zones/zone_manager.h"
 #include "game/economy/market/black_market_manager.h"
 #include "game/economy/wallet/economy_manager.h"
@@ -12,6 +14,7 @@
 #include "game/mainquest/quests/quest_man_basic.h"
 #include "game/mainquest/rocket/rocket_controller.h"
 #include "game/mainquest/statuegate/divozi_statue.h"
+#include "game/player/controller/player_controller.h"
 #include "support/journey.h"
 #include "support/pacing_log.h"
 
@@ -163,8 +166,23 @@ protected:
             pacing.Look();
             return IsStoryOver();
         };
+        // When each of the sea's jigsaws opens and is finished, for the pacing notes.
+        const auto jigsaws = std::make_shared<std::map<std::pair<Puzzles, PuzzleState>, double>>();
+        PuzzleBusSystem::OnPuzzleStateChanged.Add(FindInScenes<PlayerController>(),
+                                                  [this, jigsaws](Puzzles kind, PuzzleState state) {
+                                                      jigsaws->try_emplace({kind, state}, game->SecondsPlayed());
+                                                  });
         EXPECT_NO_THROW(EXPECT_TRUE(player.Play(kLongestStory, lookOn).reached) << player.LastDeed());
         std::cout << "seed " << seed << ": " << pacing.Table();
+        for (const Puzzles kind :
+             {Puzzles::ShellPuzzle, Puzzles::BottlePuzzle, Puzzles::EnergyPuzzle, Puzzles::TravelPuzzle}) {
+            const auto minute = [&](PuzzleState state) {
+                const auto at = jigsaws->find({kind, state});
+                return at == jigsaws->end() ? std::string("-") : fmt::format("{:.1f}", at->second / kMinute);
+            };
+            std::cout << fmt::format("{:13} opened at {} min, finished at {} min\n", EnumName(kind),
+                                     minute(PuzzleState::InProgress), minute(PuzzleState::Completed));
+        }
         ASSERT_TRUE(pacing.levels.contains(kLastLevel));
         player.Play(kSecondsToCollect);
         ExpectEveryRewardPaidOnce(promised);

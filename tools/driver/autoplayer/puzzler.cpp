@@ -3,6 +3,7 @@
 #include "engine/navigation/navigation.h"
 #include "engine/physics/rigid_body.h"
 #include "game/player/controller/player_controller.h"
+#include "game/player/stomach/capacity_manager.h"
 #include "game/puzzles/breakable/breakable_items.h"
 #include "game/puzzles/core/puzzle.h"
 #include "game/puzzles/pieces/puzzle_carrying.h"
@@ -20,6 +21,15 @@ constexpr float kOffTheLine = 1;
 /// How far it keeps to the side while it goes round a ball, well clear of the ball's touch.
 constexpr float kBesideTheBall = 4;
 constexpr float kAtTheTurn = 1;
+
+/// With no more than this share of the stomach full, it is between hunts.
+constexpr int kPartsOfAStomach = 4;
+
+/// Fresh from the base, a player goes for the piece of an open jigsaw that came out while it was away, before it hunts
+/// again: the board's count shows that the next piece is out.
+bool IsBetweenHunts() {
+    return CapacityManager::CurrentCapacity() * kPartsOfAStomach <= CapacityManager::MaxCapacity();
+}
 
 bool IsNearby(Vec3 place) {
     return FlatDistance(PlayerController::GetAgentPosition(), place) < Puzzler::kNearby;
@@ -78,10 +88,20 @@ Deed Puzzler::Fetch() {
     std::vector<PuzzlePieceWithArm*> pieces;
     for (PuzzlePieceJigsaw* piece : FindAllInScenes<PuzzlePieceJigsaw>()) pieces.push_back(piece);
     for (BreakablePuzzlePiece* key : FindAllInScenes<BreakablePuzzlePiece>()) pieces.push_back(key);
+    std::erase_if(
+        pieces, [](const PuzzlePieceWithArm* piece) { return piece->GetPuzzlePieceState() != PuzzlePieceState::Wait; });
+    // The one that it has taken on first, then the nearest.
+    const Vec3 here = PlayerController::GetAgentPosition();
+    std::ranges::sort(pieces, [&](const PuzzlePieceWithArm* a, const PuzzlePieceWithArm* b) {
+        const bool aTaken = fetcher.IsFetching(*a);
+        if (aTaken != fetcher.IsFetching(*b)) return aTaken;
+        return FlatDistance(here, a->GetTransform().Position()) < FlatDistance(here, b->GetTransform().Position());
+    });
+    const bool betweenHunts = IsBetweenHunts();
     for (PuzzlePieceWithArm* piece : pieces) {
-        if (piece->GetPuzzlePieceState() != PuzzlePieceState::Wait) continue;
         const Vec3 place = piece->GetTransform().Position();
-        if (!fetcher.Pursues(*piece, place)) continue;
+        const bool isJigsaws = dynamic_cast<const PuzzlePieceJigsaw*>(piece) != nullptr;
+        if (!fetcher.Pursues(*piece, place, isJigsaws && betweenHunts ? kAcrossTheSea : kInSight)) continue;
         hands.SwimToward(place, kAtThePiece);
         return "fetching a puzzle piece";
     }
