@@ -15,11 +15,14 @@ public:
     static const std::vector<Canvas*>& All();
 
     void Describe(Fields& fields) override { fields("order", order); }
-    void OnAssemble() override { GetRect(); }
+    void OnAssemble() override { rect = &GetRect(); }
     void OnEnable() override;
     void OnDisable() override;
 
-    RectTransform& GetRect() const { return RectTransform::Of(*this); }
+    RectTransform& GetRect() const {
+        RectTransform* kept = rect.Get();
+        return kept ? *kept : RectTransform::Of(*this);
+    }
     /// A higher canvas covers a lower one of its kind.
     int SortingOrder() const { return order; }
     void SetSortingOrder(int value) { order = value; }
@@ -34,6 +37,8 @@ protected:
 
 private:
     int order = 0;
+    /// Every world label asks for it in every frame; found once, as the canvas is assembled.
+    Ref<RectTransform> rect;
 };
 
 /// A canvas as large as the screen, in reference units, wherever in the scene its object is; "canvas" in content.

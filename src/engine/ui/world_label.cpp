@@ -1,6 +1,7 @@
 #include "engine/ui/world_label.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/camera/camera.h"
 #include "engine/core/static.h"
@@ -208,16 +209,22 @@ void WorldLabel::ArrangeAll() {
     crowd.gap = kGap * unit;
     crowd.furthest = kFurthestMove * static_cast<float>(Screen::Height());
     crowd.free = Grown(Rect{{}, Screen::Size()}, -kEdgeRoom * unit);
-    for (const Rect& rect : KeepClear::All()) crowd.taken.push_back(Grown(rect, crowd.gap / 2));
-    for (const LabelKeepOut* keepOut : *enabledKeepOuts) {
-        const Vec3 center = keepOut->GetTransform().Position();
-        const Vec3 seen = view.WorldToViewport(center);
-        const Vec3 edge =
-            view.WorldToViewport(center + view.Right() * keepOut->Radius() * keepOut->GetTransform().WorldScale().x);
-        if (seen.z <= 0) continue;
-        const Vec2 size = Screen::Size();
-        crowd.rings.push_back({Vec2(seen) * size, glm::distance(Vec2(seen) * size, Vec2(edge) * size)});
-    }
+    // The HUD's blocks and the rings are gathered only once a label on the screen needs them, so that a frame with
+    // none on it spends nothing on them.
+    bool crowdGathered = false;
+    const auto gatherCrowd = [&] {
+        if (std::exchange(crowdGathered, true)) return;
+        for (const Rect& rect : KeepClear::All()) crowd.taken.push_back(Grown(rect, crowd.gap / 2));
+        for (const LabelKeepOut* keepOut : *enabledKeepOuts) {
+            const Vec3 center = keepOut->GetTransform().Position();
+            const Vec3 seen = view.WorldToViewport(center);
+            const Vec3 edge = view.WorldToViewport(center + view.Right() * keepOut->Radius() *
+                                                                keepOut->GetTransform().WorldScale().x);
+            if (seen.z <= 0) continue;
+            const Vec2 size = Screen::Size();
+            crowd.rings.push_back({Vec2(seen) * size, glm::distance(Vec2(seen) * size, Vec2(edge) * size)});
+        }
+    };
 
     std::vector<WorldLabel*> labels = *enabledLabels;
     // Among equals, those that cannot move choose first.
@@ -242,6 +249,7 @@ void WorldLabel::ArrangeAll() {
             continue;
         }
 
+        gatherCrowd();
         crowd.ringed = label->keepsOutOfRing;
         std::optional<Rect> target;
         const bool held = label->wasPlaced && TouchRouter::IsHeld(canvas.GetTransform());
@@ -285,15 +293,17 @@ void KeepClear::OnDisable() {
 }
 
 Rect KeepClear::OnScreen() const {
-    const auto* canvas = GetTransform().FindInParents<Canvas>();
-    if (!canvas || canvas->IsInWorld()) return {};
+    // One walk up to its canvas: whatever hides it on the way, or a canvas in the world, leaves nothing to keep clear.
     for (const Transform* at = &GetTransform(); at; at = at->Parent()) {
         const auto* view = at->Find<UiView>();
         const auto* group = at->Find<CanvasGroup>();
         if ((view && !view->IsShown()) || (group && group->Alpha() <= 0)) return {};
-        if (at == &canvas->GetTransform()) break;
+        if (const auto* canvas = at->Find<Canvas>()) {
+            if (canvas->IsInWorld()) return {};
+            return BoundsAfter(GetTransform().WorldMatrix(), RectTransform::Of(*this).LocalRect());
+        }
     }
-    return BoundsAfter(GetTransform().WorldMatrix(), RectTransform::Of(*this).LocalRect());
+    return {};
 }
 
 std::vector<Rect> KeepClear::All() {
