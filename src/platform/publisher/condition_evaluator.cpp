@@ -25,6 +25,19 @@ public:
 private:
     using Value = ConditionEvaluator::Value;
 
+    /// A condition comes from the remote settings, so its brackets and negations are counted: a text of nothing
+    /// but "(" or "!" must fail as unreadable, not run the reader down the whole stack.
+    static constexpr int kDeepest = 64;
+    struct Nesting {
+        explicit Nesting(Parser& parser) : parser(parser) {
+            if (++parser.depth > kDeepest) parser.Fail("brackets and negations are nested too deeply");
+        }
+        ~Nesting() { --parser.depth; }
+        Nesting(const Nesting&) = delete;
+        Nesting& operator=(const Nesting&) = delete;
+        Parser& parser;
+    };
+
     bool Or() {
         bool result = And();
         while (Take("||")) result = And() || result;
@@ -41,6 +54,7 @@ private:
         Skip();
         if (at < text.size() && text[at] == '!' && !Next("!=")) {
             ++at;
+            const Nesting nested(*this);
             return !Not();
         }
         return Comparison();
@@ -49,6 +63,7 @@ private:
     bool Comparison() {
         Skip();
         if (Take("(")) {
+            const Nesting nested(*this);
             const bool inner = Or();
             if (!Take(")")) Fail("a bracket is not closed");
             return inner;
@@ -126,6 +141,7 @@ private:
     std::string_view text;
     const ConditionEvaluator::Context& context;
     std::size_t at = 0;
+    int depth = 0;
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/publisher/condition_evaluator.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 #include "engine/core/errors.h"
 
@@ -38,6 +39,12 @@ TEST(ConditionEvaluator, AConditionThatCannotBeReadOrAsksForAnUnknownValueThrows
     for (const char* condition : {"spend > 5", "level >", "(level > 1", "level > 1 )", "isBuyer < true", ""}) {
         EXPECT_THROW(ConditionEvaluator::Evaluate(condition, kPlayer), FormatError) << condition;
     }
+    // Remote text nested past any real condition is refused rather than read down the whole stack.
+    for (const char opener : {'(', '!'}) {
+        const std::string deep = std::string(100'000, opener) + "isBuyer";
+        EXPECT_THROW(ConditionEvaluator::Evaluate(deep, kPlayer), FormatError) << opener;
+    }
+    EXPECT_TRUE(ConditionEvaluator::Evaluate(std::string(20, '(') + "level == 7" + std::string(20, ')'), kPlayer));
 }
 
 }  // namespace
