@@ -104,9 +104,12 @@ bool ConverterHandlerData::GetData() {
     local.currentCollect = saved->currentCollect;
     local.didLevelUpBuilding = saved->didLevelUpBuilding;
     local.offlineTime = saved->offlineTime;
-    local.currentConvertTime = local.state == ConverterState::Converting
-                                   ? saved->lastConvertTime
-                                   : static_cast<float>(local.configs.convertDuration);
+    // A batch never has more time left than a whole one takes: a damaged save's wild or unreadable time left
+    // restarts the batch rather than stand for years on the gauge.
+    const auto whole = static_cast<float>(local.configs.convertDuration);
+    const float left = saved->lastConvertTime;
+    local.currentConvertTime =
+        local.state == ConverterState::Converting && std::isfinite(left) ? std::clamp(left, 0.0F, whole) : whole;
     GetUpgradesData(*saved);
     return true;
 }

@@ -154,6 +154,27 @@ TEST_F(ConverterTest, ABatchFinishesWhileTheGameIsClosed) {
     EXPECT_EQ(Wallet(CurrencyType::c_fusioncell), 150);
 }
 
+TEST_F(ConverterTest, ASavedTimeLeftBeyondAWholeBatchOrUnreadableRestartsTheBatch) {
+    Load(100);
+    Converter().OnConvertClicked();
+    const struct {
+        float saved;
+        float expected;
+    } cases[] = {{3e9F, 120}, {1e30F, 120}, {60, 60}};
+    for (const auto& [saved, expected] : cases) {
+        auto data = Saved();
+        data->state = ConverterState::Converting;
+        data->lastConvertTime = saved;
+        Repository().SetData(ConverterType::MeltingField, data);
+        Save();
+        KillAndStart(0);
+        EXPECT_EQ(Local().state, ConverterState::Converting) << saved;
+        // The start itself takes a few seconds of the batch.
+        EXPECT_LE(Local().currentConvertTime, expected) << saved;
+        EXPECT_GT(Local().currentConvertTime, expected - 10) << saved;
+    }
+}
+
 TEST_F(ConverterTest, IncomeFillsWhileClosedAndRunsOnWhileOpen) {
     FinishPreQuest();
     auto saved = Saved();
