@@ -122,6 +122,8 @@ void ExpectEveryModelListed(const Json& storage) {
 
 /// The Deep Sea lies this far along x, beyond the Coral Sea.
 constexpr double kDeepSeaX = 500;
+/// The creature's last level, as the driver reports it.
+constexpr int kTopLevel = 16;
 
 /// The creature's saved place lies in its saved sea, which a stop between a ride and the next full save once broke.
 void ExpectThePlaceInItsSea(const TemporaryFolder& folder) {
@@ -191,7 +193,12 @@ protected:
         Launch();
         Ask(R"({"do": "ready"})");
         Achievements loaded = Achievements::Of(Ask(R"({"do": "state"})"));
-        EXPECT_GE(loaded.levelAndExperience, saved.levelAndExperience);
+        // At the top level a full bar starts again from nothing on the same level, so there only the level holds.
+        if (saved.levelAndExperience.first < kTopLevel) {
+            EXPECT_GE(loaded.levelAndExperience, saved.levelAndExperience);
+        } else {
+            EXPECT_GE(loaded.levelAndExperience.first, saved.levelAndExperience.first);
+        }
         for (const auto& [stat, value] : saved.upgradedStats) EXPECT_GE(loaded.upgradedStats.at(stat), value) << stat;
         Ask(R"({"do": "away", "seconds": 0})");
         loaded.ReadModels(dataFolder);
@@ -267,7 +274,6 @@ INSTANTIATE_TEST_SUITE_P(Playthrough, KilledAtRandom,
 INSTANTIATE_TEST_SUITE_P(DeepSea, KilledAtRandom,
                          testing::Values(std::tuple("story", kFewKills), std::tuple("rizid", kFewKills)), SaveName);
 
-constexpr int kTopLevel = 16;
 /// A whole game takes a hundred kills or so, five game minutes apart; many more mean that the game no longer gets on.
 constexpr int kMostKillsOfAWholeGame = 600;
 constexpr double kLongestStretch = 600;
