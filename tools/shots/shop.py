@@ -197,7 +197,7 @@ def top_up_money(s):
             s.shoot("top-up-money")
             s.close("TopUpMoney")
             break
-        if not s.press("Yes, buy it", wait=1):
+        if not s.press("Confirm/Body/Panel/Content/Yes", wait=1):
             break
         s.press("Collect", wait=1)
     s.press("Shop/Frame/Close", wait=1)
@@ -205,7 +205,7 @@ def top_up_money(s):
 
 def top_up_currency(s):
     """An upgrade of the creature that its bones cannot pay: the shop offers bones for pearls."""
-    s.press("UpgradeButton", wait=1.2)
+    s.press("UpgradeButton/OpenUpgrades", wait=1.2)
     for card in [i for i in s.shots.items() if i["pressable"] and "/Upgrades/" in i["path"] and i["path"].endswith("/Buy")]:
         x, y, bw, bh = card["rect"]
         s.shots("touch", phase="down", x=x + bw / 2, y=y + bh / 2)
@@ -227,7 +227,7 @@ def vip(s):
 SESSIONS = [
     # A Saturday far into the Deep Sea: most deals run, and the Saturday sale.
     ("saturday", "throne", "2027-03-06 10:00:00", None, [opening, deals, shop, dialogs, vip, top_up_money]),
-    ("thursday", "throne", "2027-03-04 10:00:00", None, [deals]),
+    ("thursday", "throne", "2027-03-04 10:00:00", None, [opening, deals]),
     # The Coral Sea's late save: what a player of the first sea sees.
     ("coral", "late", "2027-03-02 10:00:00", None, [opening, deals, shop, top_up_currency]),
 ]
@@ -246,7 +246,10 @@ def run(program, out, size, only):
     for looped in LOOPED:
         if looped in seen:
             continue
-        s = ShopShots(program, out, size, "2027-03-02 10:00:00", only, "throne", looped)
+        s = ShopShots(program, out, size, "2027-03-02 10:00:00", only, "throne", looped, "loop")
+        # The deals of the opening come up first, the looped one among them: its button stays.
+        s.shots("wait", seconds=1.5)
+        s.close_deals()
         deals(s, seen)
         s.quit()
     missing = [deal for deal in IDS if deal not in seen]

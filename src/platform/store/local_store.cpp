@@ -41,8 +41,8 @@ std::string PriceText(std::string_view format, double price) {
 
 void LocalStoreSettings::Describe(Fields& fields) {
     fields("currency", currency)("priceFormat", priceFormat)("prices", prices)("titles", titles)(
-        "subscriptionDays", subscriptionDays)("answer", answer)("initializeSeconds", initializeSeconds)(
-        "answerSeconds", answerSeconds)("deferSeconds", deferSeconds);
+        "subscriptionDays", subscriptionDays)("answer", answer)("restore", restore)(
+        "initializeSeconds", initializeSeconds)("answerSeconds", answerSeconds)("deferSeconds", deferSeconds);
 }
 
 void LocalStore::Receipt::Describe(Fields& fields) {
@@ -221,9 +221,21 @@ void LocalStore::Fail(const std::string& id, PurchaseFailureReason reason, std::
     listener->OnPurchaseFailed(product ? *product : unknown, reason, message);
 }
 
-bool LocalStore::RestoreTransactions(std::function<void(bool success, std::string message)>) {
+bool LocalStore::RestoreTransactions(std::function<void(bool success, std::string message)> done) {
     // A desktop has no account to restore from: what was bought here is still held in the receipts.
-    return false;
+    if (settings.restore == LocalStoreRestore::Unsupported) return false;
+    AnswerRestore(std::move(done)).Forget();
+    return true;
+}
+
+Task<> LocalStore::AnswerRestore(std::function<void(bool success, std::string message)> done) {
+    co_await Delay(settings.answerSeconds, Clock::Real);
+    RefreshOwnership();
+    if (settings.restore == LocalStoreRestore::Succeed) {
+        done(true, "");
+    } else {
+        done(false, "The account could not be reached");
+    }
 }
 
 void LocalStore::RefreshOwnership() {

@@ -17,6 +17,10 @@ class Fields;
 /// the same way every time.
 ZARV_ENUM(LocalStoreAnswer, Ask, Buy, Cancel, Fail, Defer, Unavailable);
 
+/// How the local store answers a request to give back the account's purchases: as a desktop, which has no way to,
+/// or as a phone's store, which answers with success or with failure.
+ZARV_ENUM(LocalStoreRestore, Unsupported, Succeed, Fail);
+
 /// The local store's settings: `store.json` in the content, then the file that `--store` names.
 struct LocalStoreSettings {
     /// The currency its prices are in, and how a price is written: "{}" stands for the amount.
@@ -29,8 +33,9 @@ struct LocalStoreSettings {
     /// Days a subscription runs, by store identifier; 7 when not given.
     std::map<std::string, int> subscriptionDays;
     LocalStoreAnswer answer = LocalStoreAnswer::Ask;
-    /// Seconds of real time until the store has started, answers a purchase it does not ask about, and lets a
-    /// deferred payment through.
+    LocalStoreRestore restore = LocalStoreRestore::Unsupported;
+    /// Seconds of real time until the store has started, answers a purchase it does not ask about or a restore, and
+    /// lets a deferred payment through.
     double initializeSeconds = 0.3;
     double answerSeconds = 0.4;
     double deferSeconds = 20;
@@ -92,6 +97,7 @@ private:
     Task<> Start();
     Task<> Answer(std::string id, LocalStoreAnswer answer);
     Task<> LetThrough(std::string id);
+    Task<> AnswerRestore(std::function<void(bool success, std::string message)> done);
     void Approve(const std::string& id);
     void Report(const Receipt& receipt);
     void Finish(const std::string& transaction);

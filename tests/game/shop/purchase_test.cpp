@@ -1,5 +1,6 @@
 #include "engine/core/files.h"
 #include "game/app/ads/ltv_manager.h"
+#include "game/app/events/game_events.h"
 #include "game/economy/wallet/economy_manager.h"
 #include "game/persistence/repositories/r_data_iap.h"
 #include "game/shop/purchase/r_purchase.h"
@@ -29,8 +30,9 @@ protected:
 
     /// How the store answers every purchase, instead of asking on its sheet. Give it before the first start; a
     /// restart reads the file again.
-    void StoreAnswers(std::string_view answer, double deferSeconds = 20) {
-        dataFolder.Write("store.json", fmt::format(R"({{"answer": "{}", "deferSeconds": {}}})", answer, deferSeconds));
+    void StoreAnswers(std::string_view answer, double deferSeconds = 20, std::string_view restore = "Unsupported") {
+        dataFolder.Write("store.json", fmt::format(R"({{"answer": "{}", "deferSeconds": {}, "restore": "{}"}})", answer,
+                                                   deferSeconds, restore));
         options.store = dataFolder.Path() / "store.json";
     }
 
@@ -253,6 +255,65 @@ TEST_F(PurchaseJourney, DamagedReceiptsAreSetAsideAndTheGamePlaysOn) {
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("cannot be read")));
     EXPECT_TRUE(std::filesystem::exists(dataFolder.Path() / "store-receipts.json.unreadable"));
     EXPECT_TRUE(OnScreen("VipButton"));
+}
+
+/// Whatever goes wrong while the game handles the store's report, before the buyer's callback has given the goods: the
+/// purchase is reported failed and the store keeps the sale open, so that it is paid at the next start, once.
+TEST_F(PurchaseJourney, AFaultBeforeTheGoodsAreGivenLeavesTheSaleOpenToBePaidOnceAtTheNextStart) {
+    StoreAnswers("Buy");
+    Start();
+    const double pearls = Pearls();
+    // The purchase's first save, which comes before the goods, fails.
+    bool armed = true;
+    EventManager::Game::OnSaveGameForAndroid.Add(nullptr, [&armed] {
+        if (std::exchange(armed, false)) throw std::runtime_error("the disk is gone");
+    });
+    int callbacks = 0;
+    Run(RPurchase::BuyProduct(&Product(IAPNames::pearlbag), [&callbacks] { ++callbacks; }));
+    Wait(2);
+    ASSERT_FALSE(armed);
+    EXPECT_EQ(callbacks, 0);
+    EXPECT_EQ(Pearls(), pearls);
+    EXPECT_THAT(Analytics("iap_item_failed"), ElementsAre(HasSubstr("the disk is gone")));
+    EXPECT_THAT(Receipts(), HasSubstr(kPearlBag)) << "the sale is still open at the store";
+    EXPECT_FALSE(OnScreen("PURCHASE\nIN PROGRESS"));
+
+    Restart();
+    Wait(2);
+    EXPECT_EQ(Pearls(), pearls + kPearlsInABag);
+    EXPECT_THAT(Receipts(), Not(HasSubstr(kPearlBag)));
+    Restart();
+    Wait(2);
+    EXPECT_EQ(Pearls(), pearls + kPearlsInABag);
+    EXPECT_FLOAT_EQ(Paid(), kPriceOfABag);
+}
+
+/// An account that holds the infinite bone key, in a game that lost it. The store on a phone answers the restore;
+/// only a success gives the key back, on the reward pop-up, which takes the screen from the toast.
+TEST_F(PurchaseJourney, ARestoreGivesBackKeptProductsOnlyWhenTheStoreAnswersWithSuccess) {
+    constexpr std::string_view kInfiniteKey = "com.kesrastudios.zarvelune.keyfishbones";
+    dataFolder.Write("store-receipts.json", fmt::format(R"({{"nextTransaction": 2, "receipts": [
+        {{"transaction": "local-1", "product": "{}", "state": "Finished"}}]}})",
+                                                        kInfiniteKey));
+    const auto keys = [] { return EconomyManager::GetCurrencyAmount(CurrencyType::key_fishbone_infinite); };
+    const struct {
+        std::string_view answer;
+        std::string_view shown;
+        double keys;
+    } cases[] = {{"Fail", "RESTORE FAILED!", 0}, {"Succeed", "Collect", 1}};
+    for (const auto& [answer, shown, held] : cases) {
+        game.reset();
+        StoreAnswers("Buy", 20, answer);
+        Start();
+        ASSERT_EQ(keys(), 0) << answer;
+        Press("SettingsButton");
+        Wait(0.5);
+        Press("Restore purchases");
+        EXPECT_TRUE(game->RunUntil([&] { return OnScreen(shown).has_value(); }, 3)) << answer;
+        Wait(1);
+        EXPECT_FALSE(OnScreen("PURCHASE\nRESTORING...")) << answer;
+        EXPECT_EQ(keys(), held) << answer;
+    }
 }
 
 TEST_F(PurchaseJourney, ARestoreOnThisMachineEndsAsTheStoreNeverAnswers) {
