@@ -102,6 +102,33 @@ TEST_F(ShopJourney, APackForPearlsIsPaidOnceHoweverFastTheConfirmationIsTapped) 
     EXPECT_EQ(Amount(CurrencyType::c_fishbone), afterOne);
 }
 
+/// The shop is put away; the upgrades ask it for what the player lacks.
+TEST_F(ShopJourney, AnUpgradeThatCannotBePaidOffersAPackForPearlsThatCanBeBoughtThere) {
+    // At the shop's level, past the quest that opens the upgrades.
+    dataFolder.Write("storage.json", R"({"Tutorial": {"IsFinished": true, "IsEventSent": true},
+        "Player": {"Level": {"level": 2}},
+        "Quest": {"Quests": [{"name": "Abyss", "detail": {"isComplete": true, "isHint": true, "state": 2}}]}})");
+    Start();
+    CloseDealPanels();
+    EconomyManager::SetCurrencyAmount(CurrencyType::c_fishbone, 0);
+    EconomyManager::SetCurrencyAmount(CurrencyType::c_pearl, 100);
+    Press("OpenUpgrades");
+    Wait(1);
+    Press("Upgrades/Body/Panel/Content/CargoCapacity/Buy");
+    Wait(1);
+    ASSERT_TRUE(OnScreen("Not enough?"));
+    // A pack sold for pearls, not the free gift of the same amount.
+    EXPECT_FALSE(OnScreen("FREE GIFT"));
+    EXPECT_FALSE(OnScreen("TopUpCurrency/Body/Panel/Content/Packs/Second"));
+    Press("TopUpCurrency/Body/Panel/Content/Packs/First/Buy");
+    Wait(1);
+    Press("Yes, buy it");
+    Wait(1);
+    EXPECT_LT(Amount(CurrencyType::c_pearl), 100);
+    EXPECT_GT(Amount(CurrencyType::c_fishbone), 0);
+    EXPECT_FALSE(OnScreen("Not enough?")) << "the top-up goes once its pack is bought";
+}
+
 TEST_F(ShopJourney, RestoringPurchasesAgainAndAgainRedrawsTheShopWithoutDoublingItsButtons) {
     Start();
     for (int request = 0; request < 3; ++request) EventManager::IAPShop::OnRestorePurchases.Invoke();

@@ -78,24 +78,26 @@ void UIShopTopUpPurchaseWithCurrency::OnIAPShopTopUpPurchaseWithCurrency(std::ve
         if (EconomyManager::HasEnoughCurrency(cost.currencyType, cost.currencyValue)) continue;
         if (std::ranges::find(opened, cost.currencyType) == opened.end()) continue;
         const Offer* small = offerManager->GetOffer(OfferHelper::GetOfferName(cost.currencyType, 0));
-        const OfferName chosen = small && cost.currencyValue > small->amount
-                                     ? OfferHelper::GetOfferName(cost.currencyType, 1)
-                                     : OfferHelper::GetOfferName(cost.currencyType, 0);
+        OfferName chosen = small && cost.currencyValue > small->amount
+                               ? OfferHelper::GetOfferName(cost.currencyType, 1)
+                               : OfferHelper::GetOfferName(cost.currencyType, 0);
+        // Only a pack sold for a currency can be bought in a slot: a free gift of the smallest amount gives way to the
+        // next pack.
+        const ShopPanelItemForCurrency* pack = FindPackForCurrency(chosen);
+        if (!pack && chosen == OfferHelper::GetOfferName(cost.currencyType, 0)) {
+            chosen = OfferHelper::GetOfferName(cost.currencyType, 1);
+            pack = FindPackForCurrency(chosen);
+        }
         auto* element = slot < elements.size()
                             ? dynamic_cast<UIShopItemElementCurrencyWithCurrency*>(elements[slot].Get())
                             : nullptr;
         if (element) {
             element->GetObject().SetActive(true);
-            for (const Asset<ShopPanelConfigs>& panel : panelConfigs) {
-                if (!panel) continue;
-                const auto row =
-                    std::ranges::find(panel->shopPanelForCurrency, chosen, &ShopPanelItemForCurrency::offerName);
-                if (row == panel->shopPanelForCurrency.end()) continue;
-                ShopPanelItemForCurrency copy = *row;
+            if (pack) {
+                ShopPanelItemForCurrency copy = *pack;
                 copy.productData = {};
                 element->SetShopSettings(copy);
                 element->InitialiseUI();
-                break;
             }
         }
         ++slot;
@@ -104,6 +106,16 @@ void UIShopTopUpPurchaseWithCurrency::OnIAPShopTopUpPurchaseWithCurrency(std::ve
     if (!_isShowable) return;
     if (uiView) uiView->Show();
     if (!costs.empty()) RAnalytics::Economy::ShopIAPPopupOpened(EnumName(costs.front().currencyType));
+}
+
+const ShopPanelItemForCurrency* UIShopTopUpPurchaseWithCurrency::FindPackForCurrency(OfferName offer) const {
+    for (const Asset<ShopPanelConfigs>& panel : panelConfigs) {
+        if (!panel) continue;
+        for (const ShopPanelItemForCurrency& row : panel->shopPanelForCurrency) {
+            if (row.offerName == offer && row.iaPurchaseType == IAPurchaseType::Currency) return &row;
+        }
+    }
+    return nullptr;
 }
 
 // --- with money

@@ -44,6 +44,9 @@ public:
     void OnIAPShopTopUpPurchaseWithCurrency(std::vector<CurrencyAmount> costs);
 
 private:
+    /// The first pack of `panelConfigs` that sells that offer for a currency.
+    const ShopPanelItemForCurrency* FindPackForCurrency(OfferName offer) const;
+
     std::vector<Asset<ShopPanelConfigs>> panelConfigs;
     std::vector<Ref<UIShopItemElementCurrency>> elements;
     OfferManager* offerManager = nullptr;
