@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/input/screen.h"
+#include "engine/scene/application.h"
 #include "game/app/events/offer_deal_events.h"
 #include "game/app/queue/pop_up_queue_system.h"
 #include "game/economy/experience/experience_manager.h"
@@ -12,6 +13,7 @@
 #include "game/shop/deals/offer_deal_panels.h"
 #include "game/shop/store/shop_controller.h"
 #include "support/player_test.h"
+#include "support/temporary_folder.h"
 
 namespace zarv {
 namespace {
@@ -226,6 +228,120 @@ TEST_F(DealsJourney, ADealThatOpensBehindTheShopWaitsForAFreeScreenAndItsButtonS
     Restart();
     Wait(2);
     EXPECT_TRUE(OnScreen("DealPanel/Body/Panel/Close"));
+}
+
+/// Deals of the shipped content changed by the test, laid over it.
+class ChangedDealsJourney : public DealsJourney {
+protected:
+    ChangedDealsJourney() { options.contentFolders = {overlay.Path(), Application::ShippedContentFolder()}; }
+
+    /// What the panel of that deal shows of it, on screen: the texts below its offer.
+    std::vector<std::string> OfferTexts() const {
+        std::vector<std::string> texts;
+        for (const ScreenItem& item : QueryScreen()) {
+            if (item.path.find("DealPanel/Body/Panel/Content/Offer/") != std::string::npos && !item.text.empty())
+                texts.push_back(item.text);
+        }
+        return texts;
+    }
+
+    TemporaryFolder overlay;
+};
+
+/// Six grants for a panel of four places, and a sale whose remote list of bonuses is empty.
+TEST_F(ChangedDealsJourney, APanelShowsTheGrantsItHasRoomForAndASaleWithoutBonusesSaysNone) {
+    overlay.Write("config/shop/deals/deep_needs.json", R"({"dealTemplate": "deals/direct", "category": "Direct",
+        "id": "DeepNeeds", "duration": 259200, "description": "DEEP NEEDS", "buttonIcon": "icons/deals/deep_needs",
+        "conditionConfigs": [{"Level": {"requiredLevel": 9}}, {"Tutorial_Complete": {}}], "purchasableCount": 1,
+        "productData": "shop/products/offerdealdeepneeds",
+        "grants": [{"currencyType": "c_deep_bone", "currencyAmount": 1500}, {"currencyType": "c_bomb", "currencyAmount": 15},
+                   {"currencyType": "key_deepbone", "currencyAmount": 3}, {"currencyType": "c_pearl", "currencyAmount": 250},
+                   {"currencyType": "c_fishbone", "currencyAmount": 7777}, {"currencyType": "c_shell_blue", "currencyAmount": 66}]})");
+    dataFolder.Write("remote.json",
+                     R"({"level2_divozi_cinematic_sequence_activation": false, "linear_quest_enabled": false,
+        "offer_sales": [{"id": "SaturdaySale", "isSaleActive": true, "saleAmounts": []}]})");
+    options.remoteConfig = dataFolder.Path() / "remote.json";
+    StartAtLevel(10, DateTime::Parse("2027-03-06 10:00:00"));  // a Saturday
+    CloseDealPanels();
+    ASSERT_TRUE(Runs(OfferDealIdentifiers::DeepNeeds));
+    ASSERT_TRUE(Runs(OfferDealIdentifiers::SaturdaySale));
+
+    PressItsButton(OfferDealIdentifiers::DeepNeeds);
+    Wait(1);
+    EXPECT_THAT(OfferTexts(), testing::ElementsAre("1.5k", "15", "3", "250"));
+    Press("DealPanel/Body/Panel/Close");
+    Wait(1);
+
+    PressItsButton(OfferDealIdentifiers::SaturdaySale);
+    Wait(1);
+    EXPECT_THAT(OfferTexts(), testing::ElementsAre("UP TO 0% BONUS"));
+}
+
+/// During a live event the Lucky Pick shows the event's packs, and all three together pay what it shows.
+TEST_F(ChangedDealsJourney, TheLotOfAPickDealPaysThePacksItShowsDuringAnEvent) {
+    namespace fs = std::filesystem;
+    const fs::path project = fs::canonical(Application::ShippedContentFolder()).parent_path();
+    fs::copy(project / "tests/journeys/sturdiness/saves/late", dataFolder.Path(),
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    // Halloween runs on the shipped schedule from the first of March.
+    const auto pack = [](std::string_view type, std::string_view product, int pearls) {
+        return fmt::format(R"({{"type": "{}", "productData": "shop/products/offerdeallucky{}",
+            "grants": [{{"currencyType": "c_pearl", "currencyAmount": {}}}]}})",
+                           type, product, pearls);
+    };
+    overlay.Write(
+        "config/shop/deals/lucky_offer.json",
+        fmt::format(R"({{"dealTemplate": "deals/selectable", "category": "Selectable", "id": "LuckyOffer",
+        "duration": 172800, "description": "LUCKY OFFER", "buttonIcon": "icons/deals/chest", "purchasableCount": 3,
+        "conditionConfigs": [{{"Level": {{"requiredLevel": 4}}}}, {{"Tutorial_Complete": {{}}}},
+            {{"Event": {{"requiredEvent": {{"eventType": "Halloween", "selectableGrants": [{}, {}, {}, {}]}}}}}}],
+        "grants": [{}, {}, {}, {}]}})",
+                    pack("Small", "offersmall", 11), pack("Medium", "offermedium", 22), pack("Large", "offerlarge", 33),
+                    pack("All", "offerall", 0), pack("Small", "offersmall", 100), pack("Medium", "offermedium", 300),
+                    pack("Large", "offerlarge", 700), pack("All", "offerall", 0)));
+    options.now = DateTime::Parse("2027-03-01 10:00:00");
+    Start();
+    Wait(2);
+    CloseDealPanels();
+    ASSERT_TRUE(Runs(OfferDealIdentifiers::LuckyOffer));
+    const double pearls = Pearls();
+
+    PressItsButton(OfferDealIdentifiers::LuckyOffer);
+    Wait(1);
+    EXPECT_THAT(OfferTexts(), testing::IsSupersetOf({"11", "22", "33"}));
+    Press("DealPanel/Body/Panel/Content/Buy");
+    Wait(0.5);
+    Press("Sheet/Buy");
+    Wait(2);
+    EXPECT_EQ(Pearls(), pearls + 11 + 22 + 33);
+    log.TakeWarnings();
+    log.TakeInfos();
+}
+
+/// A deal whose countdown has run out is done with its record: a later opening of the same deal owns it.
+TEST_F(DealsJourney, AFinishedDealLeavesItsRecordToTheNextOpening) {
+    StartAtLevel(3, DateTime::Parse("2027-03-01 10:00:00"));  // a Monday
+    ASSERT_TRUE(Runs(OfferDealIdentifiers::CrazyZarvoffer));
+    CloseDealPanels();
+    // The deal runs out while the game is in the background.
+    game->Away(Left(OfferDealIdentifiers::CrazyZarvoffer) + 60);
+    Wait(2);
+    ASSERT_FALSE(Runs(OfferDealIdentifiers::CrazyZarvoffer));
+    ASSERT_EQ(Saved(OfferDealIdentifiers::CrazyZarvoffer), OfferDealState::Inactive);
+
+    // Its next opening writes the record anew; the finished object neither takes time off it nor saves over it.
+    const std::string opened = DateTime::Now().ToString();
+    OfferDealManager::SetOfferDealData(
+        OfferDealIdentifiers::CrazyZarvoffer,
+        std::make_shared<OfferDealData>(OfferDealData{
+            .state = OfferDealState::Active, .purchasedCount = 0, .countdown = 500, .offlineString = opened}));
+    game->Away(100);
+    Wait(2);
+    const std::shared_ptr<OfferDealData> record =
+        OfferDealManager::GetOfferDealData(OfferDealIdentifiers::CrazyZarvoffer);
+    EXPECT_EQ(record->state, OfferDealState::Active);
+    EXPECT_EQ(record->countdown, 500);
+    EXPECT_EQ(record->offlineString, opened);
 }
 
 }  // namespace
