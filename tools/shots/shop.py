@@ -16,7 +16,7 @@ import tempfile
 from deep_sea import SAVES, Shots
 
 DEAL_CLOSE = "DealPanel/Body/Panel/Close"
-LOOPED = ["CrazyZarvoffer", "DeepSeaAvenger", "ArchEnemy", "IndustrialRevolution", "KingOfTheMonsters"]
+LOOPED = ["CrazyZarvoffer", "DeepSeaAvenger", "ArchEnemy"]
 # In the order of their enumeration, which the save stores by number.
 IDS = ["DeepNeeds", "BlackMarketMadness", "KillTheSharks", "SaturdaySale", "ThursdaySale", "CrazyZarvoffer",
        "LuckyOffer", "PlusOneCelebration", "KingOfTheMonsters", "GhostCatcher", "IndustrialRevolution",
@@ -24,18 +24,20 @@ IDS = ["DeepNeeds", "BlackMarketMadness", "KillTheSharks", "SaturdaySale", "Thur
 
 
 class ShopShots:
-    def __init__(self, program, out, size, now, only, save="throne", loop=None, session=""):
+    def __init__(self, program, out, size, now, only, save="throne", loop=None, session="", edit=None):
         self.folder = tempfile.TemporaryDirectory()
         save_dir = os.path.join(self.folder.name, "save")
         shutil.copytree(os.path.join(SAVES, save), save_dir)
-        if loop is not None:
-            # The loop offers this deal next, at once.
+        if loop is not None or edit is not None:
             path = os.path.join(save_dir, "storage.json")
             with open(path) as file:
                 storage = json.load(file)
-            # The pause before it has run out.
-            storage["Offer"]["LoopData"] = {"state": 2, "currentOfferID": IDS.index(loop), "countdown": 0,
-                                            "offlineString": "2027-03-01 10:00:00", "purchaseDatas": []}
+            if loop is not None:
+                # The loop offers this deal next, at once: the pause before it has run out.
+                storage["Offer"]["LoopData"] = {"state": 2, "currentOfferID": IDS.index(loop), "countdown": 0,
+                                                "offlineString": "2027-03-01 10:00:00", "purchaseDatas": []}
+            if edit is not None:
+                edit(storage)
             with open(path, "w") as file:
                 json.dump(storage, file)
         self.shots = Shots(program, save_dir, size, now)
@@ -205,6 +207,8 @@ def top_up_money(s):
 
 def top_up_currency(s):
     """An upgrade of the creature that its bones cannot pay: the shop offers bones for pearls."""
+    s.shots("wait", seconds=1.5)
+    s.close_deals()
     s.press("UpgradeButton/OpenUpgrades", wait=1.2)
     for card in [i for i in s.shots.items() if i["pressable"] and "/Upgrades/" in i["path"] and i["path"].endswith("/Buy")]:
         x, y, bw, bh = card["rect"]
@@ -224,19 +228,26 @@ def vip(s):
         s.close("Vip")
 
 
+def free_the_companion(storage):
+    """The companion's quest done, which opens the factories' deal."""
+    storage["MQuest"]["QuestStatuses"].append({"Name": "MainQuest_Rizid", "Completed": True})
+
+
 SESSIONS = [
     # A Saturday far into the Deep Sea: most deals run, and the Saturday sale.
     ("saturday", "throne", "2027-03-06 10:00:00", None, [opening, deals, shop, dialogs, vip, top_up_money]),
     ("thursday", "throne", "2027-03-04 10:00:00", None, [opening, deals]),
+    ("freed", "throne", "2027-03-02 10:00:00", free_the_companion, [opening, deals]),
     # The Coral Sea's late save: what a player of the first sea sees.
+    # Its bones pay for none of the creature's next upgrades.
     ("coral", "late", "2027-03-02 10:00:00", None, [opening, deals, shop, top_up_currency]),
 ]
 
 
 def run(program, out, size, only):
     seen = set()
-    for name, save, now, loop, steps in SESSIONS:
-        s = ShopShots(program, out, size, now, only, save, loop, name)
+    for name, save, now, edit, steps in SESSIONS:
+        s = ShopShots(program, out, size, now, only, save, None, name, edit)
         for step in steps:
             if step is deals:
                 step(s, seen)
