@@ -141,7 +141,8 @@ Deed Autoplayer::ClosePopUps() {
     for (const std::string_view button :
          {"Respawn", "MasterCanvas/Collect", "Continue", "Dismiss", "Settings/Close", "StatMenu/Close",
           "EnergyInfo/Close", "StoreSheet/Sheet/Cancel", "Confirm/Body/Panel/Close", "TopUpMoney/Body/Panel/Close",
-          "TopUpCurrency/Body/Panel/Close", "Vip/Body/Panel/Close", "Shop/Frame/Close", "DealPanel/Body/Panel/Close"}) {
+          "TopUpCurrency/Body/Panel/Close", "Vip/Body/Panel/Close", "Shop/Frame/Close", "DealPanel/Body/Panel/Close",
+          "CalendarPanel/Body/Panel/Close"}) {
         if (hands.Press(button)) return fmt::format("pressing {}", button);
     }
     return {};
