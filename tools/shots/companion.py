@@ -25,6 +25,10 @@ DEEP_BOTS = (-6.8, -18.8)
 SECONDS_TO_BITE = 12
 STEP = 0.05
 BITES = 4
+# How near the creature's middle, in pixels, a bot's load may cover it; how many such moments, and how long to wait.
+NEAR_CREATURE = 200
+CLOSE_SHOTS = 4
+SECONDS_OF_WORK = 150
 
 
 def freed(storage):
@@ -93,16 +97,42 @@ def bite(shots, out, size, only):
             shots("wait", seconds=STEP)
 
 
+def creature_on_screen(shots):
+    found = shots("find", component="PlayerController")["objects"]
+    return found[0]["screen"] if found else None
+
+
+def bot_label_near_creature(shots):
+    """Whether a bot's load shows within the creature's reach on the screen, where it could cover it."""
+    creature = creature_on_screen(shots)
+    if not creature:
+        return False
+    for item in shots.items():
+        if "Bot/Gauge/" in item["path"] and item["text"]:
+            x, y, w, h = item["rect"]
+            if abs(x + w / 2 - creature[0]) < NEAR_CREATURE and abs(y + h / 2 - creature[1]) < NEAR_CREATURE:
+                return True
+    return False
+
+
 def bots(shots, out, size, only, sea, at, origin):
-    """The BOTS building with the bots that come home to sell, over some minutes of their work."""
+    """The BOTS building with the bots at work, and each time that one brings its load close to the creature: a
+    gatherer comes to take the stomach's load."""
     shots("warp", to=[origin[0] + at[0] + 3, origin[1], origin[2] + at[1] - 4])
     shots("wait", seconds=2)
     close_deals(shots)
-    shoot(shots, out, f"bots-{sea}-0", size, only)
-    for index in range(1, 7):
-        shots("wait", seconds=20)
-        close_deals(shots)
-        shoot(shots, out, f"bots-{sea}-{index}", size, only)
+    shoot(shots, out, f"bots-{sea}", size, only)
+    taken = 0
+    waited = 0.0
+    while taken < CLOSE_SHOTS and waited < SECONDS_OF_WORK:
+        shots("wait", seconds=0.5)
+        waited += 0.5
+        if bot_label_near_creature(shots):
+            taken += 1
+            close_deals(shots)
+            shoot(shots, out, f"bots-{sea}-close-{taken}", size, only)
+            shots("wait", seconds=3)
+            waited += 3
 
 
 SESSIONS = [
