@@ -25,6 +25,8 @@ DEEP_BOTS = (-6.8, -18.8)
 SECONDS_TO_BITE = 12
 STEP = 0.05
 BITES = 4
+# How far from Rizid's middle its bite's effect may play: its reach and its length.
+BITE_REACH = 6
 # How near the creature's middle, in pixels, a bot's load may cover it; how many such moments, and how long to wait.
 NEAR_CREATURE = 200
 CLOSE_SHOTS = 4
@@ -69,7 +71,17 @@ def close_deals(shots):
 
 
 def bite_shown(shots):
-    return any("RizidBite" in found["path"] for found in shots("find", component="ParticleSystem")["objects"])
+    """Whether the bite's effect plays beside Rizid: the crab claws' strike plays the same effect at their prey."""
+    rizid = shots("find", component="RizidCompanion")["objects"]
+    if not rizid:
+        return False
+    x, _, z = rizid[0]["position"]
+    for found in shots("find", component="ParticleSystem")["objects"]:
+        if "RizidBite" in found["path"]:
+            bx, _, bz = found["position"]
+            if (bx - x) ** 2 + (bz - z) ** 2 < BITE_REACH ** 2:
+                return True
+    return False
 
 
 def bite(shots, out, size, only):
