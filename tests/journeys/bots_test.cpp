@@ -11,6 +11,7 @@
 #include "game/companions/bots/capacity_system.h"
 #include "game/companions/bots/ui_bot_upgrade.h"
 #include "game/economy/currency_ui/ui_currency_element.h"
+#include "game/economy/stats/stat_manager.h"
 #include "support/deep_sea_test.h"
 
 namespace zarv {
@@ -177,6 +178,36 @@ TEST_F(BotsJourney, OnTheEnergyRouteABotPoursWhatEnergyTakesAndWaitsForMore) {
     ASSERT_TRUE(RunUntilState(hunter, BotState::Idle, 30));
     EXPECT_EQ(Wallet(), 80);
     EXPECT_EQ(hunter.LocalData().capacitySystem->GetCurrentCapacity(), 0);
+}
+
+TEST_F(BotsJourney, ABotsLoadGivesWayWithinTheCreaturesReachAndShowsBeyondIt) {
+    StartWith("");
+    SetWallet(20000);
+    OpenCoralSeaShop();
+    Buy("GathererCount");
+    Press("Close");
+    BotController& gatherer = *Bots(BotType::Gatherer, kCoralSea).front();
+    ASSERT_TRUE(RunUntilState(gatherer, BotState::Idle, 5));
+    const BotUI& ui = *gatherer.LocalData().botUI;
+    GoTo(kLagoon);
+    const Vec3 creature = PlayerController::GetPlayerPosition();
+    const auto reach = static_cast<float>(StatManager::GetStatByName(StatName::CatchingRadius).Value());
+
+    // Beside the creature, on three sides, outside the ring that the world labels keep out of but where the
+    // tentacles reach; then beyond the reach, with the bot still in sight.
+    const struct {
+        Vec3 away;
+        bool shown;
+    } cases[] = {{Vec3(reach * 0.9f, 0, 0), false},
+                 {Vec3(0, 0, reach * 0.9f), false},
+                 {Vec3(0, 0, -reach * 0.9f), false},
+                 {Vec3(0, 0, reach + 4), true}};
+    for (const auto& [away, shown] : cases) {
+        ASSERT_TRUE(gatherer.Require<NavigationAgent>().Warp(creature + away));
+        Wait(0.1);
+        EXPECT_EQ(ui.IsGaugeOverCreature(), !shown) << away.x << ", " << away.z;
+        EXPECT_EQ(OnScreen("GathererBot/Gauge/Load").has_value(), shown) << away.x << ", " << away.z;
+    }
 }
 
 TEST_F(BotsJourney, ABotShowsItsLoadAndOneIconPerCurrency) {

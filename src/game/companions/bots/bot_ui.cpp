@@ -1,9 +1,12 @@
 #include "game/companions/bots/bot_ui.h"
 
+#include "engine/camera/camera.h"
 #include "engine/render/material.h"
 #include "game/companions/bots/capacity_system.h"
 #include "game/economy/currency_ui/ui_currency_element.h"
+#include "game/economy/stats/stat_manager.h"
 #include "game/economy/wallet/currency_manager.h"
+#include "game/player/controller/player_controller.h"
 
 namespace zarv {
 
@@ -112,6 +115,25 @@ void BotUI::OnStateChanged() {
     if (_botLocalData->botType == BotType::Gatherer && botCarriage) {
         botCarriage->SetActive(state == BotState::MovingToBase);
     }
+}
+
+void BotUI::OnLateUpdate() {
+    if (_botLocalData && capacityBody) capacityBody->SetActive(!IsGaugeOverCreature());
+}
+
+bool BotUI::IsGaugeOverCreature() const {
+    const Camera* camera = Camera::Main();
+    const Ref<Transform> creature = PlayerController::GetPlayerTransform();
+    if (!camera || !creature || !capacityBody) return false;
+    // The creature's reach is measured at the gauge's height, where the grown body stands too.
+    const Vec3 gauge = capacityBody->GetTransform().Position();
+    Vec3 centre = creature->Position();
+    centre.y = gauge.y;
+    const float reach =
+        static_cast<float>(StatManager::GetStatByName(StatName::CatchingRadius).Value()) + kGaugeHalfWidth;
+    const Vec2 middle = camera->WorldToTouchPoint(centre);
+    const Vec2 edge = camera->WorldToTouchPoint(centre + camera->GetTransform().Right() * reach);
+    return glm::distance(camera->WorldToTouchPoint(gauge), middle) < glm::distance(edge, middle);
 }
 
 UICurrencyElementSprite* BotUI::ElementOf(CurrencyType type) const {

@@ -35,13 +35,18 @@ private:
 };
 
 /// What floats over a bot: its load as text and as a filling sprite, and an icon with an amount for each currency it
-/// carries. A hunter shows its catching ring while it catches; a gatherer its sack on the way to a base.
+/// carries. A hunter shows its catching ring while it catches; a gatherer its sack on the way to a base. The whole gauge
+/// gives way while it would stand on the creature on the screen, anywhere within the reach of its tentacles, where the
+/// arrows round the creature ride too.
 class BotUI : public RBehaviour {
 public:
     /// Drops beyond this many of a carriage go to the lower grid.
     static constexpr int kUpperGridDrops = 4;
+    /// Half the width of the gauge's bar in the world, by which it keeps clear of the creature's reach.
+    static constexpr float kGaugeHalfWidth = 0.9f;
 
     void Describe(Fields& fields) override;
+    void OnLateUpdate() override;
 
     void Init(BotLocalData& data);
     void UpdateCapacity();
@@ -57,6 +62,9 @@ public:
     UICurrencyElementSprite* ElementOf(CurrencyType type) const;
     const WorldGrid& UpperGrid() const { return *upperGrid; }
     const WorldGrid& LowerGrid() const { return *lowerGrid; }
+    /// Whether the gauge's middle falls, on the main camera's screen, within the creature's catching reach and the
+    /// gauge's half width about it.
+    bool IsGaugeOverCreature() const;
 
 private:
     void SetNotifications(bool shown);
