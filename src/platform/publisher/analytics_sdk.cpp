@@ -1,20 +1,36 @@
 #include "platform/publisher/analytics_sdk.h"
 
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "engine/async/wait.h"
 #include "engine/core/engine_prefs.h"
+#include "engine/core/format.h"
 #include "engine/core/guid.h"
+#include "engine/core/random.h"
+#include "engine/core/static.h"
 #include "engine/core/time.h"
+#include "platform/publisher/publisher_services.h"
 
 namespace zarv {
 
 namespace {
 
+/// The ids draw from a stream of their own, so that making one never moves the game's random course.
+Static<std::optional<RandomStream>> idStream;
+
+std::string NewId() {
+    if (!*idStream) *idStream = RandomStream(static_cast<std::uint64_t>(PublisherServices::Times().Timestamp()));
+    const std::uint64_t high = (*idStream)->Next();
+    const std::uint64_t low = (*idStream)->Next();
+    return Guid::Parse(fmt::format("{:016x}{:016x}", high, low)).ToString();
+}
+
 std::string KeptId(std::string_view key) {
     std::string id = EnginePrefs::GetString(key);
     if (id.empty()) {
-        id = Guid::NewGuid().ToString();
+        id = NewId();
         EnginePrefs::SetString(key, id);
         // Written at once: an id that a kill could take back would make the installation someone else.
         EnginePrefs::Save();
