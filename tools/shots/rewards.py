@@ -6,10 +6,10 @@ does, and waits for a video to be ready before it taps a button that asks for on
 
     rewards.py PROGRAM OUT [--sizes 540x960,1280x720] [--only WORD]
 """
-import argparse
 import os
 import sys
 
+import shop
 from deep_sea import Shots
 from shop import ShopShots
 
@@ -157,18 +157,5 @@ def run(program, out, size, only):
         s.quit()
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("program")
-    parser.add_argument("out")
-    parser.add_argument("--sizes", default="540x960,1280x720")
-    parser.add_argument("--only", help="only the pictures whose names hold this")
-    options = parser.parse_args()
-    os.makedirs(options.out, exist_ok=True)
-    for size in options.sizes.split(","):
-        run(options.program, options.out, size, options.only)
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(shop.main(run))
