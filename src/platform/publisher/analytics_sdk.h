@@ -1,12 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/async/task.h"
-#include "engine/core/tracked.h"
 
 namespace zarv {
 
@@ -37,8 +37,9 @@ public:
 };
 
 /// Analytics on this machine: it starts a moment after it is asked, on the game's real clock, and its instance id is
-/// made once and kept in the engine's key-value store. What it is told, it keeps to be read back.
-class LocalAnalyticsSdk final : public AnalyticsSdkAdapter, public Tracked {
+/// made once and kept in the engine's key-value store. What it is told, it keeps to be read back. Made as a shared
+/// object: its wait holds it weakly, and it leaves the game's own objects as they would be without it.
+class LocalAnalyticsSdk final : public AnalyticsSdkAdapter, public std::enable_shared_from_this<LocalAnalyticsSdk> {
 public:
     static constexpr const char* kInstanceIdKey = "AnalyticsInstanceId";
 
@@ -57,7 +58,7 @@ public:
     const std::string& CrashUserId() const { return crashUserId; }
 
 private:
-    Task<> Start(std::function<void()> initialized);
+    static Task<> Start(std::weak_ptr<LocalAnalyticsSdk> self, double seconds, std::function<void()> initialized);
 
     double startSeconds;
     bool initialized = false;
@@ -66,19 +67,22 @@ private:
     std::string crashUserId;
 };
 
-/// Attribution on this machine: it knows its device id a while after it is made, on the game's real clock, and
-/// answers every ask from then on. The id is made once and kept in the engine's key-value store.
-class LocalAttribution final : public AttributionAdapter, public Tracked {
+/// Attribution on this machine: it knows its device id a while after it is first asked, on the game's real clock, and
+/// answers every ask from then on. The id is made once and kept in the engine's key-value store. Made as a shared
+/// object, as the local analytics are.
+class LocalAttribution final : public AttributionAdapter, public std::enable_shared_from_this<LocalAttribution> {
 public:
     static constexpr const char* kDeviceIdKey = "AttributionDeviceId";
 
-    explicit LocalAttribution(double secondsUntilKnown = 2);
+    explicit LocalAttribution(double secondsUntilKnown = 2) : secondsUntilKnown(secondsUntilKnown) {}
 
     void GetDeviceId(std::function<void(std::string)> answer) override;
 
 private:
-    Task<> Learn(double seconds);
+    static Task<> Learn(std::weak_ptr<LocalAttribution> self, double seconds);
 
+    double secondsUntilKnown;
+    bool learning = false;
     std::string deviceId;
     std::vector<std::function<void(std::string)>> waiting;
 };
