@@ -1,3 +1,6 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/core/json.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/toggle.h"
 #include "game/ads/ad_banner.h"
@@ -7,6 +10,7 @@
 #include "game/economy/wallet/economy_manager.h"
 #include "platform/ads/ad_services.h"
 #include "platform/ads/local_ad_network.h"
+#include "platform/publisher/publisher_core.h"
 #include "support/journey.h"
 
 namespace zarv {
@@ -202,6 +206,27 @@ TEST_F(AdsJourney, ThePersonalisedAdsSwitchTellsTheAdNetworkAtOnceAndIsKeptForTh
     const std::optional<ScreenItem> again = OnScreen("PersonalisedAds/Toggle");
     ASSERT_TRUE(again);
     EXPECT_FALSE(again->object->Find<Toggle>()->IsOn());
+}
+
+TEST_F(AdsJourney, TheGameStartsItsAnalyticsAndGivesTheAdNetworkThePlayersIdTheSameOnEveryRun) {
+    StartWithAVideo();
+    const std::vector<std::string> first = Analytics("quillmor_firebase_user_id");
+    ASSERT_THAT(first, ElementsAre(HasSubstr(R"("firebaseId":")")));
+    const std::optional<std::string> userId = AdServices::Local()->UserId();
+    ASSERT_TRUE(userId);
+    EXPECT_THAT(*userId, testing::StartsWith(PublisherCore::UserId() + "|"));
+    EXPECT_GT(userId->size(), PublisherCore::UserId().size() + 1) << "with the attribution's device id";
+    Wait(30);
+    EXPECT_THAT(Analytics("quillmor_firebase_user_id"), testing::SizeIs(1)) << "told once a run";
+
+    game.reset();
+    Start();
+    ASSERT_TRUE(game->RunUntil([] { return AdServices::Local()->UserId().has_value(); }, 30));
+    EXPECT_EQ(AdServices::Local()->UserId(), userId) << "the ids are the installation's";
+    const std::vector<std::string> both = Analytics("quillmor_firebase_user_id");
+    ASSERT_THAT(both, testing::SizeIs(2));
+    const auto id = [](const std::string& line) { return Json::parse(line)["params"]["firebaseId"]; };
+    EXPECT_EQ(id(both[0]), id(both[1]));
 }
 
 }  // namespace

@@ -39,6 +39,8 @@ TEST_F(DailyRewardJourney, ADayAFromTheDrawerThenADoubleDayAfterAVideoThatOutliv
     EXPECT_TRUE(OnScreen("DrawerButton/Badge")) << "the first day waits";
     OpenCalendar();
     EXPECT_TRUE(OnScreen("Day 1"));
+    EXPECT_TRUE(OnScreen("Take x2"))
+        << "the calendar started before the video loaded, and offers the double all the same";
     const double pearls = Wallet(CurrencyType::c_pearl);
     Press("Take");
     Wait(1);

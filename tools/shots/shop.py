@@ -268,7 +268,8 @@ def run(program, out, size, only):
         print(f"  no picture of {', '.join(missing)} at {size}", file=sys.stderr)
 
 
-def main():
+def main(run_size=run):
+    """Takes the pictures of `run_size` at each size asked for; rewards.py takes its own in the same way."""
     parser = argparse.ArgumentParser()
     parser.add_argument("program")
     parser.add_argument("out")
@@ -277,7 +278,7 @@ def main():
     options = parser.parse_args()
     os.makedirs(options.out, exist_ok=True)
     for size in options.sizes.split(","):
-        run(options.program, options.out, size, options.only)
+        run_size(options.program, options.out, size, options.only)
     return 0
 
 

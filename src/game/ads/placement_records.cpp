@@ -99,18 +99,6 @@ VantorInterstitialAd& VantorInterstitialAd::VideoClosed() {
     return Note("VideoClosed", true);
 }
 
-VantorInterstitialAd& VantorInterstitialAd::VideoFailedToPlay() {
-    eventType = InterstitialAdEventType::ShowFailed;
-    result = InterstitialAdResult::ShowFailed;
-    return Note("VideoFailedToPlay", true);
-}
-
-VantorInterstitialAd& VantorInterstitialAd::Impression() {
-    eventType = InterstitialAdEventType::Impression;
-    result = InterstitialAdResult::Success;
-    return Note("Impression", false);
-}
-
 // Rewarded videos.
 
 VantorRewardedAd VantorRewardedAd::RefreshAd() {
@@ -153,18 +141,6 @@ VantorRewardedAd& VantorRewardedAd::VideoSkipped() {
     eventType = RewardedAdEventType::Skipped;
     result = RewardedAdResult::Success;
     return Note("VideoSkipped", true);
-}
-
-VantorRewardedAd& VantorRewardedAd::VideoFailedToPlay() {
-    eventType = RewardedAdEventType::ShowFailed;
-    result = RewardedAdResult::ShowFailed;
-    return Note("VideoFailedToPlay", true);
-}
-
-VantorRewardedAd& VantorRewardedAd::Impression() {
-    eventType = RewardedAdEventType::Impression;
-    result = RewardedAdResult::Success;
-    return Note("Impression", false);
 }
 
 }  // namespace zarv

@@ -25,12 +25,31 @@ inline constexpr std::string_view Skipped = "ad_placement_rewarded_ad_skipped";
 inline constexpr std::string_view Impression = "ad_placement_rewarded_ad_impression";
 }  // namespace RewardedAdEventType
 
+/// The steps that an interstitial's and a rewarded video's placement records take alike, each with its format's
+/// event: the show failed, and the impression.
+template <typename Record, typename Result, std::string_view const& ShowFailedEvent,
+          std::string_view const& ImpressionEvent>
+struct PlacementSteps {
+    Record& VideoFailedToPlay() { return Step("VideoFailedToPlay", ShowFailedEvent, Result::ShowFailed, true); }
+    Record& Impression() { return Step("Impression", ImpressionEvent, Result::Success, false); }
+
+private:
+    /// Stands the record at the event with how it went, and logs the step; one that fires also sends the event.
+    Record& Step(std::string_view step, std::string_view event, Result outcome, bool fire) {
+        auto& record = static_cast<Record&>(*this);
+        record.eventType = event;
+        record.result = outcome;
+        return record.Note(step, fire);
+    }
+};
+
 /// A new ad's id: a time-ordered text of 26 letters and digits, its first ten the publisher's clock.
 std::string NewAdUuid();
 
 /// Follows the current interstitial from its request to its close, and tells the publisher where it was placed and
 /// how it ended. Each step logs the record; those that fire also send the publisher's placement event.
-struct VantorInterstitialAd {
+struct VantorInterstitialAd : PlacementSteps<VantorInterstitialAd, InterstitialAdResult,
+                                             InterstitialAdEventType::ShowFailed, InterstitialAdEventType::Impression> {
     static constexpr std::string_view Tag = "VantorInterstitialAd";
 
     std::string source;
@@ -47,15 +66,15 @@ struct VantorInterstitialAd {
     VantorInterstitialAd& VideoFailedToLoad();
     VantorInterstitialAd& VideoShown();
     VantorInterstitialAd& VideoClosed();
-    VantorInterstitialAd& VideoFailedToPlay();
-    VantorInterstitialAd& Impression();
 
 private:
+    friend PlacementSteps;
     VantorInterstitialAd& Note(std::string_view step, bool fire);
 };
 
 /// The same for the current rewarded video, which also knows what it was asked for.
-struct VantorRewardedAd {
+struct VantorRewardedAd : PlacementSteps<VantorRewardedAd, RewardedAdResult, RewardedAdEventType::ShowFailed,
+                                         RewardedAdEventType::Impression> {
     static constexpr std::string_view Tag = "VantorRewardedAd";
 
     std::string category, source, item;
@@ -68,10 +87,9 @@ struct VantorRewardedAd {
     VantorRewardedAd& ShowTapped(std::string_view categoryText, std::string_view sourceText, std::string_view itemText);
     VantorRewardedAd& VideoShown(const Ilrd& record);
     VantorRewardedAd& VideoSkipped();
-    VantorRewardedAd& VideoFailedToPlay();
-    VantorRewardedAd& Impression();
 
 private:
+    friend PlacementSteps;
     VantorRewardedAd& Note(std::string_view step, bool fire);
 };
 

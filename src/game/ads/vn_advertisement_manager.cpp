@@ -21,6 +21,7 @@
 #include "game/economy/experience/experience_manager.h"
 #include "platform/ads/ad_privacy.h"
 #include "platform/ads/ad_services.h"
+#include "platform/publisher/analytics_sdk.h"
 #include "platform/publisher/publisher_core.h"
 #include "platform/publisher/publisher_services.h"
 
@@ -125,6 +126,41 @@ void VNAdvertisementManager::OnCreate() {
     *instance = this;
     *IAdWrapper::instance = Ref<IAdWrapper>(this);
     PublisherCore::OnLevelCompleted.Add(this, &VNAdvertisementManager::OnLevelCompleted);
+    StartAnalytics();
+}
+
+void VNAdvertisementManager::StartAnalytics() {
+    PublisherLog& log = PublisherServices::Diagnostics();
+    AnalyticsSdkAdapter* analytics = PublisherCore::Analytics();
+    if (!analytics) {
+        log.Info("VNADS-EVENTS", "The analytics adapter is missing, so analytics were not started");
+        return;
+    }
+    // The SDK may answer on a thread of its own.
+    analytics->Initialize(
+        [started = WhileAlive(this, [this] { AnalyticsStarted(); })] { ExecuteOnMainThread(started); });
+    if (const std::string userId = PublisherCore::UserId(); !userId.empty()) analytics->SetCrashUserId(userId);
+    if (const std::string tag = PublisherServices::Config().UserTag(); !tag.empty()) log.SetCrashKey("user_tag", tag);
+    // The player's data consent is the one the ads ask for; this game asks nothing of crash reports, which keep
+    // the platform's default.
+    if (Remote().GetBool("consent_mode_v2_enabled", false)) {
+        if (const std::optional<bool> consent = AdPrivacy::Get().DataConsent()) analytics->SetConsent(*consent);
+    }
+}
+
+void VNAdvertisementManager::AnalyticsStarted() {
+    AnalyticsSdkAdapter* analytics = PublisherCore::Analytics();
+    if (!analytics) return;
+    Log::Info("[VNADS-EVENTS] The analytics SDK has started");
+    OnAnalyticsSdkInitialized.Invoke();
+    analytics->SetCollectionEnabled(true);
+    analytics->GetInstanceId([handle = GetHandle()](std::string id) {
+        ExecuteOnMainThread([handle, id = std::move(id)] {
+            if (!handle.Alive() || id.empty()) return;
+            SendPublisherEvent("quillmor_firebase_user_id", AnalyticsService::kNoLevel, {{"firebaseId", id}});
+            Log::Info("[VNADS-EVENTS] The analytics instance id is {}", id);
+        });
+    });
 }
 
 void VNAdvertisementManager::OnDestroy() {
@@ -301,6 +337,7 @@ void VNAdvertisementManager::StartMediation() {
                 fmt::format("{},{},{}", rewardedTiers.high, rewardedTiers.mid, rewardedTiers.normal));
         }
     }
+    Run(UserIdRoutine());
     SegmentTargeting::Apply(Remote().GetText("segments", ""), SegmentTargeting::PlayerContext(), mediation);
     detached = false;
     mediation.Initialize(sdkKey, *this);
@@ -362,9 +399,36 @@ void VNAdvertisementManager::OnSdkInitialized() {
         isMediationInitialized = true;
         lastRewardedPresenceAt = Now();
         mediationInitializeTime = PublisherServices::Times().Timestamp();
-        SendPublisherEvent("OnSdkInitializedEvent", AnalyticsService::kNoLevel);
-        OnVantorAdsSdkInitializedEvent.Invoke();
+        Run(InitializedEventRoutine());
     }));
+}
+
+Task<> VNAdvertisementManager::UserIdRoutine() {
+    if (!PublisherCore::Attribution()) co_return;
+    std::string attributionId;
+    while ((attributionId = PublisherCore::AttributionId()).empty()) co_await NextFrame();
+    AdServices::Mediation().SetUserId(fmt::format("{}|{}", PublisherCore::UserId(), attributionId));
+}
+
+Task<> VNAdvertisementManager::InitializedEventRoutine() {
+    if (AttributionAdapter* attribution = PublisherCore::Attribution()) {
+        const double timeout = Remote().GetDouble("adjust_adid_timeout", 1);
+        // The answer may come on the attribution's own thread, and is kept on the main one.
+        const auto deviceId = std::make_shared<std::string>();
+        attribution->GetDeviceId([deviceId, handle = GetHandle()](std::string id) {
+            ExecuteOnMainThread([deviceId, handle, id = std::move(id)] {
+                if (handle.Alive()) *deviceId = id;
+            });
+        });
+        double waited = 0;
+        while (deviceId->empty() && waited < timeout) {
+            co_await NextFrame();
+            waited += Time::Delta(Clock::Unscaled);
+        }
+        if (deviceId->empty()) Log::Error("[VNADS-EVENTS] ADID fetch timed out after {} seconds", timeout);
+    }
+    SendPublisherEvent("OnSdkInitializedEvent", AnalyticsService::kNoLevel);
+    OnVantorAdsSdkInitializedEvent.Invoke();
 }
 
 void VNAdvertisementManager::OnAdLoaded(AdFormat format, const AdInfo& info) {

@@ -91,6 +91,8 @@ public:
     /// The local network's banners never grow, so these two are never raised.
     static inline Event<std::string> OnVantorAdsAdExpandedEvent;
     static inline Event<std::string> OnVantorAdsAdCollapsedEvent;
+    /// The analytics SDK has started, which the wrapper asks of it as it wakes.
+    static inline Event<> OnAnalyticsSdkInitialized;
 
     void Describe(Fields& fields) override { fields("units", units); }
     void OnCreate() override;
@@ -191,7 +193,14 @@ private:
     }
     /// Whether an interstitial unit may stand in for the video asked for, as the replacement rules decide.
     bool IsEligibleForReplacement(const std::string& interstitialUnit) const;
+    /// Starts the analytics SDK, and hands it the player's ids and choices.
+    void StartAnalytics();
+    void AnalyticsStarted();
     void StartMediation();
+    /// Gives the mediation the publisher's user id with the attribution id, once the attribution id has come.
+    Task<> UserIdRoutine();
+    /// Tells that the mediation is up once the attribution's device id has come, or its wait has run out.
+    Task<> InitializedEventRoutine();
     Task<> LoadRoutine();
     Task<> TickFirstDelay();
     Task<> TickBannerDelay();

@@ -89,6 +89,8 @@ public:
     virtual void SetDoNotSell(bool doNotSell) = 0;
     /// The segments the player is in, for the networks to aim their ads; best given before `Initialize`.
     virtual void SetSegmentCollection(std::vector<MediationSegment> segments) = 0;
+    /// Who the player is to the networks; best given before the first show.
+    virtual void SetUserId(std::string_view userId) = 0;
     /// One of the publisher's own events, for the networks' reports.
     virtual void TrackEvent(std::string_view name, const EventParams& params) = 0;
     virtual void Load(AdFormat format, const std::string& adUnitId) = 0;

@@ -78,6 +78,9 @@ public:
     void SetHasUserConsent(bool consent) override { userConsent = consent; }
     void SetDoNotSell(bool value) override { doNotSell = value; }
     void SetSegmentCollection(std::vector<MediationSegment> collection) override { segments = std::move(collection); }
+    void SetUserId(std::string_view id) override { userId = std::string(id); }
+    /// The player's id as the game last gave it; nothing until it has.
+    const std::optional<std::string>& UserId() const { return userId; }
     void TrackEvent(std::string_view name, const EventParams& /*params*/) override { trackedEvents.emplace_back(name); }
     /// The names of the publisher's events it was given, in order.
     const std::vector<std::string>& TrackedEvents() const { return trackedEvents; }
@@ -130,6 +133,7 @@ private:
     std::map<std::string, std::string, std::less<>> extras;
     std::map<Key, std::map<std::string, std::string, std::less<>>> unitExtras;
     std::optional<bool> userConsent, doNotSell;
+    std::optional<std::string> userId;
     std::vector<MediationSegment> segments;
     std::vector<std::string> trackedEvents;
     int nextImpression = 1;

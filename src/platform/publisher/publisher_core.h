@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/event.h"
+#include "platform/publisher/analytics_sdk.h"
 #include "platform/publisher/event_params.h"
 
 namespace zarv {
@@ -36,6 +37,17 @@ public:
     static void AddAdapter(std::shared_ptr<RevenueAdapter> adapter);
     static void AddAdapter(std::shared_ptr<AdsAdapter> adapter);
     static int AdapterCount();
+    /// The analytics and attribution adapters, either of which may be missing (null). The core asks the attribution
+    /// for its device id at once, and keeps it as the attribution id when it comes.
+    static void SetAnalyticsAdapter(std::shared_ptr<AnalyticsSdkAdapter> adapter);
+    static void SetAttributionAdapter(std::shared_ptr<AttributionAdapter> adapter);
+    static AnalyticsSdkAdapter* Analytics();
+    static AttributionAdapter* Attribution();
+
+    /// This installation's id with the publisher.
+    static std::string UserId();
+    /// The attribution's device id, empty until it has come. Safe from any thread.
+    static std::string AttributionId();
 
     /// Each registered adapter in turn.
     static void LogLtv(double revenue);

@@ -1,12 +1,16 @@
 #include "platform/publisher/request_base.h"
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 
 #include "engine/core/engine_prefs.h"
 #include "engine/core/fields.h"
+#include "engine/core/format.h"
 #include "engine/core/guid.h"
+#include "engine/core/random.h"
 #include "engine/core/static.h"
 #include "engine/core/time.h"
 #include "engine/core/version.h"
@@ -22,6 +26,7 @@ struct RunState {
 };
 
 Static<RunState> run{[] { return RunState{.start = PublisherServices::Times().Timestamp()}; }};
+Static<std::optional<RandomStream>> idStream;
 
 std::string SystemLanguage() {
     const char* lang = std::getenv("LANG");
@@ -39,11 +44,18 @@ std::string OffsetFromUtc() {
 
 }  // namespace
 
+std::string PublisherRequestBase::NewId() {
+    if (!*idStream) *idStream = RandomStream(static_cast<std::uint64_t>(PublisherServices::Times().Timestamp()));
+    const std::uint64_t high = (*idStream)->Next();
+    const std::uint64_t low = (*idStream)->Next();
+    return Guid::Parse(fmt::format("{:016x}{:016x}", high, low)).ToString();
+}
+
 std::string PublisherRequestBase::UserId() {
     constexpr std::string_view kKey = "PublisherUserId";
     std::string id = EnginePrefs::GetString(kKey);
     if (id.empty()) {
-        id = Guid::NewGuid().ToString();
+        id = NewId();
         EnginePrefs::SetString(kKey, id);
     }
     return id;

@@ -43,6 +43,9 @@ struct PublisherRequestBase {
     static std::int64_t SessionStart();
     /// This installation's id with the publisher, made at its first use.
     static std::string UserId();
+    /// A new random id, in groups of 8-4-4-4-12. It draws from a stream of its own, so that making one never moves
+    /// the game's random course.
+    static std::string NewId();
 };
 
 }  // namespace zarv

@@ -1,6 +1,7 @@
 #include "game/ads/vn_advertisement_manager.h"
 
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "engine/core/field_type.h"
 #include "engine/core/format.h"
@@ -12,6 +13,8 @@
 #include "game/app/ads/vantor_quillmor_manager.h"
 #include "platform/ads/ad_privacy.h"
 #include "platform/ads/ad_services.h"
+#include "platform/publisher/analytics_sdk.h"
+#include "platform/publisher/publisher_core.h"
 #include "platform/publisher/publisher_services.h"
 #include "platform/publisher/storage_service.h"
 #include "support/engine_test.h"
@@ -96,6 +99,45 @@ struct Events : AnalyticsService {
     long Count(std::string_view name) const { return std::ranges::count(names, name); }
 
     std::vector<AdRevenueReport> revenues;
+};
+
+/// Analytics that starts, and tells its instance id, only when the test says so, and on a thread of its own as
+/// a real SDK may.
+struct Analytics : AnalyticsSdkAdapter {
+    std::function<void()> initialized;
+    int starts = 0;
+    bool collecting = false;
+    std::optional<bool> consent;
+    std::string crashUserId, instanceId = "instance-7";
+    void Initialize(std::function<void()> done) override {
+        ++starts;
+        initialized = std::move(done);
+    }
+    void SetCollectionEnabled(bool enabled) override { collecting = enabled; }
+    void GetInstanceId(std::function<void(std::string)> answer) override {
+        std::thread([&] { answer(instanceId); }).join();
+    }
+    void SetConsent(bool granted) override { consent = granted; }
+    void SetCrashUserId(std::string id) override { crashUserId = std::move(id); }
+    void Start() const {
+        std::thread([this] { initialized(); }).join();
+    }
+};
+
+/// Attribution that knows the device only once the test tells it, and answers on a thread of its own.
+struct Attribution : AttributionAdapter {
+    std::string known;
+    std::vector<std::function<void(std::string)>> asked;
+    void GetDeviceId(std::function<void(std::string)> answer) override {
+        asked.push_back(std::move(answer));
+        if (!known.empty()) Know(known);
+    }
+    void Know(const std::string& id) {
+        known = id;
+        std::thread([&] {
+            for (auto& answer : std::exchange(asked, {})) answer(id);
+        }).join();
+    }
 };
 
 constexpr std::string_view kWrapper = R"({ "name": "Ads", "components": { "VNAdvertisementManager": { "units": {
@@ -665,6 +707,86 @@ TEST_F(AdWrapperTest, AHundredAdsWithRandomFillsEachEndOnce) {
     EXPECT_GT(count(VNRewardedAdResult::Finished), 0);
     EXPECT_GT(count(VNRewardedAdResult::Skipped), 0);
     EXPECT_EQ(shown, 100 - count(VNRewardedAdResult::Failed) - (50 - interstitials));
+}
+
+TEST_F(AdWrapperTest, TheAnalyticsStartAsTheWrapperWakesAndTellTheInstanceIdOnceTheyHaveStarted) {
+    const auto analytics = std::make_shared<Analytics>();
+    PublisherCore::SetAnalyticsAdapter(analytics);
+    AdPrivacy::Get().SetDataConsent(false);
+    VNAdvertisementManager& wrapper = Start(Filling(), R"({"consent_mode_v2_enabled": true})");
+    int initializedEvents = 0;
+    VNAdvertisementManager::OnAnalyticsSdkInitialized.Add(&wrapper, [&] { ++initializedEvents; });
+    Frames(2);
+    EXPECT_EQ(analytics->starts, 1);
+    EXPECT_EQ(analytics->crashUserId, PublisherCore::UserId());
+    EXPECT_EQ(analytics->consent, false) << "the player's choice, with the second consent mode on";
+    EXPECT_FALSE(analytics->collecting) << "nothing is collected before the start";
+    EXPECT_EQ(initializedEvents, 0);
+    EXPECT_EQ(events->Count("quillmor_firebase_user_id"), 0);
+
+    analytics->Start();
+    Frames(2);
+    EXPECT_EQ(initializedEvents, 1);
+    EXPECT_TRUE(analytics->collecting);
+    EXPECT_THAT(events->Of("quillmor_firebase_user_id"), testing::ElementsAre("firebaseId=instance-7"));
+
+    // Configured again by the publisher's ads adapter, and woken again in a second wrapper, it starts nothing more.
+    wrapper.InitInternal();
+    Spawn(std::string(kWrapper));
+    log.TakeWarnings();
+    Frames(2);
+    EXPECT_EQ(analytics->starts, 1);
+    EXPECT_EQ(initializedEvents, 1);
+    EXPECT_EQ(events->Count("quillmor_firebase_user_id"), 1);
+
+    // An SDK that has no instance id tells none; without consent mode the choice stays the SDK's own.
+    Restart();
+    analytics->instanceId.clear();
+    analytics->consent.reset();
+    PublisherCore::SetAnalyticsAdapter(analytics);
+    Start(Filling());
+    analytics->Start();
+    Frames(2);
+    EXPECT_TRUE(analytics->collecting);
+    EXPECT_FALSE(analytics->consent);
+    EXPECT_EQ(events->Count("quillmor_firebase_user_id"), 1);
+}
+
+TEST_F(AdWrapperTest, TheMediationLearnsWhoThePlayerIsOnlyOnceTheAttributionIdHasCome) {
+    const auto attribution = std::make_shared<Attribution>();
+    PublisherCore::SetAttributionAdapter(attribution);
+    VNAdvertisementManager& wrapper = Start(Filling());
+    ASSERT_TRUE(RunUntil([&] { return wrapper.IsMediationInitialized(); }));
+    const auto initializedAt = Time::Now(Clock::Real);
+    EXPECT_EQ(events->Count("OnSdkInitializedEvent"), 0) << "the start is told once the device id has come";
+    ASSERT_TRUE(RunUntil([&] { return events->Count("OnSdkInitializedEvent") == 1; }));
+    EXPECT_NEAR(Time::Now(Clock::Real) - initializedAt, 1, 0.05) << "or once its wait has run out";
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("ADID fetch timed out after 1 seconds")));
+
+    Seconds(2);
+    EXPECT_FALSE(network->UserId()) << "the wait for the attribution id has no end";
+    attribution->Know("adid-3");
+    Frames(2);
+    EXPECT_EQ(network->UserId(), PublisherCore::UserId() + "|adid-3");
+    EXPECT_EQ(events->Count("OnSdkInitializedEvent"), 1);
+
+    // Known before the mediation starts, the id goes with its start and the start is told at once.
+    Restart();
+    attribution->known.clear();
+    PublisherCore::SetAttributionAdapter(attribution);
+    attribution->Know("adid-4");
+    VNAdvertisementManager& again = Start(Filling());
+    ASSERT_TRUE(RunUntil([&] { return again.IsMediationInitialized(); }));
+    Frames(2);
+    EXPECT_EQ(events->Count("OnSdkInitializedEvent"), 2);
+    EXPECT_EQ(network->UserId(), PublisherCore::UserId() + "|adid-4");
+
+    // Without attribution the mediation is given no user id at all.
+    Restart();
+    VNAdvertisementManager& bare = Start(Filling());
+    ASSERT_TRUE(RunUntil([&] { return bare.IsMediationInitialized(); }));
+    Seconds(3);
+    EXPECT_FALSE(network->UserId());
 }
 
 }  // namespace

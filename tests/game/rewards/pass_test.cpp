@@ -125,6 +125,20 @@ TEST_F(PassTest, EveryFinishedVideoCountsOnBothTracksAndAStepClaimsOnlyOnceItsVi
     EXPECT_TRUE(weekly.IsThereAnyToClaim()) << "the weekly track keeps its own";
 }
 
+TEST_F(PassTest, AListOpensAtItsFirstClaimableRowElseAtTheRowBeingWatchedToward) {
+    StartPass();
+    auto& general = Find<RWGeneralRewardService>();
+    const auto at = [&] { return RWScrollHandler::TargetPosition(general, 250); };
+    EXPECT_EQ(at(), 0.f) << "a fresh track opens at its first row";
+    Watch(12);
+    EXPECT_EQ(at(), 0.f) << "the first of two claimable rows";
+    general.ClaimAll();
+    EXPECT_EQ(at(), 0.5f) << "nothing to claim: the third of four rows, three videos away";
+    Watch(10);
+    general.ClaimAll();
+    EXPECT_EQ(at(), std::nullopt) << "all collected, the list stays where it is";
+}
+
 TEST_F(PassTest, ATrackIsClosedUntilItsLevelAndCountsNoVideoMeanwhile) {
     StartPass(R"({"RequirementLevel": 3, "PerStep": 1, "Rewards": [{"Currency": "c_pearl", "Amount": 2}]})");
     auto& general = Find<RWGeneralRewardService>();

@@ -1,5 +1,6 @@
 #include "game/rewards/buttons/ad_button_daily_reward.h"
 
+#include "engine/ui/ui_view.h"
 #include "game/app/ads/r_ad_manager.h"
 
 namespace zarv {
@@ -15,6 +16,9 @@ void ADButtonDailyReward::InitializeButton() {
     _dailyRewardSystem->OnInitialized.Add(this, &ADButtonDailyReward::OnCalendarInitialized);
     _dailyRewardSystem->OnRewardResetted.Add(this, &ADButtonDailyReward::CheckVisibility);
     _dailyRewardSystem->OnRewardClaimed.Add(this, [this](const CurrencyAmount&, ClaimTypes) { Hide(); });
+    // The calendar starts with the game, mostly before the first video has loaded: the panel asks again each time it
+    // opens, or the double would not come until the next day turned while the game ran.
+    if (UiView* panel = FindInParents<UiView>()) panel->OnShowStarted.Add(this, &ADButtonDailyReward::CheckVisibility);
     if (_dailyRewardSystem->Initialized()) OnCalendarInitialized();
 }
 

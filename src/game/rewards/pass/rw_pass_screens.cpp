@@ -237,9 +237,15 @@ void RWScrollHandler::OnEnable() {
 
 std::optional<float> RWScrollHandler::TargetPosition(const IRWRewardService& rewards, float itemHeight) {
     const int count = rewards.GetRewardsCount();
+    const auto at = [&](int order) {
+        return itemHeight * static_cast<float>(order) / (itemHeight * static_cast<float>(count));
+    };
     for (int order = 0; order < count; ++order) {
-        if (rewards.CanClaim(order))
-            return itemHeight * static_cast<float>(order) / (itemHeight * static_cast<float>(count));
+        if (rewards.CanClaim(order)) return at(order);
+    }
+    // With nothing to claim, the row that is being watched toward, rather than wherever the list was left.
+    for (int order = 0; order < count; ++order) {
+        if (!rewards.IsClaimed(order)) return at(order);
     }
     return std::nullopt;
 }

@@ -202,7 +202,8 @@ public:
     void Describe(Fields& fields) override { fields("scrollbar", _scrollbar)("itemHeight", _itemHeight); }
     void OnEnable() override;
 
-    /// Where the list goes for the first claimable row, or nothing when there is none.
+    /// Where the list goes for the first claimable row, else for the first row not yet collected; nothing when all
+    /// are collected.
     static std::optional<float> TargetPosition(const IRWRewardService& rewards, float itemHeight);
 
 protected:
