@@ -89,6 +89,10 @@ SESSIONS = [
         ("warp", 130, 72), ("wait", 2), ("shoot", "crab-arena"),
         ("warp", -12, -3), ("wait", 2), ("shoot", "teleporter-hearth"),
     ]),
+    # Chutulu rises once the creature has met the heat on the way into the Cinder Flats: his scene, from the bay.
+    ("story", "2027-03-02 10:00:00", [
+        ("warp", -32, -39), ("wait", 1.6), ("burst", "chutulu-rise", 5, 1.2),
+    ]),
     # Chutulu's first stone handed in: the quest's reward, then his word with his portrait, then the camera on the
     # hollow that the stone fills.
     ("story", "2027-03-02 10:00:00", [
