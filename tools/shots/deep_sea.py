@@ -91,7 +91,8 @@ SESSIONS = [
     ]),
     # Chutulu rises once the creature has met the heat on the way into the Cinder Flats: his scene, from the bay.
     ("story", "2027-03-02 10:00:00", [
-        ("warp", -32, -39), ("wait", 1.6), ("burst", "chutulu-rise", 5, 1.2),
+        # The session's later deals come up first, for none to come over the scene.
+        ("wait", 4), ("close_deals",), ("warp", -32, -39), ("wait", 1.6), ("burst", "chutulu-rise", 5, 1.2),
     ]),
     # Chutulu's first stone handed in: the quest's reward, then his word with his portrait, then the camera on the
     # hollow that the stone fills.
@@ -151,6 +152,8 @@ def deep_sea_step(shots, step, picture):
                 print(f"    {'*' if item['pressable'] else ' '} {item['path']} {item['text']!r} {item['rect']}")
     elif what == "autoplay":
         shots("autoplay", **step[1])
+    elif what == "close_deals":
+        shots.close_deals()
 
 
 def run(program, out, size, only, record):
