@@ -1,6 +1,10 @@
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/ui_view.h"
+#include "engine/ui/world_label.h"
 #include "game/economy/temperature/cooler_manager.h"
 #include "game/economy/temperature/temperature_manager.h"
 
+#include "game/hud/banners/lava_info_text_ui.h"
 #include "support/deep_sea_test.h"
 
 namespace zarv {
@@ -71,6 +75,26 @@ TEST_F(Lava, OutOfTheLavaTheCreatureCoolsRightDownToFullStrength) {
     EXPECT_EQ(Heat().Level().currentLevel, 0);
     EXPECT_EQ(Heat().Level().currentCoolingAmount, 0);
     EXPECT_EQ(TemperatureManager::StatFactor(), 1);
+}
+
+TEST_F(Lava, TheHeatsWarningIsKeptClearOfWorldLabelsWhileItShows) {
+    StartInTheDeepSea();
+    const Transform& banner =
+        *FindInScenes<LavaInfoTextUI>(Search::IncludeInactive)->GetTransform().FindDescendant("Warning");
+    ASSERT_TRUE(banner.Find<CanvasGroup>() && banner.Find<KeepClear>());
+    const UiView& hud = *banner.GetObject().FindInParents<UiView>();
+    const auto shows = [&] {
+        return banner.GetObject().ActiveInHierarchy() && banner.Find<CanvasGroup>()->Alpha() > 0;
+    };
+    const auto keptClear = [&] { return !banner.Find<KeepClear>()->OnScreen().Empty(); };
+
+    WarpTo(kCinders + Vec3(16, 0, 19));
+    WarpTo(kHotEdge);
+    // The lesson's own scene hides the HUD; the warnings after it come over play.
+    ASSERT_TRUE(game->RunUntil([&] { return hud.IsShown() && banner.Find<CanvasGroup>()->Alpha() > 0.9f; }, 60));
+    EXPECT_TRUE(keptClear()) << "labels are pushed off the words while they are read";
+    ASSERT_TRUE(game->RunUntil([&] { return !shows(); }, 10));
+    EXPECT_FALSE(keptClear()) << "and have the place back once they have faded";
 }
 
 }  // namespace

@@ -5,14 +5,14 @@ deep_sea.py does, on a copy in which Rizid is freed and rested, and the bots are
 
     companion.py PROGRAM OUT [--sizes 540x960,1280x720] [--only WORD]
 """
-import argparse
 import json
 import os
 import shutil
 import sys
 import tempfile
 
-from deep_sea import DEAL_CLOSE, DEEP_SEA, SAVES, Shots
+from deep_sea import DEEP_SEA, warp
+from session import SAVES, Shots, command_line
 
 # Ashfall Reach, whose prey swim round the creature wherever it stops, in the Deep Sea's own space.
 PREY_WATERS = (-72, 22)
@@ -63,13 +63,6 @@ def shoot(shots, out, name, size, only):
     print(f"{name:24} {size:9} {answer['draw_calls']:4} draw calls {answer['triangles']:6} triangles")
 
 
-def close_deals(shots):
-    for _ in range(3):
-        if not shots.press(DEAL_CLOSE):
-            break
-        shots("wait", seconds=1)
-
-
 def bite_shown(shots):
     """Whether the bite's effect plays beside Rizid: the crab claws' strike plays the same effect at their prey."""
     rizid = shots("find", component="RizidCompanion")["objects"]
@@ -86,9 +79,9 @@ def bite_shown(shots):
 
 def bite(shots, out, size, only):
     """Rizid summoned among the prey, and the frames just after each of its first bites lands."""
-    shots.warp(*PREY_WATERS)
+    warp(shots, *PREY_WATERS)
     shots("wait", seconds=1)
-    close_deals(shots)
+    shots.close_deals()
     if not shots.press("RizidButton/Ready"):
         print("  Rizid's button is not ready", file=sys.stderr)
         return
@@ -132,7 +125,7 @@ def bots(shots, out, size, only, sea, at, origin):
     gatherer comes to take the stomach's load."""
     shots("warp", to=[origin[0] + at[0] + 3, origin[1], origin[2] + at[1] - 4])
     shots("wait", seconds=2)
-    close_deals(shots)
+    shots.close_deals()
     shoot(shots, out, f"bots-{sea}", size, only)
     taken = 0
     waited = 0.0
@@ -141,7 +134,7 @@ def bots(shots, out, size, only, sea, at, origin):
         waited += 0.5
         if bot_label_near_creature(shots):
             taken += 1
-            close_deals(shots)
+            shots.close_deals()
             shoot(shots, out, f"bots-{sea}-close-{taken}", size, only)
             shots("wait", seconds=3)
             waited += 3
@@ -159,19 +152,13 @@ def run(program, out, size, only):
         with tempfile.TemporaryDirectory() as folder:
             shots = Shots(program, copy_of(save, change, folder), size, now)
             shots("ready")
-            shots.close_deals()
+            shots.wait_out_deals()
             steps(shots, out, size, only)
             shots.quit()
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("program")
-    parser.add_argument("out")
-    parser.add_argument("--sizes", default="540x960,1280x720")
-    parser.add_argument("--only", help="only the pictures whose names hold this")
-    options = parser.parse_args()
-    os.makedirs(options.out, exist_ok=True)
+    options = command_line("only the pictures whose names hold this")
     for size in options.sizes.split(","):
         run(options.program, options.out, size, options.only)
     return 0

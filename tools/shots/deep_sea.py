@@ -6,63 +6,17 @@ against the budget for a frame, and writes them to `shots.json` beside the pictu
 
     deep_sea.py PROGRAM OUT [--sizes 540x960,1280x720] [--only WORD]
 """
-import argparse
-import json
 import os
-import subprocess
 import sys
-import tempfile
 
-SAVES = os.path.join(os.path.dirname(__file__), "..", "..", "tests", "journeys", "sturdiness", "saves")
+from session import Shots, command_line, finish, shoot
+
 # Where content/scenes/Level2.json places the Deep Sea.
 DEEP_SEA = (1000, -20, 0)
-MOST_DRAW_CALLS = 150
-MOST_TRIANGLES = 60000
-DEAL_CLOSE = "DealPanel/Body/Panel/Close"
 
 
-class Shots:
-    def __init__(self, program, save, size, now):
-        self.data = tempfile.TemporaryDirectory()
-        self.process = subprocess.Popen(
-            [program, "--data-dir", self.data.name, "--save", os.path.join(SAVES, save), "--size", size,
-             "--now", now], stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-
-    def __call__(self, do, **arguments):
-        self.process.stdin.write(json.dumps({"do": do, **arguments}) + "\n")
-        self.process.stdin.flush()
-        answer = json.loads(self.process.stdout.readline())
-        if not answer["ok"]:
-            raise RuntimeError(f"{do}: {answer['error']}")
-        return answer
-
-    def items(self):
-        return self("ui")["items"]
-
-    def press(self, name_or_text):
-        """Taps the pressable item whose path ends with it, or whose text it is. False when none shows."""
-        for item in self.items():
-            if item["pressable"] and (item["path"].endswith(name_or_text) or item["text"] == name_or_text):
-                x, y, w, h = item["rect"]
-                self("touch", phase="down", x=x + w / 2, y=y + h / 2)
-                self("touch", phase="up", x=x + w / 2, y=y + h / 2)
-                self("wait", seconds=0.6)
-                return True
-        return False
-
-    def close_deals(self):
-        for _ in range(6):
-            self("wait", seconds=1)
-            self.press(DEAL_CLOSE)
-
-    def warp(self, x, z, y=0):
-        self("warp", to=[DEEP_SEA[0] + x, DEEP_SEA[1] + y, DEEP_SEA[2] + z])
-
-    def quit(self):
-        self("quit")
-        self.process.stdin.close()
-        self.process.wait()
-        self.data.cleanup()
+def warp(shots, x, z, y=0):
+    shots("warp", to=[DEEP_SEA[0] + x, DEEP_SEA[1] + y, DEEP_SEA[2] + z])
 
 
 # Each session starts from a save; each of its steps is (what, ...). Positions are in the Deep Sea's own space.
@@ -135,6 +89,11 @@ SESSIONS = [
         ("warp", 130, 72), ("wait", 2), ("shoot", "crab-arena"),
         ("warp", -12, -3), ("wait", 2), ("shoot", "teleporter-hearth"),
     ]),
+    # Chutulu rises once the creature has met the heat on the way into the Cinder Flats: his scene, from the bay.
+    ("story", "2027-03-02 10:00:00", [
+        # The session's later deals come up first, for none to come over the scene.
+        ("wait", 4), ("close_deals",), ("warp", -32, -39), ("wait", 1.6), ("burst", "chutulu-rise", 5, 1.2),
+    ]),
     # Chutulu's first stone handed in: the quest's reward, then his word with his portrait, then the camera on the
     # hollow that the stone fills.
     ("story", "2027-03-02 10:00:00", [
@@ -160,90 +119,63 @@ SESSIONS = [
 ]
 
 
+def found_by(shots, step):
+    """The first active thing with that component whose path holds that part: (what, component, part, ...)."""
+    found = [o for o in shots("find", component=step[1])["objects"] if step[2] in o["path"]]
+    if not found:
+        print(f"  no {step[1]} at {step[2]!r}", file=sys.stderr)
+    return found[0]["position"] if found else None
+
+
+def deep_sea_step(shots, step, picture):
+    what = step[0]
+    if what == "warp":
+        warp(shots, *step[1:])
+    elif what == "warp_onto":
+        # Onto the thing itself, wherever content put it.
+        at = found_by(shots, step)
+        if at:
+            shots("warp", to=at)
+    elif what == "warp_by":
+        # Beside it: (..., dx, dz).
+        at = found_by(shots, step)
+        if at:
+            shots("warp", to=[at[0] + step[3], at[1], at[2] + step[4]])
+    elif what == "burst":
+        # A shot every so often, for what moves too fast to catch in one: (name, count, seconds between).
+        for index in range(1, step[2] + 1):
+            picture(f"{step[1]}-{index}")
+            shots("wait", seconds=step[3])
+    elif what == "dump":
+        for item in shots.items():
+            if not item["path"].startswith("MasterCanvas/HUD") and (item["pressable"] or item["text"]):
+                print(f"    {'*' if item['pressable'] else ' '} {item['path']} {item['text']!r} {item['rect']}")
+    elif what == "autoplay":
+        shots("autoplay", **step[1])
+    elif what == "close_deals":
+        shots.close_deals()
+
+
 def run(program, out, size, only, record):
     for save, now, steps in SESSIONS:
         names = [step[1] for step in steps if step[0] in ("shoot", "burst")]
         if only and not any(only in name for name in names):
             continue
-        shots = Shots(program, save, size, now)
-        shots("ready")
-        shots.close_deals()
-        for step in steps:
-            what = step[0]
-            if what == "warp":
-                shots.warp(*step[1:])
-            elif what == "warp_onto":
-                # Onto the thing itself, wherever content put it: (component, a part of its path).
-                found = [o for o in shots("find", component=step[1])["objects"] if step[2] in o["path"]]
-                if found:
-                    shots("warp", to=found[0]["position"])
-                else:
-                    print(f"  no {step[1]} at {step[2]}", file=sys.stderr)
-            elif what == "warp_by":
-                # Beside the first active thing with that component: (component, a part of its path, dx, dz).
-                found = [o for o in shots("find", component=step[1])["objects"] if step[2] in o["path"]]
-                if found:
-                    x, y, z = found[0]["position"]
-                    shots("warp", to=[x + step[3], y, z + step[4]])
-                else:
-                    print(f"  no {step[1]}", file=sys.stderr)
-            elif what == "burst":
-                # A shot every so often, for what moves too fast to catch in one: (name, count, seconds between).
-                for index in range(1, step[2] + 1):
-                    if not only or only in step[1]:
-                        shoot(shots, out, f"{step[1]}-{index}", size, record)
-                    shots("wait", seconds=step[3])
-            elif what == "wait":
-                shots("wait", seconds=step[1])
-            elif what == "press":
-                for _ in range(3):
-                    if not shots.press(DEAL_CLOSE):
-                        break
-                    shots("wait", seconds=1)
-                if not shots.press(step[1]):
-                    print(f"  {step[1]} is not on screen", file=sys.stderr)
-            elif what == "dump":
-                for item in shots.items():
-                    if not item["path"].startswith("MasterCanvas/HUD") and (item["pressable"] or item["text"]):
-                        print(f"    {'*' if item['pressable'] else ' '} {item['path']} {item['text']!r} {item['rect']}")
-            elif what == "autoplay":
-                shots("autoplay", **step[1])
-            elif what == "shoot":
-                if only and only not in step[1]:
-                    continue
-                # A timed deal that the game put up meanwhile is closed first, as a player who came to look would.
-                for _ in range(3):
-                    if not shots.press(DEAL_CLOSE):
-                        break
-                    shots("wait", seconds=1)
-                shoot(shots, out, step[1], size, record)
-        shots.quit()
+        shots = Shots.started(program, save, size, now)
 
+        def picture(name):
+            if not only or only in name:
+                shoot(shots, out, name, size, record, health=shots("state")["health"])
 
-def shoot(shots, out, name, size, record):
-    answer = shots("screenshot", file=os.path.join(out, f"{name}-{size}.png"))
-    calls, triangles = answer["draw_calls"], answer["triangles"]
-    over = calls > MOST_DRAW_CALLS or triangles > MOST_TRIANGLES
-    state = shots("state")
-    health = state["health"]
-    print(f"{name:24} {size:9} {calls:4} draw calls {triangles:6} triangles  health {health}{'  OVER' if over else ''}")
-    record.append({"name": name, "size": size, "draw_calls": calls, "triangles": triangles, "health": health})
+        shots.play(steps, picture, lambda step: deep_sea_step(shots, step, picture))
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("program")
-    parser.add_argument("out")
-    parser.add_argument("--sizes", default="540x960,1280x720")
-    parser.add_argument("--only", help="only the pictures whose names hold this")
-    options = parser.parse_args()
-    os.makedirs(options.out, exist_ok=True)
+    options = command_line("only the pictures whose names hold this")
     record = []
     for size in options.sizes.split(","):
         run(options.program, options.out, size, options.only, record)
-    with open(os.path.join(options.out, "shots.json"), "w") as file:
-        json.dump(record, file, indent=1)
-    return 1 if any(r["draw_calls"] > MOST_DRAW_CALLS or r["triangles"] > MOST_TRIANGLES for r in record) else 0
+    return finish(options.out, record)
 
 
 if __name__ == "__main__":

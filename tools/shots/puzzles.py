@@ -5,7 +5,6 @@ screen, at each size. Each stage starts from a sturdiness save whose puzzle reco
 
     puzzles.py PROGRAM OUT [--sizes 540x960,1280x720] [--only WORD,...]
 """
-import argparse
 import datetime
 import json
 import os
@@ -13,7 +12,7 @@ import shutil
 import sys
 import tempfile
 
-from deep_sea import DEAL_CLOSE, MOST_DRAW_CALLS, MOST_TRIANGLES, SAVES, Shots
+from session import SAVES, Shots, command_line, finish, shoot
 
 JIGSAWS = ["Shell", "Bottle", "Energy", "Travel"]
 # Puzzle states as saved.
@@ -115,86 +114,61 @@ def place_of(shots, component, part):
     return found[0]["position"] if found else None
 
 
+def puzzle_step(shots, step):
+    what = step[0]
+    if what == "site":
+        # Sites are the objects that carry a puzzle's world button; the creature stops a little before one.
+        at = place_of(shots, "Clearing", "/" + step[1])
+        if at is None:
+            print(f"  no site {step[1]}", file=sys.stderr)
+            return
+        x, z = (step[2], step[3]) if len(step) > 2 else (0, -4)
+        shots("warp", to=[at[0] + x, at[1], at[2] + z])
+    elif what == "piece":
+        # The piece that lies nearest that board: pieces do not carry their kind in their names.
+        site = place_of(shots, "Clearing", "/" + step[1])
+        pieces = [o["position"] for o in shots("find", component="PuzzlePieceJigsaw")["objects"]
+                  if o["fields"].get("puzzlePieceState") == "Wait"]
+        if not site or not pieces:
+            print(f"  no piece out by {step[1]}", file=sys.stderr)
+            return
+        at = min(pieces, key=lambda p: (p[0] - site[0]) ** 2 + (p[2] - site[2]) ** 2)
+        shots("warp", to=[at[0], at[1], at[2] - 2])
+    elif what == "key":
+        at = place_of(shots, "BreakablePuzzlePiece", "")
+        if at is None:
+            print("  no key out", file=sys.stderr)
+            return
+        shots("warp", to=[at[0], at[1], at[2] - 2])
+    elif what == "shoal":
+        # The nearest of the area's prey, brought over the board by putting the creature beside the board
+        # and waiting for the shoal that passes; the picture is taken whatever swims there.
+        at = place_of(shots, "Clearing", "/" + step[1])
+        shots("warp", to=[at[0], at[1], at[2] - 1])
+
+
 def run(program, out, size, only, record, scratch):
     for number, (save, records, now, steps) in enumerate(SESSIONS):
         names = [step[1] for step in steps if step[0] == "shoot"]
         if only and not any(word in name for name in names for word in only):
             continue
         folder = save_with(save, os.path.join(scratch, f"{size}-{number}"), records)
-        shots = Shots(program, folder, size, now)
-        shots("ready")
-        shots.close_deals()
-        for step in steps:
-            what = step[0]
-            if what == "site":
-                # Sites are the objects that carry a puzzle's world button; the creature stops a little before one.
-                at = place_of(shots, "Clearing", "/" + step[1])
-                if at is None:
-                    print(f"  no site {step[1]}", file=sys.stderr)
-                    continue
-                x, z = (step[2], step[3]) if len(step) > 2 else (0, -4)
-                shots("warp", to=[at[0] + x, at[1], at[2] + z])
-            elif what == "piece":
-                # The piece that lies nearest that board: pieces do not carry their kind in their names.
-                site = place_of(shots, "Clearing", "/" + step[1])
-                pieces = [o["position"] for o in shots("find", component="PuzzlePieceJigsaw")["objects"]
-                          if o["fields"].get("puzzlePieceState") == "Wait"]
-                if not site or not pieces:
-                    print(f"  no piece out by {step[1]}", file=sys.stderr)
-                    continue
-                at = min(pieces, key=lambda p: (p[0] - site[0]) ** 2 + (p[2] - site[2]) ** 2)
-                shots("warp", to=[at[0], at[1], at[2] - 2])
-            elif what == "key":
-                at = place_of(shots, "BreakablePuzzlePiece", "")
-                if at is None:
-                    print("  no key out", file=sys.stderr)
-                    continue
-                shots("warp", to=[at[0], at[1], at[2] - 2])
-            elif what == "shoal":
-                # The nearest of the area's prey, brought over the board by putting the creature beside the board
-                # and waiting for the shoal that passes; the picture is taken whatever swims there.
-                at = place_of(shots, "Clearing", "/" + step[1])
-                shots("warp", to=[at[0], at[1], at[2] - 1])
-            elif what == "wait":
-                shots("wait", seconds=step[1])
-            elif what == "press":
-                for _ in range(3):
-                    if not shots.press(DEAL_CLOSE):
-                        break
-                    shots("wait", seconds=1)
-                if not shots.press(step[1]):
-                    print(f"  {step[1]} is not on screen", file=sys.stderr)
-            elif what == "shoot":
-                if only and not any(word in step[1] for word in only):
-                    continue
-                for _ in range(3):
-                    if not shots.press(DEAL_CLOSE):
-                        break
-                    shots("wait", seconds=1)
-                file = os.path.join(out, f"{step[1]}-{size}.png")
-                answer = shots("screenshot", file=file)
-                calls, triangles = answer["draw_calls"], answer["triangles"]
-                over = calls > MOST_DRAW_CALLS or triangles > MOST_TRIANGLES
-                print(f"{step[1]:24} {size:9} {calls:4} draw calls {triangles:6} triangles{'  OVER' if over else ''}")
-                record.append({"name": step[1], "size": size, "draw_calls": calls, "triangles": triangles})
-        shots.quit()
+        shots = Shots.started(program, folder, size, now)
+
+        def picture(name):
+            if not only or any(word in name for word in only):
+                shoot(shots, out, name, size, record)
+
+        shots.play(steps, picture, lambda step: puzzle_step(shots, step))
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("program")
-    parser.add_argument("out")
-    parser.add_argument("--sizes", default="540x960,1280x720")
-    parser.add_argument("--only", help="only the pictures whose names hold one of these words, with commas between")
-    options = parser.parse_args()
-    os.makedirs(options.out, exist_ok=True)
+    options = command_line("only the pictures whose names hold one of these words, with commas between")
     record = []
     with tempfile.TemporaryDirectory() as scratch:
         for size in options.sizes.split(","):
             run(options.program, options.out, size, options.only and options.only.split(","), record, scratch)
-    with open(os.path.join(options.out, "shots.json"), "w") as file:
-        json.dump(record, file, indent=1)
-    return 1 if any(r["draw_calls"] > MOST_DRAW_CALLS or r["triangles"] > MOST_TRIANGLES for r in record) else 0
+    return finish(options.out, record)
 
 
 if __name__ == "__main__":

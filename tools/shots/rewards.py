@@ -10,7 +10,7 @@ import os
 import sys
 
 import shop
-from deep_sea import Shots
+from session import Shots
 from shop import ShopShots
 
 # A rewarded video runs 15 s on the local network.
@@ -151,7 +151,7 @@ def run(program, out, size, only):
     for name, save, now, steps in SESSIONS:
         s = ShopShots(program, out, size, now, only, save, session=name)
         # The opening's pop-ups come one after another.
-        s.shots.close_deals()
+        s.shots.wait_out_deals()
         for step in steps:
             step(s)
         s.quit()

@@ -6,16 +6,14 @@ so that both day sales run, and once for each deal of the loop.
 
     shop.py PROGRAM OUT [--sizes 540x960,1280x720] [--only WORD]
 """
-import argparse
 import json
 import os
 import shutil
 import sys
 import tempfile
 
-from deep_sea import SAVES, Shots
+from session import DEAL_CLOSE, SAVES, Shots, command_line
 
-DEAL_CLOSE = "DealPanel/Body/Panel/Close"
 LOOPED = ["CrazyZarvoffer", "DeepSeaAvenger", "ArchEnemy"]
 # In the order of their enumeration, which the save stores by number.
 IDS = ["DeepNeeds", "BlackMarketMadness", "KillTheSharks", "SaturdaySale", "ThursdaySale", "CrazyZarvoffer",
@@ -75,19 +73,14 @@ class ShopShots:
         """Taps the close button of that dialog, wherever its template puts it."""
         for item in self.shots.items():
             if item["pressable"] and f"{dialog}/" in item["path"] and item["path"].endswith("Close"):
-                x, y, w, h = item["rect"]
-                self.shots("touch", phase="down", x=x + w / 2, y=y + h / 2)
-                self.shots("touch", phase="up", x=x + w / 2, y=y + h / 2)
+                self.shots.tap(item)
                 self.shots("wait", seconds=1)
                 return True
         print(f"  no close on {dialog}", file=sys.stderr)
         return False
 
     def close_deals(self):
-        for _ in range(4):
-            if not self.shots.press(DEAL_CLOSE):
-                return
-            self.shots("wait", seconds=1)
+        self.shots.close_deals(tries=4)
 
     def quit(self):
         self.shots.quit()
@@ -147,19 +140,23 @@ def buy_buttons(s, panel):
             and i["path"].endswith("/Buy") and i["rect"][3] > 30]
 
 
-def dialogs(s):
-    """The confirm dialog over a pack for pearls, and the store's sheet over a bundle."""
+def to_packs_for_pearls(s):
+    """Opens the shop and scrolls it down to the packs for pearls; the screen's width and height."""
     w, h = width_height(s.size)
     s.press("ShopButton", wait=1.5)
     for page in range(12):
         if len(buy_buttons(s, "BonesAndShells")) > 1:
             break
         s.drag(w / 2, h * 0.8, h * 0.45)
+    return w, h
+
+
+def dialogs(s):
+    """The confirm dialog over a pack for pearls, and the store's sheet over a bundle."""
+    w, h = to_packs_for_pearls(s)
     buys = buy_buttons(s, "BonesAndShells")
     if len(buys) > 1:
-        x, y, bw, bh = buys[1]["rect"]
-        s.shots("touch", phase="down", x=x + bw / 2, y=y + bh / 2)
-        s.shots("touch", phase="up", x=x + bw / 2, y=y + bh / 2)
+        s.shots.tap(buys[1])
         s.shots("wait", seconds=1)
         s.shoot("confirm")
         s.close("Confirm")
@@ -170,9 +167,7 @@ def dialogs(s):
             break
         s.drag(w / 2, h * 0.35, h * 0.8)
     if buys:
-        x, y, bw, bh = buys[0]["rect"]
-        s.shots("touch", phase="down", x=x + bw / 2, y=y + bh / 2)
-        s.shots("touch", phase="up", x=x + bw / 2, y=y + bh / 2)
+        s.shots.tap(buys[0])
         s.shots("wait", seconds=0.6)
         s.shoot("store-sheet")
         s.press("Sheet/Cancel", wait=2)
@@ -181,19 +176,12 @@ def dialogs(s):
 
 def top_up_money(s):
     """Packs for pearls bought until the pearls run short: the shop then offers pearls for money."""
-    w, h = width_height(s.size)
-    s.press("ShopButton", wait=1.5)
-    for page in range(12):
-        if len(buy_buttons(s, "BonesAndShells")) > 1:
-            break
-        s.drag(w / 2, h * 0.8, h * 0.45)
+    to_packs_for_pearls(s)
     for _ in range(16):
         buys = buy_buttons(s, "BonesAndShells")
         if len(buys) < 2:
             break
-        x, y, bw, bh = buys[1]["rect"]
-        s.shots("touch", phase="down", x=x + bw / 2, y=y + bh / 2)
-        s.shots("touch", phase="up", x=x + bw / 2, y=y + bh / 2)
+        s.shots.tap(buys[1])
         s.shots("wait", seconds=1)
         if any("TopUpMoney" in i["path"] for i in s.shots.items()):
             s.shoot("top-up-money")
@@ -211,9 +199,7 @@ def top_up_currency(s):
     s.close_deals()
     s.press("UpgradeButton/OpenUpgrades", wait=1.2)
     for card in [i for i in s.shots.items() if i["pressable"] and "/Upgrades/" in i["path"] and i["path"].endswith("/Buy")]:
-        x, y, bw, bh = card["rect"]
-        s.shots("touch", phase="down", x=x + bw / 2, y=y + bh / 2)
-        s.shots("touch", phase="up", x=x + bw / 2, y=y + bh / 2)
+        s.shots.tap(card)
         s.shots("wait", seconds=1)
         if any("TopUpCurrency" in i["path"] for i in s.shots.items()):
             s.shoot("top-up-currency")
@@ -270,13 +256,7 @@ def run(program, out, size, only):
 
 def main(run_size=run):
     """Takes the pictures of `run_size` at each size asked for; rewards.py takes its own in the same way."""
-    parser = argparse.ArgumentParser()
-    parser.add_argument("program")
-    parser.add_argument("out")
-    parser.add_argument("--sizes", default="540x960,1280x720")
-    parser.add_argument("--only", help="only the pictures whose names hold this")
-    options = parser.parse_args()
-    os.makedirs(options.out, exist_ok=True)
+    options = command_line("only the pictures whose names hold this")
     for size in options.sizes.split(","):
         run_size(options.program, options.out, size, options.only)
     return 0

@@ -80,5 +80,17 @@ TEST_F(BossFight, EachThresholdCallsOneWaveAndTheBarFollows) {
     }
 }
 
+TEST_F(BossFight, OnlyTheBarOfTheBossWhoseZoneThePlayerIsInShows) {
+    StartAtLevel(6);
+    // A boss out in the open, in no boss zone, who hears the same zone begin.
+    Spawn(EnemyType::Brumaloth_1, kForward * -10.f);
+    Wait(0.5);
+    EnterArena();
+    Wait(1);
+    ASSERT_EQ(Zone(), ZoneTypes::Boss);
+    EXPECT_TRUE(OnScreen("Old Gloomjaw"));
+    EXPECT_FALSE(OnScreen("Brumaloth the Smoulderer"));
+}
+
 }  // namespace
 }  // namespace zarv

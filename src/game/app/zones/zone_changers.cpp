@@ -14,12 +14,17 @@ bool IsPlayer(const Collider& collider) {
 }  // namespace
 
 void TriggerColliderZoneChanger::OnTriggerEnter(Collider& other) {
+    if (!IsPlayer(other)) return;
+    // Inside, whether or not the zone begins now: a keeper beside it may begin it later.
+    holdsPlayer = true;
     if (spawnerTimer && spawnerTimer->ActiveEnemyCount() == 0) return;
-    if (IsPlayer(other)) zoneManager->ChangeZone(zoneTypes);
+    zoneManager->ChangeZone(zoneTypes);
 }
 
 void TriggerColliderZoneChanger::OnTriggerExit(Collider& other) {
-    if (IsPlayer(other)) zoneManager->ChangeZone(ZoneTypes::Default);
+    if (!IsPlayer(other)) return;
+    holdsPlayer = false;
+    zoneManager->ChangeZone(ZoneTypes::Default);
 }
 
 }  // namespace zarv

@@ -17,10 +17,15 @@ protected:
 class TriggerColliderZoneChanger : public BaseZoneChanger {
 public:
     void Describe(Fields& fields) override { fields("zoneTypes", zoneTypes)("spawnerTimer", spawnerTimer); }
+    void OnDisable() override { holdsPlayer = false; }
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
+    /// Whether the player is inside this volume: of two zones of one kind, the one that the player is in.
+    bool HoldsPlayer() const { return holdsPlayer; }
+
 private:
+    bool holdsPlayer = false;
     ZoneTypes zoneTypes = ZoneTypes::None;
     /// When set, entering counts only while this spawner has enemies.
     Ref<IEnemyCounter> spawnerTimer;

@@ -2,6 +2,7 @@
 
 #include "engine/ui/ui_view.h"
 #include "game/app/events/player_events.h"
+#include "game/app/zones/zone_changers.h"
 #include "game/app/zones/zone_manager.h"
 #include "game/enemies/core/enemy_local_data.h"
 #include "game/enemies/core/enemy_ui.h"
@@ -43,7 +44,10 @@ void BossHealthListener::OnEnemyHealthChanged(float healthPercent) {
 }
 
 void BossHealthListener::OnZoneChange(ZoneTypes zone) {
-    zone == visibleZoneType ? Require<UiView>().Show() : PutAway();
+    // The volume round the boss tells its zone from another boss's; a boss that stands in none has no bar.
+    const auto* own = FindInParents<TriggerColliderZoneChanger>();
+    const bool here = zone == visibleZoneType && own && own->HoldsPlayer();
+    here ? Require<UiView>().Show() : PutAway();
 }
 
 void BossHealthListener::PutAway() {

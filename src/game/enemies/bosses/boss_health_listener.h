@@ -22,7 +22,8 @@ struct BossUIIconData {
     void Describe(Fields& fields) { fields("bossUIIconDataList", bossUIIconDataList); }
 };
 
-/// A boss's health bar on the screen, shown while the player is in its zone. Its object needs a `UiView`.
+/// A boss's health bar on the screen, shown while the player is in this boss's own zone: the zone volume that holds
+/// the boss, not any zone of the kind. Its object needs a `UiView`.
 class BossHealthListener : public EnemyHealthListener {
 public:
     void Describe(Fields& fields) override;

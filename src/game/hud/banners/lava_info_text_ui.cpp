@@ -20,14 +20,15 @@ constexpr double kPanelHoldSeconds = 2;
 }  // namespace
 
 void LavaInfoTextUI::Describe(Fields& fields) {
-    fields("areaNameText", areaNameText)("lavaInfoPanel", lavaInfoPanel)("lavaInfoPanelText", lavaInfoPanelText);
+    fields("areaNameText", areaNameText)("warning", warning)("lavaInfoPanel", lavaInfoPanel);
+    fields("lavaInfoPanelText", lavaInfoPanelText);
     fields("infoColorSettings", infoColorSettings);
 }
 
 void LavaInfoTextUI::OnCreate() {
     EventManager::Base::OnRunLavaInfo.Add(this, &LavaInfoTextUI::RunAreaChangeName);
     defaultColor = areaNameText->GetColor();
-    areaNameText->SetAlpha(0);
+    warning->SetAlpha(0);
     panelRestY = lavaInfoPanel->AnchoredPosition().y;
     GetObject().SetActive(false);
 }
@@ -38,14 +39,14 @@ void LavaInfoTextUI::RunAreaChangeName(const std::string& text, LavaInfoType typ
 }
 
 void LavaInfoTextUI::ShowBanner(const std::string& text, LavaInfoType type) {
-    tween::Kill(areaNameText.Get());
+    tween::Kill(warning.Get());
     const auto setting = std::ranges::find(infoColorSettings, type, &LavaInfoColorSetting::lavaInfoType);
     areaNameText->SetColor(setting == infoColorSettings.end() ? defaultColor : setting->infoColor);
     areaNameText->SetText(text);
-    areaNameText->SetAlpha(0);
-    tween::Fade(areaNameText, 1, kBannerFadeInSeconds);
+    warning->SetAlpha(0);
+    tween::Fade(warning, 1, kBannerFadeInSeconds);
     GetObject().SetActive(true);
-    tween::Fade(areaNameText, 0, kFadeOutSeconds).From(1.f).Delay(kShownSeconds);
+    tween::Fade(warning, 0, kFadeOutSeconds).From(1.f).Delay(kShownSeconds);
 }
 
 void LavaInfoTextUI::RaisePanel(const std::string& text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "game/framework/r_behaviour.h"
 #include "game/vocabulary/lava_info_type.h"
@@ -26,6 +27,8 @@ private:
     void RaisePanel(const std::string& text);
 
     Ref<Text> areaNameText;
+    /// Fades the banner; world labels keep off it while it is not wholly faded.
+    Ref<CanvasGroup> warning;
     Ref<RectTransform> lavaInfoPanel;
     Ref<Text> lavaInfoPanelText;
     std::vector<LavaInfoColorSetting> infoColorSettings;

@@ -4,6 +4,7 @@
 
 #include "game/app/events/base_events.h"
 #include "game/app/events/quest_events.h"
+#include "game/app/queue/player_holds.h"
 #include "game/economy/wallet/economy_manager.h"
 
 namespace zarv {
@@ -108,7 +109,11 @@ void ChutuluStatueVisibility::OnRised() {
 }
 
 Task<CompositeResult> ChutuluWaitForHeatLesson::OnRunning(CancellationToken token) {
-    co_await Until([this] { return _tutorial && _tutorial->IsTemperatureTutorialCompleted(); }, token);
+    co_await Until(
+        [this] {
+            return _tutorial && _tutorial->IsTemperatureTutorialCompleted() && !PlayerHolds::IsCoveredByAScreen();
+        },
+        token);
     co_return token.IsCancelled() ? CompositeResult::Failed : CompositeResult::Succeed;
 }
 

@@ -88,7 +88,8 @@ private:
     bool _isChutuluStatueVisible = false;
 };
 
-/// Holds its sequence until the creature has met the heat: the statue's rising warms the Deep Sea.
+/// Holds its sequence until the creature has met the heat (the statue's rising warms the Deep Sea) and no screen
+/// covers the game, so that the rise is never played under an offer.
 class ChutuluWaitForHeatLesson : public CompositeObject {
 public:
     void Construct(RDataTutorial& tutorial) { _tutorial = tutorial; }
