@@ -112,7 +112,9 @@ void Transform::SetParent(Transform* newParent, KeepPose keep) {
     const Pose before = WorldPose();
     std::erase(Siblings(), this);
     Transform* const oldParent = std::exchange(parent, newParent);
+    GetObject().GetScene().NoteReshaped();
     if (parent) GetObject().MoveToScene(parent->GetObject().GetScene());
+    GetObject().GetScene().NoteReshaped();
     Siblings().push_back(this);
     MarkStale();
     keptWorldPose = keep == KeepPose::World;

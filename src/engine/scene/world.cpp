@@ -25,12 +25,15 @@ Object& World::NewObject(std::string name, Transform* parent, Scene& scene) {
     Transform& transform = object->GetTransform();
     transform.parent = parent;
     transform.Siblings().push_back(&transform);
+    object->GetScene().NoteReshaped();
     if (parent) parent->GetObject().NotifyChildrenChanged();
     return *object;
 }
 
 void World::KeepAcrossScenes(Transform& root) {
     std::erase(root.Siblings(), &root);
+    root.GetObject().GetScene().NoteReshaped();
+    persistent.NoteReshaped();
     root.GetObject().MoveToScene(persistent);
     persistent.roots.push_back(&root);
 }
@@ -74,6 +77,7 @@ void World::DestroyComponent(Component& component) {
     const std::unique_ptr<Component> last = std::move(*place);
     object.typeIndices.erase(object.typeIndices.begin() + (place - siblings.begin()));
     siblings.erase(place);
+    object.GetScene().NoteReshaped();
 }
 
 void World::DestroyTogether(const std::vector<Ref<Object>>& roots) {
@@ -103,6 +107,7 @@ void World::Free(Object& root) {
     }
     Transform* const parent = root.GetTransform().Parent();
     std::erase(root.GetTransform().Siblings(), &root.GetTransform());
+    root.GetScene().NoteReshaped();
     for (auto transform = transforms.rbegin(); transform != transforms.rend(); ++transform) {
         Object* object = &(*transform)->GetObject();
         while (!object->components.empty()) {

@@ -7,6 +7,7 @@
 #include "engine/core/static.h"
 #include "engine/core/time.h"
 #include "engine/input/screen.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/image.h"
@@ -292,18 +293,26 @@ void KeepClear::OnDisable() {
     std::erase(*enabledClearings, this);
 }
 
-Rect KeepClear::OnScreen() const {
-    // One walk up to its canvas: whatever hides it on the way, or a canvas in the world, leaves nothing to keep clear.
-    for (const Transform* at = &GetTransform(); at; at = at->Parent()) {
-        const auto* view = at->Find<UiView>();
-        const auto* group = at->Find<CanvasGroup>();
-        if ((view && !view->IsShown()) || (group && group->Alpha() <= 0)) return {};
-        if (const auto* canvas = at->Find<Canvas>()) {
-            if (canvas->IsInWorld()) return {};
-            return BoundsAfter(GetTransform().WorldMatrix(), RectTransform::Of(*this).LocalRect());
-        }
+void KeepClear::FindWayUp() const {
+    wayUp.clear();
+    canvas = nullptr;
+    for (const Transform* at = &GetTransform(); at && !canvas; at = at->Parent()) {
+        wayUp.push_back({at->Find<UiView>(), at->Find<CanvasGroup>()});
+        canvas = at->Find<Canvas>();
     }
-    return {};
+    foundIn = &GetObject().GetScene();
+    foundInShape = foundIn->ShapeRevision();
+}
+
+Rect KeepClear::OnScreen() const {
+    const Scene& scene = GetObject().GetScene();
+    if (&scene != foundIn || scene.ShapeRevision() != foundInShape) FindWayUp();
+    // Whatever hides it on the way up to its canvas, or a canvas in the world, leaves nothing to keep clear.
+    for (const Step& step : wayUp) {
+        if ((step.view && !step.view->IsShown()) || (step.group && step.group->Alpha() <= 0)) return {};
+    }
+    if (!canvas || canvas->IsInWorld()) return {};
+    return BoundsAfter(GetTransform().WorldMatrix(), RectTransform::Of(*this).LocalRect());
 }
 
 std::vector<Rect> KeepClear::All() {
