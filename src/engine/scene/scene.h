@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <span>
 #include <string>
 
@@ -20,21 +19,13 @@ public:
     std::span<Transform* const> Roots() const { return roots; }
     /// False for the store of templates, whose objects never get a callback, and for a scene still being built.
     bool IsLive() const { return live; }
-    /// Changes whenever one of its objects or their components comes or goes, or one of its objects moves under
-    /// another parent, so that what was found by walking its hierarchy may be kept until then. Switching things on
-    /// and off changes nothing.
-    std::uint64_t ShapeRevision() const { return shapeRevision; }
 
 private:
-    friend class Object;
     friend class Transform;
     friend class World;
 
-    void NoteReshaped() { ++shapeRevision; }
-
     std::string name;
     std::vector<Transform*> roots;
-    std::uint64_t shapeRevision = 0;
     bool live;
 };
 

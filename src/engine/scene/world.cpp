@@ -25,15 +25,13 @@ Object& World::NewObject(std::string name, Transform* parent, Scene& scene) {
     Transform& transform = object->GetTransform();
     transform.parent = parent;
     transform.Siblings().push_back(&transform);
-    object->GetScene().NoteReshaped();
+    transform.NoteReshaped();
     if (parent) parent->GetObject().NotifyChildrenChanged();
     return *object;
 }
 
 void World::KeepAcrossScenes(Transform& root) {
     std::erase(root.Siblings(), &root);
-    root.GetObject().GetScene().NoteReshaped();
-    persistent.NoteReshaped();
     root.GetObject().MoveToScene(persistent);
     persistent.roots.push_back(&root);
 }
@@ -77,7 +75,7 @@ void World::DestroyComponent(Component& component) {
     const std::unique_ptr<Component> last = std::move(*place);
     object.typeIndices.erase(object.typeIndices.begin() + (place - siblings.begin()));
     siblings.erase(place);
-    object.GetScene().NoteReshaped();
+    object.GetTransform().NoteReshaped();
 }
 
 void World::DestroyTogether(const std::vector<Ref<Object>>& roots) {
@@ -107,7 +105,7 @@ void World::Free(Object& root) {
     }
     Transform* const parent = root.GetTransform().Parent();
     std::erase(root.GetTransform().Siblings(), &root.GetTransform());
-    root.GetScene().NoteReshaped();
+    if (parent) parent->NoteReshaped();
     for (auto transform = transforms.rbegin(); transform != transforms.rend(); ++transform) {
         Object* object = &(*transform)->GetObject();
         while (!object->components.empty()) {

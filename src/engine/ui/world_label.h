@@ -73,14 +73,15 @@ private:
         const CanvasGroup* group = nullptr;
     };
 
-    /// Finds the steps again once the hierarchy has changed: every frame reads them for each block of the HUD.
+    /// Finds the steps again once the way has changed: every frame reads them for each block of the HUD.
     void FindWayUp() const;
 
     mutable std::vector<Step> wayUp;
     mutable const Canvas* canvas = nullptr;
-    /// The scene and its shape when the steps were found.
-    mutable const Scene* foundIn = nullptr;
-    mutable std::uint64_t foundInShape = 0;
+    /// The canvas's object, or the root where there is none, and its shape when the steps were found: a change on
+    /// the way changes that shape.
+    mutable Ref<const Transform> top;
+    mutable std::uint64_t topShape = 0;
 };
 
 /// The ring that world labels keep out of, around the thing that the player watches: a sphere of the world, as the
