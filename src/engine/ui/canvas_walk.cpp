@@ -76,8 +76,9 @@ CanvasNode Listed(const Transform& node) {
 
 }  // namespace
 
-/// What walks of a canvas have found below it, kept while it keeps its shape: each object that a walk has reached. An object's components are looked for when a walk first comes to it, and its
-/// children are listed, all in a row, when a walk first goes below it, so that what stays hidden costs nothing.
+/// What walks of a canvas have found below it, kept while it keeps its shape: each object that a walk has reached.
+/// An object's components are looked for when a walk first comes to it, and its children are listed, all in a row,
+/// when a walk first goes below it, so that what stays hidden costs nothing.
 struct CanvasWalkPlan {
     struct Entry {
         CanvasNode node;
