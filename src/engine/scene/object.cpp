@@ -77,6 +77,7 @@ void Object::SpreadActivation(bool parentActive, std::vector<Component*>& affect
 Component& Object::Attach(const ComponentType& type) {
     Component& component = *components.emplace_back(type.create());
     typeIndices.push_back(type.index);
+    if (hostTransform) hostTransform->NoteReshaped();
     component.hostObject = this;
     component.hostTransform = hostTransform;
     component.componentType = &type;

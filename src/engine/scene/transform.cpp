@@ -99,6 +99,10 @@ bool Transform::IsUnder(const Transform& ancestor) const {
     return this == &ancestor || (parent && parent->IsUnder(ancestor));
 }
 
+void Transform::NoteReshaped() {
+    for (Transform* at = this; at; at = at->parent) ++at->shapeRevision;
+}
+
 std::vector<Transform*>& Transform::Siblings() const {
     return parent ? parent->children : GetObject().GetScene().roots;
 }
@@ -112,6 +116,8 @@ void Transform::SetParent(Transform* newParent, KeepPose keep) {
     const Pose before = WorldPose();
     std::erase(Siblings(), this);
     Transform* const oldParent = std::exchange(parent, newParent);
+    if (oldParent) oldParent->NoteReshaped();
+    NoteReshaped();
     if (parent) GetObject().MoveToScene(parent->GetObject().GetScene());
     Siblings().push_back(this);
     MarkStale();
@@ -153,6 +159,7 @@ void Transform::SetSiblingIndex(int index) {
     std::vector<Transform*>& siblings = Siblings();
     std::erase(siblings, this);
     siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
+    NoteReshaped();
     if (parent) parent->GetObject().NotifyChildrenChanged();
 }
 

@@ -56,6 +56,10 @@ public:
     bool KeptWorldPose() const { return keptWorldPose; }
     /// True for the transform itself too.
     bool IsUnder(const Transform& ancestor) const;
+    /// Changes whenever a component or an object comes or goes at or below it, a child moves among its siblings, or
+    /// it moves under another parent, so that what was found by walking down from it may be kept until then.
+    /// Switching things on and off changes nothing.
+    std::uint64_t ShapeRevision() const { return shapeRevision; }
 
     /// Copy the span before a loop whose body may change the hierarchy.
     std::span<Transform* const> Children() const { return children; }
@@ -89,6 +93,8 @@ private:
     void RefreshWorldPose() const;
     void MarkStale();
     std::vector<Transform*>& Siblings() const;
+    /// Changes the shape of this and of everything above it.
+    void NoteReshaped();
 
     Pose local;
     mutable Pose world;
@@ -97,6 +103,7 @@ private:
     mutable std::uint32_t revision = 0;
     Transform* parent = nullptr;
     std::vector<Transform*> children;
+    std::uint64_t shapeRevision = 0;
 };
 
 }  // namespace zarv

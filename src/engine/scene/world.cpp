@@ -25,6 +25,7 @@ Object& World::NewObject(std::string name, Transform* parent, Scene& scene) {
     Transform& transform = object->GetTransform();
     transform.parent = parent;
     transform.Siblings().push_back(&transform);
+    transform.NoteReshaped();
     if (parent) parent->GetObject().NotifyChildrenChanged();
     return *object;
 }
@@ -74,6 +75,7 @@ void World::DestroyComponent(Component& component) {
     const std::unique_ptr<Component> last = std::move(*place);
     object.typeIndices.erase(object.typeIndices.begin() + (place - siblings.begin()));
     siblings.erase(place);
+    object.GetTransform().NoteReshaped();
 }
 
 void World::DestroyTogether(const std::vector<Ref<Object>>& roots) {
@@ -103,6 +105,7 @@ void World::Free(Object& root) {
     }
     Transform* const parent = root.GetTransform().Parent();
     std::erase(root.GetTransform().Siblings(), &root.GetTransform());
+    if (parent) parent->NoteReshaped();
     for (auto transform = transforms.rbegin(); transform != transforms.rend(); ++transform) {
         Object* object = &(*transform)->GetObject();
         while (!object->components.empty()) {

@@ -56,8 +56,8 @@ void Canvas::OnDisable() {
 void Canvas::Draw(const View& view, const std::function<QuadList&()>& startList) const {
     const Mat4 placement = Placement(view);
     QuadList* quads = nullptr;
-    WalkCanvas(*this, [&](const Transform& node, const Presentation& presentation) {
-        for (Graphic* graphic : std::initializer_list<Graphic*>{node.Find<Image>(), node.Find<Text>()}) {
+    WalkCanvas(*this, [&](const CanvasNode& node, const Presentation& presentation) {
+        for (Graphic* graphic : std::initializer_list<Graphic*>{node.image, node.text}) {
             if (!graphic || !graphic->Enabled()) continue;
             if (!quads) quads = &startList();
             const std::optional<Rect>& clip = presentation.clip;

@@ -6,6 +6,8 @@
 
 namespace zarv {
 
+struct CanvasWalkPlan;
+
 /// Draws the widgets at and below its object, and lets fingers reach them.
 class Canvas : public Drawable {
 public:
@@ -31,6 +33,9 @@ public:
     /// From the canvas's own space to the world, or to screen points.
     virtual Mat4 Placement(const View& view) const = 0;
 
+    /// What the last walk of the canvas listed, for the next walk.
+    std::shared_ptr<CanvasWalkPlan>& KeptWalk() const { return keptWalk; }
+
 protected:
     /// `startList` is called before the first shape, so a canvas that shows nothing takes no list.
     void Draw(const View& view, const std::function<QuadList&()>& startList) const;
@@ -39,6 +44,7 @@ private:
     int order = 0;
     /// Every world label asks for it in every frame; found once, as the canvas is assembled.
     Ref<RectTransform> rect;
+    mutable std::shared_ptr<CanvasWalkPlan> keptWalk;
 };
 
 /// A canvas as large as the screen, in reference units, wherever in the scene its object is; "canvas" in content.

@@ -2,15 +2,21 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/control.h"
+#include "engine/ui/image.h"
 #include "engine/ui/mask.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_view.h"
 
 namespace zarv {
 namespace {
 
-using Visitor = std::function<void(const Transform&, const Presentation&)>;
+using Visitor = std::function<void(const CanvasNode&, const Presentation&)>;
 
 // What a full press does to a button.
 constexpr float kPressShrink = 0.06f;
@@ -18,8 +24,7 @@ constexpr float kPressSink = 5;
 constexpr float kPressShade = 0.1f;
 
 template <class T>
-T* FindEnabled(const Transform& node) {
-    T* found = node.Find<T>();
+const T* Enabled(const T* found) {
     return found && found->Enabled() ? found : nullptr;
 }
 
@@ -35,13 +40,13 @@ void Move(Presentation& presentation, const Mat4& motion) {
 }
 
 /// Applies the node's group and view, and returns the view.
-const UiView* ApplyVisibility(const Transform& node, Presentation& presentation) {
-    if (const auto* group = FindEnabled<CanvasGroup>(node)) {
+const UiView* ApplyVisibility(const CanvasNode& node, Presentation& presentation) {
+    if (const auto* group = Enabled(node.group)) {
         presentation.tint.a *= group->Alpha();
         presentation.interactable &= group->Interactable();
         presentation.takesTouches &= group->BlocksTouches();
     }
-    const auto* view = FindEnabled<UiView>(node);
+    const auto* view = Enabled(node.view);
     if (view) {
         presentation.tint.a *= view->Opacity();
         presentation.takesTouches &= view->IsShown();
@@ -59,34 +64,103 @@ void PressIn(const Control& control, Presentation& presentation) {
     presentation.tint = presentation.tint * Color{shade, shade, shade, 1};
 }
 
-void Walk(const Transform& node, Presentation presentation, const UiView* view, const Visitor& visit) {
+CanvasNode Listed(const Transform& node) {
+    return {.transform = &node,
+            .image = node.Find<Image>(),
+            .text = node.Find<Text>(),
+            .control = node.Find<Control>(),
+            .group = node.Find<CanvasGroup>(),
+            .view = node.Find<UiView>(),
+            .mask = node.Find<Mask>()};
+}
+
+}  // namespace
+
+/// What walks of a canvas have found below it, kept while it keeps its shape: each object that a walk has reached.
+/// An object's components are looked for when a walk first comes to it, and its children are listed, all in a row,
+/// when a walk first goes below it, so that what stays hidden costs nothing.
+struct CanvasWalkPlan {
+    struct Entry {
+        CanvasNode node;
+        bool found = false;
+        bool isCanvas = false;
+        /// Where its children begin in `entries`, or -1 until they are listed.
+        int firstChild = -1;
+        int childCount = 0;
+    };
+
+    std::uint64_t shape = 0;
+    std::vector<Entry> entries;
+};
+
+namespace {
+
+using Entry = CanvasWalkPlan::Entry;
+
+const Entry& Found(CanvasWalkPlan& plan, int at) {
+    Entry& entry = plan.entries[at];
+    if (!entry.found) {
+        entry.node = Listed(*entry.node.transform);
+        entry.isCanvas = entry.node.transform->Find<Canvas>() != nullptr;
+        entry.found = true;
+    }
+    return entry;
+}
+
+void ListChildren(CanvasWalkPlan& plan, int at) {
+    const Transform& node = *plan.entries[at].node.transform;
+    const int first = static_cast<int>(plan.entries.size());
+    for (const Transform* child : node.Children()) plan.entries.push_back({.node = {.transform = child}});
+    plan.entries[at].firstChild = first;
+    plan.entries[at].childCount = static_cast<int>(plan.entries.size()) - first;
+}
+
+// Entries are read by their place, and a node is copied, because listing children may move the entries.
+void Walk(CanvasWalkPlan& plan, int at, Presentation presentation, const UiView* view, const Visitor& visit) {
+    const CanvasNode node = Found(plan, at).node;
     if (const UiView* own = ApplyVisibility(node, presentation)) view = own;
     if (presentation.tint.a <= 0) return;
-    if (view && view->IsAnimating() && &view->Body() == &node) Move(presentation, view->Motion());
-    if (const auto* control = node.Find<Control>()) PressIn(*control, presentation);
+    if (view && view->IsAnimating() && &view->Body() == node.transform) Move(presentation, view->Motion());
+    if (node.control) PressIn(*node.control, presentation);
     visit(node, presentation);
 
-    if (const auto* mask = FindEnabled<Mask>(node)) {
+    if (const auto* mask = Enabled(node.mask)) {
         const Rect bounds = BoundsAfter(presentation.toCanvas, mask->GetRect().LocalRect());
         presentation.clip = presentation.clip ? presentation.clip->Intersection(bounds) : bounds;
         if (presentation.clip->Empty()) return;
     }
-    for (const Transform* child : node.Children()) {
-        if (!child->GetObject().ActiveSelf() || child->Find<Canvas>()) continue;
-        Presentation below = presentation;
-        Move(below, LocalMatrix(*child));
-        Walk(*child, below, view, visit);
+    if (plan.entries[at].firstChild < 0) ListChildren(plan, at);
+    const int first = plan.entries[at].firstChild;
+    const int count = plan.entries[at].childCount;
+    for (int child = first; child < first + count; ++child) {
+        const Transform& below = *plan.entries[child].node.transform;
+        if (!below.GetObject().ActiveSelf() || Found(plan, child).isCanvas) continue;
+        Presentation belowPresentation = presentation;
+        Move(belowPresentation, LocalMatrix(below));
+        Walk(plan, child, belowPresentation, view, visit);
     }
+}
+
+std::shared_ptr<CanvasWalkPlan> PlanOf(const Canvas& canvas) {
+    std::shared_ptr<CanvasWalkPlan>& kept = canvas.KeptWalk();
+    const std::uint64_t shape = canvas.GetTransform().ShapeRevision();
+    if (kept && kept->shape == shape) return kept;
+    kept = std::make_shared<CanvasWalkPlan>();
+    kept->shape = shape;
+    kept->entries.push_back({.node = {.transform = &canvas.GetTransform()}});
+    return kept;
 }
 
 }  // namespace
 
 void WalkCanvas(const Canvas& canvas, const Visitor& visit) {
+    // Held for the walk, in case a visitor changes the canvas and another walk of it starts afresh.
+    const std::shared_ptr<CanvasWalkPlan> plan = PlanOf(canvas);
     Presentation presentation;
     for (const Transform* above = canvas.GetTransform().Parent(); above; above = above->Parent()) {
-        ApplyVisibility(*above, presentation);
+        ApplyVisibility({.group = above->Find<CanvasGroup>(), .view = above->Find<UiView>()}, presentation);
     }
-    Walk(canvas.GetTransform(), presentation, nullptr, visit);
+    Walk(*plan, 0, presentation, nullptr, visit);
 }
 
 Rect BoundsAfter(const Mat4& matrix, const Rect& rect) {

@@ -7,6 +7,24 @@
 
 namespace zarv {
 
+class CanvasGroup;
+class Control;
+class Image;
+class Mask;
+class Text;
+class UiView;
+
+/// An object of a canvas, with the components that a walk reads.
+struct CanvasNode {
+    const Transform* transform = nullptr;
+    Image* image = nullptr;
+    Text* text = nullptr;
+    Control* control = nullptr;
+    const CanvasGroup* group = nullptr;
+    const UiView* view = nullptr;
+    const Mask* mask = nullptr;
+};
+
 /// An object as its canvas shows it, after all that the groups, views, masks and pressed buttons above it do.
 struct Presentation {
     /// From the object's space to the canvas's.
@@ -21,8 +39,9 @@ struct Presentation {
 };
 
 /// Visits the canvas's visible objects in drawing order, leaving out those of canvases within it. Drawing, touches
-/// and the screen query all go by this, so that they cannot disagree.
-void WalkCanvas(const Canvas& canvas, const std::function<void(const Transform&, const Presentation&)>& visit);
+/// and the screen query all go by this, so that they cannot disagree. The objects that a walk reaches and their
+/// components are kept until the canvas changes shape; whether each is switched on is read at every walk.
+void WalkCanvas(const Canvas& canvas, const std::function<void(const CanvasNode&, const Presentation&)>& visit);
 
 /// The upright bounds of a flat rectangle after a transformation.
 Rect BoundsAfter(const Mat4& matrix, const Rect& rect);

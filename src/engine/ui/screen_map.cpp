@@ -73,10 +73,11 @@ ScreenMap::ScreenMap() {
     for (const Canvas* canvas : CanvasesBackToFront(camera, view)) {
         const View* worldView = canvas->IsInWorld() ? &view : nullptr;
         const Mat4 placement = canvas->Placement(view);
-        WalkCanvas(*canvas, [&](const Transform& node, const Presentation& presentation) {
-            const auto* image = node.Find<Image>();
-            const auto* text = node.Find<Text>();
-            const auto* control = node.Find<Control>();
+        WalkCanvas(*canvas, [&](const CanvasNode& listed, const Presentation& presentation) {
+            const Transform& node = *listed.transform;
+            const Image* image = listed.image;
+            const Text* text = listed.text;
+            const Control* control = listed.control;
             const bool blocks = (control && control->Enabled()) || Blocks(image) || Blocks(text);
             if (!blocks && !Shows(image) && !(Shows(text) && !text->GetText().empty())) return;
 

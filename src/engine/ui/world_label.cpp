@@ -54,13 +54,13 @@ bool Touches(const Rect& rect, const Circle& circle) {
 /// The canvas's shown images and texts, in its own space; empty when nothing shows.
 std::optional<Rect> ShownExtent(const Canvas& canvas) {
     std::optional<Rect> extent;
-    WalkCanvas(canvas, [&](const Transform& node, const Presentation& presentation) {
-        const auto* image = node.Find<Image>();
-        const auto* text = node.Find<Text>();
+    WalkCanvas(canvas, [&](const CanvasNode& node, const Presentation& presentation) {
+        const Image* image = node.image;
+        const Text* text = node.text;
         const bool shows = (image && image->Enabled() && image->Alpha() > 0) ||
                            (text && text->Enabled() && text->Alpha() > 0 && !text->GetText().empty());
         if (!shows) return;
-        Rect bounds = BoundsAfter(presentation.toCanvasAtRest, RectTransform::Of(node).LocalRect());
+        Rect bounds = BoundsAfter(presentation.toCanvasAtRest, RectTransform::Of(*node.transform).LocalRect());
         if (presentation.clip) bounds = bounds.Intersection(*presentation.clip);
         if (!bounds.Empty()) extent = Union(extent, bounds);
     });
@@ -292,18 +292,27 @@ void KeepClear::OnDisable() {
     std::erase(*enabledClearings, this);
 }
 
-Rect KeepClear::OnScreen() const {
-    // One walk up to its canvas: whatever hides it on the way, or a canvas in the world, leaves nothing to keep clear.
-    for (const Transform* at = &GetTransform(); at; at = at->Parent()) {
-        const auto* view = at->Find<UiView>();
-        const auto* group = at->Find<CanvasGroup>();
-        if ((view && !view->IsShown()) || (group && group->Alpha() <= 0)) return {};
-        if (const auto* canvas = at->Find<Canvas>()) {
-            if (canvas->IsInWorld()) return {};
-            return BoundsAfter(GetTransform().WorldMatrix(), RectTransform::Of(*this).LocalRect());
-        }
+void KeepClear::FindWayUp() const {
+    wayUp.clear();
+    canvas = nullptr;
+    const Transform* at = &GetTransform();
+    for (;; at = at->Parent()) {
+        wayUp.push_back({at->Find<UiView>(), at->Find<CanvasGroup>()});
+        canvas = at->Find<Canvas>();
+        if (canvas || !at->Parent()) break;
     }
-    return {};
+    top = *at;
+    topShape = at->ShapeRevision();
+}
+
+Rect KeepClear::OnScreen() const {
+    if (!top || top->ShapeRevision() != topShape) FindWayUp();
+    // Whatever hides it on the way up to its canvas, or a canvas in the world, leaves nothing to keep clear.
+    for (const Step& step : wayUp) {
+        if ((step.view && !step.view->IsShown()) || (step.group && step.group->Alpha() <= 0)) return {};
+    }
+    if (!canvas || canvas->IsInWorld()) return {};
+    return BoundsAfter(GetTransform().WorldMatrix(), RectTransform::Of(*this).LocalRect());
 }
 
 std::vector<Rect> KeepClear::All() {

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/ui/canvas.h"
 
 namespace zarv {
+
+class CanvasGroup;
+class UiView;
 
 /// Which of two world labels keeps its place where they would meet; the higher one wins.
 ZARV_ENUM(LabelImportance, Rest = 0, Talk = 1, Reached = 2, Caught = 3);
@@ -61,6 +65,23 @@ public:
     /// In screen points; empty while a view above it is hidden or a group fades it out wholly.
     Rect OnScreen() const;
     static std::vector<Rect> All();
+
+private:
+    /// What hides a block on its way up to its canvas, one step for each object from its own up to the canvas's.
+    struct Step {
+        const UiView* view = nullptr;
+        const CanvasGroup* group = nullptr;
+    };
+
+    /// Finds the steps again once the way has changed: every frame reads them for each block of the HUD.
+    void FindWayUp() const;
+
+    mutable std::vector<Step> wayUp;
+    mutable const Canvas* canvas = nullptr;
+    /// The canvas's object, or the root where there is none, and its shape when the steps were found: a change on
+    /// the way changes that shape.
+    mutable Ref<const Transform> top;
+    mutable std::uint64_t topShape = 0;
 };
 
 /// The ring that world labels keep out of, around the thing that the player watches: a sphere of the world, as the

@@ -1,5 +1,6 @@
 #include "engine/ui/canvas.h"
 
+#include "engine/ui/image.h"
 #include "engine/ui/ui_view.h"
 #include "support/touch_test.h"
 
@@ -39,6 +40,52 @@ TEST_F(UiCanvasTest, TheCanvasDrawnLastIsTheOneThatAFingerReaches) {
     EXPECT_EQ(Draw().back()->Vertices()[0].color.r, 255);
     EXPECT_TRUE(OnScreen("High")->pressable);
     EXPECT_FALSE(OnScreen("Low")->pressable);
+}
+
+TEST_F(UiCanvasTest, TheCanvasIsWalkedAsItNowIsAfterEveryKindOfChangeBelowIt) {
+    ShowScreen(R"({"name": "First", "rect": [50, 50], "image": {}},
+                  {"name": "Second", "rect": [50, 50], "image": {}},
+                  {"name": "Box", "rect": [50, 50], "children": [{"name": "Inner", "rect": [50, 50], "image": {}}]},
+                  {"name": "Asleep", "rect": [50, 50], "image": {}, "active": false})");
+    const auto shown = [] {
+        std::vector<std::string> names;
+        for (const ScreenItem& item : QueryScreen()) names.push_back(item.object->Name());
+        return names;
+    };
+    using testing::ElementsAre;
+    ASSERT_THAT(shown(), ElementsAre("First", "Second", "Inner"));
+
+    const auto change = [&](const char* what, const auto& make, auto expected) {
+        make();
+        Frames(1);
+        EXPECT_THAT(shown(), expected) << what;
+    };
+    Transform& screen = root->GetTransform();
+    change(
+        "an object woken", [&] { The<Transform>("Asleep").GetObject().SetActive(true); },
+        ElementsAre("First", "Second", "Inner", "Asleep"));
+    change(
+        "a component added", [&] { The<Transform>("Box").GetObject().Add<Image>(); },
+        ElementsAre("First", "Second", "Box", "Inner", "Asleep"));
+    change(
+        "siblings reordered", [&] { The<Transform>("Second").SetAsFirstSibling(); },
+        ElementsAre("Second", "First", "Box", "Inner", "Asleep"));
+    change(
+        "a child moved away", [&] { The<Transform>("Inner").SetParent(nullptr); },
+        ElementsAre("Second", "First", "Box", "Asleep"));
+    change(
+        "a child moved in",
+        [&] { Spawn(R"({"name": "Late", "rect": [50, 50], "image": {}})").GetTransform().SetParent(&screen); },
+        ElementsAre("Second", "First", "Box", "Asleep", "Late"));
+    change(
+        "a child made in it", [&] { Spawn(R"({"name": "Made", "rect": [50, 50], "image": {}})", &screen); },
+        ElementsAre("Second", "First", "Box", "Asleep", "Late", "Made"));
+    change(
+        "a component destroyed", [&] { Destroy(The<Image>("First")); },
+        ElementsAre("Second", "Box", "Asleep", "Late", "Made"));
+    change(
+        "an object destroyed", [&] { Destroy(The<Transform>("Box").GetObject()); },
+        ElementsAre("Second", "Asleep", "Late", "Made"));
 }
 
 }  // namespace

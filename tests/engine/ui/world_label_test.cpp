@@ -104,6 +104,19 @@ TEST_F(UiWorldLabelTest, OnlyTheHudBlocksThatAreShownOnAScreenCanvasAreKeptClear
     The<CanvasGroup>("Faded").SetAlpha(1);
     EXPECT_THAT(all(), ElementsAre(clearOf("Open"), clearOf("Deep"), clearOf("FadedA"), clearOf("FadedB")))
         << "what comes back shows at once";
+
+    // A block keeps its way up to its canvas between frames: each change to the hierarchy on that way must show.
+    Transform& panel = *The<KeepClear>("Deep").GetTransform().Parent()->Parent();
+    The<KeepClear>("Open").GetTransform().SetParent(&The<UiView>("Closing").GetTransform());
+    loose.GetTransform().SetParent(&panel);
+    EXPECT_TRUE(The<KeepClear>("Open").OnScreen().Empty()) << "moved under a hidden view";
+    EXPECT_FALSE(loose.Require<KeepClear>().OnScreen().Empty()) << "moved onto the screen's canvas";
+
+    auto& hiding = panel.GetObject().Add<CanvasGroup>([](CanvasGroup& group) { group.SetAlpha(0); });
+    EXPECT_TRUE(The<KeepClear>("Deep").OnScreen().Empty()) << "a group added above it";
+    Destroy(hiding);
+    Frames(1);
+    EXPECT_FALSE(The<KeepClear>("Deep").OnScreen().Empty()) << "and taken away again";
 }
 
 TEST_F(UiWorldLabelTest, ALabelKeepsStillUnderAFingerWhileItsThingMovesAndFollowsItAfterwards) {
