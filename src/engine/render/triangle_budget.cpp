@@ -11,6 +11,9 @@ using Item = RenderQueue::MeshItem;
 constexpr float kLargestError = 0.003f;
 /// In the thickest fog it may stray this many times as far.
 constexpr float kFogLeniency = 5;
+/// A surface that strays by less than this many pixels looks the same, so every frame draws no finer than that, budget
+/// or none: small and distant meshes then cost the rasteriser no triangles smaller than the pixels they cover.
+constexpr float kUnseenPixels = 0.75f;
 /// A level that saves fewer triangles than this is not worth a draw call of its own.
 constexpr int kTrianglesWorthACall = 700;
 constexpr int kHalvings = 8;
@@ -19,29 +22,38 @@ bool IsFloor(const Item& item) {
     return item.instance.motion.w > 0;
 }
 
-/// The radius of the item as a share of the screen's height, and less the more fog hides it.
-float Prominence(const Item& item, const RenderQueue& frame) {
+/// How large an item looks: its radius as a share of the screen's height, in clear water and behind the fog.
+struct Prominence {
+    float clear = 0;
+    float fogged = 0;
+};
+
+Prominence ProminenceOf(const Item& item, const RenderQueue& frame) {
     const View& view = frame.GetView();
     const auto& [x, y, z] = item.instance.localToWorldRows;
     const BoundingSphere bounds = item.mesh->bounds.Transformed(glm::transpose(Mat4(x, y, z, Vec4(0, 0, 0, 1))));
     const float heightSeen =
         2 * std::max(item.depth, view.lens.nearClipPlane) * std::tan(glm::radians(view.lens.fieldOfView) / 2);
     const float fog = frame.atmosphere.FogAt(bounds.center, view.position);
-    return bounds.radius / heightSeen / std::lerp(1.f, kFogLeniency, fog * fog);
+    const float clear = bounds.radius / heightSeen;
+    return {clear, clear / std::lerp(1.f, kFogLeniency, fog * fog)};
 }
 
 /// The items of one mesh.
 class Copies {
 public:
-    void Add(Item& item, float prominence) {
+    void Add(Item& item, Prominence prominence, float unseenError) {
         if (!levels) levels = &DetailLevels::Of(item.mesh);
-        copies.push_back({&item, prominence});
+        copies.push_back({&item, prominence.fogged, DetailLevels::LevelWithin(unseenError / prominence.clear)});
     }
 
     /// Chooses each copy's level for that error, and returns the triangles of all.
     int Choose(float error) {
         std::array<int, DetailLevels::kCount> counts{};
-        for (Copy& copy : copies) ++counts[copy.level = DetailLevels::LevelWithin(error / copy.prominence)];
+        for (Copy& copy : copies) {
+            copy.level = std::max(DetailLevels::LevelWithin(error / copy.prominence), copy.coarsestUnseen);
+            ++counts[copy.level];
+        }
 
         int triangles = 0;
         std::optional<int> finer;
@@ -66,6 +78,8 @@ private:
     struct Copy {
         Item* item;
         float prominence;
+        /// The coarsest level that strays by no more than the unseen pixels.
+        int coarsestUnseen;
         int level = 0;
     };
 
@@ -77,15 +91,15 @@ private:
 }  // namespace
 
 void FitToBudget(std::span<Item> items, const RenderQueue& frame) {
+    const float unseenError = kUnseenPixels / static_cast<float>(std::max(frame.ScreenSize().y, 1));
     int spare = kMeshTriangleBudget;
-    for (const Item& item : items) spare -= item.mesh->TriangleCount();
-    if (spare >= 0) return;
-
     std::unordered_map<const Mesh*, Copies> byMesh;
     for (Item& item : items) {
-        if (IsFloor(item) || !item.deformed.empty()) continue;
-        spare += item.mesh->TriangleCount();
-        byMesh[item.mesh.get()].Add(item, Prominence(item, frame));
+        if (IsFloor(item) || !item.deformed.empty()) {
+            spare -= item.mesh->TriangleCount();
+            continue;
+        }
+        byMesh[item.mesh.get()].Add(item, ProminenceOf(item, frame), unseenError);
     }
     const auto fitsWith = [&](float error) {
         int triangles = 0;
@@ -93,11 +107,16 @@ void FitToBudget(std::span<Item> items, const RenderQueue& frame) {
         return triangles <= spare;
     };
 
-    float tooFine = 0;
-    float error = kLargestError;
-    for (int halving = 0; halving < kHalvings; ++halving) {
-        const float between = (tooFine + error) / 2;
-        (fitsWith(between) ? error : tooFine) = between;
+    // With no more than what cannot be seen taken away, most frames fit; a crowded one strays further, first where
+    // that shows least.
+    float error = 0;
+    if (!fitsWith(error)) {
+        float tooFine = 0;
+        error = kLargestError;
+        for (int halving = 0; halving < kHalvings; ++halving) {
+            const float between = (tooFine + error) / 2;
+            (fitsWith(between) ? error : tooFine) = between;
+        }
     }
     for (auto& [mesh, copies] : byMesh) {
         copies.Choose(error);

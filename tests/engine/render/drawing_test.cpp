@@ -97,6 +97,8 @@ TEST_F(DrawingTest, MeshesShowWhereTheyStandNearestFirstAndOnlyWhileEnabled) {
 }
 
 TEST_F(DrawingTest, CopiesShareOneCallWhateverTheirMaterialsAndThoseOutOfSightCostNothing) {
+    // The first frame draws the caustics' tile too, and the frames after it keep it while the clock stands still.
+    renderer.Draw();
     const FrameStats empty = renderer.Draw();
     const auto tile = Tile(kRed);
     Place(tile, {-3, 0, 0});
@@ -199,6 +201,17 @@ TEST_F(DrawingTest, ATrailFadesAndAReusedOneDoesNotStreakFromItsLastPlace) {
 TEST_F(DrawingTest, TheVignetteReddensTheCornersOnly) {
     Spawn(R"({"components": {"Vignette": {}}})").Require<Vignette>().SetIntensity(0.5f);
     EXPECT_EQ(Seen({{0, 0, 0}, {9.5f, 0, 9.5f}}), "- r");
+}
+
+TEST_F(DrawingTest, TheCausticsTileIsDrawnAnewThirtyTimesASecondOrForAnotherPattern) {
+    const int withTile = renderer.Draw().drawCalls;
+    Frames(1);
+    EXPECT_EQ(renderer.Draw().drawCalls, withTile - 1);
+    Frames(1);
+    EXPECT_EQ(renderer.Draw().drawCalls, withTile);
+    Atmosphere::Current().causticsTexture = Sprite("ui/halves");
+    EXPECT_EQ(renderer.Draw().drawCalls, withTile);
+    EXPECT_EQ(renderer.Draw().drawCalls, withTile - 1);
 }
 
 TEST_F(DrawingTest, APortraitIsRenderedFromItsModelOnAClearBackground) {

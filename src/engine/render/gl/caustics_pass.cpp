@@ -10,6 +10,9 @@ namespace {
 constexpr int kTileSize = 256;
 /// Every movement in the shader repeats after this many seconds.
 constexpr double kLoopSeconds = 100;
+/// The caustics drift by a fraction of a pixel in a frame, so the tile is drawn anew no more than about thirty times a
+/// second, every other frame at sixty: each time, the rasteriser has to finish it before the world can read it.
+constexpr double kSecondsShown = 0.03;
 
 constexpr std::string_view kVertexShader = R"(
 out vec2 uv;
@@ -59,6 +62,9 @@ CausticsPass::CausticsPass()
 }
 
 void CausticsPass::Draw(const RenderQueue& queue, FrameStats& stats) {
+    const bool samePattern = patternSource == queue.atmosphere.causticsTexture;
+    if (samePattern && shownTime && std::abs(queue.time - *shownTime) < kSecondsShown) return;
+    shownTime = queue.time;
     glBindTexture(GL_TEXTURE_2D, pattern);
     tile.Bind();
     glDisable(GL_DEPTH_TEST);

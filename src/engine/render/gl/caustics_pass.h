@@ -8,8 +8,8 @@
 
 namespace zarv::gl {
 
-/// Animates one small tile of caustics each frame, so that the meshes need a single texture read for them. The same
-/// tile carries the sand's ripples in its green channel.
+/// Animates one small tile of caustics, so that the meshes need a single texture read for them. The same tile carries
+/// the sand's ripples in its green channel.
 class CausticsPass {
 public:
     /// The side of the tile, in the world.
@@ -29,6 +29,8 @@ private:
     Target tile;
     Texture pattern;
     std::optional<Sprite> patternSource;
+    /// The time of the water that the tile shows.
+    std::optional<double> shownTime;
 };
 
 }  // namespace zarv::gl
