@@ -15,6 +15,11 @@ using testing::ElementsAre;
 /// The shop's first free gift, fish bones, which the shipped multipliers treble for a video.
 class AdButtonsJourney : public PlayerTest {
 protected:
+    AdButtonsJourney() {
+        // The shop opens from the first level here, so that a new game can go straight to its gift.
+        dataFolder.Write("no-cinematic.json", R"({"level2_divozi_cinematic_sequence_activation": false,
+            "linear_quest_enabled": false, "shop_open_level": 1})");
+    }
     void StartWithAVideo() {
         Start();
         ASSERT_TRUE(game->RunUntil([] { return IsVideoLoaded(); }, 30));

@@ -22,8 +22,8 @@ namespace zarv {
 
 void RegisterShop(Registry& registry) {
     registry.Add<RPurchase, PurchaseController, StorePurchaseService, IAPLoadingUI, StoreSheet>();
-    registry
-        .Add<RPurchaseManager, RIAPButton, PrivacyButton, RestorePurchasesButton, TermsButton, NoADSAvaliableCloser>();
+    registry.Add<RPurchaseManager, RIAPButton, PrivacyButton, RestorePurchasesButton, TermsButton, NoADSAvaliableCloser,
+                 CheckPurchaseAvailable>();
     registry.Add<SubscriptionSystem, SubscriptionView, SubscriptionIapView, SubscribePanelOpener, SubscribePanelCloser,
                  SubscribeButton, BaseSubscribePanelOpener, CrownController, CrownControllerUI,
                  SubscriptionDisableHelper>();

@@ -201,6 +201,9 @@ TEST_F(DealsJourney, ManyRunningDealsTakeTurnsOnOneButtonOfTheRightColumn) {
 }
 
 TEST_F(DealsJourney, ADealThatOpensBehindTheShopWaitsForAFreeScreenAndItsButtonStillOpensIt) {
+    // The shop's button shows from the first level here, so that the shop is up as the deal's level comes.
+    dataFolder.Write("no-cinematic.json", R"({"level2_divozi_cinematic_sequence_activation": false,
+        "linear_quest_enabled": false, "shop_open_level": 1})");
     StartAtLevel(1, DateTime::Parse("2027-03-01 10:00:00"));
     CloseDealPanels();
     ASSERT_FALSE(Runs(OfferDealIdentifiers::QuickStart));

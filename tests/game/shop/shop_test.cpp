@@ -22,6 +22,16 @@ constexpr double kHour = 60 * 60;
 /// The shipped shop, worked by touch, with its store answering on its sheet.
 class ShopJourney : public PlayerTest {
 protected:
+    ShopJourney() {
+        // The shop's button shows from the first level here, so that a new game can go straight to the shop.
+        dataFolder.Write("no-cinematic.json", R"({"level2_divozi_cinematic_sequence_activation": false,
+            "linear_quest_enabled": false, "shop_open_level": 1})");
+    }
+    /// The shop as shipped, opening at the second level.
+    void KeepTheShopsLevel() {
+        dataFolder.Write("no-cinematic.json",
+                         R"({"level2_divozi_cinematic_sequence_activation": false, "linear_quest_enabled": false})");
+    }
     static double Amount(CurrencyType type) { return EconomyManager::GetCurrencyAmount(type); }
     static UIShopController& Shop() { return *FindInScenes<UIShopController>(Search::IncludeInactive); }
 
@@ -77,10 +87,15 @@ TEST_F(ShopJourney, ABundleBoughtByTouchPaysItsGrantsOnceAndIsKept) {
 }
 
 TEST_F(ShopJourney, APackForPearlsIsPaidOnceHoweverFastTheConfirmationIsTapped) {
+    KeepTheShopsLevel();
     Start();
     EconomyManager::SetCurrencyAmount(CurrencyType::c_pearl, 100);
     const double bones = Amount(CurrencyType::c_fishbone);
-    OpenShop();
+    // Below the shop's level its button is hidden, and only another door opens it, as a deal's button does.
+    ASSERT_FALSE(OnScreen("ShopButton"));
+    Shop().Activate();
+    Wait(1);
+    ASSERT_TRUE(Shop().IsShown());
     TapTile("BonesAndShells", 1);
     ASSERT_TRUE(OnScreen("Yes, buy it"));
     const Vec2 yes = OnScreen("Yes, buy it")->pixels.Center();

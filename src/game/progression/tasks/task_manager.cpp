@@ -52,6 +52,7 @@ void TaskManager::Describe(Fields& fields) {
 
 void TaskManager::Construct(RDataTasks& dataTasks) {
     *state = {};
+    state->didInjected = true;
     state->data = dataTasks;
     state->collection = tasksCollection.Shared();
     // The mail goes before the lists are built: a daily-entry task that completes on the new play day must find

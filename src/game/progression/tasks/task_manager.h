@@ -34,6 +34,8 @@ public:
     void Construct(RDataTasks& dataTasks);
     void OnDestroy() override;
 
+    /// True once the scene has handed the manager its saved tasks.
+    static bool DidInjected() { return state->didInjected; }
     static bool DidTasksCreated() { return state->didTasksCreated; }
     static TimeSpan RemainingTime() { return state->remainingTime; }
     /// The shown level from which the tasks are made.
@@ -68,6 +70,7 @@ private:
         std::shared_ptr<TasksCollection> collection;
         std::optional<TaskRemote> remote;
         TaskDictionary tasksDictionary = CreateDictionary();
+        bool didInjected = false;
         bool didTasksCreated = false;
         TimeSpan remainingTime{};
     };

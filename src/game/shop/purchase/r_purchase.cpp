@@ -12,6 +12,7 @@
 #include "game/app/widgets/info_text.h"
 #include "game/economy/wallet/economy_manager.h"
 #include "game/framework/extensions/string_extensions.h"
+#include "game/hud/views/store_flags.h"
 #include "game/persistence/repositories/r_data_iap.h"
 #include "platform/publisher/publisher_core.h"
 #include "platform/publisher/publisher_services.h"
@@ -454,6 +455,7 @@ Task<> RPurchase::ExecuteAsync() {
     }
     isCompleted = true;
     *isInitialized = true;
+    *StoreFlags::isInitialized = true;
 }
 
 Task<> RPurchase::BuyProduct(RProductData* product, Action onPurchase) {

@@ -1,12 +1,17 @@
 #include "game/shop/purchase/r_purchase_manager.h"
 
+#include "engine/async/wait.h"
 #include "engine/scene/content.h"
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
 #include "game/app/events/economy_events.h"
 #include "game/app/events/hud_events.h"
 #include "game/app/events/iap_shop_events.h"
+#include "game/app/remote/remote_manager.h"
+#include "game/economy/experience/experience_manager.h"
 #include "game/economy/wallet/economy_manager.h"
+#include "game/progression/milestones/milestone_manager.h"
+#include "game/progression/tasks/task_manager.h"
 #include "game/shop/purchase/r_purchase.h"
 #include "game/shop/store/offer_manager.h"
 #include "platform/publisher/publisher_services.h"
@@ -103,6 +108,32 @@ void NoADSAvaliableCloser::OnDisable() {
 
 void NoADSAvaliableCloser::ClosePanel() {
     EventManager::HUD::OnADSNotAvaliableViewClosed.Invoke();
+}
+
+void CheckPurchaseAvailable::OnEnable() {
+    waits = CancellationSource();
+    Run(ShowMarketWhenReady(waits.Token()));
+    Run(ShowWeeklyTasksWhenReady(waits.Token()));
+}
+
+void CheckPurchaseAvailable::OnDisable() {
+    waits.Cancel();
+}
+
+Task<> CheckPurchaseAvailable::ShowMarketWhenReady(CancellationToken token) {
+    if (!marketButton) co_return;
+    marketButton->SetActive(false);
+    co_await Until([] { return RPurchase::IsInitialized(); }, token);
+    if (ExperienceManager::GetShowingLevel() >= RemoteManager::GetShopOpenLevel()) marketButton->SetActive(true);
+}
+
+Task<> CheckPurchaseAvailable::ShowWeeklyTasksWhenReady(CancellationToken token) {
+    if (!weeklyTaskButton) co_return;
+    weeklyTaskButton->SetActive(false);
+    co_await Until([] { return TaskManager::DidInjected(); }, token);
+    co_await Until([] { return TaskManager::DidTasksCreated(); }, token);
+    co_await Until([] { return MilestoneManager::Injected(); }, token);
+    weeklyTaskButton->SetActive(true);
 }
 
 }  // namespace zarv

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <vector>
+#include "engine/async/cancellation.h"
+#include "engine/async/task.h"
 #include "engine/scene/bound_call.h"
 #include "engine/ui/button.h"
 
@@ -76,6 +78,25 @@ public:
 
 private:
     Ref<Button> button;
+};
+
+/// Keeps the shop's button hidden until the store has started and the player's level opens the shop, and the weekly
+/// tasks' button until their lists are made. Both are judged anew each time the component is switched on.
+class CheckPurchaseAvailable : public RBehaviour {
+public:
+    void Describe(Fields& fields) override {
+        fields("marketButton", marketButton)("weeklyTaskButton", weeklyTaskButton);
+    }
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Task<> ShowMarketWhenReady(CancellationToken token);
+    Task<> ShowWeeklyTasksWhenReady(CancellationToken token);
+
+    Ref<Object> marketButton;
+    Ref<Object> weeklyTaskButton;
+    CancellationSource waits;
 };
 
 /// The address of a page shipped under content/pages, opened in the player's browser.

@@ -33,7 +33,8 @@ void UIShopButtonOpener::OnDisable() {
 }
 
 void UIShopButtonOpener::Show() {
-    if (uiView) uiView->Show();
+    // The button is switched off until the shop opens for the player; the game's running never brings it back.
+    if (uiView && GetObject().ActiveSelf()) uiView->Show();
 }
 
 void UIShopButtonOpener::Hide() {
