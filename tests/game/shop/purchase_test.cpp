@@ -2,6 +2,7 @@
 #include "game/app/ads/ltv_manager.h"
 #include "game/app/events/game_events.h"
 #include "game/economy/wallet/economy_manager.h"
+#include "game/hud/views/store_flags.h"
 #include "game/persistence/repositories/r_data_iap.h"
 #include "game/shop/purchase/r_purchase.h"
 #include "game/shop/purchase/subscription_system.h"
@@ -70,6 +71,7 @@ TEST_F(PurchaseJourney, AMembershipBoughtByTouchPaysItsPrizeAndOneDailyPrizeADay
     JoinTheClub();
 
     EXPECT_TRUE(SubscriptionSystem::IsSubscribed());
+    EXPECT_TRUE(*StoreFlags::isSubscribed) << "the upgrade panel shows a member no ad";
     EXPECT_EQ(Pearls(), pearls + 50) << "the one-time prize on the first day";
     EXPECT_FALSE(OnScreen("VipButton"));
     EXPECT_FALSE(OnScreen("VIP Club"));
@@ -95,6 +97,7 @@ TEST_F(PurchaseJourney, AMembershipBoughtByTouchPaysItsPrizeAndOneDailyPrizeADay
     Restart(31 * kDay);
     Wait(2);
     EXPECT_FALSE(SubscriptionSystem::IsSubscribed());
+    EXPECT_FALSE(*StoreFlags::isSubscribed);
     EXPECT_EQ(Pearls(), afterFirstDay + 30);
     EXPECT_TRUE(OnScreen("VipButton"));
 }

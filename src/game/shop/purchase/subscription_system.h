@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "game/app/state/game_state_broker.h"
 #include "game/framework/r_behaviour.h"
+#include "game/hud/views/store_flags.h"
 #include "game/persistence/repositories/r_data_subscription.h"
 #include "game/shop/purchase/r_product_data.h"
 #include "game/shop/purchase/subscription_panels.h"
@@ -64,7 +65,8 @@ private:
     RDataSubscription* dataSubscription = nullptr;
     IGameStateBroker* gameStateBroker = nullptr;
 
-    static inline Static<bool> isSubscribed;
+    /// The HUD's own flag, so that the panels which skip an ad for a member read the membership itself.
+    static inline Static<bool>& isSubscribed = StoreFlags::isSubscribed;
     static inline Static<bool> initialized;
 };
 
