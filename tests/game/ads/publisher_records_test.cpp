@@ -55,11 +55,11 @@ TEST(PublisherRecordsTest, AnOfferLayoutAndTheSocialButtonsReadFromThePublishers
     EXPECT_EQ(title.real_h, 80);
 
     const auto social = FromJson<SocialButtonList>(R"({ "buttons": [
-        { "name": "discord", "url": "https://discord.example/zarvelune", "active": true, "reward": 50 },
+        { "name": "chat", "url": "https://chat.example/zarvelune", "active": true, "reward": 50 },
         { "name": "video", "url": "https://video.example/@zarvelune", "active": false, "reward": 0 } ] })");
     ASSERT_EQ(social.buttons.size(), 2U);
-    EXPECT_EQ(social.buttons[0].name, "discord");
-    EXPECT_EQ(social.buttons[0].url, "https://discord.example/zarvelune");
+    EXPECT_EQ(social.buttons[0].name, "chat");
+    EXPECT_EQ(social.buttons[0].url, "https://chat.example/zarvelune");
     EXPECT_TRUE(social.buttons[0].active);
     EXPECT_EQ(social.buttons[0].reward, 50);
     EXPECT_EQ(social.buttons[1].name, "video");
