@@ -40,6 +40,7 @@ int Serve(int argc, char** argv) {
     std::string save;
     std::string now;
     std::string size;
+    std::string remoteConfig;
     bool cheats = false;
     CLI::App flags("Takes pictures of the game: the driver's commands on standard input, and warp.", "zarvelune-shots");
     flags.add_option("--data-dir", dataDir, "Where the game is saved")->required()->type_name("DIR");
@@ -48,6 +49,9 @@ int Serve(int argc, char** argv) {
     flags.add_option("--now", now, "The date at the start [2027-03-01 10:00:00]");
     flags.add_option("--size", size, "The screen's size [540x960]")->type_name("WxH");
     flags.add_flag("--cheats", cheats, "Shows the testers' cheat menu");
+    flags.add_option("--remote-config", remoteConfig, "A JSON object of values to lay over the shipped ones")
+        ->check(CLI::ExistingFile)
+        ->type_name("FILE");
     try {
         flags.parse(argc, argv);
     } catch (const CLI::Success& help) {
@@ -59,6 +63,7 @@ int Serve(int argc, char** argv) {
     if (!now.empty()) options.now = DateTime::Parse(now);
     if (!size.empty()) options.size = ParseWindowSize(size);
     options.cheats = cheats;
+    if (!remoteConfig.empty()) options.remoteConfig = remoteConfig;
 
     Driver driver(options);
     Commands commands(driver);

@@ -18,11 +18,12 @@ DEAL_CLOSE = "DealPanel/Body/Panel/Close"
 class Shots:
     """The game, started from a save (a folder of `SAVES`, or a path) at that size and time."""
 
-    def __init__(self, program, save, size, now):
+    def __init__(self, program, save, size, now, remote_config=None):
         self.data = tempfile.TemporaryDirectory()
+        more = ["--remote-config", remote_config] if remote_config else []
         self.process = subprocess.Popen(
             [program, "--data-dir", self.data.name, "--save", os.path.join(SAVES, save), "--size", size,
-             "--now", now], stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+             "--now", now, *more], stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
 
     def __call__(self, do, **arguments):
         self.process.stdin.write(json.dumps({"do": do, **arguments}) + "\n")

@@ -22,7 +22,8 @@ IDS = ["DeepNeeds", "BlackMarketMadness", "KillTheSharks", "SaturdaySale", "Thur
 
 
 class ShopShots:
-    def __init__(self, program, out, size, now, only, save="throne", loop=None, session="", edit=None):
+    def __init__(self, program, out, size, now, only, save="throne", loop=None, session="", edit=None,
+                 remote_config=None):
         self.folder = tempfile.TemporaryDirectory()
         save_dir = os.path.join(self.folder.name, "save")
         shutil.copytree(os.path.join(SAVES, save), save_dir)
@@ -38,7 +39,12 @@ class ShopShots:
                 edit(storage)
             with open(path, "w") as file:
                 json.dump(storage, file)
-        self.shots = Shots(program, save_dir, size, now)
+        if remote_config is not None:
+            path = os.path.join(self.folder.name, "remote-config.json")
+            with open(path, "w") as file:
+                json.dump(remote_config, file)
+            remote_config = path
+        self.shots = Shots(program, save_dir, size, now, remote_config)
         self.out, self.size, self.only, self.session = out, size, only, session
         self.shots("ready")
 

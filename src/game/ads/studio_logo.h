@@ -2,30 +2,22 @@
 
 #include <vector>
 
-#include "engine/core/color.h"
 #include "engine/ui/image.h"
+#include "game/ads/publisher_records.h"
 #include "game/framework/r_behaviour.h"
 
 namespace zarv {
 
-/// A colour as the splash's settings write it.
-struct LogoColor {
-    float r = 0, g = 0, b = 0, a = 1;
-
-    void Describe(Fields& fields) { fields("r", r)("g", g)("b", b)("a", a); }
-    Color ToColor() const { return {r, g, b, a}; }
-};
-
 /// The publisher's defaults for the splash.
 struct QuillmorBrandingDefaults {
     static constexpr bool VantorLogoEnabledByDefault = true;
-    static constexpr LogoColor VantorBackgroundColor{0.188235f, 0.094118f, 0.403922f, 1.0f};
+    static constexpr PublisherColor VantorBackgroundColor{0.188235f, 0.094118f, 0.403922f, 1.0f};
 };
 
 /// How the splash is dressed: whether the publisher's own mark shows beside the studio's, and on what colour.
 struct LogoEditorSettingsModel {
     bool isVantorLogoEnabled = QuillmorBrandingDefaults::VantorLogoEnabledByDefault;
-    LogoColor backgroundColor = QuillmorBrandingDefaults::VantorBackgroundColor;
+    PublisherColor backgroundColor = QuillmorBrandingDefaults::VantorBackgroundColor;
 
     void Describe(Fields& fields) {
         fields("isVantorLogoEnabled", isVantorLogoEnabled)("backgroundColor", backgroundColor);

@@ -92,7 +92,7 @@ void GlobalRewardInfoCollectionUpdater::DescribeOperations(Operations& operation
 }
 
 void GlobalRewardInfoCollectionUpdater::OnCollect_CollectionUpdater() {
-    FlyRewardToHud(Require<GlobalRewardInfoBase>().Reward().currencies, *collectionUpdater);
+    if (_rewardInfoCurrency) FlyRewardToHud(_rewardInfoCurrency->Currencies(), *collectionUpdater);
 }
 
 }  // namespace zarv

@@ -35,13 +35,24 @@ private:
     RewardList elements;
 };
 
+/// What a reward pop-up lists, for the components that find it on the pop-up's object.
+class IGlobalRewardInfoCurrency {
+public:
+    /// The currencies of the last reward shown; hiding does not clear them.
+    virtual const std::vector<CurrencyAmount>& Currencies() const = 0;
+
+protected:
+    virtual ~IGlobalRewardInfoCurrency() = default;
+};
+
 /// A pop-up that shows a reward, as the components beside it see it.
-class GlobalRewardInfoBase : public GlobalInfoBase<RewardShowData> {
+class GlobalRewardInfoBase : public GlobalInfoBase<RewardShowData>, public IGlobalRewardInfoCurrency {
 public:
     void Describe(Fields& fields) override { fields("elementHandler", elementHandler); }
 
     /// The last one shown; hiding does not clear it.
     const RewardShowData& Reward() const { return reward; }
+    const std::vector<CurrencyAmount>& Currencies() const override { return reward.currencies; }
 
 protected:
     Ref<GlobalInfoElementHandler> elementHandler;
@@ -111,10 +122,13 @@ public:
     void Describe(Fields& fields) override { fields("collectionUpdater", collectionUpdater); }
     void DescribeOperations(Operations& operations) override;
 
+    void OnCreate() override { _rewardInfoCurrency = Find<IGlobalRewardInfoCurrency>(); }
+
     void OnCollect_CollectionUpdater();
 
 private:
     Ref<CollectionUpdater> collectionUpdater;
+    Ref<IGlobalRewardInfoCurrency> _rewardInfoCurrency;
 };
 
 }  // namespace zarv

@@ -19,6 +19,7 @@ void AdButtonGlobalRewardInfo::Describe(Fields& fields) {
 }
 
 void AdButtonGlobalRewardInfo::InitializeButton() {
+    if (_infoContainer) _rewardInfoCurrency = _infoContainer->Find<IGlobalRewardInfoCurrency>();
     if (RAdManager::CheckIsRewardedAvailable()) return;
     GetObject().SetActive(false);
     InfoText::ShowInfo("NO ADS!", true);
@@ -43,10 +44,8 @@ void AdButtonGlobalRewardInfo::GiveReward() {
     const RewardAdMultiplierData offer = std::exchange(_rewardAdMultiplierData, {});
     // One video multiplies one showing: the offer is spent, and this pop-up gives way to the one with the whole.
     GetObject().SetActive(false);
-    if (_infoContainer) {
-        Run(Pay(_infoContainer->Reward().currencies, offer.multiplier));
-        _infoContainer->Hide();
-    }
+    if (_rewardInfoCurrency) Run(Pay(_rewardInfoCurrency->Currencies(), offer.multiplier));
+    if (auto* popUp = _infoContainer ? _infoContainer->Find<GlobalInfoPanel>() : nullptr) popUp->Hide();
     if (offer.onAdWatched) offer.onAdWatched();
 }
 

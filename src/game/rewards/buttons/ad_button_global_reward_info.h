@@ -26,8 +26,10 @@ private:
     Task<> Pay(std::vector<CurrencyAmount> shown, float multiplier);
 
     Ref<IGlobalInfoManager> _globalInfoManager;
-    /// The pop-up whose reward it multiplies.
-    Ref<GlobalRewardInfoBase> _infoContainer;
+    /// The pop-up's object, whose reward it multiplies.
+    Ref<Object> _infoContainer;
+    /// What that pop-up lists, taken from it as the button starts.
+    Ref<IGlobalRewardInfoCurrency> _rewardInfoCurrency;
     RewardAdMultiplierData _rewardAdMultiplierData;
 };
 
