@@ -1,3 +1,8 @@
+#include "engine/camera/camera.h"
+#include "engine/input/screen.h"
+#include "engine/particles/particle_system.h"
+#include "engine/ui/screen_query.h"
+#include "engine/ui/world_label.h"
 #include "game/app/events/base_events.h"
 #include "game/companions/building/rizid_building_screens.h"
 #include "game/companions/companion/companion_manager.h"
@@ -217,6 +222,40 @@ TEST_F(Companion, EverySkillHurtsWhatItAimsAt) {
         EXPECT_TRUE(hurt) << "its catch bar went down";
         EXPECT_FLOAT_EQ(skill->CooldownProgressPercentage, 1 / skill->skillCooldown) << "its cooldown starts again";
     }
+}
+
+// Rizid's bites and the claws' strikes among the prey: each snap is drawn over the world, and the numbers that fly
+// from it stand clear of it, wherever their scatter sends them.
+TEST_F(Companion, TheNumbersOfTheBitesStandClearOfTheirSnaps) {
+    ASSERT_TRUE(WaitUntilAvailable());
+    WarpTo(PreyWaters());
+    Wait(2);
+    Summon();
+    int numbersBesideASnap = 0;
+    for (double played = 0; played < kFirstAction; played += 0.05) {
+        Wait(0.05);
+        const Camera& camera = *Camera::Main();
+        std::vector<std::pair<Vec2, float>> snaps;
+        for (ParticleSystem* effect : FindAllInScenes<ParticleSystem>()) {
+            const LabelKeepOut* keepOut = effect->GetObject().Find<LabelKeepOut>();
+            if (effect->GetObject().Name() != "RizidBite" || !effect->IsEmitting()) continue;
+            ASSERT_TRUE(keepOut) << "a snap keeps the numbers off";
+            const Vec3 middle = effect->GetTransform().Position();
+            const Vec2 centre = Screen::Flip(camera.WorldToScreenPoint(middle));
+            const Vec3 edge = middle + camera.GetTransform().Right() * keepOut->Radius();
+            snaps.emplace_back(centre, glm::distance(Screen::Flip(camera.WorldToScreenPoint(edge)), centre));
+        }
+        if (snaps.empty()) continue;
+        for (const ScreenItem& item : QueryScreen()) {
+            if (!item.text.ends_with(" HP")) continue;
+            ++numbersBesideASnap;
+            for (const auto& [centre, ring] : snaps) {
+                EXPECT_GE(glm::distance(glm::clamp(centre, item.pixels.min, item.pixels.max), centre), ring - 1)
+                    << item.text << " lies on a snap at " << played << " s";
+            }
+        }
+    }
+    EXPECT_GT(numbersBesideASnap, 0) << "bites were seen with their numbers";
 }
 
 // Only the first skill of the list is ever used by Rizid's own attacks, so each is put first in turn and Rizid is

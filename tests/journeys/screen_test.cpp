@@ -3,6 +3,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_slot.h"
 #include "engine/ui/text.h"
+#include "game/app/events/task_events.h"
+#include "game/progression/tasks/task_manager.h"
 #include "support/journey.h"
 
 namespace zarv {
@@ -179,6 +181,38 @@ TEST_P(TheScreenAsAWhole, HasAPlaceForEveryButtonToComeWithNothingOnAnotherAndEv
             if (placed.visible) break;
         }
     }
+}
+
+// A task finished while the opening's offers come up one after another is named once they are put away: its banner
+// lies over no offer, neither in the pause between two nor as the next springs up.
+TEST_P(TheScreenAsAWhole, NamesATaskFinishedUnderTheOpeningsOffersOnlyOnceTheyArePutAway) {
+    options.size = GetParam();
+    const auto project = std::filesystem::canonical(Application::ShippedContentFolder()).parent_path();
+    std::filesystem::copy(project / "tests/journeys/sturdiness/saves/throne", dataFolder.Path());
+    Start();
+    constexpr std::string_view kDealClose = "DealPanel/Body/Panel/Close";
+    ASSERT_TRUE(game->RunUntil([&] { return OnScreen(kDealClose).has_value(); }, 5)) << "the opening shows an offer";
+    ASSERT_FALSE(TaskManager::GetDailyTasks().empty());
+    EventManager::Task::OnTaskCompleted.Invoke(*TaskManager::GetDailyTasks().front());
+
+    int closed = 0;
+    bool named = false;
+    double offerShownFor = 0;
+    for (double played = 0; played < 8; played += 0.05) {
+        Wait(0.05);
+        const std::optional<ScreenItem> deal = OnScreen(kDealClose);
+        const std::optional<ScreenItem> banner = OnScreen("TASK COMPLETE!");
+        EXPECT_FALSE(deal && banner) << "at " << played << " s";
+        named = named || banner.has_value();
+        offerShownFor = deal ? offerShownFor + 0.05 : 0;
+        // Each offer closed as soon as it has come up, as a player in a hurry does.
+        if (deal && offerShownFor >= 0.5) {
+            game->Tap(deal->pixels.Center());
+            ++closed;
+        }
+    }
+    EXPECT_GE(closed, 2) << "the opening had offers one after another";
+    EXPECT_TRUE(named) << "and the banner came after them";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, TheScreenAsAWhole, testing::Values(kPortrait, glm::ivec2(1280, 720)),

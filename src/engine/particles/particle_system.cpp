@@ -11,9 +11,6 @@ namespace {
 
 /// A longer step between two drawn frames is a jump, not a swim, and leaves no trail.
 constexpr float kLongestStep = 8;
-/// Effects go over the markings and sprites of the scene.
-constexpr int kSortingOrder = 10;
-
 Static<ParticleChance> chance;
 
 }  // namespace
@@ -21,6 +18,7 @@ Static<ParticleChance> chance;
 void ParticleSystem::Describe(Fields& fields) {
     fields("emitters", emitters)("duration", duration)("loop", loop)("prewarm", prewarm);
     fields("playOnEnable", playOnEnable)("follow", follow)("scale", scale)("tint", tint);
+    fields("layer", layer)("sortingOrder", sortingOrder);
 }
 
 void ParticleSystem::DescribeOperations(Operations& operations) {
@@ -71,7 +69,7 @@ void ParticleSystem::Submit(RenderQueue& queue) {
     if (!queue.IsVisible({pose.position, reach * pose.scale})) return;
 
     const double now = Time::Now();
-    QuadList& quads = queue.WorldQuads(WorldLayer::Scene, kSortingOrder, pose.position);
+    QuadList& quads = queue.WorldQuads(layer, sortingOrder, pose.position);
     flows.resize(emitters.size());
     for (std::size_t index = 0; index < emitters.size(); ++index) {
         const ParticleEmitter& emitter = emitters[index];

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/particles/particle.h"
+#include "engine/render/render_queue.h"
 #include "engine/render/renderer.h"
 
 namespace zarv {
@@ -33,6 +34,9 @@ public:
     void SetTint(Color value) { tint = value; }
 
 private:
+    /// Effects go over the markings and sprites of the scene.
+    static constexpr int kEffectsOrder = 10;
+
     /// What one emitter has put out.
     struct Flow {
         std::vector<Particle> particles;
@@ -58,6 +62,10 @@ private:
     /// Multiplies the object's own scale, which those who spawn effects set freely.
     float scale = 1;
     Color tint;
+    /// Where it is drawn, and in which order among the rest there. An effect that must be seen whatever swims over
+    /// it, such as a bite at prey in the creature's arms, goes on the overlay.
+    WorldLayer layer = WorldLayer::Scene;
+    int sortingOrder = kEffectsOrder;
 
     static constexpr double kNever = -std::numeric_limits<double>::infinity();
     double startTime = kNever;

@@ -34,6 +34,11 @@ struct Circle {
     float radius = 0;
 };
 
+/// A ring on the screen, and the most important labels that keep out of it.
+struct Ring : Circle {
+    LabelImportance keptOffBy = LabelImportance::Caught;
+};
+
 Rect Moved(const Rect& rect, Vec2 by) {
     return {rect.min + by, rect.max + by};
 }
@@ -81,23 +86,33 @@ std::optional<Rect> Project(const Rect& extent, const Mat4& placement, const Vie
 
 /// What the labels must keep off in this frame.
 struct Crowd {
+    /// The HUD's blocks, then the labels placed so far.
     std::vector<Rect> taken;
-    std::vector<Circle> rings;
+    std::size_t hudBlocks = 0;
+    std::vector<Ring> rings;
     Rect free;
     float gap = 0;
     float furthest = 0;
 
-    /// Whether the label being placed keeps out of the rings.
+    /// Whether the label being placed keeps out of the rings, and how much it matters.
     bool ringed = true;
+    LabelImportance importance = LabelImportance::Rest;
+
+    bool KeepsOutOf(const Ring& ring) const { return ringed && importance <= ring.keptOffBy; }
+
+    bool IsClearOfHud(const Rect& rect) const {
+        return std::none_of(taken.begin(), taken.begin() + static_cast<std::ptrdiff_t>(hudBlocks),
+                            [&](const Rect& block) { return Overlaps(rect, block); });
+    }
 
     bool IsClear(const Rect& rect) const {
         return std::ranges::none_of(taken, [&](const Rect& other) { return Overlaps(rect, other); }) &&
-               (!ringed || std::ranges::none_of(rings, [&](const Circle& ring) { return Touches(rect, ring); }));
+               std::ranges::none_of(rings, [&](const Ring& ring) { return KeepsOutOf(ring) && Touches(rect, ring); });
     }
 
     Rect Settled(Rect rect) const {
-        if (ringed) {
-            for (const Circle& ring : rings) rect = PushOutOfCircle(rect, ring.center, ring.radius);
+        for (const Ring& ring : rings) {
+            if (KeepsOutOf(ring)) rect = PushOutOfCircle(rect, ring.center, ring.radius);
         }
         return KeepWithin(rect, free);
     }
@@ -189,11 +204,14 @@ void WorldLabel::OnDisable() {
     placed = {};
 }
 
-void WorldLabel::GiveWay(bool yielded) {
-    if (!canvas || canvas->Yielded() == yielded) return;
-    canvas->SetYielded(yielded);
+void WorldLabel::GiveWay(bool yielded, bool pivotShown) {
+    if (!canvas) return;
+    if (canvas->Yielded() != yielded) canvas->SetYielded(yielded);
+    const bool shown = !yielded || pivotShown;
+    if (companionsShown == shown) return;
+    companionsShown = shown;
     for (const Ref<Drawable>& companion : companions) {
-        if (companion) companion->SetEnabled(!yielded);
+        if (companion) companion->SetEnabled(shown);
     }
 }
 
@@ -215,6 +233,7 @@ void WorldLabel::ArrangeAll() {
     const auto gatherCrowd = [&] {
         if (std::exchange(crowdGathered, true)) return;
         for (const Rect& rect : KeepClear::All()) crowd.taken.push_back(Grown(rect, crowd.gap / 2));
+        crowd.hudBlocks = crowd.taken.size();
         for (const LabelKeepOut* keepOut : *enabledKeepOuts) {
             const Vec3 center = keepOut->GetTransform().Position();
             const Vec3 seen = view.WorldToViewport(center);
@@ -222,7 +241,11 @@ void WorldLabel::ArrangeAll() {
                                                                 keepOut->GetTransform().WorldScale().x);
             if (seen.z <= 0) continue;
             const Vec2 size = Screen::Size();
-            crowd.rings.push_back({Vec2(seen) * size, glm::distance(Vec2(seen) * size, Vec2(edge) * size)});
+            Ring ring;
+            ring.center = Vec2(seen) * size;
+            ring.radius = glm::distance(Vec2(seen) * size, Vec2(edge) * size);
+            ring.keptOffBy = keepOut->KeptOffBy();
+            crowd.rings.push_back(ring);
         }
     };
 
@@ -251,6 +274,7 @@ void WorldLabel::ArrangeAll() {
 
         gatherCrowd();
         crowd.ringed = label->keepsOutOfRing;
+        crowd.importance = label->importance;
         std::optional<Rect> target;
         const bool held = label->wasPlaced && TouchRouter::IsHeld(canvas.GetTransform());
         if (held) {
@@ -260,17 +284,19 @@ void WorldLabel::ArrangeAll() {
         } else {
             target = crowd.FindPlace(*anchor);
         }
-        label->GiveWay(!target);
         if (!target) {
             label->placed = {};
             label->wasPlaced = false;
-            // What stands at its pivot is still drawn.
+            // What stands at its pivot is still drawn, unless the HUD is there: it would lie under it.
             const Rect room{-label->pivotRoom / 2.f, label->pivotRoom / 2.f};
-            const std::optional<Rect> kept =
+            std::optional<Rect> kept =
                 room.Empty() ? std::nullopt : Project(room, canvas.PlacementAtAnchor(view), view);
+            if (kept && !crowd.IsClearOfHud(*kept)) kept.reset();
+            label->GiveWay(true, kept.has_value());
             if (kept) crowd.taken.push_back(*kept);
             continue;
         }
+        label->GiveWay(false);
 
         // It glides to a new place only along a clear way; where the way is blocked, it jumps.
         const Vec2 wanted = target->Center() - anchor->Center();

@@ -42,7 +42,8 @@ private:
     /// A size around the pivot, in canvas units, that counts as shown whatever the canvas draws: room for what is
     /// drawn there beside it, such as an arrow's medal.
     Vec2 pivotRoom{0};
-    /// Drawn beside it in the world, such as a sign's picture: they give way with it.
+    /// Drawn beside it in the world, such as a sign's picture or an arrow's medal: they give way with it, but those
+    /// at a pivot with room of its own stay while that room is clear of the HUD.
     std::vector<Ref<Drawable>> companions;
     /// The share of the remaining way that it moves, per second; it jumps when it first shows.
     float glideSpeed = 14;
@@ -52,8 +53,10 @@ private:
     Ref<WorldCanvas> canvas;
     Rect placed;
     bool wasPlaced = false;
+    bool companionsShown = true;
 
-    void GiveWay(bool yielded);
+    /// `pivotShown`: what stands at the pivot is still drawn while the label gives way.
+    void GiveWay(bool yielded, bool pivotShown = false);
 };
 
 /// A rectangle of a screen canvas that world labels stay off while it is shown: a block of the HUD.
@@ -85,17 +88,20 @@ private:
 };
 
 /// The ring that world labels keep out of, around the thing that the player watches: a sphere of the world, as the
-/// main camera sees it.
+/// main camera sees it. One with `keptOffBy` below `Caught` keeps off only the labels that matter that much or less,
+/// as a bite keeps the numbers that fly from it off its flash and leaves the bar of what is caught in its place.
 class LabelKeepOut final : public Component {
 public:
-    void Describe(Fields& fields) override { fields("radius", radius); }
+    void Describe(Fields& fields) override { fields("radius", radius)("keptOffBy", keptOffBy); }
     void OnEnable() override;
     void OnDisable() override;
 
     float Radius() const { return radius; }
+    LabelImportance KeptOffBy() const { return keptOffBy; }
 
 private:
     float radius = 1.5f;
+    LabelImportance keptOffBy = LabelImportance::Caught;
 };
 
 /// Moves a rectangle along the line from the circle's centre through its own, the least way that takes it out.

@@ -15,15 +15,17 @@ protected:
         return Spawn(R"({ "components": { "ParticleSystem": {)" + fields + "} } }").Require<ParticleSystem>();
     }
 
-    /// The middle of each particle in a frame that looks down on the origin.
+    /// The middle of each particle in a frame that looks down on the origin, in the scene or over it.
     std::vector<Vec3> Draw() {
         queue.Begin({.position = {0, 25, 0}, .rotation = FromEuler({90, 0, 0})}, {540, 960});
         Drawable::SubmitAll(queue, LayerMask::All());
         std::vector<Vec3> centers;
-        for (const QuadList* list : queue.WorldLists(WorldLayer::Scene)) {
-            const auto& corners = list->Vertices();
-            for (std::size_t first = 0; first < corners.size(); first += 4) {
-                centers.push_back((corners[first].position + corners[first + 2].position) / 2.f);
+        for (const WorldLayer layer : {WorldLayer::Scene, WorldLayer::Overlay}) {
+            for (const QuadList* list : queue.WorldLists(layer)) {
+                const auto& corners = list->Vertices();
+                for (std::size_t first = 0; first < corners.size(); first += 4) {
+                    centers.push_back((corners[first].position + corners[first + 2].position) / 2.f);
+                }
             }
         }
         return centers;

@@ -1,6 +1,7 @@
 #include "engine/ui/world_label.h"
 
 #include "engine/camera/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/control.h"
 #include "engine/ui/ui_view.h"
@@ -68,6 +69,53 @@ TEST_F(UiWorldLabelTest, LabelsKeepOffTheCreatureTheHudAndEachOtherAndTheLesserG
         Tap(Pixels(name).Center());
         EXPECT_THAT(clicks, ElementsAre(name)) << "pressed where it is drawn";
     }
+}
+
+// An arrow's distance gives way on a crowded screen while its medal still points; under the HUD the medal goes too.
+TEST_F(UiWorldLabelTest, WhatStandsAtAPivotStaysBesideAnotherLabelAndGivesWayUnderTheHud) {
+    ShowScreen(R"({"name": "Plate", "rect": {"anchor": "top-left", "size": [400, 300]}, "image": {},
+                                   "components": {"KeepClear": {}}})");
+    const auto arrow = [](const std::string& name, Vec2 viewport) {
+        const Vec3 at = Camera::Main()->ViewportToWorldPoint({viewport, 20});
+        return fmt::format(R"({{"name": "{0}", "position": [{1}, 0, {2}],
+            "components": {{"SpriteRenderer": {{}}}}, "children": [
+                {{"name": "{0}Label", "worldCanvas": {{}}, "rect": [160, 160], "worldLabel": {{"moves": false,
+                  "keepsOutOfRing": false, "pivotRoom": [64, 64], "companions": [".."]}}, "children": [
+                    {{"name": "{0}Distance", "rect": {{"size": [160, 44], "at": [0, -36]}}, "text": {{"text": "12m"}}}}]}}]}})",
+                           name, at.x, at.z);
+    };
+    const SpriteRenderer& underHud = Spawn(arrow("UnderHud", {0.1f, 0.95f})).Require<SpriteRenderer>();
+    const SpriteRenderer& besideBar = Spawn(arrow("BesideBar", {0.8f, 0.2f})).Require<SpriteRenderer>();
+    Label("Bar", {0.8f, 0.2f}, R"({"importance": "Caught", "moves": false})");
+    Frames(3);
+
+    EXPECT_FALSE(OnScreen("UnderHudDistance"));
+    EXPECT_FALSE(underHud.Enabled()) << "a medal under the HUD would be hidden by it";
+    EXPECT_TRUE(OnScreen("Bar"));
+    EXPECT_FALSE(OnScreen("BesideBarDistance"));
+    EXPECT_TRUE(besideBar.Enabled()) << "a label in the way leaves the medal its room";
+
+    The<KeepClear>("Plate").GetObject().SetActive(false);
+    Frames(2);
+    EXPECT_TRUE(OnScreen("UnderHudDistance"));
+    EXPECT_TRUE(underHud.Enabled()) << "it all comes back where the HUD has gone";
+}
+
+// The numbers that fly from a bite keep off its flash; the bar of what is caught stays where it is.
+TEST_F(UiWorldLabelTest, ARingThatOnlyTheLesserLabelsKeepOutOfLeavesTheGreaterInPlace) {
+    const Vec3 at = Camera::Main()->ViewportToWorldPoint({0.75f, 0.75f, 20});
+    Spawn(fmt::format(R"({{"name": "Bite", "position": [{}, 0, {}],
+                            "components": {{"LabelKeepOut": {{"radius": 1.5, "keptOffBy": "Rest"}}}}}})",
+                      at.x, at.z));
+    Label("Number", {0.75f, 0.75f}, R"("Rest")");
+    Label("Bar", {0.75f, 0.75f}, R"({"importance": "Caught", "moves": false})");
+    Frames(3);
+
+    const Vec2 bite = Screen::Flip(Camera::Main()->WorldToScreenPoint(at));
+    const float ring = glm::distance(Screen::Flip(Camera::Main()->WorldToScreenPoint(at + Vec3(1.5f, 0, 0))), bite);
+    const Rect number = Pixels("Number");
+    EXPECT_GE(glm::distance(glm::clamp(bite, number.min, number.max), bite), ring - 1);
+    EXPECT_LT(glm::distance(Pixels("Bar").Center(), bite), 0.5f);
 }
 
 TEST_F(UiWorldLabelTest, OnlyTheHudBlocksThatAreShownOnAScreenCanvasAreKeptClear) {

@@ -6,6 +6,7 @@
 #include "game/app/events/player_events.h"
 #include "game/app/events/playtime_control_events.h"
 #include "game/app/events/task_events.h"
+#include "game/app/queue/pop_up_queue_system.h"
 #include "game/app/widgets/message_turns.h"
 #include "game/economy/economy_test.h"
 #include "game/progression/milestones/milestone_manager.h"
@@ -300,12 +301,13 @@ TEST_F(TasksTest, ABannerWaitsWhileAScreenHoldsTheTurnAndGoesWhenOneTakesIt) {
     Seconds(1);
     EXPECT_TRUE(view.IsHidden());
     MessageTurns::Release(&screen);
+    Seconds(PopUpQueueSystem::kPauseSeconds + 0.1);
+    EXPECT_TRUE(view.IsHidden()) << "the pop-up queue's next offer may come yet";
     Seconds(0.5);
     EXPECT_TRUE(view.IsShown());
 
     MessageTurns::Hold(&screen);
-    Seconds(0.5);
-    EXPECT_TRUE(view.IsHidden());
+    EXPECT_TRUE(view.IsHidden()) << "gone at once, not sliding away over the screen that takes the turn";
     MessageTurns::Release(&screen);
 }
 

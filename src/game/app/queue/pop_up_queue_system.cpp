@@ -13,7 +13,7 @@ namespace zarv {
 
 namespace {
 
-constexpr double kPauseSeconds = 0.25;
+constexpr double kPauseSeconds = PopUpQueueSystem::kPauseSeconds;
 
 struct Queue : Tracked {
     /// The pop-ups not yet closed, without those that were destroyed.

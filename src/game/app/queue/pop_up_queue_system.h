@@ -31,6 +31,8 @@ protected:
 class PopUpQueueSystem : public RBehaviour {
 public:
     static constexpr int kMaxQueueCount = 2;
+    /// Of real time, before each pop-up, also between two in a row.
+    static constexpr double kPauseSeconds = 0.25;
 
     /// The queue was emptied or cancelled.
     static inline Event<> OnDidPopUpQueueFinished;

@@ -3,10 +3,17 @@
 #include "engine/async/wait.h"
 #include "game/app/events/hud_events.h"
 #include "game/app/events/task_events.h"
+#include "game/app/queue/pop_up_queue_system.h"
 #include "game/app/widgets/message_turns.h"
 #include "game/progression/tasks/task_manager.h"
 
 namespace zarv {
+namespace {
+
+/// Longer than the pop-up queue's pause between two offers.
+constexpr double kSettleSeconds = 2 * PopUpQueueSystem::kPauseSeconds;
+
+}  // namespace
 
 void TaskCompletePopup::Describe(Fields& fields) {
     fields("view", view)("taskName", taskName)("button", button);
@@ -18,9 +25,10 @@ void TaskCompletePopup::OnCreate() {
     EventManager::Task::OnTaskCompleted.Add(this, &TaskCompletePopup::EnqueueTask);
     if (button) button->OnClick.Add(this, &TaskCompletePopup::OpenPanel);
     EventManager::HUD::OnTaskPanelViewOpened.Add(this, &TaskCompletePopup::OnTaskPanelViewOpened);
-    // A screen that takes the turn is not spoken over: a banner still showing goes away there.
+    // A screen that takes the turn is not spoken over: a banner still showing goes at once, rather than slide away
+    // over the panel that springs up under it.
     MessageTurns::OnHeldChanged().Add(this, [this](bool held) {
-        if (held) view->Hide();
+        if (held) view->HideInstantly();
     });
     view->HideInstantly();
 }
@@ -58,8 +66,12 @@ Task<> TaskCompletePopup::ProcessNextTask(CancellationToken token) {
 }
 
 Task<> TaskCompletePopup::SetPopupAsync(Ref<TaskBase> task, CancellationToken token) {
-    // A banner waits its turn while a screen holds it, as the toasts do.
-    co_await While([] { return MessageTurns::IsHeld(); }, token);
+    // A banner waits its turn while a screen holds it, as the toasts do, and a moment more once the turn is let go:
+    // the pop-up queue puts up its next offer a pause after the last one closes.
+    while (MessageTurns::IsHeld()) {
+        co_await While([] { return MessageTurns::IsHeld(); }, token);
+        co_await Delay(kSettleSeconds, Clock::Real, token);
+    }
     if (!task) co_return;
     taskName->SetText(BannerText(*task));
     view->Show();
