@@ -89,6 +89,11 @@ SESSIONS = [
         ("warp", 130, 72), ("wait", 2), ("shoot", "crab-arena"),
         ("warp", -12, -3), ("wait", 2), ("shoot", "teleporter-hearth"),
     ]),
+    # The heat's warnings across the screen as the creature swims into the Cinder Flats from the cool Hearth: they
+    # come and fade in a few seconds, so a shot every half second.
+    ("throne", "2027-03-02 13:41:00", [
+        ("wait", 4), ("close_deals",), ("warp", 0, 4), ("wait", 2), ("warp", -36, -64), ("burst", "heat-warning", 24, 0.5),
+    ]),
     # Chutulu rises once the creature has met the heat on the way into the Cinder Flats: his scene, from the bay.
     ("story", "2027-03-02 10:00:00", [
         # The session's later deals come up first, for none to come over the scene.
