@@ -81,12 +81,14 @@ TEST_F(Lava, TheHeatsWarningIsKeptClearOfWorldLabelsWhileItShows) {
     StartInTheDeepSea();
     const Transform& banner =
         *FindInScenes<LavaInfoTextUI>(Search::IncludeInactive)->GetTransform().FindDescendant("Warning");
-    ASSERT_TRUE(banner.Find<CanvasGroup>() && banner.Find<KeepClear>());
+    // The words stand on a band, which is what labels keep off; the group above both fades them.
+    const Transform* band = banner.FindDescendant("Plate");
+    ASSERT_TRUE(banner.Find<CanvasGroup>() && band && band->Find<KeepClear>());
     const UiView& hud = *banner.GetObject().FindInParents<UiView>();
     const auto shows = [&] {
         return banner.GetObject().ActiveInHierarchy() && banner.Find<CanvasGroup>()->Alpha() > 0;
     };
-    const auto keptClear = [&] { return !banner.Find<KeepClear>()->OnScreen().Empty(); };
+    const auto keptClear = [&] { return !band->Find<KeepClear>()->OnScreen().Empty(); };
 
     WarpTo(kCinders + Vec3(16, 0, 19));
     WarpTo(kHotEdge);

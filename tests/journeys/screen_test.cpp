@@ -4,6 +4,7 @@
 #include "engine/ui/layout_slot.h"
 #include "engine/ui/text.h"
 #include "game/app/events/task_events.h"
+#include "game/player/controller/player_event_bus.h"
 #include "game/progression/tasks/task_manager.h"
 #include "support/journey.h"
 
@@ -137,6 +138,30 @@ TEST_P(TheScreenAsAWhole, KeepsItsTextsAndButtonsClearOfEachOtherInTheDeepSea) {
     std::filesystem::copy(project / "tests/journeys/sturdiness/saves/story", dataFolder.Path());
     Start();
     ExpectAClearScreenInPlay();
+}
+
+// At the top levels the creature is large and the wallet long, and a site's sign, which stands where the creature
+// stops, is pushed below its ring: it still finds the room there, clear of the HUD, and is drawn to be pressed.
+TEST_P(TheScreenAsAWhole, GivesTheSitesSignsRoomAtTheTopLevels) {
+    options.size = GetParam();
+    const auto project = std::filesystem::canonical(Application::ShippedContentFolder()).parent_path();
+    std::filesystem::copy(project / "tests/journeys/sturdiness/saves/throne", dataFolder.Path());
+    options.now = DateTime::Parse("2027-03-02 13:41:00");
+    Start();
+    CloseDealPanels();
+    // Where the Deep Sea's shots stop at the portal and at Chutulu, in the sea's own space.
+    const std::pair<Vec3, std::string_view> stops[] = {{{1012, -20, 48}, "Portal/Site/Sign/Go"},
+                                                       {{1012, -20, 51}, "Portal/Site/Sign/Go"},
+                                                       {{1042.5f, -20, -1}, "Chutulu/Statue/Site/Offer/Open"}};
+    for (const auto& [at, sign] : stops) {
+        PlayerEventBus::Navigation::OnPlayerPositionChange.Invoke(at);
+        Wait(2);
+        CloseDealPanels();
+        const Frame frame(QueryScreen());
+        EXPECT_TRUE(OnScreen(sign)) << sign;
+        EXPECT_THAT(frame.Clashes(), testing::IsEmpty()) << sign;
+        EXPECT_THAT(frame.CoveredButtons(), testing::IsEmpty()) << sign;
+    }
 }
 
 // Every slot of the HUD holds a stand-in, as each feature's button will. The heat and the energy store claim their

@@ -81,13 +81,19 @@ SESSIONS = [
         ("warp", 7, -146), ("wait", 2), ("shoot", "trench"),
         ("warp", 109, -112), ("wait", 6), ("shoot", "crown"),
         ("warp", 137, 83), ("wait", 2), ("shoot", "throne"),
-        ("warp", -100, -112), ("wait", 2), ("dump",), ("shoot", "rizid"),
+        ("warp", -100, -112), ("wait", 2), ("shoot", "rizid"),
+        ("warp", -100, -120), ("wait", 2), ("dump",), ("shoot", "rizid-sign"),
         ("warp", -119, 28), ("wait", 2), ("dump",), ("shoot", "hunt-lodge"),
         ("press", "Lodge/WorldButton/Button"), ("wait", 1), ("shoot", "hunt-panel"),
         ("press", "Close"), ("wait", 1),
         ("warp", -124, 8), ("wait", 2), ("shoot", "hunt-lair"),
         ("warp", 130, 72), ("wait", 2), ("shoot", "crab-arena"),
         ("warp", -12, -3), ("wait", 2), ("shoot", "teleporter-hearth"),
+    ]),
+    # The heat's warnings across the screen as the creature swims into the Cinder Flats from the cool Hearth: they
+    # come and fade in a few seconds, so a shot every half second.
+    ("throne", "2027-03-02 13:41:00", [
+        ("wait", 4), ("close_deals",), ("warp", 0, 4), ("wait", 2), ("warp", -36, -64), ("burst", "heat-warning", 24, 0.5),
     ]),
     # Chutulu rises once the creature has met the heat on the way into the Cinder Flats: his scene, from the bay.
     ("story", "2027-03-02 10:00:00", [
@@ -104,7 +110,8 @@ SESSIONS = [
     ]),
     # The top level with Rizid's keys in hand: his site, the last Brumaloth and the crab boss, each at its attacks.
     ("rizid", "2027-03-02 14:24:00", [
-        ("warp", -100, -114.5), ("wait", 2), ("shoot", "rizid-screen"),
+        # Before the statue, where a player stops at its sign: from behind it, the sign is under the HUD's foot.
+        ("warp", -100, -120), ("wait", 2), ("shoot", "rizid-screen"),
         # The third Brumaloth: its arms hold the creature back while it roars, fires and calls its brood.
         ("warp", -124, 8), ("wait", 3),
         ("warp_by", "BossTentaclePassiveAttack", "", 0, -8), ("wait", 0.5),

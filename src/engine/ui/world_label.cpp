@@ -133,12 +133,12 @@ struct Crowd {
             for (const Rect& rect : tried) {
                 for (const Rect& other : taken) {
                     if (!Overlaps(rect, other)) continue;
-                    const Vec2 size = rect.Size();
+                    // Settling only moves a rectangle; its size is not compared after the move, for the corners
+                    // round apart by a hair, which would lose ways in some frames and blink the label out.
                     for (const Vec2& by :
                          {Vec2(0, other.max.y + gap - rect.min.y), Vec2(0, other.min.y - gap - rect.max.y),
                           Vec2(other.max.x + gap - rect.min.x, 0), Vec2(other.min.x - gap - rect.max.x, 0)}) {
-                        const Rect moved = Settled(Moved(rect, by));
-                        if (moved.Size() == size) next.push_back(moved);
+                        next.push_back(Settled(Moved(rect, by)));
                     }
                 }
             }

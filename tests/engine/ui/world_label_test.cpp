@@ -184,5 +184,27 @@ TEST_F(UiWorldLabelTest, ALabelKeepsStillUnderAFingerWhileItsThingMovesAndFollow
     EXPECT_GT(glm::distance(Pixels("Giver").Center(), before.Center()), 40);
 }
 
+// A label moves by whole rectangles, whatever fractions of a point it stands at: in no frame may it lose every way
+// round a block of the HUD to the rounding of its corners, and give way while there is room beside it.
+TEST_F(UiWorldLabelTest, ALabelFindsItsWayRoundTheHudWhereverItStandsToAFractionOfAPoint) {
+    Object& label = Label("Sign", {0.3f, 0.05f}, R"("Talk")");
+    Frames(1);
+    const Rect alone = Pixels("Sign");
+    // A strip across the label's middle, as a row of the HUD near the foot of the screen: up it goes.
+    ShowScreen(fmt::format(R"({{"name": "Strip", "rect": {{"anchor": "top-edge", "at": [0, {}], "size": [0, 40]}},
+                                 "image": {{}}, "components": {{"KeepClear": {{}}}}}})",
+                           -alone.Center().y + 20));
+    const Vec3 start = label.GetTransform().Position();
+    std::vector<int> lost;
+    for (int step = 0; step < 64; ++step) {
+        label.GetTransform().SetPosition(
+            start + Vec3(0.0137f * static_cast<float>(step), 0, 0.0071f * static_cast<float>(step)));
+        Frames(1);
+        const std::optional<ScreenItem> sign = OnScreen("Sign");
+        if (!sign || Meet(sign->pixels, Pixels("Strip"))) lost.push_back(step);
+    }
+    EXPECT_THAT(lost, testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace zarv
