@@ -13,8 +13,6 @@ constexpr float kSlowestTurningSpeed = 0.05f;
 constexpr float kMostGivingWay = 1.5f;
 constexpr float kInsistingDistance = 2.5f;
 constexpr float kGivingWayGain = 5;
-/// All give way to the same side, so that two who meet head-on pass each other.
-constexpr float kSidestep = 0.6f;
 
 const NavigationMesh& Mesh() {
     return NavigationWorld::Current().Mesh();
@@ -154,15 +152,6 @@ void NavigationAgent::Advance(float seconds) {
         velocity = Vec3(0);
     }
     MoveObject(seconds);
-}
-
-std::optional<Vec3> NavigationAgent::Push(Vec2 centre, Vec2 otherCentre, float reach) {
-    const Vec3 apart = Flat(Vec3(centre.x, 0, centre.y) - Vec3(otherCentre.x, 0, otherCentre.y));
-    const float distance = glm::length(apart);
-    const float overlap = 1 - distance / reach;
-    if (overlap <= 0) return std::nullopt;
-    const Vec3 away = distance == 0 ? kRight : apart / distance;
-    return (away + glm::cross(kUp, away) * kSidestep) * overlap;
 }
 
 /// Updates the velocity and returns the point to move to.

@@ -53,8 +53,11 @@ private:
 
     void Advance(float seconds);
     /// How hard the first of two discs of personal space on the ground is pushed away from the second, sideways a
-    /// little; the second is pushed back as hard. Nothing while they do not overlap.
+    /// little; the second is pushed back as hard. Nothing while they do not overlap. Here, so that the crowd's walk
+    /// over its pairs works it out in place.
     static std::optional<Vec3> Push(Vec2 centre, Vec2 otherCentre, float reach);
+    /// All give way to the same side, so that two who meet head-on pass each other.
+    static constexpr float kSidestep = 0.6f;
     Vec3 SteerAlongPath(float seconds);
     void MoveObject(float seconds);
     /// Follows changes of the mesh and of the object's position. Returns whether the agent is on the mesh.
@@ -85,5 +88,14 @@ private:
     bool stopped = false;
     bool velocityWasSet = false;
 };
+
+inline std::optional<Vec3> NavigationAgent::Push(Vec2 centre, Vec2 otherCentre, float reach) {
+    const Vec3 apart = Flat(Vec3(centre.x, 0, centre.y) - Vec3(otherCentre.x, 0, otherCentre.y));
+    const float distance = glm::length(apart);
+    const float overlap = 1 - distance / reach;
+    if (overlap <= 0) return std::nullopt;
+    const Vec3 away = distance == 0 ? kRight : apart / distance;
+    return (away + glm::cross(kUp, away) * kSidestep) * overlap;
+}
 
 }  // namespace zarv

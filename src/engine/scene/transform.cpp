@@ -83,11 +83,12 @@ void Transform::RefreshWorldPose() const {
     }
     stale = false;
     ++revision;
+    if (parent) parent->staleBelow = false;
 }
 
 void Transform::MarkStale() {
     // Below a stale transform everything is stale already.
-    if (std::exchange(stale, true)) return;
+    if (std::exchange(stale, true) || std::exchange(staleBelow, true)) return;
     for (Transform* child : children) child->MarkStale();
 }
 

@@ -99,6 +99,9 @@ private:
     Pose local;
     mutable Pose world;
     mutable bool stale = true;
+    /// Everything below is stale, so that marking this stale again need not visit it. A child that works out its
+    /// world pose clears it on its parent, which must have worked out its own first.
+    bool staleBelow = false;
     bool keptWorldPose = false;
     mutable std::uint32_t revision = 0;
     Transform* parent = nullptr;

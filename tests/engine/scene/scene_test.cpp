@@ -114,6 +114,42 @@ TEST_F(SceneTest, ReparentingKeepsTheWorldOrTheLocalPose) {
     EXPECT_THROW(boat.SetParent(&boat), InvalidOperationError);
 }
 
+TEST_F(SceneTest, AMoveReachesEveryLevelBelowWhicheverWereReadSinceTheLast) {
+    Transform& boat = Spawn(R"({"position": [10, 0, 0]})").GetTransform();
+    Transform& crab = Spawn(R"({"position": [0, 0, 1]})").GetTransform();
+    Transform& claw = Spawn(R"({"position": [0, 1, 0]})").GetTransform();
+    crab.SetParent(&boat, KeepPose::Local);
+    claw.SetParent(&crab, KeepPose::Local);
+    const auto expectAt = [](const Transform& transform, Vec3 position) {
+        EXPECT_LT(glm::distance(transform.Position(), position), 1e-4f) << transform.GetObject().Name();
+    };
+    // Between two moves of the boat, nothing below it is read, then only the crab, then everything.
+    expectAt(claw, {10, 1, 1});
+    boat.SetPosition({20, 0, 0});
+    expectAt(boat, {20, 0, 0});
+    boat.SetPosition({30, 0, 0});
+    expectAt(boat, {30, 0, 0});
+    const std::uint32_t clawRevision = claw.Revision();
+    boat.SetPosition({40, 0, 0});
+    EXPECT_NE(claw.Revision(), clawRevision);
+    expectAt(claw, {40, 1, 1});
+    boat.SetPosition({50, 0, 0});
+    expectAt(crab, {50, 0, 1});
+    boat.SetPosition({60, 0, 0});
+    expectAt(claw, {60, 1, 1});
+    crab.SetLocalPosition({0, 0, 2});
+    expectAt(claw, {60, 1, 2});
+
+    // One that was read before it came under the crab moves with it all the same.
+    Transform& pearl = Spawn(R"({"position": [1, 0, 0]})").GetTransform();
+    expectAt(pearl, {1, 0, 0});
+    pearl.SetParent(&crab, KeepPose::Local);
+    expectAt(boat, {60, 0, 0});
+    boat.SetPosition({70, 0, 0});
+    expectAt(pearl, {71, 0, 2});
+    expectAt(claw, {70, 1, 2});
+}
+
 TEST_F(SceneTest, ATaskOutlastsItsOwnersDeactivationButNotItsDestruction) {
     bool inactiveWoke = false;
     bool destroyedWoke = false;
