@@ -142,7 +142,7 @@ Deed Autoplayer::ClosePopUps() {
          {"Respawn", "MasterCanvas/Collect", "Continue", "Dismiss", "Settings/Close", "StatMenu/Close",
           "EnergyInfo/Close", "StoreSheet/Sheet/Cancel", "Confirm/Body/Panel/Close", "TopUpMoney/Body/Panel/Close",
           "TopUpCurrency/Body/Panel/Close", "Vip/Body/Panel/Close", "Shop/Frame/Close", "DealPanel/Body/Panel/Close",
-          "CalendarPanel/Body/Panel/Close"}) {
+          "CalendarPanel/Body/Panel/Close", "WatchTvPanel/Body/Panel/Close", "PassPanel/Body/Panel/Close"}) {
         if (hands.Press(button)) return fmt::format("pressing {}", button);
     }
     return {};
