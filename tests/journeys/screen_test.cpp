@@ -140,8 +140,22 @@ TEST_P(TheScreenAsAWhole, KeepsItsTextsAndButtonsClearOfEachOtherInTheDeepSea) {
     ExpectAClearScreenInPlay();
 }
 
+/// The height on the screen of a text's first visible letter. A world label's own scale is found from how large it
+/// is drawn, which holds while it is whole on the screen, as a sign is that is looked at.
+float LetterPixels(const ScreenItem& item, Text& text) {
+    const float height = text.GetRect().LocalRect().Height();
+    const Canvas* canvas = CanvasOf(item);
+    const bool inWorld = canvas && canvas->IsInWorld() && height > 0;
+    const float scale = inWorld ? item.pixels.Height() / height : std::abs(text.GetTransform().WorldScale().y);
+    for (const PlacedCharacter& placed : text.Characters()) {
+        if (placed.visible) return placed.size * scale;
+    }
+    return kLeastTextPixels;
+}
+
 // At the top levels the creature is large and the wallet long, and a site's sign, which stands where the creature
-// stops, is pushed below its ring: it still finds the room there, clear of the HUD, and is drawn to be pressed.
+// stops, is pushed below its ring: it still finds the room there, clear of the HUD, and is drawn to be pressed, with
+// its small print as readable as the HUD's at either window.
 TEST_P(TheScreenAsAWhole, GivesTheSitesSignsRoomAtTheTopLevels) {
     options.size = GetParam();
     const auto project = std::filesystem::canonical(Application::ShippedContentFolder()).parent_path();
@@ -150,15 +164,29 @@ TEST_P(TheScreenAsAWhole, GivesTheSitesSignsRoomAtTheTopLevels) {
     Start();
     CloseDealPanels();
     // Where the Deep Sea's shots stop at the portal and at Chutulu, in the sea's own space.
-    const std::pair<Vec3, std::string_view> stops[] = {{{1012, -20, 48}, "Portal/Site/Sign/Go"},
-                                                       {{1012, -20, 51}, "Portal/Site/Sign/Go"},
-                                                       {{1042.5f, -20, -1}, "Chutulu/Statue/Site/Offer/Open"}};
-    for (const auto& [at, sign] : stops) {
+    struct Stop {
+        Vec3 at;
+        std::string_view sign;
+        std::string_view button;
+    };
+    const Stop stops[] = {{{1012, -20, 48}, "Portal/Site/Sign", "Go"},
+                          {{1012, -20, 51}, "Portal/Site/Sign", "Go"},
+                          {{1042.5f, -20, -1}, "Chutulu/Statue/Site/Offer", "Open"}};
+    for (const auto& [at, sign, button] : stops) {
         PlayerEventBus::Navigation::OnPlayerPositionChange.Invoke(at);
         Wait(2);
         CloseDealPanels();
-        const Frame frame(QueryScreen());
-        EXPECT_TRUE(OnScreen(sign)) << sign;
+        const std::vector<ScreenItem> items = QueryScreen();
+        EXPECT_TRUE(OnScreen(fmt::format("{}/{}", sign, button))) << sign;
+        int texts = 0;
+        for (const ScreenItem& item : items) {
+            auto* text = item.object->Find<Text>();
+            if (!text || item.text.empty() || item.path.find(fmt::format("{}/", sign)) == std::string::npos) continue;
+            ++texts;
+            EXPECT_GE(LetterPixels(item, *text), kLeastTextPixels - 0.01f) << item.path << " \"" << item.text << "\"";
+        }
+        EXPECT_GE(texts, 4) << sign << ": its name, its words, its progress and its button";
+        const Frame frame(items);
         EXPECT_THAT(frame.Clashes(), testing::IsEmpty()) << sign;
         EXPECT_THAT(frame.CoveredButtons(), testing::IsEmpty()) << sign;
     }
@@ -199,12 +227,7 @@ TEST_P(TheScreenAsAWhole, HasAPlaceForEveryButtonToComeWithNothingOnAnotherAndEv
     for (const ScreenItem& item : hud) {
         auto* text = item.object->Find<Text>();
         if (!text || item.text.empty()) continue;
-        const float scale = std::abs(text->GetTransform().WorldScale().y);
-        for (const PlacedCharacter& placed : text->Characters()) {
-            if (placed.visible)
-                EXPECT_GE(placed.size * scale, kLeastTextPixels - 0.01f) << item.path << " \"" << item.text << "\"";
-            if (placed.visible) break;
-        }
+        EXPECT_GE(LetterPixels(item, *text), kLeastTextPixels - 0.01f) << item.path << " \"" << item.text << "\"";
     }
 }
 
