@@ -823,7 +823,7 @@ void VNAdvertisementManager::ReportShowCall(const std::string& adUnitId, bool re
     suppressedShowCallCount = 0;
 }
 
-void VNAdvertisementManager::ShowInterstitial(InterstitialSource source) {
+void VNAdvertisementManager::ShowInterstitial(InterstitialAdSource source) {
     interstitialPlacement.ShowCalled(WireText(source));
     interstitialShowRequestedAt = Now();
     if (!isRewardedReplacementInFlight) activeReplacementImpression.reset();
@@ -1140,7 +1140,7 @@ void VNAdvertisementManager::ReplacementFailed() {
     OnVantorAdsRewardedVideoFailedToPlayEvent.Invoke();
 }
 
-void VNAdvertisementManager::ShowRewardedVideo(RewardedCategory category, RewardedSource source,
+void VNAdvertisementManager::ShowRewardedVideo(RewardedAdCategory category, RewardedAdSource source,
                                                const std::string& item) {
     if (!IsMediationReady()) return;
     rewardedPlacement.ShowTapped(WireText(category), WireText(source), item);

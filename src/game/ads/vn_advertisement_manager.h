@@ -112,11 +112,11 @@ public:
     void InitInternal();
     bool IsMediationInitialized() const override { return isMediationInitialized; }
     bool IsRewardedVideoAvailable() const override;
-    void ShowRewardedVideo(RewardedCategory category, RewardedSource source, const std::string& item) override;
+    void ShowRewardedVideo(RewardedAdCategory category, RewardedAdSource source, const std::string& item) override;
     bool ShouldShowInterstitial() override { return ShouldShowInterstitialResult() == AdShowResult::Allowed; }
     AdShowResult ShouldShowInterstitialResult();
     bool IsInterstitialReady() const override;
-    void ShowInterstitial(InterstitialSource source) override;
+    void ShowInterstitial(InterstitialAdSource source) override;
 
     /// Loads the banner once the mediation has started, and shows it as it comes when `autoShow`.
     void LoadBanner(bool autoShow);
