@@ -14,6 +14,7 @@
 #include "engine/core/time.h"
 #include "engine/input/screen.h"
 #include "engine/scene/object.h"
+#include "game/ads/mediation_version_reporter.h"
 #include "game/ads/placement_texts.h"
 #include "game/ads/revenue_forwarding_utils.h"
 #include "game/ads/segment_targeting.h"
@@ -126,6 +127,7 @@ void VNAdvertisementManager::OnCreate() {
     *instance = this;
     *IAdWrapper::instance = Ref<IAdWrapper>(this);
     PublisherCore::OnLevelCompleted.Add(this, &VNAdvertisementManager::OnLevelCompleted);
+    MediationVersionReporter::ReportNetworkVersions();
     StartAnalytics();
 }
 
