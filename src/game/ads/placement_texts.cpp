@@ -2,41 +2,41 @@
 
 namespace zarv {
 
-std::string_view WireText(InterstitialSource source) {
+std::string_view WireText(InterstitialAdSource source) {
     switch (source) {
-        case InterstitialSource::InLevel: return "in_level";
-        case InterstitialSource::LevelComplete: return "level_complete";
-        case InterstitialSource::LevelFail: return "level_fail";
-        case InterstitialSource::Restart: return "restart";
-        case InterstitialSource::InMeta: return "in_meta";
-        case InterstitialSource::InSideLoop: return "in_side_loop";
-        case InterstitialSource::Other: return "other";
+        case InterstitialAdSource::InLevel: return "in_level";
+        case InterstitialAdSource::LevelComplete: return "level_complete";
+        case InterstitialAdSource::LevelFail: return "level_fail";
+        case InterstitialAdSource::Restart: return "restart";
+        case InterstitialAdSource::InMeta: return "in_meta";
+        case InterstitialAdSource::InSideLoop: return "in_side_loop";
+        case InterstitialAdSource::Other: return "other";
     }
     return "other";
 }
 
-std::string_view WireText(RewardedCategory category) {
+std::string_view WireText(RewardedAdCategory category) {
     switch (category) {
-        case RewardedCategory::Upgrade: return "upgrade";
-        case RewardedCategory::Cosmetic: return "cosmetic";
-        case RewardedCategory::Booster: return "booster";
-        case RewardedCategory::Income: return "income";
-        case RewardedCategory::Gatcha: return "gotcha";
-        case RewardedCategory::Level: return "level";
-        case RewardedCategory::Other: return "other";
+        case RewardedAdCategory::Upgrade: return "upgrade";
+        case RewardedAdCategory::Cosmetic: return "cosmetic";
+        case RewardedAdCategory::Booster: return "booster";
+        case RewardedAdCategory::Income: return "income";
+        case RewardedAdCategory::Gatcha: return "gotcha";
+        case RewardedAdCategory::Level: return "level";
+        case RewardedAdCategory::Other: return "other";
     }
     return "other";
 }
 
-std::string_view WireText(RewardedSource source) {
+std::string_view WireText(RewardedAdSource source) {
     switch (source) {
-        case RewardedSource::NormalLevel: return "normal_level";
-        case RewardedSource::Shop: return "shop";
-        case RewardedSource::SpecialLevel: return "special_level";
-        case RewardedSource::Meta: return "meta";
-        case RewardedSource::IapStore: return "iap_store";
-        case RewardedSource::LiveEvent: return "live_event";
-        case RewardedSource::Other: return "other";
+        case RewardedAdSource::NormalLevel: return "normal_level";
+        case RewardedAdSource::Shop: return "shop";
+        case RewardedAdSource::SpecialLevel: return "special_level";
+        case RewardedAdSource::Meta: return "meta";
+        case RewardedAdSource::IapStore: return "iap_store";
+        case RewardedAdSource::LiveEvent: return "live_event";
+        case RewardedAdSource::Other: return "other";
     }
     return "other";
 }

@@ -14,6 +14,7 @@
 #include "engine/core/time.h"
 #include "engine/input/screen.h"
 #include "engine/scene/object.h"
+#include "game/ads/mediation_version_reporter.h"
 #include "game/ads/placement_texts.h"
 #include "game/ads/revenue_forwarding_utils.h"
 #include "game/ads/segment_targeting.h"
@@ -126,6 +127,7 @@ void VNAdvertisementManager::OnCreate() {
     *instance = this;
     *IAdWrapper::instance = Ref<IAdWrapper>(this);
     PublisherCore::OnLevelCompleted.Add(this, &VNAdvertisementManager::OnLevelCompleted);
+    MediationVersionReporter::ReportNetworkVersions();
     StartAnalytics();
 }
 
@@ -465,7 +467,8 @@ void VNAdvertisementManager::OnAdClicked(AdFormat format, const AdInfo& info) {
     ExecuteOnMainThread(WhileAlive(this, [this, format, info] {
         const long long latency = Latency(format);
         if (format == AdFormat::Banner) {
-            SendAdEvent("OnAdClickedEvent", format, Ilrd::CreateIlrd(info, FormatName(format), bannerAdCycleId, false));
+            SendAdEvent("OnAdClickedEvent", format,
+                        Ilrd::CreateIlrd(info, FormatName(VNAdFormatOf(format)), bannerAdCycleId, false));
             PublisherServices::Group().LogAdClickEvent(std::nullopt, info.creativeId, latency);
             OnVantorAdsAdClickedEvent.Invoke();
             return;
@@ -473,8 +476,8 @@ void VNAdvertisementManager::OnAdClicked(AdFormat format, const AdInfo& info) {
         const bool rewarded = format == AdFormat::Rewarded;
         const bool standsIn = rewarded || IsReplacementShow(info) ||
                               (activeReplacementImpression && activeReplacementImpression->adUnitId == info.adUnitId);
-        Ilrd record =
-            Ilrd::CreateIlrd(info, FormatName(format), rewarded ? rewardedAdCycleId : interstitialCycleId, false);
+        Ilrd record = Ilrd::CreateIlrd(info, FormatName(VNAdFormatOf(format)),
+                                       rewarded ? rewardedAdCycleId : interstitialCycleId, false);
         if (!rewarded && standsIn) AddReplacementFields(record);
         SendAdEvent(rewarded ? "OnRewardedVideoClickedEvent" : "OnInterstitialClickedEvent", format, record);
         PublisherServices::Group().LogAdClickEvent(rewarded ? rewardedPlacement.adUuid : interstitialPlacement.adUuid,
@@ -496,7 +499,7 @@ void VNAdvertisementManager::OnRewardReceived(const AdInfo& info) {
         isRewardAvailable = true;
         if (PostBidAdUnitManager* chain = PostBid(AdFormat::Rewarded)) chain->SetCycleStartUnit(info.adUnitId);
         SendAdEvent("OnRewardedVideoReceivedRewardEvent", AdFormat::Rewarded,
-                    Ilrd::CreateIlrd(info, FormatName(AdFormat::Rewarded), rewardedAdCycleId, false));
+                    Ilrd::CreateIlrd(info, FormatName(VNAdFormat::RewardedAd), rewardedAdCycleId, false));
         OnVantorAdsRewardedVideoReceivedRewardEvent.Invoke(info.networkName);
     }));
 }
@@ -559,7 +562,7 @@ void VNAdvertisementManager::RequestInterstitial(const std::string& adUnitId) {
         if (id == interTiers.high) ++interstitialCycleId;
     }
     SendAdEvent("OnInterstitialRequested", AdFormat::Interstitial,
-                Ilrd::CreateIlrd(id, FormatName(AdFormat::Interstitial), interstitialCycleId),
+                Ilrd::CreateIlrd(id, FormatName(VNAdFormat::Interstitial), interstitialCycleId),
                 PostBidFields::WithFloorEcpm);
     PublisherServices::Group().LogAdLoadEvent(id);
     interstitialPlacement = VantorInterstitialAd::RefreshAd();
@@ -578,7 +581,7 @@ void VNAdvertisementManager::RequestRewardedAd(const std::string& adUnitId) {
     PostBidAdUnitManager* chain = PostBid(AdFormat::Rewarded);
     if (chain ? chain->IsFirstUnit(adUnitId) : adUnitId == rewardedTiers.high) ++rewardedAdCycleId;
     SendAdEvent("OnRewardedRequested", AdFormat::Rewarded,
-                Ilrd::CreateIlrd(adUnitId, FormatName(AdFormat::Rewarded), rewardedAdCycleId),
+                Ilrd::CreateIlrd(adUnitId, FormatName(VNAdFormat::RewardedAd), rewardedAdCycleId),
                 PostBidFields::WithFloorEcpm);
     PublisherServices::Group().LogAdLoadEvent(adUnitId);
     rewardedPlacement = VantorRewardedAd::RefreshAd();
@@ -738,7 +741,7 @@ void VNAdvertisementManager::InterstitialLoaded(const AdInfo& info) {
         if (info.adUnitId == interTiers.mid) RequestInterstitial(interTiers.normal);
     }
     interstitialRequestTimerIndex = 0;
-    const Ilrd loadedRecord = Ilrd::CreateIlrd(info, FormatName(AdFormat::Interstitial), interstitialCycleId, true);
+    const Ilrd loadedRecord = Ilrd::CreateIlrd(info, FormatName(VNAdFormat::Interstitial), interstitialCycleId, true);
     SendAdEvent("OnInterstitialLoadedEvent", AdFormat::Interstitial, loadedRecord, PostBidFields::WithFloorEcpm,
                 loadedMultiplier);
     PublisherGroupAnalytics& group = PublisherServices::Group();
@@ -760,7 +763,7 @@ void VNAdvertisementManager::InterstitialLoadFailed(const std::string& adUnitId,
     }
     interstitialPlacement.VideoFailedToLoad();
     SendAdEvent("OnInterstitialFailedEvent", AdFormat::Interstitial,
-                Ilrd::CreateError(error, adUnitId, FormatName(AdFormat::Interstitial), interstitialCycleId),
+                Ilrd::CreateError(error, adUnitId, FormatName(VNAdFormat::Interstitial), interstitialCycleId),
                 PostBidFields::LoadFailure);
     PublisherServices::Group().LogAdLoadFailedEvent(interstitialPlacement.adUuid, Latency(AdFormat::Interstitial),
                                                     std::string(error.CodeName()), error.message);
@@ -823,7 +826,7 @@ void VNAdvertisementManager::ReportShowCall(const std::string& adUnitId, bool re
     suppressedShowCallCount = 0;
 }
 
-void VNAdvertisementManager::ShowInterstitial(InterstitialSource source) {
+void VNAdvertisementManager::ShowInterstitial(InterstitialAdSource source) {
     interstitialPlacement.ShowCalled(WireText(source));
     interstitialShowRequestedAt = Now();
     if (!isRewardedReplacementInFlight) activeReplacementImpression.reset();
@@ -845,7 +848,7 @@ void VNAdvertisementManager::InterstitialDisplayed(const AdInfo& info) {
     const bool replacement = IsReplacementShow(info);
     const bool stale =
         !replacement && activeReplacementImpression && activeReplacementImpression->adUnitId == info.adUnitId;
-    Ilrd shownRecord = Ilrd::CreateIlrd(info, FormatName(AdFormat::Interstitial), interstitialCycleId, true);
+    Ilrd shownRecord = Ilrd::CreateIlrd(info, FormatName(VNAdFormat::Interstitial), interstitialCycleId, true);
     if (replacement || stale) AddReplacementFields(shownRecord);
     SendAdEvent("OnInterstitialShownEvent", AdFormat::Interstitial, shownRecord, PostBidFields::Shown);
     if (replacement) {
@@ -881,7 +884,7 @@ void VNAdvertisementManager::InterstitialHidden(const AdInfo& info) {
     const bool replacement = IsReplacementShow(info);
     if (!replacement) closing.VideoClosed();
     std::optional<double>& shownAt = replacement ? rewardedShowRequestedAt : interstitialShowRequestedAt;
-    Ilrd dismissedRecord = Ilrd::CreateIlrd(info, FormatName(AdFormat::Interstitial), interstitialCycleId, false);
+    Ilrd dismissedRecord = Ilrd::CreateIlrd(info, FormatName(VNAdFormat::Interstitial), interstitialCycleId, false);
     if (replacement) AddReplacementFields(dismissedRecord);
     if (shownAt) dismissedRecord.displayDurationMs = std::llround((Now() - *shownAt) * kThousand);
     SendAdEvent("OnInterstitialDismissedEvent", AdFormat::Interstitial, dismissedRecord);
@@ -946,7 +949,7 @@ void VNAdvertisementManager::InterstitialDisplayFailed(const AdInfo& info, const
     }
     if (!replacement) failing.VideoFailedToPlay();
     Ilrd failedRecord =
-        Ilrd::CreateError(error, info.adUnitId, FormatName(AdFormat::Interstitial), interstitialCycleId);
+        Ilrd::CreateError(error, info.adUnitId, FormatName(VNAdFormat::Interstitial), interstitialCycleId);
     if (replacement) AddReplacementFields(failedRecord);
     SendAdEvent("OnInterstitialFailedToShowEvent", AdFormat::Interstitial, failedRecord);
     PublisherServices::Group().LogAdFailedEvent(failing.adUuid, info.creativeId, Latency(AdFormat::Interstitial),
@@ -981,7 +984,7 @@ void VNAdvertisementManager::RewardedLoaded(const AdInfo& info) {
     }
     rewardedRequestTimerIndex = 0;
     SendAdEvent("OnRewardedVideoLoadedEvent", AdFormat::Rewarded,
-                Ilrd::CreateIlrd(info, FormatName(AdFormat::Rewarded), rewardedAdCycleId, true),
+                Ilrd::CreateIlrd(info, FormatName(VNAdFormat::RewardedAd), rewardedAdCycleId, true),
                 PostBidFields::WithFloorEcpm, loadedMultiplier);
     PublisherGroupAnalytics& group = PublisherServices::Group();
     group.LogAdLoadedEvent(rewardedPlacement.adUuid, info.creativeId, info.latencyMilliseconds);
@@ -1003,7 +1006,7 @@ void VNAdvertisementManager::RewardedLoadFailed(const std::string& adUnitId, con
         Run(Retry(AdFormat::Rewarded, adUnitId));
     }
     SendAdEvent("OnRewardedVideoFailedEvent", AdFormat::Rewarded,
-                Ilrd::CreateError(error, adUnitId, FormatName(AdFormat::Rewarded), rewardedAdCycleId),
+                Ilrd::CreateError(error, adUnitId, FormatName(VNAdFormat::RewardedAd), rewardedAdCycleId),
                 PostBidFields::LoadFailure);
     PublisherServices::Group().LogAdLoadFailedEvent(rewardedPlacement.adUuid, Latency(AdFormat::Rewarded),
                                                     std::string(error.CodeName()), error.message);
@@ -1140,7 +1143,7 @@ void VNAdvertisementManager::ReplacementFailed() {
     OnVantorAdsRewardedVideoFailedToPlayEvent.Invoke();
 }
 
-void VNAdvertisementManager::ShowRewardedVideo(RewardedCategory category, RewardedSource source,
+void VNAdvertisementManager::ShowRewardedVideo(RewardedAdCategory category, RewardedAdSource source,
                                                const std::string& item) {
     if (!IsMediationReady()) return;
     rewardedPlacement.ShowTapped(WireText(category), WireText(source), item);
@@ -1179,7 +1182,7 @@ void VNAdvertisementManager::RewardedDisplayed(const AdInfo& info) {
     if (PostBidAdUnitManager* chain = PostBid(AdFormat::Rewarded)) chain->SetCycleStartUnit(info.adUnitId);
     if (info.adUnitId != rewardedVideoAdUnit) rewardedStatus[info.adUnitId] = false;
     recentEcpms.Add(AdFormat::Rewarded, info.revenue * kThousand);
-    const Ilrd shownRecord = Ilrd::CreateIlrd(info, FormatName(AdFormat::Rewarded), rewardedAdCycleId, true);
+    const Ilrd shownRecord = Ilrd::CreateIlrd(info, FormatName(VNAdFormat::RewardedAd), rewardedAdCycleId, true);
     rewardedPlacement.VideoShown(shownRecord);
     SendAdEvent("OnRewardedVideoShownEvent", AdFormat::Rewarded, shownRecord, PostBidFields::Shown);
     OnVantorAdsRewardedVideoShownEvent.Invoke();
@@ -1221,7 +1224,7 @@ void VNAdvertisementManager::RewardedHidden(const AdInfo& info) {
     if (rewardedAdResultCallback) {
         rewardedAdResultCallback(finished ? VNRewardedAdResult::Finished : VNRewardedAdResult::Skipped);
     }
-    Ilrd closedRecord = Ilrd::CreateIlrd(info, FormatName(AdFormat::Rewarded), rewardedAdCycleId, false);
+    Ilrd closedRecord = Ilrd::CreateIlrd(info, FormatName(VNAdFormat::RewardedAd), rewardedAdCycleId, false);
     closedRecord.displayDurationMs = displayMilliseconds;
     if (grantedOnDismiss) closedRecord.grantedOnDismiss = true;
     SendAdEvent("OnRewardedVideoClosedEvent", AdFormat::Rewarded, closedRecord);
@@ -1259,7 +1262,7 @@ void VNAdvertisementManager::RewardedDisplayFailed(const AdInfo& info, const AdE
     rewardedShowRequestedAt.reset();
     if (rewardedAdResultCallback) rewardedAdResultCallback(VNRewardedAdResult::Failed);
     SendAdEvent("OnRewardedVideoFailedToPlayEvent", AdFormat::Rewarded,
-                Ilrd::CreateError(error, info.adUnitId, FormatName(AdFormat::Rewarded), rewardedAdCycleId));
+                Ilrd::CreateError(error, info.adUnitId, FormatName(VNAdFormat::RewardedAd), rewardedAdCycleId));
     PublisherServices::Group().LogAdFailedEvent(rewardedPlacement.adUuid, info.creativeId, Latency(AdFormat::Rewarded),
                                                 std::string(error.CodeName()), error.message);
     OnVantorAdsRewardedVideoFailedToPlayEvent.Invoke();
@@ -1290,13 +1293,22 @@ long long VNAdvertisementManager::Latency(AdFormat format) const {
     return std::llround((Now() - since) * kThousand);
 }
 
-std::string_view VNAdvertisementManager::FormatName(AdFormat format) {
+std::string_view FormatName(VNAdFormat format) {
     switch (format) {
-        case AdFormat::Interstitial: return "Fullscreen";
-        case AdFormat::Rewarded: return "Rewarded Video";
-        case AdFormat::Banner: return "Banner";
+        case VNAdFormat::Interstitial: return "Fullscreen";
+        case VNAdFormat::RewardedAd: return "Rewarded Video";
+        case VNAdFormat::Banner: return "Banner";
     }
     return "";
+}
+
+VNAdFormat VNAdFormatOf(AdFormat format) {
+    switch (format) {
+        case AdFormat::Interstitial: return VNAdFormat::Interstitial;
+        case AdFormat::Rewarded: return VNAdFormat::RewardedAd;
+        case AdFormat::Banner: return VNAdFormat::Banner;
+    }
+    return VNAdFormat::Interstitial;
 }
 
 void VNAdvertisementManager::SendAdEvent(std::string_view name, AdFormat format, Ilrd record, PostBidFields postBid,
@@ -1346,7 +1358,7 @@ void VNAdvertisementManager::AddRecentEcpms(Ilrd& record) const {
 }
 
 void VNAdvertisementManager::ReportRevenue(AdFormat format, const AdInfo& info) {
-    const std::string formatName(FormatName(format));
+    const std::string formatName(FormatName(VNAdFormatOf(format)));
     AdRevenueReport attribution{
         .source = std::string(kMediationPlatform),
         .revenue = info.revenue,
@@ -1434,7 +1446,7 @@ void VNAdvertisementManager::RequestBanner() {
     if (bannerAdUnit.empty()) return;
     ++bannerAdCycleId;
     SendAdEvent("OnBannerRequested", AdFormat::Banner,
-                Ilrd::CreateIlrd(bannerAdUnit, FormatName(AdFormat::Banner), bannerAdCycleId));
+                Ilrd::CreateIlrd(bannerAdUnit, FormatName(VNAdFormat::Banner), bannerAdCycleId));
     PublisherServices::Group().LogAdLoadEvent(bannerAdUnit);
     bannerRequestedAt = Now();
     // No header-bidding slot is configured, so the banner is made at once.
@@ -1445,7 +1457,7 @@ void VNAdvertisementManager::BannerLoaded(const AdInfo& info) {
     Log::Info("[VNADS-EVENTS] OnAdLoadedEvent: {}", info.adUnitId);
     bannerRequestTimerIndex = 0;
     SendAdEvent("OnAdLoadedEvent", AdFormat::Banner,
-                Ilrd::CreateIlrd(info, FormatName(AdFormat::Banner), bannerAdCycleId, false));
+                Ilrd::CreateIlrd(info, FormatName(VNAdFormat::Banner), bannerAdCycleId, false));
     PublisherGroupAnalytics& group = PublisherServices::Group();
     group.LogAdLoadedEvent(std::nullopt, info.creativeId, info.latencyMilliseconds);
     group.LogAdLoadedDetailsEvent(bannerAdUnit, std::nullopt, info.networkName, TQAdFormat::Banner, info.revenue);
@@ -1457,7 +1469,7 @@ void VNAdvertisementManager::BannerLoadFailed(const AdError& error) {
     Log::Info("[VNADS-EVENTS] OnAdFailedEvent: {}", error.message);
     Run(RetryBanner());
     SendAdEvent("OnAdFailedEvent", AdFormat::Banner,
-                Ilrd::CreateError(error, bannerAdUnit, FormatName(AdFormat::Banner), bannerAdCycleId));
+                Ilrd::CreateError(error, bannerAdUnit, FormatName(VNAdFormat::Banner), bannerAdCycleId));
     PublisherServices::Group().LogAdLoadFailedEvent(std::nullopt, Latency(AdFormat::Banner),
                                                     std::string(error.CodeName()), error.message);
     OnVantorAdsAdFailedEvent.Invoke(error.message);

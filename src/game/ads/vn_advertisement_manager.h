@@ -8,6 +8,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -24,6 +25,14 @@
 #include "platform/publisher/event_params.h"
 
 namespace zarv {
+
+/// The wrapper's kinds of ad. Their names go into every ad event record and sort the mediation's callbacks.
+ZARV_ENUM(VNAdFormat, Interstitial, RewardedAd, Banner);
+
+/// "Fullscreen", "Rewarded Video" or "Banner".
+std::string_view FormatName(VNAdFormat format);
+/// The wrapper's kind for the mediation's.
+VNAdFormat VNAdFormatOf(AdFormat format);
 
 /// Which kinds of ad the game loads.
 struct AdInitConfig {
@@ -91,6 +100,10 @@ public:
     /// The local network's banners never grow, so these two are never raised.
     static inline Event<std::string> OnVantorAdsAdExpandedEvent;
     static inline Event<std::string> OnVantorAdsAdCollapsedEvent;
+    /// The mediation tells of neither an expired interstitial nor a rewarded video leaving the game, so these two
+    /// are never raised.
+    static inline Event<std::string> OnVantorAdsInterstitialExpiredEvent;
+    static inline Event<std::string> OnVantorAdsRewardedVideoLeavingApplicationEvent;
     /// The analytics SDK has started, which the wrapper asks of it as it wakes.
     static inline Event<> OnAnalyticsSdkInitialized;
 
@@ -112,11 +125,11 @@ public:
     void InitInternal();
     bool IsMediationInitialized() const override { return isMediationInitialized; }
     bool IsRewardedVideoAvailable() const override;
-    void ShowRewardedVideo(RewardedCategory category, RewardedSource source, const std::string& item) override;
+    void ShowRewardedVideo(RewardedAdCategory category, RewardedAdSource source, const std::string& item) override;
     bool ShouldShowInterstitial() override { return ShouldShowInterstitialResult() == AdShowResult::Allowed; }
     AdShowResult ShouldShowInterstitialResult();
     bool IsInterstitialReady() const override;
-    void ShowInterstitial(InterstitialSource source) override;
+    void ShowInterstitial(InterstitialAdSource source) override;
 
     /// Loads the banner once the mediation has started, and shows it as it comes when `autoShow`.
     void LoadBanner(bool autoShow);
@@ -254,7 +267,6 @@ private:
     void AddRecentEcpms(Ilrd& record) const;
     /// Tells of each question whether an interstitial is ready, held back to one report in a few seconds.
     void ReportShowCall(const std::string& adUnitId, bool ready) const;
-    static std::string_view FormatName(AdFormat format);
     /// Milliseconds since the format's last request.
     long long Latency(AdFormat format) const;
     static double Now();

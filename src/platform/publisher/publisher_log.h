@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <string_view>
 
@@ -17,15 +16,12 @@ public:
     virtual void SetCrashKey(const std::string& key, std::string value) = 0;
 };
 
-/// Writes to the engine's log.
+/// Writes to the engine's log; its crash keys are the crash report's own.
 class LocalPublisherLog final : public PublisherLog {
 public:
     void Info(std::string_view tag, std::string_view message) override;
     void Error(std::string_view tag, std::string_view message, bool critical = false) override;
-    void SetCrashKey(const std::string& key, std::string value) override { crashKeys[key] = std::move(value); }
-
-private:
-    std::map<std::string, std::string> crashKeys;
+    void SetCrashKey(const std::string& key, std::string value) override;
 };
 
 }  // namespace zarv

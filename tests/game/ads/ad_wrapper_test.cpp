@@ -182,7 +182,7 @@ protected:
     }
     void ShowVideo(VNAdvertisementManager& wrapper) {
         ASSERT_TRUE(RunUntil([&] { return wrapper.IsRewardedVideoAvailable(); }));
-        wrapper.ShowRewardedVideo(RewardedCategory::Other, RewardedSource::Shop, "timedPrize");
+        wrapper.ShowRewardedVideo(RewardedAdCategory::Other, RewardedAdSource::Shop, "timedPrize");
         Frames(1);
     }
 
@@ -264,11 +264,11 @@ TEST_F(AdWrapperTest, PlacementEventsSpellTheirArgumentsThePublishersWay) {
     VNAdvertisementManager& wrapper = Start(Filling());
     log.TakeWarnings();
     ASSERT_TRUE(RunUntil([&] { return wrapper.IsRewardedVideoAvailable() && wrapper.IsInterstitialReady(); }));
-    wrapper.ShowRewardedVideo(RewardedCategory::Gatcha, RewardedSource::IapStore, "chest");
+    wrapper.ShowRewardedVideo(RewardedAdCategory::Gatcha, RewardedAdSource::IapStore, "chest");
     Frames(1);
     screen.Close();
     Frames(1);
-    wrapper.ShowInterstitial(InterstitialSource::InSideLoop);
+    wrapper.ShowInterstitial(InterstitialAdSource::InSideLoop);
     EXPECT_THAT(events->Of("ad_placement_rewarded_ad_tapped"),
                 testing::ElementsAre(testing::StartsWith("category=gotcha source=iap_store item=chest ad_uuid=")));
     EXPECT_THAT(events->Of("ad_placement_interstitial_ad_show_called"),
@@ -347,7 +347,7 @@ TEST_F(AdWrapperTest, TheLastShownEcpmsOfEachFormatOutliveTheRunAndGoWithEveryAd
     VNAdvertisementManager& next = Start(settings, remote);
     log.TakeWarnings();
     ASSERT_TRUE(RunUntil([&] { return next.IsInterstitialReady(); }));
-    next.ShowInterstitial(InterstitialSource::InLevel);
+    next.ShowInterstitial(InterstitialAdSource::InLevel);
     Frames(1);
     EXPECT_THAT(next.RecentShownEcpms().Of(AdFormat::Rewarded), testing::ElementsAre(12, 12));
     EXPECT_THAT(next.RecentShownEcpms().Of(AdFormat::Interstitial), testing::ElementsAre(6.5));
@@ -440,7 +440,7 @@ TEST_F(AdWrapperTest, AnInterstitialStandsInForAVideoThatDidNotFillAndPaysAsOneW
     EXPECT_EQ(wrapper.ActiveReplacement()->reason, "no_fill");
     EXPECT_EQ(wrapper.ActiveReplacement()->item, "timedPrize");
     // A second tap while it plays starts nothing.
-    wrapper.ShowRewardedVideo(RewardedCategory::Other, RewardedSource::Shop, "timedPrize");
+    wrapper.ShowRewardedVideo(RewardedAdCategory::Other, RewardedAdSource::Shop, "timedPrize");
     Frames(1);
     EXPECT_THAT(log.TakeInfos(), testing::Contains(testing::HasSubstr("replacement already in progress")));
     screen.Close();
@@ -608,7 +608,7 @@ TEST_F(AdWrapperTest, AChainLowersItsSecondFloorOnEachNoFillRaisesItOnAFillAndKe
 
     // The dearer ad is shown first; its refill starts again from the unit that showed.
     ASSERT_TRUE(wrapper.IsInterstitialReady());
-    wrapper.ShowInterstitial(InterstitialSource::InLevel);
+    wrapper.ShowInterstitial(InterstitialAdSource::InLevel);
     Frames(1);
     ASSERT_TRUE(screen.IsPlaying());
     EXPECT_EQ(events->Record("OnInterstitialShownEvent")["adUnitId"], "high");
@@ -647,7 +647,7 @@ TEST_F(AdWrapperTest, EachStepOfAnAdGoesOutAsOneRecordWithTheFieldsOfItsKind) {
     EXPECT_FALSE(loaded.contains("isRewardedReplacement")) << "left out when it is no replacement";
     EXPECT_EQ(loaded["adFormat"], "Fullscreen");
 
-    wrapper.ShowInterstitial(InterstitialSource::InLevel);
+    wrapper.ShowInterstitial(InterstitialAdSource::InLevel);
     Frames(1);
     Seconds(2.5);
     screen.Close();
@@ -687,9 +687,9 @@ TEST_F(AdWrapperTest, AHundredAdsWithRandomFillsEachEndOnce) {
             RunUntil([&] { return rewarded ? wrapper.IsRewardedVideoAvailable() : wrapper.IsInterstitialReady(); }, 60))
             << "ad " << ad;
         if (rewarded) {
-            wrapper.ShowRewardedVideo(RewardedCategory::Other, RewardedSource::Shop, "timedPrize");
+            wrapper.ShowRewardedVideo(RewardedAdCategory::Other, RewardedAdSource::Shop, "timedPrize");
         } else {
-            wrapper.ShowInterstitial(InterstitialSource::InLevel);
+            wrapper.ShowInterstitial(InterstitialAdSource::InLevel);
         }
         Frames(1);
         if (!screen.IsPlaying()) continue;

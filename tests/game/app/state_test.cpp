@@ -154,10 +154,12 @@ struct Mediation : Tracked, IAdWrapper {
     void Init() override {}
     bool IsMediationInitialized() const override { return true; }
     bool IsRewardedVideoAvailable() const override { return loaded; }
-    void ShowRewardedVideo(RewardedCategory, RewardedSource, const std::string& item) override { story += item + " "; }
+    void ShowRewardedVideo(RewardedAdCategory, RewardedAdSource, const std::string& item) override {
+        story += item + " ";
+    }
     bool ShouldShowInterstitial() override { return true; }
     bool IsInterstitialReady() const override { return true; }
-    void ShowInterstitial(InterstitialSource) override { story += "interstitial "; }
+    void ShowInterstitial(InterstitialAdSource) override { story += "interstitial "; }
 };
 
 using AdGateway = ShellTest;

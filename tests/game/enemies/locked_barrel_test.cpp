@@ -19,12 +19,12 @@ struct Mediation : Tracked, IAdWrapper {
     void Init() override {}
     bool IsMediationInitialized() const override { return true; }
     bool IsRewardedVideoAvailable() const override { return loaded; }
-    void ShowRewardedVideo(RewardedCategory, RewardedSource, const std::string& item) override {
+    void ShowRewardedVideo(RewardedAdCategory, RewardedAdSource, const std::string& item) override {
         asked.push_back(item);
     }
     bool ShouldShowInterstitial() override { return false; }
     bool IsInterstitialReady() const override { return false; }
-    void ShowInterstitial(InterstitialSource) override {}
+    void ShowInterstitial(InterstitialAdSource) override {}
 };
 
 class LockedBarrelTest : public DeepSeaTest {

@@ -10,9 +10,9 @@
 namespace zarv {
 
 ZARV_ENUM(VNRewardedAdResult, Failed, Skipped, Finished);
-ZARV_ENUM(InterstitialSource, InLevel, LevelComplete, LevelFail, Restart, InMeta, InSideLoop, Other);
-ZARV_ENUM(RewardedCategory, Upgrade, Cosmetic, Booster, Income, Gatcha, Level, Other);
-ZARV_ENUM(RewardedSource, NormalLevel, Shop, SpecialLevel, Meta, IapStore, LiveEvent, Other);
+ZARV_ENUM(InterstitialAdSource, InLevel, LevelComplete, LevelFail, Restart, InMeta, InSideLoop, Other);
+ZARV_ENUM(RewardedAdCategory, Upgrade, Cosmetic, Booster, Income, Gatcha, Level, Other);
+ZARV_ENUM(RewardedAdSource, NormalLevel, Shop, SpecialLevel, Meta, IapStore, LiveEvent, Other);
 
 /// What the game needs of ad mediation.
 class IAdWrapper {
@@ -26,11 +26,11 @@ public:
     virtual void Init() = 0;
     virtual bool IsMediationInitialized() const = 0;
     virtual bool IsRewardedVideoAvailable() const = 0;
-    virtual void ShowRewardedVideo(RewardedCategory category, RewardedSource source, const std::string& item) = 0;
+    virtual void ShowRewardedVideo(RewardedAdCategory category, RewardedAdSource source, const std::string& item) = 0;
     /// Whether the pacing rules allow one now. The check itself is reported.
     virtual bool ShouldShowInterstitial() = 0;
     virtual bool IsInterstitialReady() const = 0;
-    virtual void ShowInterstitial(InterstitialSource source) = 0;
+    virtual void ShowInterstitial(InterstitialAdSource source) = 0;
 
 protected:
     virtual ~IAdWrapper() = default;

@@ -26,7 +26,7 @@ void RAdManager::OnCreate() {
 bool RAdManager::ShowRewarded(const Tracked* owner, Action prize, RewardedName placement) {
     if (!CheckIsRewardedAvailable()) return false;
     *prizeAction = owner && prize ? Action(WhileAlive(owner, std::move(prize))) : std::move(prize);
-    Wrapper()->ShowRewardedVideo(RewardedCategory::Other, RewardedSource::Shop, EnumName(placement));
+    Wrapper()->ShowRewardedVideo(RewardedAdCategory::Other, RewardedAdSource::Shop, EnumName(placement));
     return true;
 }
 
@@ -36,7 +36,7 @@ bool RAdManager::CheckIsRewardedAvailable() {
 
 void RAdManager::ShowInterstitial() {
     if (Wrapper() && Wrapper()->ShouldShowInterstitial() && CheckIsInterstitialAvailable()) {
-        Wrapper()->ShowInterstitial(InterstitialSource::InLevel);
+        Wrapper()->ShowInterstitial(InterstitialAdSource::InLevel);
     }
 }
 
