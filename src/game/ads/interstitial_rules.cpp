@@ -7,7 +7,7 @@
 
 namespace zarv {
 
-void InterstitialRules::Init(const RemoteConfig& config, std::int64_t totalTimeSpentMilliseconds) {
+void InterstitialRules::InitInterstitialRules(const RemoteConfig& config, std::int64_t totalTimeSpentMilliseconds) {
     if (initialized) return;
     initialized = true;
     Log::Info("[INTERSTITIAL-RULES] Initializing Interstitial Rules");

@@ -18,7 +18,7 @@ ZARV_ENUM(AdShowResult, Allowed, AdFreePeriod, TimerCooldown, LevelNotReached, L
 class InterstitialRules {
 public:
     /// Reads the rules, once; the first delay counts the play of earlier runs too.
-    void Init(const RemoteConfig& config, std::int64_t totalTimeSpentMilliseconds);
+    void InitInterstitialRules(const RemoteConfig& config, std::int64_t totalTimeSpentMilliseconds);
     bool IsInitialized() const { return initialized; }
     /// A second of real time has passed. True while the first delay still wants ticks.
     bool Tick();

@@ -511,7 +511,7 @@ void VNAdvertisementManager::OnRevenuePaid(AdFormat format, const AdInfo& info) 
 // Loading.
 
 Task<> VNAdvertisementManager::LoadRoutine() {
-    rules.Init(Remote(), PublisherServices::Times().TotalTimeSpent());
+    rules.InitInterstitialRules(Remote(), PublisherServices::Times().TotalTimeSpent());
     if (rules.IsLocked()) Run(TickFirstDelay());
     if (!bannerRules.IsInitialized()) {
         bannerRules.Init(Remote(), PublisherServices::Times().TotalTimeSpent());

@@ -12,7 +12,7 @@ protected:
         LocalRemoteConfig config;
         config.Merge(values, "test");
         InterstitialRules rules;
-        rules.Init(config, playedMilliseconds);
+        rules.InitInterstitialRules(config, playedMilliseconds);
         return rules;
     }
     static AdShowResult Ask(const InterstitialRules& rules, double now, int level) {
