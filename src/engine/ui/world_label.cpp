@@ -23,6 +23,7 @@ constexpr float kGap = 6;
 /// How far, in heights of the screen, a label may be sent from where it stands before it rather gives way.
 constexpr float kFurthestMove = 0.22f;
 constexpr int kSearchRounds = 3;
+constexpr int kRingRounds = 8;
 constexpr int kBisections = 20;
 
 Static<std::vector<WorldLabel*>> enabledLabels;
@@ -110,9 +111,18 @@ struct Crowd {
                std::ranges::none_of(rings, [&](const Ring& ring) { return KeepsOutOf(ring) && Touches(rect, ring); });
     }
 
+    /// Out of the rings and within the free part of the screen. Rings that overlap, such as the body's and a claw's,
+    /// push it by turns: out of one may be back into the one before, so it is pushed round after round till none
+    /// holds it.
     Rect Settled(Rect rect) const {
-        for (const Ring& ring : rings) {
-            if (KeepsOutOf(ring)) rect = PushOutOfCircle(rect, ring.center, ring.radius);
+        for (int round = 0; round < kRingRounds; ++round) {
+            bool pushed = false;
+            for (const Ring& ring : rings) {
+                if (!KeepsOutOf(ring) || !Touches(rect, ring)) continue;
+                rect = PushOutOfCircle(rect, ring.center, ring.radius);
+                pushed = true;
+            }
+            if (!pushed) break;
         }
         return KeepWithin(rect, free);
     }
