@@ -148,6 +148,31 @@ TEST_F(UiWorldLabelTest, ALabelAmongOverlappingRingsComesToRestClearOfThemAll) {
     }
 }
 
+// A window wider than it is tall shows the sea beside the creature: a label with no room below its ring, nor above
+// it, goes to its side.
+TEST_F(UiWorldLabelTest, ALabelWithNoRoomBelowOrAboveTheRingGoesBesideItInAWideWindow) {
+    Screen::SetSize({1920, 1080});
+    Label("Sign", {0.5f, 0.5f}, R"("Talk")");
+    Frames(2);
+    const Vec2 hero = Screen::Flip(Camera::Main()->WorldToScreenPoint({0, 0, 0}));
+    const float ring = glm::distance(Screen::Flip(Camera::Main()->WorldToScreenPoint({2, 0, 0})), hero);
+    const float height = Pixels("Sign").Height();
+    // Bands of the HUD across the top and the foot, which leave half the label's height above and below the ring.
+    const float band = (hero.y - ring - height / 2) / Screen::Scale();
+    ShowScreen(fmt::format(R"({{"name": "Head", "rect": {{"anchor": "top-edge", "size": [0, {0}]}}, "image": {{}},
+                                 "components": {{"KeepClear": {{}}}}}},
+                               {{"name": "Foot", "rect": {{"anchor": "bottom-edge", "size": [0, {0}]}}, "image": {{}},
+                                 "components": {{"KeepClear": {{}}}}}})",
+                           band));
+    Frames(3);
+
+    const std::optional<ScreenItem> sign = OnScreen("Sign");
+    ASSERT_TRUE(sign) << "it found a place";
+    EXPECT_FALSE(Meet(sign->pixels, Pixels("Head")) || Meet(sign->pixels, Pixels("Foot")));
+    EXPECT_GE(glm::distance(glm::clamp(hero, sign->pixels.min, sign->pixels.max), hero), ring - 1);
+    EXPECT_TRUE(sign->pixels.max.x <= hero.x - ring || sign->pixels.min.x >= hero.x + ring) << "beside the ring";
+}
+
 TEST_F(UiWorldLabelTest, OnlyTheHudBlocksThatAreShownOnAScreenCanvasAreKeptClear) {
     ShowScreen(R"(
         {"name": "Open", "rect": {"anchor": "top-left", "size": [100, 50]}, "components": {"KeepClear": {}}},
