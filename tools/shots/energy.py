@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Takes the energy store's pictures: the feed beside its HUD button while a bot pours its load into the store, the
 info panel with its row of bots, and the shop's energy page, at each size. It starts `zarvelune-shots` from the
-sturdiness suite's story save, where the store runs, with a hunter and a gatherer bought in the Coral Sea.
+sturdiness suite's throne save, where the store runs, with a hunter and a gatherer bought in the Coral Sea.
 
     energy.py PROGRAM OUT [--sizes 540x960,1280x720]
 """
@@ -18,8 +18,10 @@ def with_bots(storage):
 
 def feed(s):
     """Waits for a bot to come home and pour, and takes the feed as its picture swells in."""
-    for _ in range(1800):
+    for step in range(1800):
         s.shots("wait", seconds=0.1)
+        if step % 50 == 0:
+            s.close_deals()
         if any(i["path"].endswith("Feed/TransferItem/Picture") for i in s.shots.items()):
             s.shots("wait", seconds=0.5)
             s.shoot("energy-feed")
@@ -46,7 +48,8 @@ def shop_page(s):
 
 
 def run(program, out, size, only):
-    s = ShopShots(program, out, size, "2027-03-01 13:00:00", only, save="story", edit=with_bots)
+    s = ShopShots(program, out, size, "2027-03-01 14:00:00", only, save="throne", edit=with_bots)
+    s.shots.wait_out_deals()
     s.close_deals()
     feed(s)
     info(s)
