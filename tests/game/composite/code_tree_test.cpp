@@ -54,6 +54,32 @@ TEST_F(CodeTree, AChildThatLeavesInMidRunFinishesItAndTheNextStillRuns) {
     EXPECT_TRUE(leaving.expired());
 }
 
+TEST_F(CodeTree, ARunTakesTheChildrenAsTheListStandsAfterEachChange) {
+    const auto sequence = COSequence::Create();
+    std::vector<CONode> marks;
+    for (const char mark : std::string("abcdefghi")) {
+        marks.push_back(Mark(mark));
+        sequence->Append(marks.back());
+    }
+    EXPECT_EQ(sequence->Run().Result(), COResult::Succeed);
+    EXPECT_EQ(std::exchange(trace, ""), "abcdefghi");
+
+    // Among the first children and past them.
+    sequence->Remove(marks[1]);
+    sequence->Remove(marks[7]);
+    sequence->Append(Mark('j', false));
+    sequence->Append(Mark('k'));
+    EXPECT_EQ(sequence->Run().Result(), COResult::Failed);
+    EXPECT_EQ(std::exchange(trace, ""), "acdefgij");
+
+    sequence->LoadCompositeCollection({marks[8], nullptr, marks[0]});
+    EXPECT_EQ(sequence->Run().Result(), COResult::Succeed);
+    EXPECT_EQ(std::exchange(trace, ""), "ia");
+    sequence->LoadCompositeCollection({});
+    EXPECT_EQ(sequence->Run().Result(), COResult::Succeed);
+    EXPECT_EQ(trace, "");
+}
+
 TEST_F(CodeTree, ARepeaterRunsOnceAFrameAndAParallelSeesFailuresInOrder) {
     const CONode tree =
         COParallel::Create()->Append(Mark('r')->Repeat(FramePoint::Update, 3))->Append(Mark('f', false));

@@ -29,6 +29,11 @@ public:
     Task<COResult> Run(CancellationToken token = {});
     COResult CurrentState() const { return state; }
 
+    /// Asks the processor for the nodes that a run of this one comes to first, as a parent does for its children
+    /// before it runs them: every enemy runs its tree in every frame, and would otherwise wait for each node in turn.
+    /// Only a hint: nothing changes but the time.
+    virtual void FetchChildren() const {}
+
     // Each of these gives a new decorator around this node.
     std::shared_ptr<CORepeater> Repeat(FramePoint loopTiming = FramePoint::Update, int repeatCount = -1,
                                        bool stopInFailure = false);

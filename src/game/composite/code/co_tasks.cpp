@@ -19,6 +19,17 @@ void COTaskObject::Remove(const CONode& node) {
     RemoveComposite(node);
 }
 
+void COTaskObject::OnCompositeCollectionChanged() {
+    const std::vector<CONode>& children = GetCompositeCollection();
+    for (int place = 0; place < kNearChildren; ++place)
+        nearChildren[place] = place < std::ssize(children) ? children[place].get() : nullptr;
+}
+
+void COTaskObject::FetchChildren() const {
+    const int near = std::min(CompositeCount(), kNearChildren);
+    for (int place = 0; place < near; ++place) __builtin_prefetch(nearChildren[place]);
+}
+
 Task<COResult> COTaskObject::RunInTurn(CancellationToken token, COResult decisive, COResult otherwise) {
     removedInRun.clear();
     ResetCompositeIterator();
@@ -28,12 +39,14 @@ Task<COResult> COTaskObject::RunInTurn(CancellationToken token, COResult decisiv
 
 COTaskObject::Turns COTaskObject::TakeTurns(const CancellationToken& token, RunMark run, COResult decisive,
                                             COResult otherwise) {
-    // The children lie apart in memory and each of them is read at once: asking for all of them first overlaps the
-    // waits for memory of a tree that every enemy runs in every frame.
-    const std::vector<CONode>& children = GetCompositeCollection();
-    for (std::size_t next = CurrentIndex(); next < children.size(); ++next) __builtin_prefetch(children[next].get());
+    // The children lie apart in memory and each of them is read at once: asking for all of them, and then for what
+    // each of them comes to first, overlaps the waits for memory of a tree that every enemy runs in every frame.
+    for (int next = CurrentIndex(); next < CompositeCount(); ++next) __builtin_prefetch(ChildAt(next));
+    for (int next = CurrentIndex(); next < CompositeCount(); ++next) {
+        if (const COObject* child = ChildAt(next)) child->FetchChildren();
+    }
     while (HasComposite()) {
-        COObject* child = NextComposite().get();
+        COObject* child = ChildAt(TakeCompositeIndex());
         if (!child) continue;
         Task<COResult> work = child->Run(token);
         if (work.Status() != TaskStatus::Succeeded) return {.waiting = child, .work = std::move(work)};

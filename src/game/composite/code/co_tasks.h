@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "game/composite/child_list.h"
 #include "game/composite/code/co_flow_leaves.h"
 
@@ -17,6 +19,8 @@ public:
     /// Appends a parallel node and returns that, so that the chain goes on filling it.
     std::shared_ptr<COParallel> AppendParallel();
 
+    void FetchChildren() const override;
+
 protected:
     /// Runs the children in turn until one gives `decisive`; gives `otherwise` when none does.
     Task<COResult> RunInTurn(CancellationToken token, COResult decisive, COResult otherwise);
@@ -24,6 +28,15 @@ protected:
     void AddDebug(std::string message);
 
 private:
+    /// The first children are also kept here by plain pointer, beside the node's own state: a tree that every enemy
+    /// runs in every frame then reads them without fetching the list from elsewhere in memory.
+    static constexpr int kNearChildren = 6;
+
+    void OnCompositeCollectionChanged() final;
+    COObject* ChildAt(int place) const {
+        return place < kNearChildren ? nearChildren[place] : GetCompositeCollection()[place].get();
+    }
+
     /// Where a run through the children stopped: at a result, or at a child that has to be waited for.
     struct Turns {
         std::optional<COResult> result;
@@ -40,6 +53,7 @@ private:
     Task<COResult> GoOnAfter(CONode waiting, Task<COResult> work, CancellationToken token, RunMark run,
                              COResult decisive, COResult otherwise);
 
+    std::array<COObject*, kNearChildren> nearChildren{};
     std::vector<CONode> removedInRun;
 };
 
