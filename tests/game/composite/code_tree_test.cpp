@@ -80,6 +80,32 @@ TEST_F(CodeTree, ARunTakesTheChildrenAsTheListStandsAfterEachChange) {
     EXPECT_EQ(trace, "");
 }
 
+TEST_F(CodeTree, ALeafThatEndsAtOnceReportsEachStateAndPassesItsErrorOn) {
+    const CONode leaf = Mark('a');
+    std::vector<COResult> states;
+    leaf->OnResultChanged.Add(nullptr, [&](COResult state) { states.push_back(state); });
+    bool fails = true;
+    const auto throwing = std::make_shared<COAction>([&] {
+        if (fails) throw InvalidOperationError("the claw is stuck");
+    });
+    const CONode tree = COSequence::Create()->Append(leaf)->Append(throwing)->Append(Mark('b'))->Repeat();
+
+    const Task<COResult> run = tree->Run();
+    Frames(2);
+    EXPECT_THROW(run.Result(), InvalidOperationError);
+    EXPECT_EQ(std::exchange(trace, ""), "a");
+    EXPECT_THAT(states, ElementsAre(COResult::Running, COResult::Succeed));
+    EXPECT_EQ(throwing->CurrentState(), COResult::Failed);
+
+    fails = false;
+    const Task<COResult> again = tree->Run();
+    Frames(2);
+    EXPECT_FALSE(again.IsDone());
+    EXPECT_EQ(trace, "abab");
+    EXPECT_EQ(states.size(), 6);
+    again.Abandon();
+}
+
 TEST_F(CodeTree, ARepeaterRunsOnceAFrameAndAParallelSeesFailuresInOrder) {
     const CONode tree =
         COParallel::Create()->Append(Mark('r')->Repeat(FramePoint::Update, 3))->Append(Mark('f', false));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/async/cancellation.h"
 #include "engine/async/wait.h"
@@ -27,6 +28,10 @@ public:
 
     /// A node whose work is done at once gives a finished task. Fails with `COAlreadyRunningException` in mid-run.
     Task<COResult> Run(CancellationToken token = {});
+    /// Runs the node as `Run` does, and gives the result when the task that `Run` gives would have finished with
+    /// it; otherwise nothing, and that task in `work`. Every enemy runs its tree in every frame, and most of its nodes
+    /// end at once: their parents take the result as it comes, with no task to make, copy and read.
+    std::optional<COResult> RunHere(const CancellationToken& token, Task<COResult>& work);
     COResult CurrentState() const { return state; }
 
     /// Asks the processor for the nodes that a run of this one comes to first, as a parent does for its children
@@ -64,6 +69,8 @@ protected:
     static Task<COResult> Finished(COResult result);
 
     virtual Task<COResult> OnRunning(CancellationToken token) = 0;
+    /// A node whose work is always done at once does it here, in place of `OnRunning`; the others give nothing.
+    virtual std::optional<COResult> OnRunningAtOnce(const CancellationToken&) { return std::nullopt; }
     virtual void OnCompositeTerminated();
     /// Returns the state held after the listeners have heard of it.
     COResult SetState(COResult newState);
@@ -79,6 +86,16 @@ private:
     /// Kept between runs, so that a tree which runs every frame on one token registers once.
     CancellationToken lastToken;
     CancellationRegistration registration;
+};
+
+/// A node whose work is always done at once, which costs its parent no task.
+class COAtOnce : public COObject {
+protected:
+    virtual COResult RunAtOnce(const CancellationToken& token) = 0;
+
+private:
+    Task<COResult> OnRunning(CancellationToken token) final { return Finished(RunAtOnce(token)); }
+    std::optional<COResult> OnRunningAtOnce(const CancellationToken& token) final { return RunAtOnce(token); }
 };
 
 }  // namespace zarv::inline Kesra::inline COComposite

@@ -48,10 +48,11 @@ COTaskObject::Turns COTaskObject::TakeTurns(const CancellationToken& token, RunM
     while (HasComposite()) {
         COObject* child = ChildAt(TakeCompositeIndex());
         if (!child) continue;
-        Task<COResult> work = child->Run(token);
-        if (work.Status() != TaskStatus::Succeeded) return {.waiting = child, .work = std::move(work)};
+        Task<COResult> work;
+        const std::optional<COResult> result = child->RunHere(token, work);
+        if (!result) return {.waiting = child, .work = std::move(work)};
         if (run.WasCancelled()) return {.result = COResult::Cancelled};
-        if (work.Result() == decisive) return {.result = decisive};
+        if (*result == decisive) return {.result = decisive};
     }
     return {.result = otherwise};
 }
