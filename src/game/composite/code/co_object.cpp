@@ -43,11 +43,10 @@ std::optional<COResult> COObject::RunHere(const CancellationToken& token, Task<C
             registration = token.Register([this] { OnCompositeTerminated(); });
         }
         SetState(COResult::Running);
-        if (const std::optional<COResult> result = OnRunningAtOnce(token)) {
+        if (const std::optional<COResult> result = OnRunningHere(token, work)) {
             // A run started again from within its own work leaves the state to the later one.
             return run == runCount ? SetState(*result) : *result;
         }
-        work = OnRunning(token);
         if (selfConcludingRun != run) {
             if (work.Status() == TaskStatus::Succeeded && run == runCount) return SetState(work.Result());
             work = Conclude(std::move(work), run);

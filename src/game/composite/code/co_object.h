@@ -69,8 +69,12 @@ protected:
     static Task<COResult> Finished(COResult result);
 
     virtual Task<COResult> OnRunning(CancellationToken token) = 0;
-    /// A node whose work is always done at once does it here, in place of `OnRunning`; the others give nothing.
-    virtual std::optional<COResult> OnRunningAtOnce(const CancellationToken&) { return std::nullopt; }
+    /// Does the work as `OnRunning` would, and gives its result when it was done at once; otherwise nothing, and the
+    /// task of the work in `work`. A node whose work is often done at once does it here, with no task to make.
+    virtual std::optional<COResult> OnRunningHere(const CancellationToken& token, Task<COResult>& work) {
+        work = OnRunning(token);
+        return std::nullopt;
+    }
     virtual void OnCompositeTerminated();
     /// Returns the state held after the listeners have heard of it.
     COResult SetState(COResult newState);
@@ -95,7 +99,9 @@ protected:
 
 private:
     Task<COResult> OnRunning(CancellationToken token) final { return Finished(RunAtOnce(token)); }
-    std::optional<COResult> OnRunningAtOnce(const CancellationToken& token) final { return RunAtOnce(token); }
+    std::optional<COResult> OnRunningHere(const CancellationToken& token, Task<COResult>&) final {
+        return RunAtOnce(token);
+    }
 };
 
 }  // namespace zarv::inline Kesra::inline COComposite

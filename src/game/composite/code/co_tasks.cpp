@@ -31,10 +31,24 @@ void COTaskObject::FetchChildren() const {
 }
 
 Task<COResult> COTaskObject::RunInTurn(CancellationToken token, COResult decisive, COResult otherwise) {
+    Task<COResult> work;
+    if (const std::optional<COResult> outcome = RunInTurnHere(token, decisive, otherwise, work))
+        return Finished(*outcome);
+    return work;
+}
+
+std::optional<COResult> COTaskObject::RunInTurnHere(const CancellationToken& token, COResult decisive,
+                                                    COResult otherwise, Task<COResult>& work) {
     removedInRun.clear();
     ResetCompositeIterator();
-    if (!HasComposite()) return Finished(COResult::Succeed);
-    return RunRemaining(std::move(token), RunMark{*this}, decisive, otherwise);
+    if (!HasComposite()) return COResult::Succeed;
+    const RunMark run{*this};
+    Turns turns = TakeTurns(token, run, decisive, otherwise);
+    if (turns.result) return turns.result;
+    // A run that has been cut off and started again leaves the state to the new one.
+    const RunMark waiter = run.IsLatest() ? ConcludeItself() : run;
+    work = GoOnAfter(turns.waiting->shared_from_this(), std::move(turns.work), token, waiter, decisive, otherwise);
+    return std::nullopt;
 }
 
 COTaskObject::Turns COTaskObject::TakeTurns(const CancellationToken& token, RunMark run, COResult decisive,
@@ -55,15 +69,6 @@ COTaskObject::Turns COTaskObject::TakeTurns(const CancellationToken& token, RunM
         if (*result == decisive) return {.result = decisive};
     }
     return {.result = otherwise};
-}
-
-Task<COResult> COTaskObject::RunRemaining(CancellationToken token, RunMark run, COResult decisive, COResult otherwise) {
-    Turns turns = TakeTurns(token, run, decisive, otherwise);
-    if (turns.result) return Finished(*turns.result);
-    // A run that has been cut off and started again leaves the state to the new one.
-    const RunMark waiter = run.IsLatest() ? ConcludeItself() : run;
-    return GoOnAfter(turns.waiting->shared_from_this(), std::move(turns.work), std::move(token), waiter, decisive,
-                     otherwise);
 }
 
 Task<COResult> COTaskObject::GoOnAfter(CONode waiting, Task<COResult> work, CancellationToken token, RunMark run,

@@ -24,6 +24,9 @@ public:
 protected:
     /// Runs the children in turn until one gives `decisive`; gives `otherwise` when none does.
     Task<COResult> RunInTurn(CancellationToken token, COResult decisive, COResult otherwise);
+    /// The same, giving the outcome when every child that it ran ended at once, and otherwise the task in `work`.
+    std::optional<COResult> RunInTurnHere(const CancellationToken& token, COResult decisive, COResult otherwise,
+                                          Task<COResult>& work);
     /// Appends a node that logs the states of the last child.
     void AddDebug(std::string message);
 
@@ -47,7 +50,6 @@ private:
     /// Runs the children from the current one on, until the outcome is known or one of them has to be waited for.
     /// It holds them by plain pointer: running every enemy's tree in every frame, it copies no pointer.
     Turns TakeTurns(const CancellationToken& token, RunMark run, COResult decisive, COResult otherwise);
-    Task<COResult> RunRemaining(CancellationToken token, RunMark run, COResult decisive, COResult otherwise);
     /// Waits for the work of a child that did not end at once, and for each later one that does not, and runs the
     /// others between.
     Task<COResult> GoOnAfter(CONode waiting, Task<COResult> work, CancellationToken token, RunMark run,
@@ -98,12 +100,18 @@ class COSequence : public COBuilder<COSequence> {
     Task<COResult> OnRunning(CancellationToken token) override {
         return RunInTurn(std::move(token), COResult::Failed, COResult::Succeed);
     }
+    std::optional<COResult> OnRunningHere(const CancellationToken& token, Task<COResult>& work) override {
+        return RunInTurnHere(token, COResult::Failed, COResult::Succeed, work);
+    }
 };
 
 /// Succeeds at the first child that succeeds.
 class COSelector : public COBuilder<COSelector> {
     Task<COResult> OnRunning(CancellationToken token) override {
         return RunInTurn(std::move(token), COResult::Succeed, COResult::Failed);
+    }
+    std::optional<COResult> OnRunningHere(const CancellationToken& token, Task<COResult>& work) override {
+        return RunInTurnHere(token, COResult::Succeed, COResult::Failed, work);
     }
 };
 
