@@ -10,6 +10,9 @@ namespace {
 
 /// Most waits are polled and left waiting, which is quicker than fetching the next from memory.
 constexpr std::size_t kFetchAhead = 4;
+/// A wait fetched that far ahead has arrived by then, and names the task that it resumes: an enemy's tree resumes in
+/// every frame, so its task is asked for too before it is reached.
+constexpr std::size_t kFetchTaskAhead = 2;
 
 /// For each frame point, the waits in the order in which they began; null where one has left.
 constinit std::array<std::vector<FrameWait*>, 4> queues;
@@ -48,6 +51,9 @@ void FrameWait::ResumeAll(FramePoint point) {
     const std::size_t waitingBefore = queue.size();
     for (std::size_t index = 0; index < waitingBefore; ++index) {
         FetchAhead<FrameWait>(queue, index + kFetchAhead);
+        if (index + kFetchTaskAhead < waitingBefore) {
+            if (const FrameWait* soon = queue[index + kFetchTaskAhead]) __builtin_prefetch(soon->task);
+        }
         FrameWait* wait = queue[index];
         if (!wait || !wait->Poll()) continue;
         detail::TaskCore* waiter = wait->task;
@@ -55,8 +61,11 @@ void FrameWait::ResumeAll(FramePoint point) {
         waiter->Resume();
     }
 
+    // Those before the first gap keep their places, and are not fetched from memory again to be told so.
     std::size_t kept = 0;
-    for (FrameWait* wait : queue) {
+    while (kept < queue.size() && queue[kept]) ++kept;
+    for (std::size_t index = kept; index < queue.size(); ++index) {
+        FrameWait* wait = queue[index];
         if (!wait) continue;
         wait->place = kept;
         queue[kept++] = wait;

@@ -40,19 +40,31 @@ public:
         return next;
     }
 
-    void AddComposite(Node node) final { children.push_back(std::move(node)); }
+    void AddComposite(Node node) final {
+        children.push_back(std::move(node));
+        OnCompositeCollectionChanged();
+    }
     void RemoveComposite(const Node& node) final {
         const auto found = std::ranges::find(children, node);
         if (found == children.end()) return;
         if (found - children.begin() < index) --index;
         children.erase(found);
+        OnCompositeCollectionChanged();
     }
 
     const std::vector<Node>& GetCompositeCollection() const { return children; }
-    void LoadCompositeCollection(std::vector<Node> nodes) { children = std::move(nodes); }
+    void LoadCompositeCollection(std::vector<Node> nodes) {
+        children = std::move(nodes);
+        OnCompositeCollectionChanged();
+    }
 
 protected:
     ~ChildList() = default;
+
+    /// Called after every change to the list, for a composite that keeps something of it at hand.
+    virtual void OnCompositeCollectionChanged() {}
+    /// The place of the current child, which then advances, as `NextComposite` does without reading the child.
+    int TakeCompositeIndex() { return index++; }
 
 private:
     const Node& At(int place) const {

@@ -54,6 +54,58 @@ TEST_F(CodeTree, AChildThatLeavesInMidRunFinishesItAndTheNextStillRuns) {
     EXPECT_TRUE(leaving.expired());
 }
 
+TEST_F(CodeTree, ARunTakesTheChildrenAsTheListStandsAfterEachChange) {
+    const auto sequence = COSequence::Create();
+    std::vector<CONode> marks;
+    for (const char mark : std::string("abcdefghi")) {
+        marks.push_back(Mark(mark));
+        sequence->Append(marks.back());
+    }
+    EXPECT_EQ(sequence->Run().Result(), COResult::Succeed);
+    EXPECT_EQ(std::exchange(trace, ""), "abcdefghi");
+
+    // Among the first children and past them.
+    sequence->Remove(marks[1]);
+    sequence->Remove(marks[7]);
+    sequence->Append(Mark('j', false));
+    sequence->Append(Mark('k'));
+    EXPECT_EQ(sequence->Run().Result(), COResult::Failed);
+    EXPECT_EQ(std::exchange(trace, ""), "acdefgij");
+
+    sequence->LoadCompositeCollection({marks[8], nullptr, marks[0]});
+    EXPECT_EQ(sequence->Run().Result(), COResult::Succeed);
+    EXPECT_EQ(std::exchange(trace, ""), "ia");
+    sequence->LoadCompositeCollection({});
+    EXPECT_EQ(sequence->Run().Result(), COResult::Succeed);
+    EXPECT_EQ(trace, "");
+}
+
+TEST_F(CodeTree, ALeafThatEndsAtOnceReportsEachStateAndPassesItsErrorOn) {
+    const CONode leaf = Mark('a');
+    std::vector<COResult> states;
+    leaf->OnResultChanged.Add(nullptr, [&](COResult state) { states.push_back(state); });
+    bool fails = true;
+    const auto throwing = std::make_shared<COAction>([&] {
+        if (fails) throw InvalidOperationError("the claw is stuck");
+    });
+    const CONode tree = COSequence::Create()->Append(leaf)->Append(throwing)->Append(Mark('b'))->Repeat();
+
+    const Task<COResult> run = tree->Run();
+    Frames(2);
+    EXPECT_THROW(run.Result(), InvalidOperationError);
+    EXPECT_EQ(std::exchange(trace, ""), "a");
+    EXPECT_THAT(states, ElementsAre(COResult::Running, COResult::Succeed));
+    EXPECT_EQ(throwing->CurrentState(), COResult::Failed);
+
+    fails = false;
+    const Task<COResult> again = tree->Run();
+    Frames(2);
+    EXPECT_FALSE(again.IsDone());
+    EXPECT_EQ(trace, "abab");
+    EXPECT_EQ(states.size(), 6);
+    again.Abandon();
+}
+
 TEST_F(CodeTree, ARepeaterRunsOnceAFrameAndAParallelSeesFailuresInOrder) {
     const CONode tree =
         COParallel::Create()->Append(Mark('r')->Repeat(FramePoint::Update, 3))->Append(Mark('f', false));

@@ -18,8 +18,9 @@ CODecoObject::CODecoObject(CONode node) : target(std::move(node)) {
 }
 
 Task<COResult> CODecoObject::RunTargetMapping(CancellationToken token, COResult onSuccess, COResult onFailure) {
-    Task<COResult> work = target->Run(std::move(token));
-    if (work.Status() == TaskStatus::Succeeded) return Finished(Mapped(work.Result(), onSuccess, onFailure));
+    Task<COResult> work;
+    if (const std::optional<COResult> result = target->RunHere(token, work))
+        return Finished(Mapped(*result, onSuccess, onFailure));
     return MappedOnceDone(std::move(work), onSuccess, onFailure).OwnedBy(this);
 }
 
@@ -45,7 +46,9 @@ Task<COResult> CORepeater::OnRunning(CancellationToken token) {
     while (remaining > 0 || remaining == kForever) {
         co_await Yield(loopTiming, token);
         if (remaining > 0) --remaining;
-        const COResult result = co_await Target()->Run(token);
+        Task<COResult> work;
+        const std::optional<COResult> now = Target()->RunHere(token, work);
+        const COResult result = now ? *now : co_await work;
         ++completed;
         if ((result == COResult::Failed && stopInFailure) || run.WasCancelled()) co_return COResult::Failed;
     }

@@ -9,6 +9,7 @@ public:
     explicit CODecoObject(CONode target);
 
     const CONode& Target() const { return target; }
+    void FetchChildren() const override { __builtin_prefetch(target.get()); }
 
 protected:
     /// Runs the target and replaces its success and its failure; any other result passes unchanged.

@@ -25,9 +25,9 @@ COAction::COAction(Callback callback) : action(Required(std::move(callback), "ac
 COAction::COAction(Action callback)
     : action([plain = Required(std::move(callback), "action")](const CancellationToken&) { plain(); }) {}
 
-Task<COResult> COAction::OnRunning(CancellationToken token) {
-    action(std::move(token));
-    return Finished(COResult::Succeed);
+COResult COAction::RunAtOnce(const CancellationToken& token) {
+    action(token);
+    return COResult::Succeed;
 }
 
 COActionAsync::COActionAsync(Callback callback) : action(Required(std::move(callback), "action")) {}
@@ -39,8 +39,8 @@ Task<COResult> COActionAsync::OnRunning(CancellationToken token) {
 
 COIf::COIf(std::function<bool()> test) : condition(Required(std::move(test), "condition")) {}
 
-Task<COResult> COIf::OnRunning(CancellationToken) {
-    return Finished(condition() ? COResult::Succeed : COResult::Failed);
+COResult COIf::RunAtOnce(const CancellationToken&) {
+    return condition() ? COResult::Succeed : COResult::Failed;
 }
 
 COWaitUntil::COWaitUntil(std::function<bool()> test) : condition(Required(std::move(test), "condition")) {}

@@ -9,16 +9,16 @@
 namespace zarv::inline Kesra::inline COComposite {
 
 /// A leaf that does its work at once and succeeds.
-class COInstantLeaf : public COObject {
-    Task<COResult> OnRunning(CancellationToken) final {
+class COInstantLeaf : public COAtOnce {
+    COResult RunAtOnce(const CancellationToken&) final {
         Perform();
-        return Finished(COResult::Succeed);
+        return COResult::Succeed;
     }
 
     virtual void Perform() = 0;
 };
 
-class COAction : public COObject {
+class COAction : public COAtOnce {
 public:
     using Callback = std::function<void(CancellationToken)>;
 
@@ -26,7 +26,7 @@ public:
     explicit COAction(Action action);
 
 private:
-    Task<COResult> OnRunning(CancellationToken token) override;
+    COResult RunAtOnce(const CancellationToken& token) override;
 
     Callback action;
 };
@@ -44,12 +44,12 @@ private:
     Callback action;
 };
 
-class COIf : public COObject {
+class COIf : public COAtOnce {
 public:
     explicit COIf(std::function<bool()> condition);
 
 private:
-    Task<COResult> OnRunning(CancellationToken token) override;
+    COResult RunAtOnce(const CancellationToken& token) override;
 
     std::function<bool()> condition;
 };

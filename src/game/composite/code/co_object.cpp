@@ -25,7 +25,16 @@ COAlreadyRunningException::COAlreadyRunningException(const COObject& node)
       compositeObject(node) {}
 
 Task<COResult> COObject::Run(CancellationToken token) {
-    if (state == COResult::Running) return FailedWith(std::make_exception_ptr(COAlreadyRunningException(*this)));
+    Task<COResult> work;
+    if (const std::optional<COResult> result = RunHere(token, work)) return Finished(*result);
+    return work;
+}
+
+std::optional<COResult> COObject::RunHere(const CancellationToken& token, Task<COResult>& work) {
+    if (state == COResult::Running) {
+        work = FailedWith(std::make_exception_ptr(COAlreadyRunningException(*this)));
+        return std::nullopt;
+    }
     cancelled = false;
     const int run = ++runCount;
     try {
@@ -34,13 +43,19 @@ Task<COResult> COObject::Run(CancellationToken token) {
             registration = token.Register([this] { OnCompositeTerminated(); });
         }
         SetState(COResult::Running);
-        Task<COResult> work = OnRunning(std::move(token));
-        if (selfConcludingRun == run) return work;
-        if (work.Status() != TaskStatus::Succeeded || run != runCount) return Conclude(std::move(work), run);
-        return Finished(SetState(work.Result()));
+        if (const std::optional<COResult> result = OnRunningHere(token, work)) {
+            // A run started again from within its own work leaves the state to the later one.
+            return run == runCount ? SetState(*result) : *result;
+        }
+        if (selfConcludingRun != run) {
+            if (work.Status() == TaskStatus::Succeeded && run == runCount) return SetState(work.Result());
+            work = Conclude(std::move(work), run);
+        }
     } catch (...) {
-        return Conclude(FailedWith(std::current_exception()), run);
+        work = Conclude(FailedWith(std::current_exception()), run);
     }
+    if (work.Status() == TaskStatus::Succeeded) return work.Result();
+    return std::nullopt;
 }
 
 Task<COResult> COObject::Conclude(Task<COResult> work, int run) {

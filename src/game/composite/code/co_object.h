@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/async/cancellation.h"
 #include "engine/async/wait.h"
@@ -27,7 +28,16 @@ public:
 
     /// A node whose work is done at once gives a finished task. Fails with `COAlreadyRunningException` in mid-run.
     Task<COResult> Run(CancellationToken token = {});
+    /// Runs the node as `Run` does, and gives the result when the task that `Run` gives would have finished with
+    /// it; otherwise nothing, and that task in `work`. Every enemy runs its tree in every frame, and most of its nodes
+    /// end at once: their parents take the result as it comes, with no task to make, copy and read.
+    std::optional<COResult> RunHere(const CancellationToken& token, Task<COResult>& work);
     COResult CurrentState() const { return state; }
+
+    /// Asks the processor for the nodes that a run of this one comes to first, as a parent does for its children
+    /// before it runs them: every enemy runs its tree in every frame, and would otherwise wait for each node in turn.
+    /// Only a hint: nothing changes but the time.
+    virtual void FetchChildren() const {}
 
     // Each of these gives a new decorator around this node.
     std::shared_ptr<CORepeater> Repeat(FramePoint loopTiming = FramePoint::Update, int repeatCount = -1,
@@ -59,6 +69,12 @@ protected:
     static Task<COResult> Finished(COResult result);
 
     virtual Task<COResult> OnRunning(CancellationToken token) = 0;
+    /// Does the work as `OnRunning` would, and gives its result when it was done at once; otherwise nothing, and the
+    /// task of the work in `work`. A node whose work is often done at once does it here, with no task to make.
+    virtual std::optional<COResult> OnRunningHere(const CancellationToken& token, Task<COResult>& work) {
+        work = OnRunning(token);
+        return std::nullopt;
+    }
     virtual void OnCompositeTerminated();
     /// Returns the state held after the listeners have heard of it.
     COResult SetState(COResult newState);
@@ -74,6 +90,18 @@ private:
     /// Kept between runs, so that a tree which runs every frame on one token registers once.
     CancellationToken lastToken;
     CancellationRegistration registration;
+};
+
+/// A node whose work is always done at once, which costs its parent no task.
+class COAtOnce : public COObject {
+protected:
+    virtual COResult RunAtOnce(const CancellationToken& token) = 0;
+
+private:
+    Task<COResult> OnRunning(CancellationToken token) final { return Finished(RunAtOnce(token)); }
+    std::optional<COResult> OnRunningHere(const CancellationToken& token, Task<COResult>&) final {
+        return RunAtOnce(token);
+    }
 };
 
 }  // namespace zarv::inline Kesra::inline COComposite

@@ -17,14 +17,14 @@ void COSetRotation::Perform() {
     TurnTo(*source, targetRotation, localRotation, relative);
 }
 
-Task<COResult> CONavRemainDistanceLessThan::OnRunning(CancellationToken) {
+COResult CONavRemainDistanceLessThan::RunAtOnce(const CancellationToken&) {
     const bool arrived = IsAgentValid() && (agent->IsStopped() || agent->RemainingDistance() <= distance);
-    return Finished(arrived ? COResult::Succeed : COResult::Failed);
+    return arrived ? COResult::Succeed : COResult::Failed;
 }
 
-Task<COResult> COStopNavmesh::OnRunning(CancellationToken) {
+COResult COStopNavmesh::RunAtOnce(const CancellationToken&) {
     if (agent->IsOnMesh()) agent->SetStopped(true);
-    return Finished(COResult::Succeed);
+    return COResult::Succeed;
 }
 
 }  // namespace zarv::inline Kesra::inline COComposite

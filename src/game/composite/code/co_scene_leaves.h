@@ -69,7 +69,7 @@ private:
     bool relative;
 };
 
-class CONavmeshBase : public COObject {
+class CONavmeshBase : public COAtOnce {
 public:
     explicit CONavmeshBase(Ref<NavigationAgent> agent) : agent(agent) {}
 
@@ -86,7 +86,7 @@ public:
         : CONavmeshBase(agent), distance(distance) {}
 
 private:
-    Task<COResult> OnRunning(CancellationToken token) override;
+    COResult RunAtOnce(const CancellationToken& token) override;
 
     float distance;
 };
@@ -96,7 +96,7 @@ public:
     using CONavmeshBase::CONavmeshBase;
 
 private:
-    Task<COResult> OnRunning(CancellationToken token) override;
+    COResult RunAtOnce(const CancellationToken& token) override;
 };
 
 }  // namespace zarv::inline Kesra::inline COComposite

@@ -19,37 +19,56 @@ void COTaskObject::Remove(const CONode& node) {
     RemoveComposite(node);
 }
 
+void COTaskObject::OnCompositeCollectionChanged() {
+    const std::vector<CONode>& children = GetCompositeCollection();
+    for (int place = 0; place < kNearChildren; ++place)
+        nearChildren[place] = place < std::ssize(children) ? children[place].get() : nullptr;
+}
+
+void COTaskObject::FetchChildren() const {
+    const int near = std::min(CompositeCount(), kNearChildren);
+    for (int place = 0; place < near; ++place) __builtin_prefetch(nearChildren[place]);
+}
+
 Task<COResult> COTaskObject::RunInTurn(CancellationToken token, COResult decisive, COResult otherwise) {
+    Task<COResult> work;
+    if (const std::optional<COResult> outcome = RunInTurnHere(token, decisive, otherwise, work))
+        return Finished(*outcome);
+    return work;
+}
+
+std::optional<COResult> COTaskObject::RunInTurnHere(const CancellationToken& token, COResult decisive,
+                                                    COResult otherwise, Task<COResult>& work) {
     removedInRun.clear();
     ResetCompositeIterator();
-    if (!HasComposite()) return Finished(COResult::Succeed);
-    return RunRemaining(std::move(token), RunMark{*this}, decisive, otherwise);
+    if (!HasComposite()) return COResult::Succeed;
+    const RunMark run{*this};
+    Turns turns = TakeTurns(token, run, decisive, otherwise);
+    if (turns.result) return turns.result;
+    // A run that has been cut off and started again leaves the state to the new one.
+    const RunMark waiter = run.IsLatest() ? ConcludeItself() : run;
+    work = GoOnAfter(turns.waiting->shared_from_this(), std::move(turns.work), token, waiter, decisive, otherwise);
+    return std::nullopt;
 }
 
 COTaskObject::Turns COTaskObject::TakeTurns(const CancellationToken& token, RunMark run, COResult decisive,
                                             COResult otherwise) {
-    // The children lie apart in memory and each of them is read at once: asking for all of them first overlaps the
-    // waits for memory of a tree that every enemy runs in every frame.
-    const std::vector<CONode>& children = GetCompositeCollection();
-    for (std::size_t next = CurrentIndex(); next < children.size(); ++next) __builtin_prefetch(children[next].get());
+    // The children lie apart in memory and each of them is read at once: asking for all of them, and then for what
+    // each of them comes to first, overlaps the waits for memory of a tree that every enemy runs in every frame.
+    for (int next = CurrentIndex(); next < CompositeCount(); ++next) __builtin_prefetch(ChildAt(next));
+    for (int next = CurrentIndex(); next < CompositeCount(); ++next) {
+        if (const COObject* child = ChildAt(next)) child->FetchChildren();
+    }
     while (HasComposite()) {
-        COObject* child = NextComposite().get();
+        COObject* child = ChildAt(TakeCompositeIndex());
         if (!child) continue;
-        Task<COResult> work = child->Run(token);
-        if (work.Status() != TaskStatus::Succeeded) return {.waiting = child, .work = std::move(work)};
+        Task<COResult> work;
+        const std::optional<COResult> result = child->RunHere(token, work);
+        if (!result) return {.waiting = child, .work = std::move(work)};
         if (run.WasCancelled()) return {.result = COResult::Cancelled};
-        if (work.Result() == decisive) return {.result = decisive};
+        if (*result == decisive) return {.result = decisive};
     }
     return {.result = otherwise};
-}
-
-Task<COResult> COTaskObject::RunRemaining(CancellationToken token, RunMark run, COResult decisive, COResult otherwise) {
-    Turns turns = TakeTurns(token, run, decisive, otherwise);
-    if (turns.result) return Finished(*turns.result);
-    // A run that has been cut off and started again leaves the state to the new one.
-    const RunMark waiter = run.IsLatest() ? ConcludeItself() : run;
-    return GoOnAfter(turns.waiting->shared_from_this(), std::move(turns.work), std::move(token), waiter, decisive,
-                     otherwise);
 }
 
 Task<COResult> COTaskObject::GoOnAfter(CONode waiting, Task<COResult> work, CancellationToken token, RunMark run,

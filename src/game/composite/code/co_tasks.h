@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "game/composite/child_list.h"
 #include "game/composite/code/co_flow_leaves.h"
 
@@ -17,13 +19,27 @@ public:
     /// Appends a parallel node and returns that, so that the chain goes on filling it.
     std::shared_ptr<COParallel> AppendParallel();
 
+    void FetchChildren() const override;
+
 protected:
     /// Runs the children in turn until one gives `decisive`; gives `otherwise` when none does.
     Task<COResult> RunInTurn(CancellationToken token, COResult decisive, COResult otherwise);
+    /// The same, giving the outcome when every child that it ran ended at once, and otherwise the task in `work`.
+    std::optional<COResult> RunInTurnHere(const CancellationToken& token, COResult decisive, COResult otherwise,
+                                          Task<COResult>& work);
     /// Appends a node that logs the states of the last child.
     void AddDebug(std::string message);
 
 private:
+    /// The first children are also kept here by plain pointer, beside the node's own state: a tree that every enemy
+    /// runs in every frame then reads them without fetching the list from elsewhere in memory.
+    static constexpr int kNearChildren = 6;
+
+    void OnCompositeCollectionChanged() final;
+    COObject* ChildAt(int place) const {
+        return place < kNearChildren ? nearChildren[place] : GetCompositeCollection()[place].get();
+    }
+
     /// Where a run through the children stopped: at a result, or at a child that has to be waited for.
     struct Turns {
         std::optional<COResult> result;
@@ -34,12 +50,12 @@ private:
     /// Runs the children from the current one on, until the outcome is known or one of them has to be waited for.
     /// It holds them by plain pointer: running every enemy's tree in every frame, it copies no pointer.
     Turns TakeTurns(const CancellationToken& token, RunMark run, COResult decisive, COResult otherwise);
-    Task<COResult> RunRemaining(CancellationToken token, RunMark run, COResult decisive, COResult otherwise);
     /// Waits for the work of a child that did not end at once, and for each later one that does not, and runs the
     /// others between.
     Task<COResult> GoOnAfter(CONode waiting, Task<COResult> work, CancellationToken token, RunMark run,
                              COResult decisive, COResult otherwise);
 
+    std::array<COObject*, kNearChildren> nearChildren{};
     std::vector<CONode> removedInRun;
 };
 
@@ -84,12 +100,18 @@ class COSequence : public COBuilder<COSequence> {
     Task<COResult> OnRunning(CancellationToken token) override {
         return RunInTurn(std::move(token), COResult::Failed, COResult::Succeed);
     }
+    std::optional<COResult> OnRunningHere(const CancellationToken& token, Task<COResult>& work) override {
+        return RunInTurnHere(token, COResult::Failed, COResult::Succeed, work);
+    }
 };
 
 /// Succeeds at the first child that succeeds.
 class COSelector : public COBuilder<COSelector> {
     Task<COResult> OnRunning(CancellationToken token) override {
         return RunInTurn(std::move(token), COResult::Succeed, COResult::Failed);
+    }
+    std::optional<COResult> OnRunningHere(const CancellationToken& token, Task<COResult>& work) override {
+        return RunInTurnHere(token, COResult::Succeed, COResult::Failed, work);
     }
 };
 
