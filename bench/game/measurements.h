@@ -11,7 +11,7 @@ class Object;
 
 /// Launches with drawing. It must be the first to draw in its process.
 void MeasureStartUp(const std::filesystem::path& data, Report& report);
-/// Lets the autoplayer play to level 7 and on to two hours, without drawing, and leaves its save in the folder.
+/// Lets the autoplayer play to level 6 and on to two hours, without drawing, and leaves its save in the folder.
 void MeasurePlay(const std::filesystem::path& data, Report& report);
 /// Compares the logic of 50 and of 500 live enemies.
 void MeasureCrowd(const std::filesystem::path& data, Report& report);

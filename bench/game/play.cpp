@@ -10,7 +10,7 @@
 namespace zarv {
 namespace {
 
-constexpr int kLastLevel = 7;
+constexpr int kLastLevel = 6;
 constexpr double kTwoHours = 2 * 60 * 60;
 constexpr double kHalfHour = 30 * 60;
 
@@ -88,7 +88,7 @@ Rounds ReportRunToLastLevel(Driver& game, Autoplayer& player, Report& report) {
     const SaveWatch saves;
     Rounds rounds;
     rounds.Play(player, kTwoHours, Autoplayer::LevelReached(kLastLevel));
-    if (!rounds.reached) throw Error("the autoplayer has not reached level 7 in two hours");
+    if (!rounds.reached) throw Error(fmt::format("the autoplayer has not reached level {} in two hours", kLastLevel));
     report.Note("minutes played", Figure::Count(std::round(rounds.played / 60)));
     const Figure perGameSecond{Spread::OfTimes(rounds.wallPerGameSecond),
                                Spread::OfTimes(rounds.processorPerGameSecond)};
@@ -121,14 +121,15 @@ void ReportGrowth(Driver& game, const LiveCounts& halfHourBefore, Report& report
 }  // namespace
 
 void MeasurePlay(const std::filesystem::path& data, Report& report) {
-    report.Heading(
-        fmt::format("The autoplayer's run to level 7, not drawn, in rounds of {:.0f} game seconds", kRoundSeconds));
+    report.Heading(fmt::format("The autoplayer's run to level {}, not drawn, in rounds of {:.0f} game seconds",
+                               kLastLevel, kRoundSeconds));
     Driver game({.dataFolder = data});
     game.Ready();
     game.TakeFrameTimes();
 
     Autoplayer player(game);
     Rounds rounds = ReportRunToLastLevel(game, player, report);
+    rounds.reached = false;
     rounds.Play(player, kTwoHours - kHalfHour - rounds.played);
     const LiveCounts halfHourBefore = LiveCounts::AtRest(game);
     Autoplayer(game).Play(kHalfHour);

@@ -13,6 +13,8 @@ namespace {
 
 /// The least size of a text at any window, and of a button at 540 by 960.
 constexpr float kLeastTextPixels = 12;
+/// The least size of the small print on a site's sign, which a player reads in passing.
+constexpr float kLeastSignTextPixels = 14.4f;
 constexpr float kLeastButtonPixels = 44;
 constexpr glm::ivec2 kPortrait{540, 960};
 
@@ -155,7 +157,7 @@ float LetterPixels(const ScreenItem& item, Text& text) {
 
 // At the top levels the creature is large and the wallet long, and a site's sign, which stands where the creature
 // stops, is pushed below its ring: it still finds the room there, clear of the HUD, and is drawn to be pressed, with
-// its small print as readable as the HUD's at either window.
+// its small print comfortably readable at either window, a little larger than the least that the HUD may show.
 TEST_P(TheScreenAsAWhole, GivesTheSitesSignsRoomAtTheTopLevels) {
     options.size = GetParam();
     const auto project = std::filesystem::canonical(Application::ShippedContentFolder()).parent_path();
@@ -183,7 +185,8 @@ TEST_P(TheScreenAsAWhole, GivesTheSitesSignsRoomAtTheTopLevels) {
             auto* text = item.object->Find<Text>();
             if (!text || item.text.empty() || item.path.find(fmt::format("{}/", sign)) == std::string::npos) continue;
             ++texts;
-            EXPECT_GE(LetterPixels(item, *text), kLeastTextPixels - 0.01f) << item.path << " \"" << item.text << "\"";
+            EXPECT_GE(LetterPixels(item, *text), kLeastSignTextPixels - 0.01f)
+                << item.path << " \"" << item.text << "\"";
         }
         EXPECT_GE(texts, 4) << sign << ": its name, its words, its progress and its button";
         const Frame frame(items);

@@ -108,6 +108,15 @@ SESSIONS = [
         ("press", "SpeechPopUp/Body/Dismiss"), ("wait", 2.5), ("shoot", "chutulu-tutorial-hollow"),
         ("press", "TextPopUp/Body/Panel/Content/Dismiss"), ("wait", 2), ("shoot", "chutulu-tutorial-after"),
     ]),
+    # The seismograph opened by Professor Quake's quest, as a player first meets it: swum up to from the front, its
+    # sign with no drone back yet, and its panel.
+    ("story", "2027-03-02 10:00:00", [
+        ("autoplay", {"seconds": 5400, "until_quest": "Seismograph"}), ("wait", 1.5), ("press", "Collect"), ("wait", 3),
+        ("warp", 0, 40), ("wait", 1), ("warp", 0, 52), ("wait", 1), ("warp", 0, 56), ("wait", 2),
+        ("shoot", "seismograph-open"),
+        ("press", "Seismograph/Site/Offer/Open"), ("wait", 1), ("shoot", "seismograph-open-panel"),
+        ("press", "Close"), ("wait", 1),
+    ]),
     # The top level with Rizid's keys in hand: his site, the last Brumaloth and the crab boss, each at its attacks.
     ("rizid", "2027-03-02 14:24:00", [
         # Before the statue, where a player stops at its sign: from behind it, the sign is under the HUD's foot.

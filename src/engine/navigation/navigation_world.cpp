@@ -23,9 +23,15 @@ void NavigationWorld::Step() {
     const float seconds = Time::Delta();
     if (seconds <= 0) return;
     world.FindCrowding();
-    for (std::size_t index = 0; index < world.agents.size(); ++index) {
-        FetchAhead<NavigationAgent>(world.agents, index + 2);
-        world.agents[index]->Advance(seconds);
+    // Each agent reads its whole self and its transform, elsewhere in memory: the agent is asked for well ahead, and
+    // its transform once the agent has come.
+    constexpr std::size_t kAgentAhead = 4;
+    constexpr std::size_t kTransformAhead = 2;
+    const std::vector<NavigationAgent*>& agents = world.agents;
+    for (std::size_t index = 0; index < agents.size(); ++index) {
+        if (index + kAgentAhead < agents.size()) FetchWhole(*agents[index + kAgentAhead]);
+        if (index + kTransformAhead < agents.size()) FetchWhole(agents[index + kTransformAhead]->GetTransform());
+        agents[index]->Advance(seconds);
     }
 }
 
@@ -55,9 +61,12 @@ void NavigationWorld::Remove(NavigationObstacle& obstacle) {
 }
 
 void NavigationWorld::FindCrowding() {
+    constexpr std::size_t kCrowdAhead = 4;
     crowd.clear();
     spaces.clear();
-    for (NavigationAgent* agent : agents) {
+    for (std::size_t index = 0; index < agents.size(); ++index) {
+        if (index + kCrowdAhead < agents.size()) FetchWhole(*agents[index + kCrowdAhead]);
+        NavigationAgent* agent = agents[index];
         agent->crowding = Vec3(0);
         if (!agent->onMesh || agent->personalSpace <= 0) continue;
         crowd.push_back(agent);

@@ -61,7 +61,18 @@ void CollisionWorld::Remove(Collider& collider) {
 }
 
 void CollisionWorld::Sync() {
-    for (Entry& entry : entries) {
+    // Each collider leads to its transform and its object, all three elsewhere in memory: the collider is asked for
+    // well ahead, and the other two once it has come.
+    constexpr std::size_t kColliderAhead = 8;
+    constexpr std::size_t kHostsAhead = 4;
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        if (index + kColliderAhead < entries.size()) __builtin_prefetch(entries[index + kColliderAhead].collider);
+        if (index + kHostsAhead < entries.size()) {
+            const Collider& ahead = *entries[index + kHostsAhead].collider;
+            __builtin_prefetch(&ahead.GetTransform());
+            __builtin_prefetch(&ahead.GetObject());
+        }
+        Entry& entry = entries[index];
         const Collider& collider = *entry.collider;
         if (collider.resized || collider.GetTransform().Revision() != entry.transformRevision) Refresh(entry);
         const Object& object = collider.GetObject();

@@ -28,12 +28,17 @@ Static<std::vector<Canvas*>> enabledCanvases;
 /// World canvases are laid out to be read while the view is up to this many units high, where it meets y = 0.
 constexpr float kReadableViewHeight = 27;
 constexpr float kMostMagnification = 2.2f;
+/// A window wider than it is tall has fewer pixels from top to bottom, and would draw the signs' small print a quarter
+/// smaller than a phone held upright does; there they are drawn this much larger, and the sea beside the creature,
+/// which such a window shows, leaves them the room.
+constexpr float kLandscapeMagnification = 1.2f;
 
 float Magnification(const View& view) {
     constexpr float kShallowestDescent = 0.5f;
     const float distance = view.position.y / std::max(-(view.rotation * kForward).y, kShallowestDescent);
     const float viewHeight = 2 * distance * std::tan(glm::radians(view.lens.fieldOfView) / 2);
-    return std::clamp(viewHeight / kReadableViewHeight, 1.f, kMostMagnification);
+    const float shape = Screen::Width() > Screen::Height() ? kLandscapeMagnification : 1;
+    return std::clamp(viewHeight / kReadableViewHeight, 1.f, kMostMagnification) * shape;
 }
 
 }  // namespace
@@ -155,7 +160,8 @@ Mat4 WorldCanvas::PlacementAtAnchor(const View& view) const {
 }
 
 BoundingSphere WorldCanvas::Bounds() const {
-    const float reach = (glm::length(GetRect().Size()) + kWorldOverhang) * (staysReadable ? kMostMagnification : 1);
+    const float reach = (glm::length(GetRect().Size()) + kWorldOverhang) *
+                        (staysReadable ? kMostMagnification * kLandscapeMagnification : 1);
     return {GetTransform().Position(), reach / pixelsPerUnit * std::abs(GetTransform().WorldScale().x)};
 }
 

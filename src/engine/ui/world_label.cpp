@@ -20,9 +20,11 @@ namespace {
 /// In reference units: how far labels keep from the edges of the screen and from each other.
 constexpr float kEdgeRoom = 12;
 constexpr float kGap = 6;
-/// How far, in heights of the screen, a label may be sent from where it stands before it rather gives way.
+/// How far, in lengths of the screen's longer side, a label may be sent from where it stands before it rather gives
+/// way: a window wider than it is tall shows more sea beside the creature, and a label may go further to it.
 constexpr float kFurthestMove = 0.22f;
 constexpr int kSearchRounds = 3;
+constexpr int kRingRounds = 8;
 constexpr int kBisections = 20;
 
 Static<std::vector<WorldLabel*>> enabledLabels;
@@ -110,9 +112,18 @@ struct Crowd {
                std::ranges::none_of(rings, [&](const Ring& ring) { return KeepsOutOf(ring) && Touches(rect, ring); });
     }
 
+    /// Out of the rings and within the free part of the screen. Rings that overlap, such as the body's and a claw's,
+    /// push it by turns: out of one may be back into the one before, so it is pushed round after round till none
+    /// holds it.
     Rect Settled(Rect rect) const {
-        for (const Ring& ring : rings) {
-            if (KeepsOutOf(ring)) rect = PushOutOfCircle(rect, ring.center, ring.radius);
+        for (int round = 0; round < kRingRounds; ++round) {
+            bool pushed = false;
+            for (const Ring& ring : rings) {
+                if (!KeepsOutOf(ring) || !Touches(rect, ring)) continue;
+                rect = PushOutOfCircle(rect, ring.center, ring.radius);
+                pushed = true;
+            }
+            if (!pushed) break;
         }
         return KeepWithin(rect, free);
     }
@@ -120,6 +131,19 @@ struct Crowd {
     /// The nearest place to the anchor that is clear, trying the sides of whatever is in the way.
     std::optional<Rect> FindPlace(const Rect& anchor) const {
         std::vector<Rect> tried{Settled(anchor)};
+        // Out of the rings that hold it, the rings push it along the line from their centres, which is down or up
+        // under a creature seen from above; beside them, to the left and to the right, there may be room instead.
+        std::optional<Rect> holding;
+        for (const Ring& ring : rings) {
+            if (KeepsOutOf(ring) && Touches(anchor, ring)) {
+                holding = Union(holding, Grown(Rect{ring.center, ring.center}, ring.radius));
+            }
+        }
+        if (holding) {
+            for (const float by : {holding->min.x - gap - anchor.max.x, holding->max.x + gap - anchor.min.x}) {
+                tried.push_back(Settled(Moved(anchor, Vec2(by, 0))));
+            }
+        }
         for (int round = 0; round < kSearchRounds; ++round) {
             std::optional<Rect> best;
             const auto distance = [&](const Rect& rect) { return glm::distance(rect.Center(), anchor.Center()); };
@@ -225,7 +249,7 @@ void WorldLabel::ArrangeAll() {
 
     Crowd crowd;
     crowd.gap = kGap * unit;
-    crowd.furthest = kFurthestMove * static_cast<float>(Screen::Height());
+    crowd.furthest = kFurthestMove * static_cast<float>(std::max(Screen::Width(), Screen::Height()));
     crowd.free = Grown(Rect{{}, Screen::Size()}, -kEdgeRoom * unit);
     // The HUD's blocks and the rings are gathered only once a label on the screen needs them, so that a frame with
     // none on it spends nothing on them.

@@ -58,6 +58,38 @@ TEST(CrowdGrid, FindsEveryOverlapOnceAcrossCellsSignsAndSizes) {
     }
 }
 
+std::vector<std::pair<int, int>> CallsInOrder(CrowdGrid& grid, const std::vector<CrowdGrid::Disc>& discs) {
+    std::vector<std::pair<int, int>> calls;
+    grid.ForEachOverlap(discs, [&](int first, int second) { calls.emplace_back(first, second); });
+    return calls;
+}
+
+TEST(CrowdGrid, AGridKeptFromFrameToFrameFollowsAWalkingCrowd) {
+    // One grid over the frames of a crowd that walks, most within their cells and some into others, while a few jump
+    // far, one grows wider than all and the crowd loses and gains members: each frame, the same calls in the same
+    // order as from a new grid, and the same pairs as comparing every two.
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> place(-15, 15);
+    std::uniform_real_distribution<float> step(-0.3f, 0.3f);
+    std::vector<CrowdGrid::Disc> discs;
+    for (int disc = 0; disc < 400; ++disc) discs.push_back({{place(random), place(random)}, 1.2f});
+    CrowdGrid kept;
+    for (int frame = 0; frame < 40; ++frame) {
+        for (CrowdGrid::Disc& disc : discs) disc.centre += Vec2(step(random), step(random));
+        if (frame % 7 == 3) discs[frame].centre = -discs[frame].centre;
+        if (frame == 10) discs[5].radius = 2;
+        if (frame == 12) discs[5].radius = 1.2f;
+        if (frame == 20) discs.erase(discs.begin() + 17);
+        if (frame == 30) discs.push_back({{0, 0}, 0.8f});
+        CrowdGrid fresh;
+        const auto calls = CallsInOrder(kept, discs);
+        ASSERT_EQ(calls, CallsInOrder(fresh, discs)) << "frame " << frame;
+        Pairs pairs;
+        for (const auto [first, second] : calls) pairs.insert(std::minmax(first, second));
+        EXPECT_EQ(pairs, OverlapsOneByOne(discs)) << "frame " << frame;
+    }
+}
+
 TEST(CrowdGrid, DiscsWithoutWidthOrOnOnePointAreHandled) {
     CrowdGrid grid;
     EXPECT_TRUE(OverlapsByGrid(grid, {}).empty());

@@ -118,6 +118,61 @@ TEST_F(UiWorldLabelTest, ARingThatOnlyTheLesserLabelsKeepOutOfLeavesTheGreaterIn
     EXPECT_LT(glm::distance(Pixels("Bar").Center(), bite), 0.5f);
 }
 
+// The claws reach out past the body's ring, each with a ring of its own that overlaps the body's: a label between
+// them, pushed out of one into the next, still comes to rest clear of every ring.
+TEST_F(UiWorldLabelTest, ALabelAmongOverlappingRingsComesToRestClearOfThemAll) {
+    const std::vector<Vec3> claws{{-1.6f, 0, 2.2f}, {1.6f, 0, 2.2f}};
+    for (const Vec3& claw : claws) {
+        Spawn(fmt::format(
+            R"({{"name": "Claw", "position": [{}, 0, {}], "components": {{"LabelKeepOut": {{"radius": 1.2}}}}}})",
+            claw.x, claw.z));
+    }
+    for (const float x : {0.f, -1.f, 1.4f}) {
+        Spawn(fmt::format(R"({{"name": "Sign{}", "position": [{}, 0, 2.6], "worldCanvas": {{}}, "rect": [200, 100],
+                               "image": {{}}, "worldLabel": "Talk"}})",
+                          x, x));
+    }
+    Frames(3);
+
+    const auto pixel = [](const Vec3& at) { return Screen::Flip(Camera::Main()->WorldToScreenPoint(at)); };
+    const auto clearOf = [&](const Rect& rect, const Vec3& center, float radius) {
+        const float ring = glm::distance(pixel(center + Vec3(radius, 0, 0)), pixel(center));
+        return glm::distance(glm::clamp(pixel(center), rect.min, rect.max), pixel(center)) >= ring - 1;
+    };
+    for (const float x : {0.f, -1.f, 1.4f}) {
+        const std::string name = fmt::format("Sign{}", x);
+        const std::optional<ScreenItem> sign = OnScreen(name);
+        ASSERT_TRUE(sign) << name << " found a place";
+        EXPECT_TRUE(clearOf(sign->pixels, {0, 0, 0}, 2)) << name << " is on the body";
+        for (const Vec3& claw : claws) EXPECT_TRUE(clearOf(sign->pixels, claw, 1.2f)) << name << " is on a claw";
+    }
+}
+
+// A window wider than it is tall shows the sea beside the creature: a label with no room below its ring, nor above
+// it, goes to its side.
+TEST_F(UiWorldLabelTest, ALabelWithNoRoomBelowOrAboveTheRingGoesBesideItInAWideWindow) {
+    Screen::SetSize({1920, 1080});
+    Label("Sign", {0.5f, 0.5f}, R"("Talk")");
+    Frames(2);
+    const Vec2 hero = Screen::Flip(Camera::Main()->WorldToScreenPoint({0, 0, 0}));
+    const float ring = glm::distance(Screen::Flip(Camera::Main()->WorldToScreenPoint({2, 0, 0})), hero);
+    const float height = Pixels("Sign").Height();
+    // Bands of the HUD across the top and the foot, which leave half the label's height above and below the ring.
+    const float band = (hero.y - ring - height / 2) / Screen::Scale();
+    ShowScreen(fmt::format(R"({{"name": "Head", "rect": {{"anchor": "top-edge", "size": [0, {0}]}}, "image": {{}},
+                                 "components": {{"KeepClear": {{}}}}}},
+                               {{"name": "Foot", "rect": {{"anchor": "bottom-edge", "size": [0, {0}]}}, "image": {{}},
+                                 "components": {{"KeepClear": {{}}}}}})",
+                           band));
+    Frames(3);
+
+    const std::optional<ScreenItem> sign = OnScreen("Sign");
+    ASSERT_TRUE(sign) << "it found a place";
+    EXPECT_FALSE(Meet(sign->pixels, Pixels("Head")) || Meet(sign->pixels, Pixels("Foot")));
+    EXPECT_GE(glm::distance(glm::clamp(hero, sign->pixels.min, sign->pixels.max), hero), ring - 1);
+    EXPECT_TRUE(sign->pixels.max.x <= hero.x - ring || sign->pixels.min.x >= hero.x + ring) << "beside the ring";
+}
+
 TEST_F(UiWorldLabelTest, OnlyTheHudBlocksThatAreShownOnAScreenCanvasAreKeptClear) {
     ShowScreen(R"(
         {"name": "Open", "rect": {"anchor": "top-left", "size": [100, 50]}, "components": {"KeepClear": {}}},

@@ -130,5 +130,30 @@ TEST_F(OfflineSchedulersTest, AKindShortOfTextsOrOfAnIconKeepsTheSchedulersOwnWo
     EXPECT_EQ(titles, (std::vector<std::string>{"Drawn", "Own event", "Own offer"}));
 }
 
+// A repair under way is announced through the manager by its kind, and taken back the same way when it ends early.
+TEST_F(OfflineSchedulersTest, TheRepairsReminderIsScheduledAndTakenBackByItsKind) {
+    StartEconomy();
+    remote->Merge(R"({"offline_notification_enabled": true})", "test");
+    controller =
+        Spawn(R"({"name": "Notifications", "components": {"OfflinePushNotificationController": {"manager": "Manager"}},
+        "children": [{"name": "Manager", "components": {"OfflineNotificationManager": {}}, "children": [
+            {"name": "Repair", "components": {"SubmarineOfflineNotification": {
+                "offlineNotificationType": "SubmarineCompleted", "title": "Repair done", "desc": "Come and see!",
+                "icon": "x"}}}]}]})")
+            .Require<OfflinePushNotificationController>();
+    Frames(2);
+    const Ref<IOfflineNotificationManager> manager = *IOfflineNotificationManager::current;
+    ASSERT_TRUE(manager);
+    manager->SetNotification(OfflineNotificationTypes::SubmarineCompleted, 600);
+    manager->SetNotification(OfflineNotificationTypes::FarmReady, 600);  // a kind with no scheduler here
+    ASSERT_EQ(Scheduled(), std::vector{OfflineNotificationTypes::SubmarineCompleted});
+    const int id = std::stoi(controller->NotificationDataRecord().Notifications[0].NotificationId);
+    EXPECT_EQ(LocalNotifications::Instance().Status(id), LocalNotificationStatus::Scheduled);
+
+    manager->ResetNotification(OfflineNotificationTypes::SubmarineCompleted);
+    EXPECT_TRUE(Scheduled().empty());
+    EXPECT_NE(LocalNotifications::Instance().Status(id), LocalNotificationStatus::Scheduled);
+}
+
 }  // namespace
 }  // namespace zarv

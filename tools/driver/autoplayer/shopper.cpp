@@ -31,8 +31,12 @@ double FeltPrice(const Wish& wish) {
     return bones == wish.costs.end() ? 0 : bones->currencyValue * wish.reluctance * (1 + way / kDoublingDistance);
 }
 
+/// As the counters' buttons judge it, to the last fraction: the wallet forgives a hair's shortfall, but an upgrade's
+/// button with 59.94 bones for a price of 60 opens the top-up instead, and pressing it again gets nowhere.
 bool IsAffordable(const Wish& wish) {
-    return EconomyManager::HasEnoughCurrencies(wish.costs);
+    return std::ranges::all_of(wish.costs, [](const CurrencyAmount& cost) {
+        return EconomyManager::GetCurrencyAmount(cost.currencyType) >= cost.currencyValue;
+    });
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace zarv {
 void RegisterNotifications(Registry& registry) {
     registry.Add<OfflinePushNotificationController, OfflineNotificationManager, DailyTimeoutOfflineNotification>();
     registry.Add<DailyEntryOfflineNotification, FarmOfflineNotification, EnergyOfflineNotification>();
-    registry.Add<BossReadyOfflineNotification, PearlCrabReadyOfflineNotification, ScheduledOfflineNotification>();
+    registry.Add<BossReadyOfflineNotification, PearlCrabReadyOfflineNotification, SubmarineOfflineNotification>();
     registry.Add<RuntimeEventOfflineNotification, OfferOfflineNotification>();
 }
 

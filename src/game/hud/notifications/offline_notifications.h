@@ -253,7 +253,8 @@ private:
     double timeoutSeconds = 0;
 };
 
-/// A kind that another feature schedules through the manager, such as a repair that is under way.
-class ScheduledOfflineNotification : public OfflineNotificationBase {};
+/// The reminder that a control panel's repair is done, scheduled by the panel through the manager while the repair
+/// is under way and taken back when it is finished or skipped.
+class SubmarineOfflineNotification : public OfflineNotificationBase {};
 
 }  // namespace zarv
