@@ -2,8 +2,14 @@
 #include "game/app/events/iap_shop_events.h"
 #include "game/buildings/economy_buildings_test.h"
 #include "game/buildings/energy/energy_cargo_capacity.h"
+#include "game/buildings/energy/energy_ui.h"
+#include "game/companions/bots/bot_shop_base.h"
+#include "game/companions/bots/bot_ui.h"
+#include "game/companions/bots/ui_bot_upgrade.h"
 #include "game/hud/notifications/offline_notifications.h"
 #include "game/player/stomach/capacity_manager.h"
+#include "game/shop/store/shop_controller.h"
+#include "game/shop/store/shop_energy_page.h"
 #include "platform/notifications/local_notifications.h"
 
 namespace zarv {
@@ -148,6 +154,108 @@ TEST_F(EnergyStoreJourney, ItsPanelTakesThePlayerToTheShopsEnergy) {
     EventManager::IAPShop::OnIAPShopGoFindTo.RemoveAll(&listener);
     EXPECT_EQ(sought, std::vector{CurrencyType::energy_cargocapacity});
     EXPECT_EQ(Analytics("shop_iap_popup_opened").size(), 1);
+}
+
+// Each bot's pour shows its picture beside the store's button, one after the other; the creature's own pours show
+// nothing.
+TEST_F(EnergyStoreJourney, TheFeedShowsEachBotsPourInTurnAndNoneOfTheCreatures) {
+    StartRunning();
+    // The HUD's widgets start on the frame after the store.
+    ASSERT_TRUE(game->RunUntil([] { return OnScreen("Energy/Badge/InfoButton").has_value(); }, 2));
+    const EnergyCargoCapacityTransferorUI& feed = *FindInScenes<EnergyCargoCapacityTransferorUI>();
+    Store().TransferAmount({.transferorType = EnergyCargoCapacityTransferorType::Gatherer, .transferAmount = 1});
+    Store().TransferAmount({.transferorType = EnergyCargoCapacityTransferorType::Player, .transferAmount = 1});
+    Store().TransferAmount({.transferorType = EnergyCargoCapacityTransferorType::Hunter, .transferAmount = 1});
+
+    // What the feed shows, frame by frame: the texts of its items on the screen, and for how many frames in a row.
+    std::vector<std::pair<std::string, int>> shown;
+    for (int frame = 0; frame < 6 * 60; ++frame) {
+        game->Step();
+        std::vector<std::string> now;
+        for (const EnergyCargoCapacityTransferorInfoItem* item :
+             FindAllInScenes<EnergyCargoCapacityTransferorInfoItem>()) {
+            now.push_back(item->GetObject().FindInChildren<Text>()->GetText());
+        }
+        ASSERT_LE(now.size(), 1U) << "two items at once at frame " << frame;
+        const std::string text = now.empty() ? "" : now.front();
+        if (shown.empty() || shown.back().first != text) shown.emplace_back(text, 0);
+        ++shown.back().second;
+    }
+    ASSERT_EQ(shown.size(), 3U);
+    EXPECT_EQ(shown[0].first, "<sprite name=Gatherer>");
+    EXPECT_EQ(shown[1].first, "<sprite name=Hunter>");
+    EXPECT_EQ(shown[2].first, "");
+    // About two seconds each: in, a hold of one, and out.
+    for (int index : {0, 1}) EXPECT_THAT(shown[index].second, testing::AllOf(testing::Ge(115), testing::Le(125)));
+    EXPECT_FALSE(feed.IsQueueProcessing());
+
+    // The creature's selling at the base pours into the store, and shows nothing.
+    Carry(CellSize() + 1);
+    SellAtBase();
+    Wait(1);
+    EXPECT_TRUE(FindAllInScenes<EnergyCargoCapacityTransferorInfoItem>().empty());
+    EXPECT_FALSE(feed.IsQueueProcessing());
+}
+
+// The shop's energy page waits for the store, and then stands just before the upgrades.
+TEST_F(EnergyStoreJourney, TheShopsEnergyPageWaitsForTheStoreAndStandsBeforeTheUpgrades) {
+    StartWith("");
+    auto* tab = FindInScenes<UIShopTabMain>(Search::IncludeInactive);
+    const auto names = [tab] {
+        std::vector<ShopPanelNames> found;
+        for (const UIShopPanel* page : tab->Panels()) found.push_back(page->Configs().panelName);
+        return found;
+    };
+    const auto energyPage = [] {
+        for (auto* page : FindAllInScenes<UIShopPanelCurrency>(Search::IncludeInactive)) {
+            if (page->Configs().panelName == ShopPanelNames::Energy) return page;
+        }
+        throw std::runtime_error("the shop has no energy page");
+    };
+    EXPECT_FALSE(energyPage()->GetObject().ActiveSelf());
+    EXPECT_THAT(names(), testing::Not(testing::Contains(ShopPanelNames::Energy)));
+
+    ReachLevel(8);
+    ASSERT_TRUE(game->RunUntil([] { return Store().OnRunning(); }, 5));
+    Wait(0.5);
+    EXPECT_TRUE(energyPage()->GetObject().ActiveSelf());
+    const std::vector<ShopPanelNames> after = names();
+    const auto upgrades = std::ranges::find(after, ShopPanelNames::Upgrades);
+    ASSERT_NE(upgrades, after.begin());
+    ASSERT_NE(upgrades, after.end());
+    EXPECT_EQ(*std::prev(upgrades), ShopPanelNames::Energy);
+    EXPECT_EQ(std::ranges::count(after, ShopPanelNames::Energy), 1);
+
+    // A tab without upgrades, as each sea's is, takes the page last.
+    auto* sea = FindInScenes<UIShopTabLevel1>(Search::IncludeInactive);
+    std::vector<UIShopPanel*> pages = sea->Panels();
+    ASSERT_FALSE(pages.empty());
+    EnergyCargoCapacityShopVisibilityUI::InsertPage(pages, *energyPage());
+    EXPECT_EQ(pages.size(), sea->Panels().size() + 1);
+    EXPECT_EQ(pages.back(), energyPage());
+    EXPECT_EQ(pages.front(), sea->Panels().front());
+}
+
+// The info panel's row of bots shows once the player owns a bot, bought now or before.
+TEST_F(EnergyStoreJourney, TheInfoPanelsBotsRowShowsOnceTheFirstBotIsBought) {
+    StartRunning();
+    const auto row = [] { return &FindInScenes<EnergyInfoPanelBotVisibility>(Search::IncludeInactive)->GetObject(); };
+    EXPECT_FALSE(row()->ActiveSelf());
+
+    SetWallet(20000);
+    for (BotShopBase* shop : FindAllInScenes<BotShopBase>(Search::IncludeInactive)) {
+        if (shop->area != BotShopArea::CoralSea) continue;
+        for (UIBotUpgrade* upgrade : shop->localData.hud->screen->Rows()) {
+            if (upgrade->UpdateType() == BotShopUpdateType::GathererCount) upgrade->UpgradeButtonOnClick();
+        }
+    }
+    EXPECT_TRUE(row()->ActiveSelf());
+
+    Save();
+    Restart();
+    EXPECT_TRUE(row()->ActiveSelf());
+    Press("Energy/Badge/InfoButton");
+    EXPECT_TRUE(game->RunUntil([] { return OnScreen("Bots/Rule").has_value(); }, 5));
 }
 
 // Leaving the game with the store short of energy asks the device to say when it is full again; a full one asks

@@ -47,7 +47,8 @@ void RegisterBuildings(Registry& registry) {
     registry.Add<EnergyCargoGeneratorTimerUI, EnergyCellCargoCapacityProgressUI, EnergyCargoInfoVisibilityButtonUI>();
     registry.Add<EnergyCargoCapacityOutOfText, EnergyInfoPanelBotVisibility, StaticEnergyInfoPanelOpener>();
     registry.Add<EnergyCargoInfoUI, EnergySystemTutorial>();
-    registry.Add<EnergyCargoShopSenderButtonUI>();
+    registry
+        .Add<EnergyCargoShopSenderButtonUI, EnergyCargoCapacityTransferorUI, EnergyCargoCapacityTransferorInfoItem>();
 
     registry.Add<BottleFarmFactory, EnergyFarmFactory, ShellFarmFactory, PearlFarmFactory, DefaultFarmCurrency>();
     registry.Add<FarmBuilding, FarmBuildingLevelableGraphic, UIFarmBuildingLevelLayout, UIFarmBuildingCurrencyLayout>();

@@ -17,6 +17,7 @@
 #include "game/shop/store/shop_buttons.h"
 #include "game/shop/store/shop_controller.h"
 #include "game/shop/store/shop_dialogs.h"
+#include "game/shop/store/shop_energy_page.h"
 
 namespace zarv {
 
@@ -31,6 +32,7 @@ void RegisterShop(Registry& registry) {
     registry.Add<UIShopController, UIShopTabMain, UIShopTabLevel1, UIShopTabLevel2, UIShopButtonTabs,
                  UIShopButtonOpener, UIShopButtonCloser, UIShopSender>();
     registry.Add<UIShopPanelCurrency, UIShopPanelSpecial, UIShopPanelUpgrade, IapSpecialPanelVisibilityHandler>();
+    registry.Add<EnergyCargoCapacityShopVisibilityUI>();
     registry.Add<UIShopItemElementCurrencyWithMoney, UIShopItemElementCurrencyWithCurrency,
                  UIShopItemElementCurrencyWithFree, UIShopItemElementSpecial, UIShopItemElementUpgrade>();
     registry.Add<UIShopTopUpPurchaseWithCurrency, UIShopTopUpPurchaseWithMoney, UIShopConfirmPurchase>();

@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "engine/scene/object_pool.h"
 #include "engine/ui/ui_tweens.h"
 #include "game/app/analytics/r_analytics.h"
+#include "game/app/events/bot_shop_events.h"
 #include "game/app/events/hud_events.h"
 #include "game/app/events/iap_shop_events.h"
 #include "game/app/events/player_events.h"
@@ -20,17 +22,23 @@ constexpr float kHold = 1;
 constexpr float kSecondBarDelay = 0.25F;
 /// After the level-up screen, before the tutorial asks for attention.
 constexpr double kTutorialDelaySeconds = 15;
+/// The sea whose bots the info panel waits for.
+constexpr int kCoralSea = 1;
 
 }  // namespace
 
 void EnergyCargoCapacityUIConstruct::Construct(EnergyCargoCapacity& store) {
+    CollectUIs();
+    for (const Ref<EnergyCargoCapacityUI>& ui : _uis) ui->BeforeInitialize();
+    _initializeCts = CancellationSource();
+    Run(Initialized(store));
+}
+
+void EnergyCargoCapacityUIConstruct::CollectUIs() {
     _uis.clear();
     for (EnergyCargoCapacityUI* ui : GetObject().FindAllInChildren<EnergyCargoCapacityUI>(Search::IncludeInactive)) {
         _uis.emplace_back(ui);
     }
-    for (const Ref<EnergyCargoCapacityUI>& ui : _uis) ui->BeforeInitialize();
-    _initializeCts = CancellationSource();
-    Run(Initialized(store));
 }
 
 Task<> EnergyCargoCapacityUIConstruct::Initialized(Ref<EnergyCargoCapacity> store) {
@@ -197,6 +205,77 @@ void EnergyCellCargoCapacityProgressUI::Draw() {
     }
 }
 
+void EnergyCargoCapacityTransferorInfoItem::SetInfo(EnergyCargoCapacityTransferorInfo info) {
+    // The last pour's animation ends first, so that its end cannot mark this one finished.
+    tween::Kill(this, true);
+    isProcessFinished = false;
+    ResetRect();
+    if (!_textInfo) {
+        isProcessFinished = true;
+        return;
+    }
+    Ref<Text> text = _textInfo;
+    text->SetAlpha(0);
+    text->SetText(TextFor(info.transferorType));
+    Ref<Transform> body = _rectTransform ? _rectTransform->GetTransform() : GetTransform();
+    const float scale = body->LocalScale().x;
+    Sequence(this)
+        .Append(tween::Fade(text, 1, c_FadeInDuration))
+        .Join(tween::Scale(body, 1.25F * scale, c_FadeInDuration))
+        .AppendInterval(c_WaitTime)
+        .Append(tween::Fade(text, 0, c_FadeOutDuration))
+        .Join(tween::Scale(body, 0, c_FadeOutDuration))
+        .AppendCallback([this] { isProcessFinished = true; });
+}
+
+void EnergyCargoCapacityTransferorInfoItem::ResetRect() {
+    if (!_rectTransform) return;
+    _rectTransform->GetTransform().SetLocalScale(Vec3(1));
+    _rectTransform->SetAnchoredPosition(Vec2(0));
+}
+
+std::string EnergyCargoCapacityTransferorInfoItem::TextFor(EnergyCargoCapacityTransferorType transferor) {
+    switch (transferor) {
+        case EnergyCargoCapacityTransferorType::Player: return "<sprite name=Player>";
+        case EnergyCargoCapacityTransferorType::Gatherer: return "<sprite name=Gatherer>";
+        case EnergyCargoCapacityTransferorType::Hunter: return "<sprite name=Hunter>";
+        default: return "";
+    }
+}
+
+void EnergyCargoCapacityTransferorUI::Subscribe() {
+    queue.clear();
+    energy->OnTransferProcessed.Add(this, &EnergyCargoCapacityTransferorUI::OnTransferProcessed);
+}
+
+void EnergyCargoCapacityTransferorUI::Unsubscribe() {
+    if (energy) energy->OnTransferProcessed.RemoveAll(this);
+}
+
+void EnergyCargoCapacityTransferorUI::OnTransferProcessed(EnergyCargoCapacityTransferorInfo info) {
+    if (info.transferorType == EnergyCargoCapacityTransferorType::Player) return;
+    queue.push_back(info);
+    if (_isQueueProcessing) return;
+    _isQueueProcessing = true;
+    Run(ProcessQueue());
+}
+
+Task<> EnergyCargoCapacityTransferorUI::ProcessQueue() {
+    while (!queue.empty()) {
+        const EnergyCargoCapacityTransferorInfo info = queue.front();
+        queue.pop_front();
+        if (!_prefabInfoItem.Exists()) continue;
+        Object* spawned = ObjectPool::Spawn(_prefabInfoItem, _spawnPoint ? _spawnPoint.Get() : &GetTransform());
+        auto* item = spawned ? spawned->Find<EnergyCargoCapacityTransferorInfoItem>() : nullptr;
+        if (!item) continue;
+        Ref<EnergyCargoCapacityTransferorInfoItem> shown = *item;
+        shown->SetInfo(info);
+        co_await Until([shown] { return !shown || shown->IsProcessFinished(); });
+        if (shown) ObjectPool::Despawn(shown->GetObject());
+    }
+    _isQueueProcessing = false;
+}
+
 void EnergyCargoInfoVisibilityButtonUI::Describe(Fields& fields) {
     fields("infoButton", infoButton)("view", view)("visibility", visibility);
 }
@@ -306,15 +385,30 @@ void EnergyCargoCapacityOutOfText::OnOutOfEnergy() {
 }
 
 void EnergyInfoPanelBotVisibility::Describe(Fields& fields) {
-    fields("botInfoText", botInfoText)("hunterBotImage", hunterBotImage)("gathererBotImage", gathererBotImage);
+    fields("botInformation", botInformation)("botInfoText", botInfoText);
+    fields("hunterBotImage", hunterBotImage)("gathererBotImage", gathererBotImage);
 }
 
-void EnergyInfoPanelBotVisibility::OnStart() {
+void EnergyInfoPanelBotVisibility::Construct(RDataBots& bots) {
+    _isPlayerHaveBot = bots.GetBotCountLevel(BotType::Gatherer, kCoralSea) > 0 ||
+                       bots.GetBotCountLevel(BotType::Hunter, kCoralSea) > 0;
+    if (botInformation) botInformation->SetActive(_isPlayerHaveBot);
     const EnergyCargoCapacityRemote remote =
         RemoteManager::GetEnergyCargoCapacity<EnergyCargoCapacityRemote>().value_or(EnergyCargoCapacityRemote{});
     if (hunterBotImage) hunterBotImage->SetActive(remote.canHunterBotUseEnergy);
     if (gathererBotImage) gathererBotImage->SetActive(remote.canGathererBotUseEnergy);
     if (botInfoText) botInfoText->SetText(BotInfoText(remote.canHunterBotUseEnergy, remote.canGathererBotUseEnergy));
+    EventManager::BotShop::OnBotShopUpdated.Add(this, &EnergyInfoPanelBotVisibility::OnBotShopUpdated);
+}
+
+void EnergyInfoPanelBotVisibility::OnDestroy() {
+    EventManager::BotShop::OnBotShopUpdated.RemoveAll(this);
+}
+
+void EnergyInfoPanelBotVisibility::OnBotShopUpdated(BotShopUpdateType type, int /*area*/) {
+    if (type != BotShopUpdateType::HunterCount && type != BotShopUpdateType::GathererCount) return;
+    _isPlayerHaveBot = true;
+    if (botInformation) botInformation->SetActive(true);
 }
 
 std::string EnergyInfoPanelBotVisibility::BotInfoText(bool hunters, bool gatherers) {

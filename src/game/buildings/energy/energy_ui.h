@@ -1,10 +1,16 @@
 #pragma once
 
+#include <deque>
+
+#include "engine/scene/template.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_view.h"
 #include "game/buildings/energy/energy_cargo_capacity.h"
+#include "game/persistence/repositories/r_data_bots.h"
+#include "game/vocabulary/bot.h"
 
 namespace zarv {
 
@@ -32,6 +38,7 @@ public:
     void OnDestroy() override { _initializeCts.Cancel(); }
 
 private:
+    void CollectUIs();
     Task<> Initialized(Ref<EnergyCargoCapacity> store);
 
     std::vector<Ref<EnergyCargoCapacityUI>> _uis;
@@ -123,6 +130,48 @@ private:
     float progressDuration = 0.5F;
 };
 
+/// One bot's pour into the store: its picture swells in and shrinks away.
+class EnergyCargoCapacityTransferorInfoItem : public RBehaviour {
+public:
+    static constexpr float c_WaitTime = 1.0F;
+    static constexpr float c_FadeInDuration = 0.5F;
+    static constexpr float c_FadeOutDuration = 0.5F;
+
+    void Describe(Fields& fields) override { fields("rectTransform", _rectTransform)("textInfo", _textInfo); }
+    void OnDestroy() override { tween::Kill(this); }
+
+    void SetInfo(EnergyCargoCapacityTransferorInfo info);
+    void ResetRect();
+    bool IsProcessFinished() const { return isProcessFinished; }
+
+    static std::string TextFor(EnergyCargoCapacityTransferorType transferor);
+
+private:
+    Ref<RectTransform> _rectTransform;
+    Ref<Text> _textInfo;
+    bool isProcessFinished = true;
+};
+
+/// The feed of the bots' pours, one at a time in the order they came; the creature's own go unremarked.
+class EnergyCargoCapacityTransferorUI : public EnergyCargoCapacityUI {
+public:
+    void Describe(Fields& fields) override { fields("prefabInfoItem", _prefabInfoItem)("spawnPoint", _spawnPoint); }
+    bool IsQueueProcessing() const { return _isQueueProcessing; }
+
+protected:
+    void Subscribe() override;
+    void Unsubscribe() override;
+
+private:
+    void OnTransferProcessed(EnergyCargoCapacityTransferorInfo info);
+    Task<> ProcessQueue();
+
+    Template _prefabInfoItem;
+    Ref<Transform> _spawnPoint;
+    std::deque<EnergyCargoCapacityTransferorInfo> queue;
+    bool _isQueueProcessing = false;
+};
+
 /// Opens and closes the info panel.
 class EnergyCargoInfoVisibilityButtonUI : public EnergyCargoCapacityUI {
 public:
@@ -208,18 +257,23 @@ private:
     float animationWaitTime = 1;
 };
 
-/// Which bots pour their cargo into the store.
+/// Which bots pour their cargo into the store, shown once the player owns one.
 class EnergyInfoPanelBotVisibility : public RBehaviour {
 public:
     void Describe(Fields& fields) override;
-    void OnStart() override;
+    void Construct(RDataBots& bots);
+    void OnDestroy() override;
 
     static std::string BotInfoText(bool hunters, bool gatherers);
 
 private:
+    void OnBotShopUpdated(BotShopUpdateType type, int area);
+
+    Ref<Object> botInformation;
     Ref<Text> botInfoText;
     Ref<Object> hunterBotImage;
     Ref<Object> gathererBotImage;
+    bool _isPlayerHaveBot = false;
 };
 
 /// A button that opens the info panel from elsewhere.

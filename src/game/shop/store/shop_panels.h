@@ -56,6 +56,7 @@ public:
     bool Withdrawn() const { return withdrawn; }
     const std::vector<Ref<UIShopItemElement>>& Items() const { return shopItemElements; }
     void SetOwnTab(UIShopTab* tab) { ownTab = tab; }
+    UIShopTab* OwnTab() const { return ownTab; }
 
 protected:
     /// Hidden, out of its tab's list, and the tab laid out again.
