@@ -1,6 +1,7 @@
 #include "engine/scene/component_index.h"
 
 #include "engine/core/static.h"
+#include "engine/scene/hierarchy_revision.h"
 
 namespace zarv {
 namespace {
@@ -9,11 +10,16 @@ Static<ComponentIndex> current;
 
 }  // namespace
 
+std::uint64_t HierarchyRevision() {
+    return ComponentIndex::Revision();
+}
+
 ComponentIndex& ComponentIndex::Get() {
     return *current;
 }
 
 void ComponentIndex::Add(Component& component) {
+    NoteChange();
     const int type = component.Type().index;
     if (type >= std::ssize(byType)) byType.resize(type + 1);
     std::vector<Ref<Component>>& components = byType[type];

@@ -26,6 +26,10 @@ public:
         return slot < marks.size() && marks[slot] == currentMark;
     }
 
+    /// What `HierarchyRevision` reads, and the note of a change that moves it on.
+    static std::uint64_t Revision() { return revision; }
+    static void NoteChange() { ++revision; }
+
 private:
     void MarkUpward(const Transform* transform);
 
@@ -37,6 +41,7 @@ private:
     /// By the asker, then by the type's index.
     std::unordered_map<const void*, std::vector<Answer>> answers;
     std::uint64_t currentMark = 0;
+    static inline std::uint64_t revision = 0;
 };
 
 }  // namespace zarv

@@ -75,22 +75,38 @@ void* detail::ComponentFilter::Match(int type, Component& component) {
 }
 
 void* detail::ComponentFilter::First(const Object* from, Reach reach, Search search) {
+    Kept* kept = reach == Reach::Scenes ? &keptFirst.at(static_cast<std::size_t>(search)) : nullptr;
+    const std::uint64_t now = ComponentIndex::Revision();
+    if (kept && kept->Holds(now)) return kept->found.empty() ? nullptr : kept->found.front();
     void* found = nullptr;
     const auto match = [this](int type, Component& component) { return Match(type, component); };
     Walk(from, reach, search, this, match, [&](void* first) {
         found = first;
         return true;
     });
+    if (kept) {
+        kept->found.assign(found ? 1 : 0, found);
+        kept->revision = now;
+        kept->valid = true;
+    }
     return found;
 }
 
 std::vector<void*> detail::ComponentFilter::All(const Object* from, Reach reach, Search search) {
+    Kept* kept = reach == Reach::Scenes ? &keptAll.at(static_cast<std::size_t>(search)) : nullptr;
+    const std::uint64_t now = ComponentIndex::Revision();
+    if (kept && kept->Holds(now)) return kept->found;
     std::vector<void*> found;
     const auto match = [this](int type, Component& component) { return Match(type, component); };
     Walk(from, reach, search, this, match, [&](void* next) {
         found.push_back(next);
         return false;
     });
+    if (kept) {
+        kept->found = found;
+        kept->revision = now;
+        kept->valid = true;
+    }
     return found;
 }
 

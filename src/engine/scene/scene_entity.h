@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -27,10 +29,22 @@ public:
     std::vector<void*> All(const Object* from, Reach reach, Search search);
 
 private:
+    /// What a search of all scenes found, kept for as long as the scenes' revision stands.
+    struct Kept {
+        bool valid = false;
+        std::uint64_t revision = 0;
+        std::vector<void*> found;
+
+        bool Holds(std::uint64_t now) const { return valid && revision == now; }
+    };
+
     void* Match(int type, Component& component);
 
     void* (*cast)(Component*);
     std::vector<int> offsetByType;
+    /// By the search's kind.
+    std::array<Kept, 2> keptFirst;
+    std::array<Kept, 2> keptAll;
 };
 
 template <class T, class Base = Component>

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/scene/bound_call.h"
+#include "engine/scene/component_index.h"
 #include "engine/scene/scene.h"
 
 namespace zarv {
@@ -101,6 +102,7 @@ bool Transform::IsUnder(const Transform& ancestor) const {
 }
 
 void Transform::NoteReshaped() {
+    ComponentIndex::NoteChange();
     for (Transform* at = this; at; at = at->parent) ++at->shapeRevision;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/static.h"
 #include "engine/core/time.h"
 #include "engine/scene/callbacks.h"
+#include "engine/scene/component_index.h"
 
 namespace zarv {
 namespace {
@@ -31,6 +32,7 @@ Object& World::NewObject(std::string name, Transform* parent, Scene& scene) {
 }
 
 void World::KeepAcrossScenes(Transform& root) {
+    ComponentIndex::NoteChange();
     std::erase(root.Siblings(), &root);
     root.GetObject().MoveToScene(persistent);
     persistent.roots.push_back(&root);
@@ -97,6 +99,7 @@ void World::DestroyTogether(const std::vector<Ref<Object>>& roots) {
 }
 
 void World::Free(Object& root) {
+    ComponentIndex::NoteChange();
     const std::vector<Transform*> transforms = root.FindAllInChildren<Transform>(Search::IncludeInactive);
     // Tasks end while everything they might touch is still in memory.
     for (const Transform* transform : transforms) {
@@ -142,6 +145,7 @@ Scene& World::Open(std::unique_ptr<Scene> built, LoadMode mode) {
         while (scenes.size() > 1) Close(**(scenes.end() - 2));
     }
     scene.live = true;
+    ComponentIndex::NoteChange();
     std::vector<Component*> affected;
     for (const Transform* root : scene.roots) root->GetObject().SpreadActivation(true, affected);
     Callbacks::Reconcile(std::move(affected));
@@ -154,6 +158,7 @@ void World::Close(Scene& scene) {
     const std::string name = scene.Name();
     const bool wasMain = mainScene == &scene;
     std::erase_if(scenes, [&](const std::unique_ptr<Scene>& each) { return each.get() == &scene; });
+    ComponentIndex::NoteChange();
     if (wasMain) mainScene = scenes.front().get();
     try {
         Scenes::OnUnloaded.Invoke(name);

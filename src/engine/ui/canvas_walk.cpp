@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/scene/hierarchy_revision.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/control.h"
 #include "engine/ui/image.h"
@@ -91,6 +92,10 @@ struct CanvasWalkPlan {
 
     std::uint64_t shape = 0;
     std::vector<Entry> entries;
+    /// The groups and views above the canvas, nearest first, as the hierarchy stood at `aboveRevision`.
+    std::vector<CanvasNode> above;
+    std::uint64_t aboveRevision = 0;
+    bool aboveFound = false;
 };
 
 namespace {
@@ -156,10 +161,17 @@ std::shared_ptr<CanvasWalkPlan> PlanOf(const Canvas& canvas) {
 void WalkCanvas(const Canvas& canvas, const Visitor& visit) {
     // Held for the walk, in case a visitor changes the canvas and another walk of it starts afresh.
     const std::shared_ptr<CanvasWalkPlan> plan = PlanOf(canvas);
-    Presentation presentation;
-    for (const Transform* above = canvas.GetTransform().Parent(); above; above = above->Parent()) {
-        ApplyVisibility({.group = above->Find<CanvasGroup>(), .view = above->Find<UiView>()}, presentation);
+    if (!plan->aboveFound || plan->aboveRevision != HierarchyRevision()) {
+        plan->above.clear();
+        for (const Transform* above = canvas.GetTransform().Parent(); above; above = above->Parent()) {
+            const CanvasNode node{.group = above->Find<CanvasGroup>(), .view = above->Find<UiView>()};
+            if (node.group || node.view) plan->above.push_back(node);
+        }
+        plan->aboveRevision = HierarchyRevision();
+        plan->aboveFound = true;
     }
+    Presentation presentation;
+    for (const CanvasNode& above : plan->above) ApplyVisibility(above, presentation);
     Walk(*plan, 0, presentation, nullptr, visit);
 }
 

@@ -101,6 +101,64 @@ TEST_F(SceneTest, SearchesFindTheRightComponentsAfterOneIsDestroyedFromTheMiddle
     EXPECT_EQ(fish.FindAll<Noisy>().back(), static_cast<Noisy*>(&added));
 }
 
+// A search of all scenes keeps its answer until something changes that it could find; each step below asks again
+// after one such change, with the answer of the step before still kept.
+TEST_F(SceneTest, ASearchOfAllScenesSeesEveryChangeSinceItLastLooked) {
+    Object& reef = Spawn(R"({"name": "reef", "children": [
+        {"name": "a", "components": {"Probe": {}}},
+        {"name": "b", "components": {"Probe": {}}},
+        {"name": "shelf", "active": false}]})");
+    Transform& a = *reef.GetTransform().FindChild("a");
+    Transform& b = *reef.GetTransform().FindChild("b");
+    Transform& shelf = *reef.GetTransform().FindChild("shelf");
+    const auto names = [](Search search) {
+        std::string found;
+        for (const Probe* probe : FindAllInScenes<Probe>(search)) found += probe->GetObject().Name() + " ";
+        if (const Probe* first = FindInScenes<Probe>(search)) found += "| " + first->GetObject().Name();
+        return found;
+    };
+    Object* coral = nullptr;
+    const std::vector<std::pair<std::string, std::function<void()>>> changes{
+        {"a b | a", [] {}},
+        {"b | b", [&] { a.GetObject().SetActive(false); }},
+        {"a b | a", [&] { a.GetObject().SetActive(true); }},
+        {"b a | b", [&] { a.SetAsLastSibling(); }},
+        {"a | a", [&] { b.SetParent(&shelf); }},
+        {"a c | a", [&] { coral = &Spawn(R"({"name": "c", "components": {"Probe": {}}})"); }},
+        {"reef a c | reef", [&] { reef.Add<Probe>(); }},
+        {"reef c | reef",
+         [&] {
+             Destroy(a.GetObject().Require<Probe>());
+             app->Step(0.001);
+         }},
+        {"c | c",
+         [&] {
+             Destroy(*FindInScenes<Probe>());
+             app->Step(0.001);
+         }},
+        {"",
+         [&] {
+             Destroy(*coral);
+             app->Step(0.001);
+         }},
+    };
+    for (const auto& [expected, change] : changes) {
+        change();
+        EXPECT_EQ(names(Search::ActiveOnly), expected) << "after the change to " << expected;
+    }
+}
+
+TEST_F(SceneTest, AKeptSearchOfAllScenesSeesInactiveObjectsComeAndGo) {
+    Object& reef = Spawn(R"({"name": "reef", "children": [{"name": "off", "active": false}]})");
+    Transform& off = *reef.GetTransform().FindChild("off");
+    EXPECT_TRUE(FindAllInScenes<Probe>(Search::IncludeInactive).empty());
+    off.GetObject().Add<Probe>();
+    EXPECT_EQ(FindInScenes<Probe>(Search::IncludeInactive), &off.GetObject().Require<Probe>());
+    EXPECT_EQ(FindInScenes<Probe>(), nullptr);
+    Restart();
+    EXPECT_EQ(FindInScenes<Probe>(Search::IncludeInactive), nullptr);
+}
+
 TEST_F(SceneTest, ReparentingKeepsTheWorldOrTheLocalPose) {
     Transform& boat = Spawn(R"({"position": [10, 0, 0], "rotation": [0, 90, 0], "scale": 2})").GetTransform();
     Transform& crab = Spawn(R"({"position": [0, 0, 1]})").GetTransform();
