@@ -150,6 +150,75 @@ TEST_F(CodeTree, NeitherAnErrorNorACancelledTokenLeavesANodeRunning) {
     EXPECT_EQ(tree->CurrentState(), COResult::Failed);
 }
 
+TEST_F(CodeTree, AWaitUntilTestsFromTheNextFrameWhereverItStands) {
+    // Alone, and as the child that a composite waits for, the wait behaves alike: it holds at the third test.
+    int tests = 0;
+    const auto wait = std::make_shared<COWaitUntil>([&, this] {
+        trace += '?';
+        return ++tests == 3;
+    });
+    std::vector<COResult> states;
+    wait->OnResultChanged.Add(nullptr, [&](COResult state) { states.push_back(state); });
+    const std::vector<std::pair<CONode, std::string>> cases{
+        {wait, "???"},
+        {COSequence::Create()->Append(Mark('a'))->Append(wait)->Append(Mark('b')), "a???b"},
+        {COSelector::Create()->Append(COSequence::Create()->Append(wait)), "???"}};
+    for (const auto& [tree, expected] : cases) {
+        tests = 0;
+        const Task<COResult> run = tree->Run();
+        EXPECT_EQ(tests, 0) << expected;
+        EXPECT_EQ(wait->CurrentState(), COResult::Running);
+        EXPECT_THROW(wait->Run().Result(), COAlreadyRunningException);
+        Frames(2);
+        EXPECT_FALSE(run.IsDone());
+        Frames();
+        EXPECT_EQ(run.Result(), COResult::Succeed);
+        EXPECT_EQ(std::exchange(trace, ""), expected);
+        EXPECT_THAT(std::exchange(states, {}), ElementsAre(COResult::Running, COResult::Succeed));
+    }
+}
+
+TEST_F(CodeTree, AWaitInATreeResumesInTurnAndEndsOnItsTokenOrItsError) {
+    bool open = false;
+    bool stuck = false;
+    const auto gate = [&] {
+        if (stuck) throw InvalidOperationError("the gate is stuck");
+        return open;
+    };
+    const auto waitA = std::make_shared<COWaitUntil>(gate);
+    const auto waitB = std::make_shared<COWaitUntil>(gate);
+    const CONode treeA = COSelector::Create()->Append(COSequence::Create()->Append(waitA)->Append(Mark('A')));
+    const CONode treeB = COSequence::Create()->Append(waitB)->Append(Mark('B'));
+
+    // Waiters go on in the order in which they began to wait.
+    for (const bool bFirst : {false, true}) {
+        const Task<COResult> first = (bFirst ? treeB : treeA)->Run();
+        const Task<COResult> second = (bFirst ? treeA : treeB)->Run();
+        Frames();
+        open = true;
+        Frames();
+        EXPECT_EQ(first.Result(), COResult::Succeed);
+        EXPECT_EQ(second.Result(), COResult::Succeed);
+        EXPECT_EQ(std::exchange(trace, ""), bFirst ? "BA" : "AB");
+        open = false;
+    }
+
+    CancellationSource source;
+    const Task<COResult> cancelled = treeA->Run(source.Token());
+    const Task<COResult> failing = treeB->Run();
+    Frames();
+    source.Cancel();
+    EXPECT_EQ(waitA->CurrentState(), COResult::Cancelled);
+    stuck = true;
+    Frames();
+    EXPECT_EQ(cancelled.Status(), TaskStatus::Cancelled);
+    EXPECT_THROW(failing.Result(), InvalidOperationError);
+    EXPECT_EQ(waitB->CurrentState(), COResult::Failed);
+    EXPECT_EQ(treeB->CurrentState(), COResult::Failed);
+    EXPECT_EQ(trace, "");
+    EXPECT_EQ(detail::TaskCore::LiveCount(), 0);
+}
+
 TEST_F(CodeTree, AnAnimationIsAwaitedOnItsOwnLayer) {
     auto& door = Spawn(R"({"components": {"Animator": {"controller": {"layers": [
         {"states": [{"name": "Idle", "clip": {"length": 1, "loop": true}}]},

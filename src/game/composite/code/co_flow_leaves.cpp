@@ -43,12 +43,14 @@ COResult COIf::RunAtOnce(const CancellationToken&) {
     return condition() ? COResult::Succeed : COResult::Failed;
 }
 
-COWaitUntil::COWaitUntil(std::function<bool()> test) : condition(Required(std::move(test), "condition")) {}
+COWaitUntil::COWaitUntil(std::function<bool()> test) : condition(Required(std::move(test), "condition")) {
+    waitsAlone = FramePoint::Update;
+}
 
 Task<COResult> COWaitUntil::OnRunning(CancellationToken token) {
     const RunMark run = ConcludeItself();
     try {
-        co_await Until([this] { return condition(); }, std::move(token));
+        co_await WaitOfNode(*this, std::move(token));
     } catch (...) {
         ConcludeInError(run);
         throw;
@@ -70,7 +72,7 @@ Task<COResult> COWaitSeconds::OnRunning(CancellationToken token) {
 Task<COResult> COYield::OnRunning(CancellationToken token) {
     const RunMark run = ConcludeItself();
     try {
-        co_await Yield(point, std::move(token));
+        co_await WaitOfNode(*this, std::move(token));
     } catch (...) {
         ConcludeInError(run);
         throw;

@@ -60,6 +60,7 @@ public:
 
 private:
     Task<COResult> OnRunning(CancellationToken token) override;
+    bool IsWaitOver() override { return condition(); }
 
     std::function<bool()> condition;
 };
@@ -81,12 +82,10 @@ public:
 
 class COYield : public COObject {
 public:
-    explicit COYield(FramePoint point = FramePoint::Update) : point(point) {}
+    explicit COYield(FramePoint point = FramePoint::Update) { waitsAlone = point; }
 
 private:
     Task<COResult> OnRunning(CancellationToken token) override;
-
-    FramePoint point;
 };
 
 /// One step a run of a value that drifts toward a random target, drawn anew every `nextRandomTime` seconds.

@@ -30,7 +30,7 @@ Task<COResult> COObject::Run(CancellationToken token) {
     return work;
 }
 
-std::optional<COResult> COObject::RunHere(const CancellationToken& token, Task<COResult>& work) {
+std::optional<COResult> COObject::RunHere(const CancellationToken& token, Task<COResult>& work, bool* waitsWithCaller) {
     if (state == COResult::Running) {
         work = FailedWith(std::make_exception_ptr(COAlreadyRunningException(*this)));
         return std::nullopt;
@@ -43,6 +43,10 @@ std::optional<COResult> COObject::RunHere(const CancellationToken& token, Task<C
             registration = token.Register([this] { OnCompositeTerminated(); });
         }
         SetState(COResult::Running);
+        if (waitsWithCaller && waitsAlone) {
+            *waitsWithCaller = true;
+            return std::nullopt;
+        }
         if (const std::optional<COResult> result = OnRunningHere(token, work)) {
             // A run started again from within its own work leaves the state to the later one.
             return run == runCount ? SetState(*result) : *result;

@@ -31,7 +31,11 @@ public:
     /// Runs the node as `Run` does, and gives the result when the task that `Run` gives would have finished with
     /// it; otherwise nothing, and that task in `work`. Every enemy runs its tree in every frame, and most of its nodes
     /// end at once: their parents take the result as it comes, with no task to make, copy and read.
-    std::optional<COResult> RunHere(const CancellationToken& token, Task<COResult>& work);
+    ///
+    /// A caller that gives `waitsWithCaller` takes on the wait of a node that does nothing else: the node is left
+    /// `Running` with no task, the flag is set, and the caller awaits `WaitOfNode` and concludes the node.
+    std::optional<COResult> RunHere(const CancellationToken& token, Task<COResult>& work,
+                                    bool* waitsWithCaller = nullptr);
     COResult CurrentState() const { return state; }
 
     /// Asks the processor for the nodes that a run of this one comes to first, as a parent does for its children
@@ -45,6 +49,18 @@ public:
     CONode InvertResult();
     CONode ReturnSuccess();
     CONode ReturnFailure();
+
+    /// The wait of a node whose whole work is to wait for a frame point, for the one who runs it.
+    class WaitOfNode final : public FrameWait {
+    public:
+        WaitOfNode(COObject& node, CancellationToken token)
+            : FrameWait(*node.waitsAlone, std::move(token)), node(node) {}
+
+    private:
+        bool IsOver() override { return node.IsWaitOver(); }
+
+        COObject& node;
+    };
 
 protected:
     /// Tells one run whether it was cut off, even when the node has since been started again.
@@ -79,7 +95,17 @@ protected:
     /// Returns the state held after the listeners have heard of it.
     COResult SetState(COResult newState);
 
+    /// Tested at each pass of `waitsAlone` while the node waits there.
+    virtual bool IsWaitOver() { return true; }
+
+    /// Set by a node whose whole work is to wait for that frame point until `IsWaitOver`. A composite that runs it
+    /// then waits in its own coroutine, and the run makes no coroutine of its own: the reckless patrol waits so in
+    /// every other frame of each enemy that has it.
+    std::optional<FramePoint> waitsAlone;
+
 private:
+    friend class COTaskObject;
+
     /// Takes on the outcome of the work of that run, when there is one.
     Task<COResult> Conclude(Task<COResult> work, int run);
 

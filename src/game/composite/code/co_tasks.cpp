@@ -47,7 +47,7 @@ std::optional<COResult> COTaskObject::RunInTurnHere(const CancellationToken& tok
     if (turns.result) return turns.result;
     // A run that has been cut off and started again leaves the state to the new one.
     const RunMark waiter = run.IsLatest() ? ConcludeItself() : run;
-    work = GoOnAfter(turns.waiting->shared_from_this(), std::move(turns.work), token, waiter, decisive, otherwise);
+    work = GoOnAfter(turns.waiting->shared_from_this(), std::move(turns), token, waiter, decisive, otherwise);
     return std::nullopt;
 }
 
@@ -63,21 +63,35 @@ COTaskObject::Turns COTaskObject::TakeTurns(const CancellationToken& token, RunM
         COObject* child = ChildAt(TakeCompositeIndex());
         if (!child) continue;
         Task<COResult> work;
-        const std::optional<COResult> result = child->RunHere(token, work);
-        if (!result) return {.waiting = child, .work = std::move(work)};
+        bool waitsHere = false;
+        const std::optional<COResult> result = child->RunHere(token, work, &waitsHere);
+        if (!result) return {.waiting = child, .work = std::move(work), .waitsHere = waitsHere};
         if (run.WasCancelled()) return {.result = COResult::Cancelled};
         if (*result == decisive) return {.result = decisive};
     }
     return {.result = otherwise};
 }
 
-Task<COResult> COTaskObject::GoOnAfter(CONode waiting, Task<COResult> work, CancellationToken token, RunMark run,
+Task<COResult> COTaskObject::GoOnAfter(CONode waiting, Turns turns, CancellationToken token, RunMark run,
                                        COResult decisive, COResult otherwise) {
     // One coroutine waits for each child in turn that does not finish at once, and then sets the state.
     COResult outcome = otherwise;
     try {
         for (;;) {
-            const COResult result = co_await work;
+            COResult result = COResult::Succeed;
+            if (turns.waitsHere) {
+                // The child's own run would have waited just so, and then concluded itself.
+                const RunMark childRun{*waiting};
+                try {
+                    co_await COObject::WaitOfNode(*waiting, token);
+                } catch (...) {
+                    waiting->ConcludeInError(childRun);
+                    throw;
+                }
+                result = waiting->Concluded(childRun, COResult::Succeed);
+            } else {
+                result = co_await turns.work;
+            }
             if (run.WasCancelled()) {
                 outcome = COResult::Cancelled;
                 break;
@@ -86,13 +100,12 @@ Task<COResult> COTaskObject::GoOnAfter(CONode waiting, Task<COResult> work, Canc
                 outcome = decisive;
                 break;
             }
-            Turns turns = TakeTurns(token, run, decisive, otherwise);
+            turns = TakeTurns(token, run, decisive, otherwise);
             if (turns.result) {
                 outcome = *turns.result;
                 break;
             }
             waiting = turns.waiting->shared_from_this();
-            work = std::move(turns.work);
         }
     } catch (...) {
         ConcludeInError(run);

@@ -45,6 +45,8 @@ private:
         std::optional<COResult> result;
         COObject* waiting = nullptr;
         Task<COResult> work;
+        /// The waiting child's work is a wait that is left to this node (see `RunHere`).
+        bool waitsHere = false;
     };
 
     /// Runs the children from the current one on, until the outcome is known or one of them has to be waited for.
@@ -52,8 +54,8 @@ private:
     Turns TakeTurns(const CancellationToken& token, RunMark run, COResult decisive, COResult otherwise);
     /// Waits for the work of a child that did not end at once, and for each later one that does not, and runs the
     /// others between.
-    Task<COResult> GoOnAfter(CONode waiting, Task<COResult> work, CancellationToken token, RunMark run,
-                             COResult decisive, COResult otherwise);
+    Task<COResult> GoOnAfter(CONode waiting, Turns turns, CancellationToken token, RunMark run, COResult decisive,
+                             COResult otherwise);
 
     std::array<COObject*, kNearChildren> nearChildren{};
     std::vector<CONode> removedInRun;
