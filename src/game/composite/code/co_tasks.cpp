@@ -47,7 +47,8 @@ std::optional<COResult> COTaskObject::RunInTurnHere(const CancellationToken& tok
     if (turns.result) return turns.result;
     // A run that has been cut off and started again leaves the state to the new one.
     const RunMark waiter = run.IsLatest() ? ConcludeItself() : run;
-    work = GoOnAfter(turns.waiting->shared_from_this(), std::move(turns), token, waiter, decisive, otherwise);
+    CONode waiting = turns.waiting->shared_from_this();
+    work = GoOnAfter(std::move(waiting), std::move(turns), token, waiter, decisive, otherwise);
     return std::nullopt;
 }
 
