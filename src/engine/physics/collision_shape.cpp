@@ -13,6 +13,36 @@ bool Touches(const CollisionShape& shape, Vec3 ballCenter, float ballRadius) {
     return glm::dot(gap, gap) <= reach * reach;
 }
 
+/// How far the shape reaches from its centre along the unit vector `axis`; `axes` are the columns of its rotation.
+float ReachAlong(const CollisionShape& shape, const glm::mat3& axes, Vec3 axis) {
+    return std::abs(glm::dot(axis, axes[0])) * shape.halfExtents.x +
+           std::abs(glm::dot(axis, axes[1])) * shape.halfExtents.y +
+           std::abs(glm::dot(axis, axes[2])) * shape.halfExtents.z + shape.radius;
+}
+
+/// Whether a plane clearly parts the two shapes: one across a world axis or a face of either. It says nothing of
+/// shapes that are merely close, so the exact test below still decides those.
+bool ClearlyApart(const CollisionShape& first, const CollisionShape& second) {
+    // Well above the rounding of the coordinates, and well below anything that a player could see.
+    constexpr float kClearance = 1e-3f;
+    const Vec3 gap = second.center - first.center;
+    const WorldBounds firstBounds = first.Bounds();
+    const WorldBounds secondBounds = second.Bounds();
+    if (glm::any(glm::greaterThan(glm::abs(gap), firstBounds.extents + secondBounds.extents + kClearance))) {
+        return true;
+    }
+    const glm::mat3 firstAxes = glm::mat3_cast(first.rotation);
+    const glm::mat3 secondAxes = glm::mat3_cast(second.rotation);
+    for (const glm::mat3* faces : {&firstAxes, &secondAxes}) {
+        for (int i = 0; i < 3; ++i) {
+            const Vec3 axis = (*faces)[i];
+            const float reach = ReachAlong(first, firstAxes, axis) + ReachAlong(second, secondAxes, axis);
+            if (std::abs(glm::dot(gap, axis)) > reach + kClearance) return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 WorldBounds CollisionShape::Bounds() const {
@@ -45,6 +75,7 @@ Vec3 CollisionShape::PushOut(Vec3 ballCenter, float ballRadius) const {
 bool Overlaps(const CollisionShape& first, const CollisionShape& second) {
     if (first.IsSphere()) return Touches(second, first.center, first.radius);
     if (second.IsSphere()) return Touches(first, second.center, second.radius);
+    if (ClearlyApart(first, second)) return false;
 
     BulletShape firstShape(first);
     BulletShape secondShape(second);

@@ -1,5 +1,8 @@
 #include "engine/physics/collision_world.h"
 
+#include <array>
+#include <bit>
+
 #include "engine/core/static.h"
 #include "engine/physics/bullet_bridge.h"
 #include "engine/scene/component_type.h"
@@ -18,6 +21,17 @@ btDbvtVolume VolumeOf(WorldBounds bounds) {
 
 bool HasTriggerCallbacks(const Object& object) {
     return std::ranges::any_of(object.Components(), [](const auto& each) { return each->Type().hearsTriggers; });
+}
+
+/// Bit for bit, so that a shape counts as the same only when every sum made from it comes out the same.
+bool SameShape(const CollisionShape& first, const CollisionShape& second) {
+    using Bits = std::array<std::uint32_t, 11>;
+    const auto bits = [](const CollisionShape& shape) {
+        return std::bit_cast<Bits>(std::array{shape.center.x, shape.center.y, shape.center.z, shape.rotation.w,
+                                              shape.rotation.x, shape.rotation.y, shape.rotation.z, shape.halfExtents.x,
+                                              shape.halfExtents.y, shape.halfExtents.z, shape.radius});
+    };
+    return bits(first) == bits(second);
 }
 
 }  // namespace
@@ -45,9 +59,14 @@ CollisionWorld::~CollisionWorld() = default;
 
 void CollisionWorld::Add(Collider& collider) {
     collider.placeInWorld = static_cast<int>(entries.size());
-    Entry& entry = entries.emplace_back(Entry{.collider = &collider, .serial = ++lastSerial});
-    entry.leaf = tree->insert(VolumeOf(collider.Bounds()), &collider);
-    Refresh(entry);
+    collider.resized = false;
+    Entry& entry = entries.emplace_back(Entry{.collider = &collider,
+                                              .shape = collider.Shape(),
+                                              .serial = ++lastSerial,
+                                              .trigger = collider.IsTrigger(),
+                                              .changedIn = round,
+                                              .transformRevision = collider.GetTransform().Revision()});
+    entry.leaf = tree->insert(VolumeOf(entry.shape.Bounds()), &collider);
 }
 
 void CollisionWorld::Remove(Collider& collider) {
@@ -78,7 +97,13 @@ void CollisionWorld::Sync() {
         const Object& object = collider.GetObject();
         if (object.Components().size() != entry.componentCount) {
             entry.componentCount = object.Components().size();
-            entry.listens = HasTriggerCallbacks(object);
+            const bool listens = HasTriggerCallbacks(object);
+            if (listens != entry.listens) entry.changedIn = round;
+            entry.listens = listens;
+        }
+        if (collider.IsTrigger() != entry.trigger) {
+            entry.trigger = collider.IsTrigger();
+            entry.changedIn = round;
         }
     }
 }
@@ -87,7 +112,11 @@ void CollisionWorld::Refresh(Entry& entry) {
     Collider& collider = *entry.collider;
     collider.resized = false;
     entry.transformRevision = collider.GetTransform().Revision();
-    entry.shape = collider.Shape();
+    const CollisionShape shape = collider.Shape();
+    // A transform that was set to where it already was moves nothing.
+    if (SameShape(shape, entry.shape)) return;
+    entry.shape = shape;
+    entry.changedIn = round;
     btDbvtVolume volume = VolumeOf(entry.shape.Bounds());
     tree->update(entry.leaf, volume, kTreeSlack);
 }

@@ -21,6 +21,10 @@ public:
         std::uint64_t serial = 0;
         /// Whether a component on its object has a trigger callback.
         bool listens = false;
+        /// Whether the collider was a trigger at the last `Sync`.
+        bool trigger = false;
+        /// The round in which its shape, its trigger flag or its listening last changed, or it was enabled.
+        std::uint64_t changedIn = 0;
         std::uint32_t transformRevision = 0;
         std::size_t componentCount = 0;
         btDbvtNode* leaf = nullptr;
@@ -40,6 +44,10 @@ public:
     /// The serial of an enabled collider, otherwise 0.
     std::uint64_t SerialOf(const Collider* collider) const;
 
+    /// Counts the steps of the trigger contacts, which end each round.
+    std::uint64_t Round() const { return round; }
+    void EndRound() { ++round; }
+
     /// The entries that may reach into the box or lie on the line. The list is good until the next search or change.
     const std::vector<const Entry*>& Near(WorldBounds bounds);
     const std::vector<const Entry*>& Along(Vec3 from, Vec3 to);
@@ -53,6 +61,7 @@ private:
     std::unique_ptr<Gatherer> gatherer;
     std::vector<Entry> entries;
     std::uint64_t lastSerial = 0;
+    std::uint64_t round = 1;
 };
 
 }  // namespace zarv

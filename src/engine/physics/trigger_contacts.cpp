@@ -27,15 +27,22 @@ void Tell(const Object& object, Collider& other, void (Component::*callback)(Col
 void TriggerContacts::Step(CollisionWorld& world) {
     std::swap(previous, current);
     FindContacts(world);
-    const auto holds = [](const std::vector<Contact>& contacts, const Contact& contact) {
-        return std::ranges::binary_search(contacts, contact.key, {}, &Contact::key);
-    };
+    previousRound = world.Round();
+    world.EndRound();
+    // Both lists are in order of key, so one walk along them tells which contacts began, lasted and ended.
+    held.assign(current.size(), false);
     // Exits come first, so that a jump from one zone into the next ends up in the new one.
+    auto now = current.begin();
     for (const Contact& contact : previous) {
-        if (!holds(current, contact)) Announce(world, contact, &Component::OnTriggerExit);
+        while (now != current.end() && now->key < contact.key) ++now;
+        if (now != current.end() && now->key == contact.key) {
+            held[now - current.begin()] = true;
+        } else {
+            Announce(world, contact, &Component::OnTriggerExit);
+        }
     }
-    for (const Contact& contact : current) {
-        Announce(world, contact, holds(previous, contact) ? &Component::OnTriggerStay : &Component::OnTriggerEnter);
+    for (std::size_t i = 0; i < current.size(); ++i) {
+        Announce(world, current[i], held[i] ? &Component::OnTriggerStay : &Component::OnTriggerEnter);
     }
 }
 
@@ -44,13 +51,20 @@ void TriggerContacts::FindContacts(CollisionWorld& world) {
     for (const Entry& listener : world.Entries()) {
         if (!listener.listens) continue;
         for (const Entry* other : world.Near(listener.shape.Bounds())) {
-            if (!CanMakeContact(listener, *other) || !Overlaps(listener.shape, other->shape)) continue;
+            if (!CanMakeContact(listener, *other) || !Touch(listener, *other)) continue;
             const Entry& older = listener.serial < other->serial ? listener : *other;
             const Entry& newer = listener.serial < other->serial ? *other : listener;
             current.push_back({{older.serial, newer.serial}, older.collider, newer.collider});
         }
     }
     std::ranges::sort(current, {}, &Contact::key);
+}
+
+bool TriggerContacts::Touch(const Entry& first, const Entry& second) const {
+    if (first.changedIn > previousRound || second.changedIn > previousRound) return Overlaps(first.shape, second.shape);
+    // The last step met the same pair, as it is now, and tested it.
+    const auto key = std::minmax(first.serial, second.serial);
+    return std::ranges::binary_search(previous, std::pair(key.first, key.second), {}, &Contact::key);
 }
 
 void TriggerContacts::Announce(const CollisionWorld& world, const Contact& contact,

@@ -12,6 +12,8 @@ public:
     void Step(CollisionWorld& world);
 
 private:
+    using Entry = CollisionWorld::Entry;
+
     struct Contact {
         /// The colliders' serials, the older first.
         std::pair<std::uint64_t, std::uint64_t> key;
@@ -22,9 +24,16 @@ private:
     void FindContacts(CollisionWorld& world);
     static void Announce(const CollisionWorld& world, const Contact& contact, void (Component::*callback)(Collider&));
 
+    /// Whether the two overlap. When neither has changed since the last step, that step's answer stands.
+    bool Touch(const Entry& first, const Entry& second) const;
+
     /// Both in order of key.
     std::vector<Contact> current;
     std::vector<Contact> previous;
+    /// Per contact of `current`, whether it is in `previous`.
+    std::vector<bool> held;
+    /// The world's round of the last step, 0 before the first.
+    std::uint64_t previousRound = 0;
 };
 
 }  // namespace zarv

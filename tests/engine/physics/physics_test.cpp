@@ -86,6 +86,32 @@ TEST_F(PhysicsTest, SolidsAloneMakeNoContactAndAJumpExitsBeforeItEnters) {
     EXPECT_THAT(Heard(contacts), ElementsAre("exit Arena", "enter Harbour"));
 }
 
+TEST_F(PhysicsTest, ContactsFollowWhatChangesWithoutAnythingMoving) {
+    SphereCollider& sensor = Ball("Sensor", {0, 0, 0}, 1, true);
+    SphereCollider& rock = Ball("Rock", {1.5f, 0, 0}, 1);
+    SphereCollider& weed = Ball("Weed", {-1.5f, 0, 0}, 1);
+    Ball("Far", {4.5f, 0, 0}, 1, true);
+    ContactLog& rockLog = rock.GetObject().Add<ContactLog>();
+    EXPECT_THAT(Heard(rockLog), ElementsAre("enter Sensor"));
+
+    sensor.SetIsTrigger(false);
+    EXPECT_THAT(Heard(rockLog), ElementsAre("exit Sensor"));
+    sensor.SetIsTrigger(true);
+    EXPECT_THAT(Heard(rockLog), ElementsAre("enter Sensor"));
+    sensor.GetTransform().SetPosition({0, 0, 0});
+    rockLog.stays = 0;
+    EXPECT_THAT(Heard(rockLog), IsEmpty());
+    EXPECT_EQ(rockLog.stays, 3);
+
+    // Hearing begins where the contact already is: the weed has touched the sensor all along.
+    ContactLog& weedLog = weed.GetObject().Add<ContactLog>();
+    EXPECT_THAT(Heard(weedLog), ElementsAre("enter Sensor"));
+    ContactLog& sensorLog = sensor.GetObject().Add<ContactLog>();
+    EXPECT_THAT(Heard(sensorLog), IsEmpty());
+    EXPECT_EQ(sensorLog.stays, 6);
+    EXPECT_THAT(rockLog.lines, IsEmpty());
+}
+
 TEST_F(PhysicsTest, ACallbackMaySwitchCollidersOff) {
     Swallower& mouth = Ball("Mouth", {0, 0, 0}, 5, true).GetObject().Add<Swallower>();
     for (int i = 0; i < 4; ++i) Ball("Fish", {i, 0, 0}, 0.2f);
@@ -117,6 +143,19 @@ TEST_F(PhysicsTest, ShapesOverlapByTheirTrueFormAndNotTheirBounds) {
     for (const auto& [shape, expected] : cases) {
         EXPECT_EQ(Overlaps(diamond, shape), expected) << shape.center.x << " " << shape.center.y;
         EXPECT_EQ(Overlaps(shape, diamond), expected) << shape.center.x << " " << shape.center.y;
+    }
+
+    // Two tilted boxes just into and just out of each other across the face of the larger one, whose normal is
+    // a = (cos 30, sin 30, 0): the smaller reaches (cos 30 + sin 30 cos 20 + sin 30 sin 20) / 2 along it.
+    const Vec3 across(std::cos(glm::radians(30.f)), std::sin(glm::radians(30.f)), 0);
+    const CollisionShape wall{{0, 0, 0}, AngleAxis(30, kForward), Vec3(1)};
+    const float touching =
+        1 + (across.x + across.y * (std::cos(glm::radians(20.f)) + std::sin(glm::radians(20.f)))) / 2;
+    const std::pair<float, bool> gaps[] = {{-0.05f, true}, {0.01f, false}, {0.2f, false}};
+    for (const auto& [gap, expected] : gaps) {
+        const CollisionShape brick{across * (touching + gap), AngleAxis(20, kRight), Vec3(0.5f)};
+        EXPECT_EQ(Overlaps(wall, brick), expected) << gap;
+        EXPECT_EQ(Overlaps(brick, wall), expected) << gap;
     }
 }
 
