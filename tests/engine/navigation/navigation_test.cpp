@@ -27,9 +27,10 @@ protected:
         Object::Create("Surface").Add<NavigationSurface>().Build();
     }
 
-    NavigationAgent& AgentAt(Vec3 position, const std::string& settings = R"({"speed": 10})") {
+    NavigationAgent& AgentAt(Vec3 position, const std::string& settings = R"({"speed": 10})",
+                             Transform* parent = nullptr) {
         NavigationAgent& agent =
-            Spawn(R"({"components": {"NavigationAgent": )" + settings + "}}").Require<NavigationAgent>();
+            Spawn(R"({"components": {"NavigationAgent": )" + settings + "}}", parent).Require<NavigationAgent>();
         agent.Warp(position);
         return agent;
     }
@@ -132,6 +133,17 @@ TEST_F(NavigationTest, AnAgentFollowsItsObjectAndWaitsForGround) {
     EXPECT_TRUE(agent.IsOnMesh());
 }
 
+TEST_F(NavigationTest, AnAgentUnderATurnedAndScaledParentSwimsItsPath) {
+    Transform& school = Spawn("{}").GetTransform();
+    school.SetPose({3, 1, 2}, glm::angleAxis(glm::radians(90.f), kUp));
+    school.SetLocalScale(Vec3(2));
+    NavigationAgent& agent = AgentAt(kWest, R"({"speed": 10})", &school);
+    ASSERT_TRUE(agent.SetDestination(kEast));
+    ASSERT_TRUE(Arrives(agent));
+    EXPECT_LT(glm::distance(agent.GetTransform().Position(), kEast), 0.05f);
+    EXPECT_GT(agent.GetTransform().Forward().x, 0.9f);
+}
+
 TEST_F(NavigationTest, AShapeWithoutItsSizeIsRefused) {
     EXPECT_THROW(Spawn(R"({"components": {"NavigationGround": {"areas": [{"corridor": [[0, 0], [1, 0]]}]}}})"),
                  ContentError);
@@ -151,6 +163,30 @@ TEST_F(NavigationTest, AgentsWithPersonalSpaceSwimSideBySideAndStillArrive) {
     EXPECT_TRUE(Arrives(first));
     EXPECT_TRUE(Arrives(second));
     EXPECT_EQ(resting.Position(), restingPlace);
+}
+
+TEST_F(NavigationTest, TheCrowdKeepsUpWithAgentsThatLeaveAndComeBack) {
+    const std::string settings = R"({"speed": 3, "personalSpace": 1})";
+    NavigationAgent& leaving = AgentAt({-10, 0, 10}, settings);
+    NavigationAgent& first = AgentAt({-10, 0, -10}, settings);
+    NavigationAgent& second = AgentAt({-10, 0, -10.1f}, settings);
+    leaving.SetEnabled(false);
+    first.SetDestination({10, 0, -10});
+    second.SetDestination({10, 0, -10});
+    ASSERT_TRUE(RunUntil([&] { return first.Position().x > 0; }, 30));
+    EXPECT_GT(glm::distance(first.Position(), second.Position()), 1.5f);
+    ASSERT_TRUE(Arrives(first));
+    ASSERT_TRUE(Arrives(second));
+
+    // Back among them, now last of the world's agents, it gives way and is given way to again.
+    leaving.SetEnabled(true);
+    leaving.Warp({-10, 0, -10.05f});
+    first.Warp({-10, 0, -10});
+    for (NavigationAgent* agent : {&leaving, &first}) agent->SetDestination({10, 0, -10});
+    ASSERT_TRUE(RunUntil([&] { return first.Position().x > 0; }, 30));
+    EXPECT_GT(glm::distance(first.Position(), leaving.Position()), 1.5f);
+    EXPECT_TRUE(Arrives(first));
+    EXPECT_TRUE(Arrives(leaving));
 }
 
 }  // namespace
