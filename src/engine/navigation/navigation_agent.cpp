@@ -164,7 +164,7 @@ void NavigationAgent::Advance(float seconds, Vec3 crowding) {
 
     follower->SlideTo(followsPath ? SteerAlongPath(seconds, crowding)
                                   : follower->Where().position + velocity * seconds);
-    if (followsPath && follower->RemainingDistance() <= std::max(stoppingDistance, kArrivalDistance)) {
+    if (followsPath && follower->IsWithin(std::max(stoppingDistance, kArrivalDistance))) {
         follower->ForgetRoute();
         velocity = Vec3(0);
     }

@@ -5,6 +5,8 @@
 #include "engine/navigation/navigation_agent.h"
 #include "engine/navigation/navigation_obstacle.h"
 #include "engine/navigation/navigation_surface.h"
+#include "engine/navigation/navigation_world.h"
+#include "engine/navigation/route_follower.h"
 #include "support/engine_test.h"
 
 namespace zarv {
@@ -104,6 +106,30 @@ TEST_F(NavigationTest, AgentsOfAnyTemperamentReachRandomDestinations) {
             ASSERT_TRUE(agent.SetDestination(goal));
             ASSERT_TRUE(Arrives(agent)) << settings << " leg " << leg;
             EXPECT_LT(glm::distance(agent.Position(), goal), 0.05f);
+        }
+    }
+}
+
+TEST_F(NavigationTest, ARouteToldNearOrFarAgreesWithItsRemainingDistance) {
+    const NavigationMesh& mesh = NavigationWorld::Current().Mesh();
+    RouteFollower follower(mesh);
+    const auto somewhere = [&] {
+        return *mesh.Locate(
+            *Navigation::SamplePosition({Random::Range(-20.f, 70.f), 0, Random::Range(-15.f, 15.f)}, 30));
+    };
+    for (int leg = 0; leg < 20; ++leg) {
+        follower.Place(somewhere());
+        follower.Follow(mesh.FindRoute(follower.Where(), somewhere()));
+        for (int step = 0; step < 400 && follower.HasRoute(); ++step) {
+            const float left = follower.RemainingDistance();
+            const float infinity = std::numeric_limits<float>::infinity();
+            for (const float distance : {0.f, 0.02f, 0.3f, left / 2, std::nextafter(left, 0.f), left,
+                                         std::nextafter(left, infinity), 2 * left, infinity}) {
+                ASSERT_EQ(follower.IsWithin(distance), left <= distance) << left << " against " << distance;
+            }
+            const Vec3 toCorner = follower.NextCorner() - follower.Where().position;
+            if (glm::length(toCorner) < 0.01f) break;
+            follower.SlideTo(follower.Where().position + toCorner * std::min(1.f, 0.4f / glm::length(toCorner)));
         }
     }
 }
