@@ -102,8 +102,18 @@ void NavigationAgent::SetVelocity(Vec3 newVelocity) {
     velocityWasSet = true;
 }
 
+Vec3 NavigationAgent::ObjectPosition() {
+    // At the root the world pose is the local one.
+    const Transform& transform = GetTransform();
+    return transform.Parent() ? transform.Position() : transform.LocalPosition();
+}
+
+void NavigationAgent::Publish() {
+    NavigationWorld::Current().Stand(*this, {{knownPosition.x, knownPosition.z}, onMesh ? personalSpace : 0});
+}
+
 bool NavigationAgent::CatchUp() {
-    const Vec3 position = GetTransform().Position();
+    const Vec3 position = ObjectPosition();
     if (meshRevision != Mesh().Revision()) {
         const bool wasOnMesh = onMesh;
         const bool wasLeftAlone = position == knownPosition;
@@ -114,6 +124,7 @@ bool NavigationAgent::CatchUp() {
         if (onMesh && FlatDistance(follower->Where().position, position) <= kLongestSlide) {
             follower->SlideTo(position);
             knownPosition = position;
+            Publish();
         } else {
             Land(position);
         }
@@ -129,15 +140,20 @@ void NavigationAgent::Land(Vec3 position) {
     knownPosition = position;
     onMesh = ground.has_value();
     follower->Place(ground.value_or(MeshPoint{position}));
+    Publish();
     if (onMesh && wasUnderWay) SetDestination(*destination);
 }
 
 void NavigationAgent::PlaceObject() {
-    GetTransform().SetPosition(follower->Where().position + kUp * baseOffset);
-    knownPosition = GetTransform().Position();
+    Transform& transform = GetTransform();
+    const Vec3 position = follower->Where().position + kUp * baseOffset;
+    transform.SetPosition(position);
+    // At the root the world pose is the local one, which is what was set.
+    knownPosition = transform.Parent() ? transform.Position() : position;
+    Publish();
 }
 
-void NavigationAgent::Advance(float seconds) {
+void NavigationAgent::Advance(float seconds, Vec3 crowding) {
     const bool driven = std::exchange(velocityWasSet, false);
     if (!CatchUp()) return;
     if (!driven && (stopped || !follower->HasRoute())) {
@@ -146,8 +162,9 @@ void NavigationAgent::Advance(float seconds) {
     const bool followsPath = !driven && !stopped && follower->HasRoute();
     if (!followsPath && velocity == Vec3(0)) return;
 
-    follower->SlideTo(followsPath ? SteerAlongPath(seconds) : follower->Where().position + velocity * seconds);
-    if (followsPath && follower->RemainingDistance() <= std::max(stoppingDistance, kArrivalDistance)) {
+    follower->SlideTo(followsPath ? SteerAlongPath(seconds, crowding)
+                                  : follower->Where().position + velocity * seconds);
+    if (followsPath && follower->IsWithin(std::max(stoppingDistance, kArrivalDistance))) {
         follower->ForgetRoute();
         velocity = Vec3(0);
     }
@@ -155,7 +172,7 @@ void NavigationAgent::Advance(float seconds) {
 }
 
 /// Updates the velocity and returns the point to move to.
-Vec3 NavigationAgent::SteerAlongPath(float seconds) {
+Vec3 NavigationAgent::SteerAlongPath(float seconds, Vec3 crowding) {
     const Vec3 position = follower->Where().position;
     const Vec3 toCorner = Flat(follower->NextCorner() - position);
     const float brakingRoom = std::max(0.f, follower->RemainingDistance() - stoppingDistance);

@@ -51,20 +51,25 @@ public:
 private:
     friend class NavigationWorld;
 
-    void Advance(float seconds);
+    /// The crowding points away from the neighbours that are too close in this frame; each adds up to 1 to its length.
+    void Advance(float seconds, Vec3 crowding);
     /// How hard the first of two discs of personal space on the ground is pushed away from the second, sideways a
     /// little; the second is pushed back as hard. Nothing while they do not overlap. Here, so that the crowd's walk
     /// over its pairs works it out in place.
     static std::optional<Vec3> Push(Vec2 centre, Vec2 otherCentre, float reach);
     /// All give way to the same side, so that two who meet head-on pass each other.
     static constexpr float kSidestep = 0.6f;
-    Vec3 SteerAlongPath(float seconds);
+    Vec3 SteerAlongPath(float seconds, Vec3 crowding);
     void MoveObject(float seconds);
     /// Follows changes of the mesh and of the object's position. Returns whether the agent is on the mesh.
     bool CatchUp();
     /// Puts the agent on the ground near that position of its object, and finds its path again.
     void Land(Vec3 position);
     void PlaceObject();
+    /// Where its object stands, read without working out the world pose of an object at the root.
+    Vec3 ObjectPosition();
+    /// Tells the world where it stands, for the crowd.
+    void Publish();
 
     float speed = 3.5f;
     float acceleration = 12;
@@ -81,8 +86,8 @@ private:
     std::optional<Vec3> destination;
     Vec3 velocity{0};
     Vec3 knownPosition{0};
-    /// Points away from the neighbours that are too close in this frame; each adds up to 1 to its length.
-    Vec3 crowding{0};
+    /// Its place among the world's agents; -1 while it is not among them.
+    int slot = -1;
     int meshRevision = 0;
     bool onMesh = false;
     bool stopped = false;

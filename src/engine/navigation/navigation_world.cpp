@@ -31,7 +31,7 @@ void NavigationWorld::Step() {
     for (std::size_t index = 0; index < agents.size(); ++index) {
         if (index + kAgentAhead < agents.size()) FetchWhole(*agents[index + kAgentAhead]);
         if (index + kTransformAhead < agents.size()) FetchWhole(agents[index + kTransformAhead]->GetTransform());
-        agents[index]->Advance(seconds);
+        agents[index]->Advance(seconds, world.crowdings[index]);
     }
 }
 
@@ -60,29 +60,43 @@ void NavigationWorld::Remove(NavigationObstacle& obstacle) {
     meshIsStale = true;
 }
 
+void NavigationWorld::Add(NavigationAgent& agent) {
+    agent.slot = static_cast<int>(agents.size());
+    agents.push_back(&agent);
+    standings.push_back({});
+}
+
+void NavigationWorld::Remove(NavigationAgent& agent) {
+    const auto slot = static_cast<std::size_t>(std::exchange(agent.slot, -1));
+    if (slot >= agents.size() || agents[slot] != &agent) return;
+    agents.erase(agents.begin() + static_cast<std::ptrdiff_t>(slot));
+    standings.erase(standings.begin() + static_cast<std::ptrdiff_t>(slot));
+    for (std::size_t index = slot; index < agents.size(); ++index) agents[index]->slot = static_cast<int>(index);
+}
+
+void NavigationWorld::Stand(const NavigationAgent& agent, CrowdGrid::Disc disc) {
+    const auto slot = static_cast<std::size_t>(agent.slot);
+    if (slot < agents.size() && agents[slot] == &agent) standings[slot] = disc;
+}
+
 void NavigationWorld::FindCrowding() {
-    constexpr std::size_t kCrowdAhead = 4;
     crowd.clear();
     spaces.clear();
-    for (std::size_t index = 0; index < agents.size(); ++index) {
-        if (index + kCrowdAhead < agents.size()) FetchWhole(*agents[index + kCrowdAhead]);
-        NavigationAgent* agent = agents[index];
-        agent->crowding = Vec3(0);
-        if (!agent->onMesh || agent->personalSpace <= 0) continue;
-        crowd.push_back(agent);
-        spaces.push_back({{agent->knownPosition.x, agent->knownPosition.z}, agent->personalSpace});
+    for (int index = 0; index < std::ssize(standings); ++index) {
+        if (standings[index].radius <= 0) continue;
+        crowd.push_back(index);
+        spaces.push_back(standings[index]);
     }
-    // The pushes add up here, beside the discs, in the order of the pairs; each agent is written once at the end.
-    pushes.assign(crowd.size(), Vec3(0));
+    // The pushes add up in the order of the pairs.
+    crowdings.assign(agents.size(), Vec3(0));
     grid.ForEachOverlap(spaces, [this](int first, int second) {
         const CrowdGrid::Disc& one = spaces[first];
         const CrowdGrid::Disc& other = spaces[second];
         const std::optional<Vec3> push = NavigationAgent::Push(one.centre, other.centre, one.radius + other.radius);
         if (!push) return;
-        pushes[first] += *push;
-        pushes[second] -= *push;
+        crowdings[crowd[first]] += *push;
+        crowdings[crowd[second]] -= *push;
     });
-    for (std::size_t index = 0; index < crowd.size(); ++index) crowd[index]->crowding = pushes[index];
 }
 
 void NavigationWorld::FollowMovedObstacles() {

@@ -23,10 +23,12 @@ public:
 
     void Add(NavigationObstacle& obstacle);
     void Remove(NavigationObstacle& obstacle);
-    void Add(NavigationAgent& agent) { agents.push_back(&agent); }
-    void Remove(NavigationAgent& agent) { std::erase(agents, &agent); }
+    void Add(NavigationAgent& agent);
+    void Remove(NavigationAgent& agent);
 
 private:
+    friend class NavigationAgent;
+
     struct Blocker {
         NavigationObstacle* obstacle;
         Footprint footprint;
@@ -35,6 +37,8 @@ private:
 
     void FollowMovedObstacles();
     void FindCrowding();
+    /// Keeps where an agent of the world stands, and how much room it wants there.
+    void Stand(const NavigationAgent& agent, CrowdGrid::Disc disc);
 
     NavigationMesh mesh;
     std::vector<Footprint> ground;
@@ -42,10 +46,14 @@ private:
     bool meshIsStale = false;
     std::vector<Blocker> blockers;
     std::vector<NavigationAgent*> agents;
-    /// Those with personal space, and where they stand. Only kept to spare allocations in every frame.
-    std::vector<NavigationAgent*> crowd;
+    /// Beside each agent, where it stands on the ground and its personal space, none while it is off the ground. The
+    /// agents keep it up to date, so that the crowd is found without a visit to every agent.
+    std::vector<CrowdGrid::Disc> standings;
+    /// Beside each agent, the crowding of this frame, which `NavigationAgent::SteerAlongPath` heeds.
+    std::vector<Vec3> crowdings;
+    /// The agents with personal space, and where they stand. Only kept to spare allocations in every frame.
+    std::vector<int> crowd;
     std::vector<CrowdGrid::Disc> spaces;
-    std::vector<Vec3> pushes;
     CrowdGrid grid;
 };
 

@@ -57,8 +57,13 @@ void RouteFollower::Follow(const MeshRoute& route) {
     FindCorners();
 }
 
-float RouteFollower::RemainingDistance() const {
-    return hasRoute ? glm::distance(Where().position, nextCorner) + distanceBeyondCorner : 0;
+bool RouteFollower::IsWithin(float distance) const {
+    // Adding the way to the next corner, which is never less than nothing, never makes the sum less than the way
+    // beyond it; nor less than the way to the corner, which is more than the distance when its square is well more.
+    if (hasRoute && distanceBeyondCorner > distance) return false;
+    const Vec3 toCorner = nextCorner - position;
+    if (hasRoute && glm::dot(toCorner, toCorner) > 4 * distance * distance && distance >= 0) return false;
+    return RemainingDistance() <= distance;
 }
 
 bool RouteFollower::CornerIsStale() const {

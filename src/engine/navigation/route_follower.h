@@ -24,7 +24,11 @@ public:
     void ForgetRoute() { hasRoute = false; }
     bool HasRoute() const { return hasRoute; }
     Vec3 NextCorner() const { return nextCorner; }
-    float RemainingDistance() const;
+    float RemainingDistance() const {
+        return hasRoute ? glm::distance(position, nextCorner) + distanceBeyondCorner : 0;
+    }
+    /// Whether `RemainingDistance() <= distance`, mostly told without working the remaining distance out.
+    bool IsWithin(float distance) const;
 
 private:
     /// Brings the corridor up to the steps that were taken without it.

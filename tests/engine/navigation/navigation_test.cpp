@@ -5,6 +5,8 @@
 #include "engine/navigation/navigation_agent.h"
 #include "engine/navigation/navigation_obstacle.h"
 #include "engine/navigation/navigation_surface.h"
+#include "engine/navigation/navigation_world.h"
+#include "engine/navigation/route_follower.h"
 #include "support/engine_test.h"
 
 namespace zarv {
@@ -27,9 +29,10 @@ protected:
         Object::Create("Surface").Add<NavigationSurface>().Build();
     }
 
-    NavigationAgent& AgentAt(Vec3 position, const std::string& settings = R"({"speed": 10})") {
+    NavigationAgent& AgentAt(Vec3 position, const std::string& settings = R"({"speed": 10})",
+                             Transform* parent = nullptr) {
         NavigationAgent& agent =
-            Spawn(R"({"components": {"NavigationAgent": )" + settings + "}}").Require<NavigationAgent>();
+            Spawn(R"({"components": {"NavigationAgent": )" + settings + "}}", parent).Require<NavigationAgent>();
         agent.Warp(position);
         return agent;
     }
@@ -107,6 +110,30 @@ TEST_F(NavigationTest, AgentsOfAnyTemperamentReachRandomDestinations) {
     }
 }
 
+TEST_F(NavigationTest, ARouteToldNearOrFarAgreesWithItsRemainingDistance) {
+    const NavigationMesh& mesh = NavigationWorld::Current().Mesh();
+    RouteFollower follower(mesh);
+    const auto somewhere = [&] {
+        return *mesh.Locate(
+            *Navigation::SamplePosition({Random::Range(-20.f, 70.f), 0, Random::Range(-15.f, 15.f)}, 30));
+    };
+    for (int leg = 0; leg < 20; ++leg) {
+        follower.Place(somewhere());
+        follower.Follow(mesh.FindRoute(follower.Where(), somewhere()));
+        for (int step = 0; step < 400 && follower.HasRoute(); ++step) {
+            const float left = follower.RemainingDistance();
+            const float infinity = std::numeric_limits<float>::infinity();
+            for (const float distance : {0.f, 0.02f, 0.3f, left / 2, std::nextafter(left, 0.f), left,
+                                         std::nextafter(left, infinity), 2 * left, infinity}) {
+                ASSERT_EQ(follower.IsWithin(distance), left <= distance) << left << " against " << distance;
+            }
+            const Vec3 toCorner = follower.NextCorner() - follower.Where().position;
+            if (glm::length(toCorner) < 0.01f) break;
+            follower.SlideTo(follower.Where().position + toCorner * std::min(1.f, 0.4f / glm::length(toCorner)));
+        }
+    }
+}
+
 TEST_F(NavigationTest, AVelocitySlidesAlongTheEdge) {
     NavigationAgent& agent = AgentAt({25, 0, 0});
     for (int frame = 0; frame < 120; ++frame) {
@@ -132,6 +159,17 @@ TEST_F(NavigationTest, AnAgentFollowsItsObjectAndWaitsForGround) {
     EXPECT_TRUE(agent.IsOnMesh());
 }
 
+TEST_F(NavigationTest, AnAgentUnderATurnedAndScaledParentSwimsItsPath) {
+    Transform& school = Spawn("{}").GetTransform();
+    school.SetPose({3, 1, 2}, glm::angleAxis(glm::radians(90.f), kUp));
+    school.SetLocalScale(Vec3(2));
+    NavigationAgent& agent = AgentAt(kWest, R"({"speed": 10})", &school);
+    ASSERT_TRUE(agent.SetDestination(kEast));
+    ASSERT_TRUE(Arrives(agent));
+    EXPECT_LT(glm::distance(agent.GetTransform().Position(), kEast), 0.05f);
+    EXPECT_GT(agent.GetTransform().Forward().x, 0.9f);
+}
+
 TEST_F(NavigationTest, AShapeWithoutItsSizeIsRefused) {
     EXPECT_THROW(Spawn(R"({"components": {"NavigationGround": {"areas": [{"corridor": [[0, 0], [1, 0]]}]}}})"),
                  ContentError);
@@ -151,6 +189,30 @@ TEST_F(NavigationTest, AgentsWithPersonalSpaceSwimSideBySideAndStillArrive) {
     EXPECT_TRUE(Arrives(first));
     EXPECT_TRUE(Arrives(second));
     EXPECT_EQ(resting.Position(), restingPlace);
+}
+
+TEST_F(NavigationTest, TheCrowdKeepsUpWithAgentsThatLeaveAndComeBack) {
+    const std::string settings = R"({"speed": 3, "personalSpace": 1})";
+    NavigationAgent& leaving = AgentAt({-10, 0, 10}, settings);
+    NavigationAgent& first = AgentAt({-10, 0, -10}, settings);
+    NavigationAgent& second = AgentAt({-10, 0, -10.1f}, settings);
+    leaving.SetEnabled(false);
+    first.SetDestination({10, 0, -10});
+    second.SetDestination({10, 0, -10});
+    ASSERT_TRUE(RunUntil([&] { return first.Position().x > 0; }, 30));
+    EXPECT_GT(glm::distance(first.Position(), second.Position()), 1.5f);
+    ASSERT_TRUE(Arrives(first));
+    ASSERT_TRUE(Arrives(second));
+
+    // Back among them, now last of the world's agents, it gives way and is given way to again.
+    leaving.SetEnabled(true);
+    leaving.Warp({-10, 0, -10.05f});
+    first.Warp({-10, 0, -10});
+    for (NavigationAgent* agent : {&leaving, &first}) agent->SetDestination({10, 0, -10});
+    ASSERT_TRUE(RunUntil([&] { return first.Position().x > 0; }, 30));
+    EXPECT_GT(glm::distance(first.Position(), leaving.Position()), 1.5f);
+    EXPECT_TRUE(Arrives(first));
+    EXPECT_TRUE(Arrives(leaving));
 }
 
 }  // namespace
