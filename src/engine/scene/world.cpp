@@ -111,6 +111,8 @@ void World::Free(Object& root) {
     Transform* const parent = root.GetTransform().Parent();
     std::erase(root.GetTransform().Siblings(), &root.GetTransform());
     if (parent) parent->NoteReshaped();
+    // What a search found while their ends ran goes with them.
+    ComponentIndex::Get().NoteChangeBelow(root.GetTransform());
     for (auto transform = transforms.rbegin(); transform != transforms.rend(); ++transform) {
         Object* object = &(*transform)->GetObject();
         while (!object->components.empty()) {
