@@ -1,5 +1,7 @@
 #include "engine/scene/component_index.h"
 
+#include <algorithm>
+
 #include "engine/core/static.h"
 #include "engine/scene/hierarchy_revision.h"
 
@@ -19,8 +21,8 @@ ComponentIndex& ComponentIndex::Get() {
 }
 
 void ComponentIndex::Add(Component& component) {
-    NoteChange();
     const int type = component.Type().index;
+    NoteChangeOf(type);
     if (type >= std::ssize(byType)) byType.resize(type + 1);
     std::vector<Ref<Component>>& components = byType[type];
     if (components.size() == components.capacity()) {
@@ -45,6 +47,36 @@ void ComponentIndex::MarkBranches(const void* asker, const std::function<bool(in
         std::erase(components, nullptr);
         for (const Ref<Component>& component : components) MarkUpward(&component->GetTransform());
     }
+}
+
+void ComponentIndex::NoteChangeOf(int type) {
+    ++revision;
+    Log(type);
+}
+
+void ComponentIndex::NoteChangeBelow(const Transform& top) {
+    ++revision;
+    int types = 0;
+    if (!LogTypesBelow(top, types)) Log(kEveryType);
+}
+
+bool ComponentIndex::LogTypesBelow(const Transform& top, int& types) {
+    for (const int type : top.GetObject().ComponentTypeIndices()) {
+        if (type >= std::ssize(loggedAt)) loggedAt.resize(type + 1);
+        if (std::exchange(loggedAt[type], revision) == revision) continue;
+        if (++types > kMostTypesBelow) return false;
+        Log(type);
+    }
+    return std::ranges::all_of(top.Children(), [&](const Transform* child) { return LogTypesBelow(*child, types); });
+}
+
+void ComponentIndex::Log(int type) {
+    if (changes.size() == kMostChanges) {
+        const auto kept = changes.begin() + kMostChanges / 2;
+        noChangesBefore = (kept - 1)->revision;
+        changes.erase(changes.begin(), kept);
+    }
+    changes.push_back({revision, type});
 }
 
 void ComponentIndex::MarkUpward(const Transform* transform) {

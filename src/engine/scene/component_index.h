@@ -26,12 +26,41 @@ public:
         return slot < marks.size() && marks[slot] == currentMark;
     }
 
-    /// What `HierarchyRevision` reads, and the note of a change that moves it on.
+    /// What `HierarchyRevision` reads. Each note of a change moves it on, and says what a search might find
+    /// differently since: anything at all, the components of one type, or those on the objects below one.
     static std::uint64_t Revision() { return revision; }
-    static void NoteChange() { ++revision; }
+    static void NoteChange() { Get().NoteChangeOf(kEveryType); }
+    void NoteChangeOf(int type);
+    void NoteChangeBelow(const Transform& top);
+
+    /// Whether every change since `since` was to types that `mightMatch` rules out.
+    template <class MightMatch>
+    bool UnchangedFor(std::uint64_t since, const MightMatch& mightMatch) const {
+        if (since < noChangesBefore) return false;
+        for (auto change = changes.rbegin(); change != changes.rend() && change->revision > since; ++change) {
+            if (change->type == kEveryType || mightMatch(change->type)) return false;
+        }
+        return true;
+    }
+
+    ComponentIndex() : noChangesBefore(++revision) {}
 
 private:
+    static constexpr int kEveryType = -1;
+    /// Beyond so many types below one object a change is taken to be to all of them.
+    static constexpr int kMostTypesBelow = 48;
+    /// The changes kept; the older half goes when they are so many.
+    static constexpr std::size_t kMostChanges = 4096;
+
+    struct Change {
+        std::uint64_t revision;
+        int type;
+    };
+
     void MarkUpward(const Transform* transform);
+    /// Logs each type on the objects from `top` down, unless they are too many.
+    bool LogTypesBelow(const Transform& top, int& types);
+    void Log(int type);
 
     /// By the type's index. Destroyed components are swept out when a list is full or is asked for.
     std::vector<std::vector<Ref<Component>>> byType;
@@ -41,6 +70,11 @@ private:
     /// By the asker, then by the type's index.
     std::unordered_map<const void*, std::vector<Answer>> answers;
     std::uint64_t currentMark = 0;
+    /// Oldest first. A search kept from before `noChangesBefore` has lost the changes that it would have to check.
+    std::vector<Change> changes;
+    std::uint64_t noChangesBefore;
+    /// By the type's index: the revision of the change that last logged it, so that one change logs a type once.
+    std::vector<std::uint64_t> loggedAt;
     static inline std::uint64_t revision = 0;
 };
 

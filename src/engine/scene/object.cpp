@@ -55,7 +55,7 @@ std::string Object::Path() const {
 
 void Object::SetActive(bool active) {
     if (std::exchange(activeSelf, active) == active) return;
-    ComponentIndex::NoteChange();
+    ComponentIndex::Get().NoteChangeBelow(GetTransform());
     if (const Transform* parent = GetTransform().Parent()) parent->GetObject().NotifyChildrenChanged();
     RefreshActivation();
 }
@@ -105,7 +105,7 @@ void Object::NotifyParentChanged() {
 
 void Object::MoveToScene(Scene& destination) {
     if (std::exchange(scene, &destination) == &destination) return;
-    ComponentIndex::NoteChange();
+    for (const int type : typeIndices) ComponentIndex::Get().NoteChangeOf(type);
     for (const Transform* child : GetTransform().Children()) child->GetObject().MoveToScene(destination);
 }
 

@@ -74,10 +74,21 @@ void* detail::ComponentFilter::Match(int type, Component& component) {
     return offset == kNoMatch ? nullptr : address + offset;
 }
 
+bool detail::ComponentFilter::Holds(Kept& kept, std::uint64_t now) const {
+    if (!kept.valid) return false;
+    // A type never shown to this filter might match.
+    const auto mightMatch = [this](int type) {
+        return type >= std::ssize(offsetByType) || offsetByType[type] != kNoMatch;
+    };
+    if (kept.revision != now && !ComponentIndex::Get().UnchangedFor(kept.revision, mightMatch)) return false;
+    kept.revision = now;
+    return true;
+}
+
 void* detail::ComponentFilter::First(const Object* from, Reach reach, Search search) {
     Kept* kept = reach == Reach::Scenes ? &keptFirst.at(static_cast<std::size_t>(search)) : nullptr;
     const std::uint64_t now = ComponentIndex::Revision();
-    if (kept && kept->Holds(now)) return kept->found.empty() ? nullptr : kept->found.front();
+    if (kept && Holds(*kept, now)) return kept->found.empty() ? nullptr : kept->found.front();
     void* found = nullptr;
     const auto match = [this](int type, Component& component) { return Match(type, component); };
     Walk(from, reach, search, this, match, [&](void* first) {
@@ -95,7 +106,7 @@ void* detail::ComponentFilter::First(const Object* from, Reach reach, Search sea
 std::vector<void*> detail::ComponentFilter::All(const Object* from, Reach reach, Search search) {
     Kept* kept = reach == Reach::Scenes ? &keptAll.at(static_cast<std::size_t>(search)) : nullptr;
     const std::uint64_t now = ComponentIndex::Revision();
-    if (kept && kept->Holds(now)) return kept->found;
+    if (kept && Holds(*kept, now)) return kept->found;
     std::vector<void*> found;
     const auto match = [this](int type, Component& component) { return Match(type, component); };
     Walk(from, reach, search, this, match, [&](void* next) {

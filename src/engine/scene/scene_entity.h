@@ -29,16 +29,16 @@ public:
     std::vector<void*> All(const Object* from, Reach reach, Search search);
 
 private:
-    /// What a search of all scenes found, kept for as long as the scenes' revision stands.
+    /// What a search of all scenes found, kept for as long as no change touches a type that might match.
     struct Kept {
         bool valid = false;
         std::uint64_t revision = 0;
         std::vector<void*> found;
-
-        bool Holds(std::uint64_t now) const { return valid && revision == now; }
     };
 
     void* Match(int type, Component& component);
+    /// Whether `kept` stands at revision `now`; if so, it is brought up to it.
+    bool Holds(Kept& kept, std::uint64_t now) const;
 
     void* (*cast)(Component*);
     std::vector<int> offsetByType;

@@ -102,7 +102,6 @@ bool Transform::IsUnder(const Transform& ancestor) const {
 }
 
 void Transform::NoteReshaped() {
-    ComponentIndex::NoteChange();
     for (Transform* at = this; at; at = at->parent) ++at->shapeRevision;
 }
 
@@ -121,6 +120,7 @@ void Transform::SetParent(Transform* newParent, KeepPose keep) {
     Transform* const oldParent = std::exchange(parent, newParent);
     if (oldParent) oldParent->NoteReshaped();
     NoteReshaped();
+    ComponentIndex::Get().NoteChangeBelow(*this);
     if (parent) GetObject().MoveToScene(parent->GetObject().GetScene());
     Siblings().push_back(this);
     MarkStale();
@@ -163,6 +163,7 @@ void Transform::SetSiblingIndex(int index) {
     std::erase(siblings, this);
     siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
     NoteReshaped();
+    ComponentIndex::Get().NoteChangeBelow(*this);
     if (parent) parent->GetObject().NotifyChildrenChanged();
 }
 

@@ -27,6 +27,7 @@ Object& World::NewObject(std::string name, Transform* parent, Scene& scene) {
     transform.parent = parent;
     transform.Siblings().push_back(&transform);
     transform.NoteReshaped();
+    ComponentIndex::Get().NoteChangeBelow(transform);
     if (parent) parent->GetObject().NotifyChildrenChanged();
     return *object;
 }
@@ -78,6 +79,7 @@ void World::DestroyComponent(Component& component) {
     object.typeIndices.erase(object.typeIndices.begin() + (place - siblings.begin()));
     siblings.erase(place);
     object.GetTransform().NoteReshaped();
+    ComponentIndex::Get().NoteChangeOf(last->Type().index);
 }
 
 void World::DestroyTogether(const std::vector<Ref<Object>>& roots) {
@@ -99,7 +101,7 @@ void World::DestroyTogether(const std::vector<Ref<Object>>& roots) {
 }
 
 void World::Free(Object& root) {
-    ComponentIndex::NoteChange();
+    ComponentIndex::Get().NoteChangeBelow(root.GetTransform());
     const std::vector<Transform*> transforms = root.FindAllInChildren<Transform>(Search::IncludeInactive);
     // Tasks end while everything they might touch is still in memory.
     for (const Transform* transform : transforms) {
@@ -109,6 +111,8 @@ void World::Free(Object& root) {
     Transform* const parent = root.GetTransform().Parent();
     std::erase(root.GetTransform().Siblings(), &root.GetTransform());
     if (parent) parent->NoteReshaped();
+    // What a search found while their ends ran goes with them.
+    ComponentIndex::Get().NoteChangeBelow(root.GetTransform());
     for (auto transform = transforms.rbegin(); transform != transforms.rend(); ++transform) {
         Object* object = &(*transform)->GetObject();
         while (!object->components.empty()) {

@@ -48,9 +48,14 @@ struct Sleeper : Component {
     }
 };
 
+/// Made only where a search has not met it before.
+struct LateProbe : Probe {};
+
+struct Pebble : Component {};
+
 class SceneTest : public EngineTest {
 protected:
-    SceneTest() { Register<Probe, EarlyProbe, Ticking, Faulty>(); }
+    SceneTest() { Register<Probe, EarlyProbe, Ticking, Faulty, LateProbe, Pebble>(); }
 };
 
 TEST_F(SceneTest, CallbacksComeInOrderAndAnErrorStopsOnlyItsOwn) {
@@ -146,6 +151,57 @@ TEST_F(SceneTest, ASearchOfAllScenesSeesEveryChangeSinceItLastLooked) {
         change();
         EXPECT_EQ(names(Search::ActiveOnly), expected) << "after the change to " << expected;
     }
+}
+
+// A kept search stands through changes to what it cannot find, however many, and still sees a change that reaches its
+// components only through an object above them.
+TEST_F(SceneTest, AKeptSearchOfAllScenesSeesChangesAboveItsComponentsAmidOtherChanges) {
+    Object& reef = Spawn(R"({"name": "reef", "children": [
+        {"name": "den", "children": [{"name": "a", "components": {"Probe": {}}}]},
+        {"name": "b", "components": {"Probe": {}}}]})");
+    Object& rocks = Spawn(R"({"name": "rocks", "active": false, "components": {"Pebble": {}}})");
+    Transform& den = *reef.GetTransform().FindChild("den");
+    const auto names = [] {
+        std::string found;
+        for (const Probe* probe : FindAllInScenes<Probe>()) found += probe->GetObject().Name() + " ";
+        if (const Probe* first = FindInScenes<Probe>()) found += "| " + first->GetObject().Name();
+        return found;
+    };
+    const auto stirTheRocks = [&] {
+        const bool on = rocks.ActiveSelf();
+        rocks.SetActive(!on);
+        rocks.SetActive(on);
+        Spawn(R"({"name": "pebble", "components": {"Pebble": {}}})").GetTransform().SetSiblingIndex(0);
+    };
+    const std::vector<std::pair<std::string, std::function<void()>>> changes{
+        {"a b | a", [] {}},
+        {"b | b", [&] { den.GetObject().SetActive(false); }},
+        {"a b | a", [&] { den.GetObject().SetActive(true); }},
+        {"b a | b", [&] { den.SetAsLastSibling(); }},
+        {"b | b", [&] { den.SetParent(&rocks.GetTransform()); }},
+        {"b late | b", [&] { Spawn(R"({"name": "late", "components": {"LateProbe": {}}})"); }},
+        {"b a late | b", [&] { rocks.SetActive(true); }},
+        {"a late | a",
+         [&] {
+             Destroy(reef.GetTransform().FindChild("b")->GetObject());
+             app->Step(0.001);
+         }},
+        {"late | late",
+         [&] {
+             Destroy(den.GetObject());
+             app->Step(0.001);
+         }},
+    };
+    for (const auto& [expected, change] : changes) {
+        change();
+        EXPECT_EQ(names(), expected) << "after the change to " << expected;
+        stirTheRocks();
+        EXPECT_EQ(names(), expected) << "after the rocks were stirred, at " << expected;
+    }
+    // More changes than are kept in memory come after one that the search must see.
+    FindInScenes<LateProbe>()->GetObject().SetActive(false);
+    for (int time = 0; time < 5000; ++time) rocks.SetActive(!rocks.ActiveSelf());
+    EXPECT_EQ(names(), "");
 }
 
 TEST_F(SceneTest, AKeptSearchOfAllScenesSeesInactiveObjectsComeAndGo) {
