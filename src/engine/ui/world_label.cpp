@@ -28,6 +28,8 @@ constexpr int kRingRounds = 8;
 constexpr int kBisections = 20;
 
 Static<std::vector<WorldLabel*>> enabledLabels;
+/// Room for the labels in the order of their arranging, kept from frame to frame.
+Static<std::vector<WorldLabel*>> arrangedLabels;
 Static<std::vector<KeepClear*>> enabledClearings;
 Static<std::vector<LabelKeepOut*>> enabledKeepOuts;
 
@@ -67,7 +69,7 @@ std::optional<Rect> ShownExtent(const Canvas& canvas) {
         const bool shows = (image && image->Enabled() && image->Alpha() > 0) ||
                            (text && text->Enabled() && text->Alpha() > 0 && !text->GetText().empty());
         if (!shows) return;
-        Rect bounds = BoundsAfter(presentation.toCanvasAtRest, RectTransform::Of(*node.transform).LocalRect());
+        Rect bounds = BoundsAfter(presentation.toCanvasAtRest, RectOf(node).LocalRect());
         if (presentation.clip) bounds = bounds.Intersection(*presentation.clip);
         if (!bounds.Empty()) extent = Union(extent, bounds);
     });
@@ -273,16 +275,24 @@ void WorldLabel::ArrangeAll() {
         }
     };
 
-    std::vector<WorldLabel*> labels = *enabledLabels;
-    // Among equals, those that cannot move choose first.
-    std::ranges::stable_sort(labels, std::greater{},
-                             [](const WorldLabel* label) { return std::pair(label->importance, !label->moves); });
+    // Among equals, those that cannot move choose first, and then those enabled first. There are few labels: they
+    // are sorted by insertion, which keeps the order of equals, into room kept from frame to frame.
+    std::vector<WorldLabel*> labels = std::exchange(*arrangedLabels, {});
+    labels.clear();
+    const auto rank = [](const WorldLabel* label) { return std::pair(label->importance, !label->moves); };
+    for (WorldLabel* label : *enabledLabels) {
+        auto at = labels.end();
+        while (at != labels.begin() && rank(*(at - 1)) < rank(label)) --at;
+        labels.insert(at, label);
+    }
     const Rect screen{{}, Screen::Size()};
     const float seconds = Time::Delta(Clock::Unscaled);
     for (WorldLabel* label : labels) {
         WorldCanvas& canvas = *label->canvas;
-        const BoundingSphere bounds = canvas.Bounds();
-        const bool seen = canvas.IsActiveAndEnabled() && frustum.Touches(bounds.center, bounds.radius);
+        const bool seen = canvas.IsActiveAndEnabled() && [&] {
+            const BoundingSphere bounds = canvas.Bounds();
+            return frustum.Touches(bounds.center, bounds.radius);
+        }();
         std::optional<Rect> extent = seen ? ShownExtent(canvas) : std::nullopt;
         if (extent && label->pivotRoom != Vec2(0))
             extent = Union(extent, Rect{-label->pivotRoom / 2.f, label->pivotRoom / 2.f});
@@ -332,6 +342,7 @@ void WorldLabel::ArrangeAll() {
         label->wasPlaced = true;
         crowd.taken.push_back(Grown(Union(label->placed, *target), crowd.gap / 2));
     }
+    *arrangedLabels = std::move(labels);
 }
 
 void KeepClear::OnEnable() {
@@ -345,6 +356,7 @@ void KeepClear::OnDisable() {
 void KeepClear::FindWayUp() const {
     wayUp.clear();
     canvas = nullptr;
+    rect = Find<RectTransform>();
     const Transform* at = &GetTransform();
     for (;; at = at->Parent()) {
         wayUp.push_back({at->Find<UiView>(), at->Find<CanvasGroup>()});
@@ -362,7 +374,7 @@ Rect KeepClear::OnScreen() const {
         if ((step.view && !step.view->IsShown()) || (step.group && step.group->Alpha() <= 0)) return {};
     }
     if (!canvas || canvas->IsInWorld()) return {};
-    return BoundsAfter(GetTransform().WorldMatrix(), RectTransform::Of(*this).LocalRect());
+    return BoundsAfter(GetTransform().WorldMatrix(), (rect ? *rect : RectTransform::Of(*this)).LocalRect());
 }
 
 std::vector<Rect> KeepClear::All() {
