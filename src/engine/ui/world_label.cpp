@@ -1,6 +1,7 @@
 #include "engine/ui/world_label.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "engine/camera/camera.h"
@@ -26,6 +27,8 @@ constexpr float kFurthestMove = 0.22f;
 constexpr int kSearchRounds = 3;
 constexpr int kRingRounds = 8;
 constexpr int kBisections = 20;
+/// The ranks by which labels choose their places: every importance, those that cannot move first.
+constexpr int kRanks = 8;
 
 Static<std::vector<WorldLabel*>> enabledLabels;
 /// Room for the labels in the order of their arranging, kept from frame to frame.
@@ -275,16 +278,17 @@ void WorldLabel::ArrangeAll() {
         }
     };
 
-    // Among equals, those that cannot move choose first, and then those enabled first. There are few labels: they
-    // are sorted by insertion, which keeps the order of equals, into room kept from frame to frame.
+    // Among equals, those that cannot move choose first, and then those enabled first. There are only eight ranks, so
+    // the labels are counted into them, which keeps the order of equals, in room kept from frame to frame.
+    const auto rank = [](const WorldLabel* label) {
+        return kRanks - 1 - (static_cast<int>(label->importance) * 2 + (label->moves ? 0 : 1));
+    };
+    std::array<std::size_t, kRanks + 1> starts{};
+    for (const WorldLabel* label : *enabledLabels) ++starts[rank(label) + 1];
+    for (int at = 0; at < kRanks; ++at) starts[at + 1] += starts[at];
     std::vector<WorldLabel*> labels = std::exchange(*arrangedLabels, {});
-    labels.clear();
-    const auto rank = [](const WorldLabel* label) { return std::pair(label->importance, !label->moves); };
-    for (WorldLabel* label : *enabledLabels) {
-        auto at = labels.end();
-        while (at != labels.begin() && rank(*(at - 1)) < rank(label)) --at;
-        labels.insert(at, label);
-    }
+    labels.resize(enabledLabels->size());
+    for (WorldLabel* label : *enabledLabels) labels[starts[rank(label)]++] = label;
     const Rect screen{{}, Screen::Size()};
     const float seconds = Time::Delta(Clock::Unscaled);
     for (WorldLabel* label : labels) {
