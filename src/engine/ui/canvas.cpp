@@ -24,6 +24,8 @@ constexpr float kNudgeNearestShare = -0.4f;
 constexpr float kNudgeLift = 1;
 
 Static<std::vector<Canvas*>> enabledCanvases;
+/// The screen canvases among them, in the same order: every frame fits them, passing over those in the world.
+Static<std::vector<ScreenCanvas*>> enabledScreenCanvases;
 
 /// World canvases are laid out to be read while the view is up to this many units high, where it meets y = 0.
 constexpr float kReadableViewHeight = 27;
@@ -75,9 +77,9 @@ void Canvas::Draw(const View& view, const std::function<QuadList&()>& startList)
 }
 
 void ScreenCanvas::FitAll() {
-    for (std::size_t i = 0; i < All().size(); ++i) {
-        if (All()[i]->IsInWorld()) continue;
-        auto& canvas = static_cast<ScreenCanvas&>(*All()[i]);
+    const std::vector<ScreenCanvas*>& canvases = *enabledScreenCanvases;
+    for (std::size_t i = 0; i < canvases.size(); ++i) {
+        ScreenCanvas& canvas = *canvases[i];
         if (canvas.nested) continue;
         if (canvas.fittedScreen != Screen::Size() || canvas.fittedRevision != canvas.GetTransform().Revision()) {
             canvas.Fit();
@@ -87,7 +89,13 @@ void ScreenCanvas::FitAll() {
 
 void ScreenCanvas::OnEnable() {
     Canvas::OnEnable();
+    enabledScreenCanvases->push_back(this);
     Fit();
+}
+
+void ScreenCanvas::OnDisable() {
+    Canvas::OnDisable();
+    std::erase(*enabledScreenCanvases, this);
 }
 
 void ScreenCanvas::OnParentChanged() {

@@ -55,6 +55,7 @@ public:
     static void FitAll();
 
     void OnEnable() override;
+    void OnDisable() override;
     void OnParentChanged() override;
     void Submit(RenderQueue& queue) override;
 

@@ -72,7 +72,8 @@ CanvasNode Listed(const Transform& node) {
             .control = node.Find<Control>(),
             .group = node.Find<CanvasGroup>(),
             .view = node.Find<UiView>(),
-            .mask = node.Find<Mask>()};
+            .mask = node.Find<Mask>(),
+            .rect = node.Find<RectTransform>()};
 }
 
 }  // namespace
@@ -173,6 +174,10 @@ void WalkCanvas(const Canvas& canvas, const Visitor& visit) {
     Presentation presentation;
     for (const CanvasNode& above : plan->above) ApplyVisibility(above, presentation);
     Walk(*plan, 0, presentation, nullptr, visit);
+}
+
+const RectTransform& RectOf(const CanvasNode& node) {
+    return node.rect ? *node.rect : RectTransform::Of(*node.transform);
 }
 
 Rect BoundsAfter(const Mat4& matrix, const Rect& rect) {

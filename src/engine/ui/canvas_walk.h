@@ -11,6 +11,7 @@ class CanvasGroup;
 class Control;
 class Image;
 class Mask;
+class RectTransform;
 class Text;
 class UiView;
 
@@ -23,7 +24,12 @@ struct CanvasNode {
     const CanvasGroup* group = nullptr;
     const UiView* view = nullptr;
     const Mask* mask = nullptr;
+    /// Null where the object had no rectangle when it was listed.
+    const RectTransform* rect = nullptr;
 };
+
+/// The node's rectangle; one is added, as everywhere, where it has none.
+const RectTransform& RectOf(const CanvasNode& node);
 
 /// An object as its canvas shows it, after all that the groups, views, masks and pressed buttons above it do.
 struct Presentation {

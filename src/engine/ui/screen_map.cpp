@@ -30,8 +30,8 @@ Rect Project(const Rect& rect, const Mat4& matrix, const View* worldView) {
 }
 
 /// Its rectangle; for a text without one, the room that the text takes.
-Rect ExtentOf(const Transform& node, const Text* text) {
-    Rect rect = RectTransform::Of(node).LocalRect();
+Rect ExtentOf(const CanvasNode& node, const Text* text) {
+    Rect rect = RectOf(node).LocalRect();
     if (!rect.Empty() || !text) return rect;
     const Vec2 half = MeasureText(ParseRichText(text->GetText(), text->FontSize()), INFINITY, 1) / 2.f;
     return {rect.Center() - half, rect.Center() + half};
@@ -81,7 +81,7 @@ ScreenMap::ScreenMap() {
             const bool blocks = (control && control->Enabled()) || Blocks(image) || Blocks(text);
             if (!blocks && !Shows(image) && !(Shows(text) && !text->GetText().empty())) return;
 
-            Rect extent = BoundsAfter(presentation.toCanvasAtRest, ExtentOf(node, text));
+            Rect extent = BoundsAfter(presentation.toCanvasAtRest, ExtentOf(listed, text));
             if (presentation.clip) extent = extent.Intersection(*presentation.clip);
             if (extent.Empty()) return;
             const Rect bounds = Project(extent, placement, worldView).Intersection(screen);

@@ -1,6 +1,7 @@
 #include "engine/ui/world_label.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "engine/camera/camera.h"
@@ -26,8 +27,12 @@ constexpr float kFurthestMove = 0.22f;
 constexpr int kSearchRounds = 3;
 constexpr int kRingRounds = 8;
 constexpr int kBisections = 20;
+/// The ranks by which labels choose their places: every importance, those that cannot move first.
+constexpr int kRanks = 8;
 
 Static<std::vector<WorldLabel*>> enabledLabels;
+/// Room for the labels in the order of their arranging, kept from frame to frame.
+Static<std::vector<WorldLabel*>> arrangedLabels;
 Static<std::vector<KeepClear*>> enabledClearings;
 Static<std::vector<LabelKeepOut*>> enabledKeepOuts;
 
@@ -67,7 +72,7 @@ std::optional<Rect> ShownExtent(const Canvas& canvas) {
         const bool shows = (image && image->Enabled() && image->Alpha() > 0) ||
                            (text && text->Enabled() && text->Alpha() > 0 && !text->GetText().empty());
         if (!shows) return;
-        Rect bounds = BoundsAfter(presentation.toCanvasAtRest, RectTransform::Of(*node.transform).LocalRect());
+        Rect bounds = BoundsAfter(presentation.toCanvasAtRest, RectOf(node).LocalRect());
         if (presentation.clip) bounds = bounds.Intersection(*presentation.clip);
         if (!bounds.Empty()) extent = Union(extent, bounds);
     });
@@ -273,16 +278,25 @@ void WorldLabel::ArrangeAll() {
         }
     };
 
-    std::vector<WorldLabel*> labels = *enabledLabels;
-    // Among equals, those that cannot move choose first.
-    std::ranges::stable_sort(labels, std::greater{},
-                             [](const WorldLabel* label) { return std::pair(label->importance, !label->moves); });
+    // Among equals, those that cannot move choose first, and then those enabled first. There are only eight ranks, so
+    // the labels are counted into them, which keeps the order of equals, in room kept from frame to frame.
+    const auto rank = [](const WorldLabel* label) {
+        return kRanks - 1 - (static_cast<int>(label->importance) * 2 + (label->moves ? 0 : 1));
+    };
+    std::array<std::size_t, kRanks + 1> starts{};
+    for (const WorldLabel* label : *enabledLabels) ++starts[rank(label) + 1];
+    for (int at = 0; at < kRanks; ++at) starts[at + 1] += starts[at];
+    std::vector<WorldLabel*> labels = std::exchange(*arrangedLabels, {});
+    labels.resize(enabledLabels->size());
+    for (WorldLabel* label : *enabledLabels) labels[starts[rank(label)]++] = label;
     const Rect screen{{}, Screen::Size()};
     const float seconds = Time::Delta(Clock::Unscaled);
     for (WorldLabel* label : labels) {
         WorldCanvas& canvas = *label->canvas;
-        const BoundingSphere bounds = canvas.Bounds();
-        const bool seen = canvas.IsActiveAndEnabled() && frustum.Touches(bounds.center, bounds.radius);
+        const bool seen = canvas.IsActiveAndEnabled() && [&] {
+            const BoundingSphere bounds = canvas.Bounds();
+            return frustum.Touches(bounds.center, bounds.radius);
+        }();
         std::optional<Rect> extent = seen ? ShownExtent(canvas) : std::nullopt;
         if (extent && label->pivotRoom != Vec2(0))
             extent = Union(extent, Rect{-label->pivotRoom / 2.f, label->pivotRoom / 2.f});
@@ -332,6 +346,7 @@ void WorldLabel::ArrangeAll() {
         label->wasPlaced = true;
         crowd.taken.push_back(Grown(Union(label->placed, *target), crowd.gap / 2));
     }
+    *arrangedLabels = std::move(labels);
 }
 
 void KeepClear::OnEnable() {
@@ -345,6 +360,7 @@ void KeepClear::OnDisable() {
 void KeepClear::FindWayUp() const {
     wayUp.clear();
     canvas = nullptr;
+    rect = Find<RectTransform>();
     const Transform* at = &GetTransform();
     for (;; at = at->Parent()) {
         wayUp.push_back({at->Find<UiView>(), at->Find<CanvasGroup>()});
@@ -362,7 +378,7 @@ Rect KeepClear::OnScreen() const {
         if ((step.view && !step.view->IsShown()) || (step.group && step.group->Alpha() <= 0)) return {};
     }
     if (!canvas || canvas->IsInWorld()) return {};
-    return BoundsAfter(GetTransform().WorldMatrix(), RectTransform::Of(*this).LocalRect());
+    return BoundsAfter(GetTransform().WorldMatrix(), (rect ? *rect : RectTransform::Of(*this)).LocalRect());
 }
 
 std::vector<Rect> KeepClear::All() {

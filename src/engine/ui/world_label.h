@@ -81,6 +81,8 @@ private:
 
     mutable std::vector<Step> wayUp;
     mutable const Canvas* canvas = nullptr;
+    /// Its own rectangle, found with the steps; null where it had none.
+    mutable const RectTransform* rect = nullptr;
     /// The canvas's object, or the root where there is none, and its shape when the steps were found: a change on
     /// the way changes that shape.
     mutable Ref<const Transform> top;

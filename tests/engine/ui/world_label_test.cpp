@@ -241,6 +241,35 @@ TEST_F(UiWorldLabelTest, ALabelKeepsStillUnderAFingerWhileItsThingMovesAndFollow
 
 // A label moves by whole rectangles, whatever fractions of a point it stands at: in no frame may it lose every way
 // round a block of the HUD to the rounding of its corners, and give way while there is room beside it.
+// Labels at one spot take turns by importance, and equal ones by the order in which they came: the one there first
+// keeps the spot, and one that leaves and comes back queues behind those that stayed.
+TEST_F(UiWorldLabelTest, AmongEqualLabelsTheOneEnabledFirstKeepsItsPlace) {
+    const Vec2 viewport{0.8f, 0.2f};
+    const Vec2 spot =
+        Screen::Flip(Camera::Main()->WorldToScreenPoint(Camera::Main()->ViewportToWorldPoint({viewport, 20})));
+    Label("Lesser", viewport, R"("Rest")");
+    Object& first = Label("First", viewport, R"("Talk")");
+    Label("Second", viewport, R"("Talk")");
+    const auto holder = [&] {
+        for (const char* name : {"First", "Second", "Lesser"}) {
+            const std::optional<ScreenItem> item = OnScreen(name);
+            if (item && glm::distance(item->pixels.Center(), spot) < 0.5f) return std::string(name);
+        }
+        return std::string("none");
+    };
+    Frames(3);
+    EXPECT_EQ(holder(), "First");
+    EXPECT_FALSE(Meet(Pixels("First"), Pixels("Second")));
+
+    first.SetActive(false);
+    Frames(60);
+    EXPECT_EQ(holder(), "Second");
+    first.SetActive(true);
+    Frames(60);
+    EXPECT_EQ(holder(), "Second") << "the label that came back waits behind the one that stayed";
+    EXPECT_FALSE(Meet(Pixels("First"), Pixels("Second")));
+}
+
 TEST_F(UiWorldLabelTest, ALabelFindsItsWayRoundTheHudWhereverItStandsToAFractionOfAPoint) {
     Object& label = Label("Sign", {0.3f, 0.05f}, R"("Talk")");
     Frames(1);
