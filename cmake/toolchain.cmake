@@ -33,7 +33,9 @@ elseif(ZARVELUNE_PROFILE STREQUAL "use")
     set(counts_archive ${PROJECT_SOURCE_DIR}/packaging/profile/zarvelune.profdata.tar.xz)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${counts_archive})
     file(ARCHIVE_EXTRACT INPUT ${counts_archive} DESTINATION ${PROJECT_BINARY_DIR}/profile)
-    set(counts ${PROJECT_BINARY_DIR}/profile/zarvelune.profdata)
+    # Named from the build folder, where every compile and link runs, so that the compiler cache finds a build of
+    # the same sources in another folder.
+    set(counts profile/zarvelune.profdata)
     add_compile_options(-fprofile-instr-use=${counts} -Wno-profile-instr-unprofiled -Wno-profile-instr-out-of-date
                         -Wno-profile-instr-missing -Wno-backend-plugin)
     add_link_options(-fprofile-instr-use=${counts})
