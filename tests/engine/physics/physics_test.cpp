@@ -159,6 +159,22 @@ TEST_F(PhysicsTest, ShapesOverlapByTheirTrueFormAndNotTheirBounds) {
     }
 }
 
+TEST_F(PhysicsTest, WhatLiesWellInsideABoxOverlapsItAndWhatLiesJustOutsideDoesNot) {
+    // A crate twice as long along z as it is wide along x, and very thin rods and chips around it.
+    const CollisionShape crate{{0, 0, 0}, AngleAxis(90, kUp), {2, 1, 0.5f}};
+    const auto rod = [](Vec3 at) { return CollisionShape{at, AngleAxis(90, kRight), {0, 1.5f, 0}, 0.02f}; };
+    const auto chip = [](Vec3 at) { return CollisionShape{at, kNoRotation, Vec3(0.1f)}; };
+    const std::pair<CollisionShape, bool> cases[] = {{rod({0, 0.9f, 0}), true},    {rod({0, 1.03f, 0}), false},
+                                                     {rod({0, 0, 3}), true},       {rod({0, 0, 3.6f}), false},
+                                                     {chip({0, 0, 1.8f}), true},   {chip({0, 0, 2.15f}), false},
+                                                     {chip({1.5f, 0, 0}), false},  {chip({0.45f, 0, 0}), true},
+                                                     {chip({0, -1.05f, 0}), true}, {chip({0, -1.15f, 0}), false}};
+    for (const auto& [shape, expected] : cases) {
+        EXPECT_EQ(Overlaps(crate, shape), expected) << shape.center.x << " " << shape.center.y << " " << shape.center.z;
+        EXPECT_EQ(Overlaps(shape, crate), expected) << shape.center.x << " " << shape.center.y << " " << shape.center.z;
+    }
+}
+
 TEST_F(PhysicsTest, ARayHitsTheFirstColliderThatItEnters) {
     Ball("Around", {0, 10, 0}, 1);
     Ball("Buried", {0, -5, 0}, 1);
