@@ -60,13 +60,16 @@ CollisionWorld::~CollisionWorld() = default;
 void CollisionWorld::Add(Collider& collider) {
     collider.placeInWorld = static_cast<int>(entries.size());
     collider.resized = false;
+    const CollisionShape shape = collider.Shape();
     Entry& entry = entries.emplace_back(Entry{.collider = &collider,
-                                              .shape = collider.Shape(),
+                                              .shape = shape,
+                                              .bounds = shape.Bounds(),
                                               .serial = ++lastSerial,
                                               .trigger = collider.IsTrigger(),
                                               .changedIn = round,
                                               .transformRevision = collider.GetTransform().Revision()});
-    entry.leaf = tree->insert(VolumeOf(entry.shape.Bounds()), &collider);
+    entry.leaf = tree->insert(VolumeOf(entry.bounds), &collider);
+    KeepLeafBox(entry);
 }
 
 void CollisionWorld::Remove(Collider& collider) {
@@ -116,9 +119,21 @@ void CollisionWorld::Refresh(Entry& entry) {
     // A transform that was set to where it already was moves nothing.
     if (SameShape(shape, entry.shape)) return;
     entry.shape = shape;
+    entry.bounds = shape.Bounds();
     entry.changedIn = round;
-    btDbvtVolume volume = VolumeOf(entry.shape.Bounds());
+    btDbvtVolume volume = VolumeOf(entry.bounds);
+    // The tree would make the same test, but it would first have to fetch the leaf.
+    if (glm::all(glm::lessThanEqual(entry.leafMin, FromBullet(volume.Mins()))) &&
+        glm::all(glm::greaterThanEqual(entry.leafMax, FromBullet(volume.Maxs())))) {
+        return;
+    }
     tree->update(entry.leaf, volume, kTreeSlack);
+    KeepLeafBox(entry);
+}
+
+void CollisionWorld::KeepLeafBox(Entry& entry) {
+    entry.leafMin = FromBullet(entry.leaf->volume.Mins());
+    entry.leafMax = FromBullet(entry.leaf->volume.Maxs());
 }
 
 std::uint64_t CollisionWorld::SerialOf(const Collider* collider) const {
