@@ -31,7 +31,12 @@ bool SameShape(const CollisionShape& first, const CollisionShape& second) {
                                               shape.rotation.x, shape.rotation.y, shape.rotation.z, shape.halfExtents.x,
                                               shape.halfExtents.y, shape.halfExtents.z, shape.radius});
     };
-    return bits(first) == bits(second);
+    const Bits firstBits = bits(first);
+    const Bits secondBits = bits(second);
+    // Almost every shape that is caught up with has moved, so the whole of both is read without a branch or a call.
+    std::uint32_t differences = 0;
+    for (std::size_t i = 0; i < firstBits.size(); ++i) differences |= firstBits[i] ^ secondBits[i];
+    return differences == 0;
 }
 
 }  // namespace
