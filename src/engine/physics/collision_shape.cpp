@@ -43,6 +43,16 @@ bool ClearlyApart(const CollisionShape& first, const CollisionShape& second) {
     return false;
 }
 
+/// Whether the centre of `other`, which is always a point of its core, lies well inside the core of the plain box `box`.
+/// The two cores then meet, so the shapes overlap however far apart their surfaces are.
+bool ClearlyInside(const CollisionShape& box, const CollisionShape& other) {
+    // Bullet rounds a box's edges off by at most its default margin, so the core keeps to this much inside its faces.
+    constexpr float kDepth = CONVEX_DISTANCE_MARGIN + 1e-3f;
+    if (box.radius != 0) return false;
+    const Vec3 local = glm::abs(glm::conjugate(box.rotation) * (other.center - box.center));
+    return glm::all(glm::lessThanEqual(local, box.halfExtents - kDepth));
+}
+
 }  // namespace
 
 WorldBounds CollisionShape::Bounds() const {
@@ -75,6 +85,7 @@ Vec3 CollisionShape::PushOut(Vec3 ballCenter, float ballRadius) const {
 bool Overlaps(const CollisionShape& first, const CollisionShape& second) {
     if (first.IsSphere()) return Touches(second, first.center, first.radius);
     if (second.IsSphere()) return Touches(first, second.center, second.radius);
+    if (ClearlyInside(first, second) || ClearlyInside(second, first)) return true;
     if (ClearlyApart(first, second)) return false;
 
     BulletShape firstShape(first);

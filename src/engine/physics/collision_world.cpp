@@ -31,7 +31,12 @@ bool SameShape(const CollisionShape& first, const CollisionShape& second) {
                                               shape.rotation.x, shape.rotation.y, shape.rotation.z, shape.halfExtents.x,
                                               shape.halfExtents.y, shape.halfExtents.z, shape.radius});
     };
-    return bits(first) == bits(second);
+    const Bits firstBits = bits(first);
+    const Bits secondBits = bits(second);
+    // Almost every shape that is caught up with has moved, so the whole of both is read without a branch or a call.
+    std::uint32_t differences = 0;
+    for (std::size_t i = 0; i < firstBits.size(); ++i) differences |= firstBits[i] ^ secondBits[i];
+    return differences == 0;
 }
 
 }  // namespace
@@ -60,13 +65,16 @@ CollisionWorld::~CollisionWorld() = default;
 void CollisionWorld::Add(Collider& collider) {
     collider.placeInWorld = static_cast<int>(entries.size());
     collider.resized = false;
+    const CollisionShape shape = collider.Shape();
     Entry& entry = entries.emplace_back(Entry{.collider = &collider,
-                                              .shape = collider.Shape(),
+                                              .shape = shape,
+                                              .bounds = shape.Bounds(),
                                               .serial = ++lastSerial,
                                               .trigger = collider.IsTrigger(),
                                               .changedIn = round,
                                               .transformRevision = collider.GetTransform().Revision()});
-    entry.leaf = tree->insert(VolumeOf(entry.shape.Bounds()), &collider);
+    entry.leaf = tree->insert(VolumeOf(entry.bounds), &collider);
+    KeepLeafBox(entry);
 }
 
 void CollisionWorld::Remove(Collider& collider) {
@@ -116,9 +124,21 @@ void CollisionWorld::Refresh(Entry& entry) {
     // A transform that was set to where it already was moves nothing.
     if (SameShape(shape, entry.shape)) return;
     entry.shape = shape;
+    entry.bounds = shape.Bounds();
     entry.changedIn = round;
-    btDbvtVolume volume = VolumeOf(entry.shape.Bounds());
+    btDbvtVolume volume = VolumeOf(entry.bounds);
+    // The tree would make the same test, but it would first have to fetch the leaf.
+    if (glm::all(glm::lessThanEqual(entry.leafMin, FromBullet(volume.Mins()))) &&
+        glm::all(glm::greaterThanEqual(entry.leafMax, FromBullet(volume.Maxs())))) {
+        return;
+    }
     tree->update(entry.leaf, volume, kTreeSlack);
+    KeepLeafBox(entry);
+}
+
+void CollisionWorld::KeepLeafBox(Entry& entry) {
+    entry.leafMin = FromBullet(entry.leaf->volume.Mins());
+    entry.leafMax = FromBullet(entry.leaf->volume.Maxs());
 }
 
 std::uint64_t CollisionWorld::SerialOf(const Collider* collider) const {

@@ -17,6 +17,8 @@ public:
     struct Entry {
         Collider* collider = nullptr;
         CollisionShape shape;
+        /// The shape's bounds.
+        WorldBounds bounds;
         /// Counts up with every enabling, so it orders colliders and tells one life of a collider from the next.
         std::uint64_t serial = 0;
         /// Whether a component on its object has a trigger callback.
@@ -28,6 +30,10 @@ public:
         std::uint32_t transformRevision = 0;
         std::size_t componentCount = 0;
         btDbvtNode* leaf = nullptr;
+        /// The box that the leaf holds, a little larger than the shape's bounds, kept here so that a shape that has
+        /// stayed inside it is caught up with without reading the tree.
+        Vec3 leafMin{0};
+        Vec3 leafMax{0};
     };
 
     static CollisionWorld& Current();
@@ -56,6 +62,8 @@ private:
     struct Gatherer;
 
     void Refresh(Entry& entry);
+    /// Copies the box that the entry's leaf holds.
+    static void KeepLeafBox(Entry& entry);
 
     std::unique_ptr<btDbvt> tree;
     std::unique_ptr<Gatherer> gatherer;

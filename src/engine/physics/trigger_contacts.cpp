@@ -50,7 +50,7 @@ void TriggerContacts::FindContacts(CollisionWorld& world) {
     current.clear();
     for (const Entry& listener : world.Entries()) {
         if (!listener.listens) continue;
-        for (const Entry* other : world.Near(listener.shape.Bounds())) {
+        for (const Entry* other : world.Near(listener.bounds)) {
             if (!CanMakeContact(listener, *other) || !Touch(listener, *other)) continue;
             const Entry& older = listener.serial < other->serial ? listener : *other;
             const Entry& newer = listener.serial < other->serial ? *other : listener;

@@ -159,6 +159,41 @@ TEST_F(PhysicsTest, ShapesOverlapByTheirTrueFormAndNotTheirBounds) {
     }
 }
 
+TEST_F(PhysicsTest, WhatLiesWellInsideABoxOverlapsItAndWhatLiesJustOutsideDoesNot) {
+    // A crate twice as long along z as it is wide along x, and very thin rods and chips around it.
+    const CollisionShape crate{{0, 0, 0}, AngleAxis(90, kUp), {2, 1, 0.5f}};
+    const auto rod = [](Vec3 at) { return CollisionShape{at, AngleAxis(90, kRight), {0, 1.5f, 0}, 0.02f}; };
+    const auto chip = [](Vec3 at) { return CollisionShape{at, kNoRotation, Vec3(0.1f)}; };
+    const std::pair<CollisionShape, bool> cases[] = {{rod({0, 0.9f, 0}), true},    {rod({0, 1.03f, 0}), false},
+                                                     {rod({0, 0, 3}), true},       {rod({0, 0, 3.6f}), false},
+                                                     {chip({0, 0, 1.8f}), true},   {chip({0, 0, 2.15f}), false},
+                                                     {chip({1.5f, 0, 0}), false},  {chip({0.45f, 0, 0}), true},
+                                                     {chip({0, -1.05f, 0}), true}, {chip({0, -1.15f, 0}), false}};
+    for (const auto& [shape, expected] : cases) {
+        EXPECT_EQ(Overlaps(crate, shape), expected) << shape.center.x << " " << shape.center.y << " " << shape.center.z;
+        EXPECT_EQ(Overlaps(shape, crate), expected) << shape.center.x << " " << shape.center.y << " " << shape.center.z;
+    }
+}
+
+TEST_F(PhysicsTest, ACreepingColliderIsHeardWhereItTouches) {
+    SphereCollider& sensor = Ball("Sensor", {0, 0, 0}, 1, true);
+    SphereCollider& crab = Ball("Crab", {-6, 0, 0}, 0.5f);
+    ContactLog& sensorLog = sensor.GetObject().Add<ContactLog>();
+    Frames(3);
+    // Steps far shorter than the slack that the search tree leaves round each collider, across and back.
+    std::vector<std::string> heard;
+    for (int step = 0; step <= 160; ++step) {
+        const float x = 0.15f * static_cast<float>(step <= 80 ? step - 40 : 120 - step) + 0.05f;
+        crab.GetTransform().SetPosition({x, 0, 0});
+        Frames(3);
+        for (const std::string& line : std::exchange(sensorLog.lines, {})) {
+            heard.push_back(line + " at " + std::to_string(step));
+        }
+    }
+    // They touch while the centres are at most 1.5 apart: from -1.45 to 1.4 across, from 1.4 to -1.45 back.
+    EXPECT_THAT(heard, ElementsAre("enter Crab at 30", "exit Crab at 50", "enter Crab at 111", "exit Crab at 131"));
+}
+
 TEST_F(PhysicsTest, ARayHitsTheFirstColliderThatItEnters) {
     Ball("Around", {0, 10, 0}, 1);
     Ball("Buried", {0, -5, 0}, 1);
