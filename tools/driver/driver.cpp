@@ -49,13 +49,13 @@ void Driver::Step(bool draw, double seconds) {
     RunLogic(seconds);
     if (!draw) return;
 
-    const Stopwatch drawing;
+    const FrameStopwatch drawing;
     renderer.Draw();
     times.draw.push_back(Milliseconds(drawing.WallSeconds()));
 }
 
 void Driver::RunLogic(double seconds) {
-    const Stopwatch logic;
+    const FrameStopwatch logic;
     application->Step(seconds);
     times.logic.push_back(Milliseconds(logic.WallSeconds()));
     times.logicOnProcessor.push_back(Milliseconds(logic.ProcessorSeconds()));

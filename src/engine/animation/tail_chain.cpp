@@ -107,7 +107,12 @@ void TailChain::Build(std::span<const Vec3> restPoints, float wavePhase, float t
         joints[i].along = length;
     }
     if (length == 0) return;
-    for (Joint& joint : joints) joint.along /= length;
+    for (Joint& joint : joints) {
+        joint.along /= length;
+        joint.waveLag = joint.along * kWavesAlongTail * kTurn;
+        joint.following = std::sqrt(joint.along);
+        joint.stiffnessShare = std::lerp(1.f, kTipStiffnessShare, joint.along);
+    }
 }
 
 void TailChain::SnapToRest(const TailRoot& root) {
@@ -121,13 +126,16 @@ void TailChain::SnapToRest(const TailRoot& root) {
     }
 }
 
-float TailChain::BendAt(const Joint& joint, const TailMotion& motion) const {
-    // The wave grows toward the tip, so that the thick end keeps its direction.
-    const float wave =
-        kWaveGain * motion.wavingRange * joint.along * std::sin(phase - joint.along * kWavesAlongTail * kTurn);
-    // The cube gathers the curl at the tip; its integral is a quarter.
+TailChain::Bending TailChain::BendingNow(const TailMotion& motion) const {
     const float breathing = 1 + kCurlBreathing * std::sin(phase * kCurlBreathingRate);
-    const float roll = 4 * curl * breathing * joint.along * joint.along * joint.along;
+    return {.wave = kWaveGain * motion.wavingRange, .roll = 4 * curl * breathing};
+}
+
+float TailChain::BendAt(const Joint& joint, const Bending& bending) const {
+    // The wave grows toward the tip, so that the thick end keeps its direction.
+    const float wave = bending.wave * joint.along * std::sin(phase - joint.waveLag);
+    // The cube gathers the curl at the tip, and breathes; its integral is a quarter.
+    const float roll = bending.roll * joint.along * joint.along * joint.along;
     return waveStrength * (wave + roll) * joint.restLength / length;
 }
 
@@ -142,22 +150,23 @@ void TailChain::Drift(const TailRoot& root, const TailMotion& motion, bool wavin
     const float keptSpeed = 1 - Approach(std::lerp(kFastestDamping, kSlowestDamping, motion.springiness), seconds);
     const float recovery = Approach(kStretchRecovery, seconds);
 
+    const Bending bending = BendingNow(motion);
     Quat posed = root.rotation;
     Quat trailing = root.rotation;
     points[0] = joints[0].position = root.position;
     for (size_t i = 1; i < joints.size(); ++i) {
         Joint& joint = joints[i];
         const Vec3 anchor = joints[i - 1].position;
-        const Quat bend = glm::angleAxis(BendAt(joint, motion), waveAxis);
+        const Quat bend = glm::angleAxis(BendAt(joint, bending), waveAxis);
         posed = posed * bend;
         trailing = trailing * bend;
 
         const Vec3 inLine = trailing * joint.restDirection;
         // The pose holds the root end of the tail; further out the joint before matters more.
-        const float following = motion.slithery * std::sqrt(joint.along);
+        const float following = motion.slithery * joint.following;
         const Vec3 wanted = DirectionOr(glm::mix(posed * joint.restDirection, inLine, following), inLine);
         const Vec3 dragged = DirectionOr(joint.position + joint.velocity * (keptSpeed * seconds) - anchor, wanted);
-        const float pull = straightening * std::lerp(1.f, kTipStiffnessShare, joint.along);
+        const float pull = straightening * joint.stiffnessShare;
         const Vec3 direction = DirectionOr(glm::mix(dragged, wanted, pull), wanted);
         trailing = TurnBetween(inLine, direction) * trailing;
 

@@ -70,12 +70,25 @@ private:
         float restLength = 0;
         /// Share of the tail's length that lies before this joint.
         float along = 0;
+        // What follows from `along` alone, worked out once.
+        /// How far the wave's phase lags here.
+        float waveLag = 0;
+        /// The square root of `along`: how much more the joint before matters than the pose.
+        float following = 0;
+        /// How much of the tail's stiffness holds here.
+        float stiffnessShare = 1;
         Vec3 position;
         Vec3 velocity;
         float stretch = 1;
     };
+    /// What bends every joint alike in one step: the wave's and the curl's strengths.
+    struct Bending {
+        float wave;
+        float roll;
+    };
 
-    float BendAt(const Joint& joint, const TailMotion& motion) const;
+    Bending BendingNow(const TailMotion& motion) const;
+    float BendAt(const Joint& joint, const Bending& bending) const;
 
     std::vector<Joint> joints;
     std::vector<Vec3> points;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <tuple>
 
 #include "engine/camera/camera.h"
 #include "engine/input/screen.h"
@@ -47,10 +48,19 @@ std::vector<const Canvas*> CanvasesBackToFront(const Camera* camera, const View&
         const BoundingSphere bounds = static_cast<const WorldCanvas*>(canvas)->Bounds();
         return frustum.Touches(bounds.center, bounds.radius);
     });
-    std::ranges::stable_sort(canvases, {}, [&](const Canvas* canvas) {
+    // Each canvas's place in the order is worked out once, not at every comparison.
+    struct Placed {
+        std::tuple<bool, int, float> order;
+        const Canvas* canvas;
+    };
+    std::vector<Placed> placed;
+    placed.reserve(canvases.size());
+    for (const Canvas* canvas : canvases) {
         const float depth = canvas->IsInWorld() ? view.Depth(canvas->GetTransform().Position()) : 0;
-        return std::tuple(!canvas->IsInWorld(), canvas->SortingOrder(), -depth);
-    });
+        placed.push_back({std::tuple(!canvas->IsInWorld(), canvas->SortingOrder(), -depth), canvas});
+    }
+    std::ranges::stable_sort(placed, {}, &Placed::order);
+    std::ranges::transform(placed, canvases.begin(), &Placed::canvas);
     return canvases;
 }
 
@@ -86,7 +96,8 @@ ScreenMap::ScreenMap() {
             if (extent.Empty()) return;
             const Rect bounds = Project(extent, placement, worldView).Intersection(screen);
             if (bounds.Empty()) return;
-            areas.push_back({&node, bounds, blocks && presentation.takesTouches, presentation.interactable});
+            areas.push_back(
+                {&node, text, control, bounds, blocks && presentation.takesTouches, presentation.interactable});
         });
     }
 }

@@ -6,11 +6,16 @@
 
 namespace zarv {
 
+class Text;
+
 /// Where every image, text and control is on the screen at this moment. Good only until the scene next changes.
 class ScreenMap {
 public:
     struct Area {
         const Transform* node = nullptr;
+        /// The node's text and control, if it has them, switched on or not.
+        const Text* text = nullptr;
+        const Control* control = nullptr;
         /// In screen points, cut to the masks above it and to the screen.
         Rect bounds;
         bool blocksTouches = false;

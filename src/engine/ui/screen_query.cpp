@@ -12,8 +12,8 @@ std::vector<ScreenItem> QueryScreen() {
     std::vector<ScreenItem> items;
     for (const ScreenMap::Area& area : map.Areas()) {
         const Transform& node = *area.node;
-        const auto* text = node.Find<Text>();
-        const auto* control = node.Find<Control>();
+        const Text* text = area.text;
+        const Control* control = area.control;
         items.push_back({
             .object = node.GetObject(),
             .path = node.GetObject().Path(),

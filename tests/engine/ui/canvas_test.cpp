@@ -1,6 +1,8 @@
 #include "engine/ui/canvas.h"
 
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_view.h"
 #include "support/touch_test.h"
 
@@ -86,6 +88,26 @@ TEST_F(UiCanvasTest, TheCanvasIsWalkedAsItNowIsAfterEveryKindOfChangeBelowIt) {
     change(
         "an object destroyed", [&] { Destroy(The<Transform>("Box").GetObject()); },
         ElementsAre("Second", "Asleep", "Late", "Made"));
+}
+
+TEST_F(UiCanvasTest, TheScreenIsReadWithTheTextAndButtonThatAnObjectHasNow) {
+    ShowScreen(R"({"name": "Sign", "rect": [200, 80], "image": {}})");
+    ASSERT_EQ(OnScreen("Sign")->text, "");
+    ASSERT_FALSE(OnScreen("Sign")->pressable);
+
+    Object& sign = The<Transform>("Sign").GetObject();
+    Text& text = sign.Add<Text>();
+    text.SetText("<b>Open</b>");
+    Button& button = sign.Add<Button>();
+    Frames(1);
+    EXPECT_EQ(OnScreen("Sign")->text, "Open");
+    EXPECT_TRUE(OnScreen("Sign")->pressable);
+
+    text.SetEnabled(false);
+    button.SetEnabled(false);
+    Frames(1);
+    EXPECT_EQ(OnScreen("Sign")->text, "") << "a text that is switched off says nothing";
+    EXPECT_FALSE(OnScreen("Sign")->pressable);
 }
 
 }  // namespace

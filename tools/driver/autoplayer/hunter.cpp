@@ -1,6 +1,7 @@
 #include "driver/autoplayer/hunter.h"
 
 #include "engine/navigation/navigation.h"
+#include "engine/scene/hierarchy_revision.h"
 #include "game/app/levels/base_manager.h"
 #include "game/economy/experience/experience_manager.h"
 #include "game/economy/stats/stat_manager.h"
@@ -74,7 +75,26 @@ std::optional<Vec3> NearestBase() {
 }  // namespace
 
 bool Hunter::CanSwimTo(Vec3 place) {
-    return Navigation::CalculatePath(Here(), place).status == PathStatus::Complete;
+    // Many counters, lairs and prey are asked after in one decision, often the same place for several wishes; the
+    // answers hold for as long as the creature, the frame and the scenes stay as they are.
+    struct KnownWays {
+        std::uint64_t revision = 0;
+        std::int64_t frame = -1;
+        Vec3 from{0};
+        std::vector<std::pair<Vec3, bool>> ways;
+    };
+    static KnownWays known;
+    const Vec3 here = Here();
+    const std::uint64_t revision = HierarchyRevision();
+    const std::int64_t frame = Time::FrameCount();
+    if (known.revision != revision || known.frame != frame || known.from != here) {
+        known = {.revision = revision, .frame = frame, .from = here, .ways = {}};
+    }
+    const auto way = std::ranges::find(known.ways, place, &std::pair<Vec3, bool>::first);
+    if (way != known.ways.end()) return way->second;
+    const bool isOpen = Navigation::CalculatePath(here, place).status == PathStatus::Complete;
+    known.ways.emplace_back(place, isOpen);
+    return isOpen;
 }
 
 Deed Hunter::Pursue() {
