@@ -19,6 +19,8 @@ public:
 
     bool IsCancelled() const { return state && state->cancelled; }
     bool CanBeCancelled() const { return state != nullptr; }
+    /// Asks the processor for what `IsCancelled` reads, for one who will ask it soon. Only a hint.
+    void FetchAhead() const { __builtin_prefetch(state.get()); }
     void ThrowIfCancelled() const {
         if (IsCancelled()) throw Cancelled{};
     }

@@ -10,8 +10,8 @@ namespace {
 
 /// Most waits are polled and left waiting, which is quicker than fetching the next from memory.
 constexpr std::size_t kFetchAhead = 4;
-/// A wait fetched that far ahead has arrived by then, and names the task that it resumes: an enemy's tree resumes in
-/// every frame, so its task is asked for too before it is reached.
+/// A wait fetched that far ahead has arrived by then, and names the task that it resumes and the token that it asks:
+/// an enemy's tree resumes in every frame, so those are asked for too before it is reached.
 constexpr std::size_t kFetchTaskAhead = 2;
 
 /// For each frame point, the waits in the order in which they began; null where one has left.
@@ -52,7 +52,10 @@ void FrameWait::ResumeAll(FramePoint point) {
     for (std::size_t index = 0; index < waitingBefore; ++index) {
         FetchAhead<FrameWait>(queue, index + kFetchAhead);
         if (index + kFetchTaskAhead < waitingBefore) {
-            if (const FrameWait* soon = queue[index + kFetchTaskAhead]) __builtin_prefetch(soon->task);
+            if (const FrameWait* soon = queue[index + kFetchTaskAhead]) {
+                __builtin_prefetch(soon->task);
+                soon->token.FetchAhead();
+            }
         }
         FrameWait* wait = queue[index];
         if (!wait || !wait->Poll()) continue;

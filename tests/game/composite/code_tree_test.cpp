@@ -117,6 +117,39 @@ TEST_F(CodeTree, ARepeaterRunsOnceAFrameAndAParallelSeesFailuresInOrder) {
     EXPECT_EQ(run.Result(), COResult::Failed);
 }
 
+TEST_F(CodeTree, TreesBuiltInABlockRunAsOthersAndFreeItWithTheirLastNode) {
+    const int blocksBefore = CONodeBlock::LiveBlocks();
+    std::vector<CONode> trees;
+    CONode outlivesItsTree;
+    {
+        const CONodeBlock block;
+        // Enough trees to fill more than one block.
+        for (int tree = 0; tree < 200; ++tree) {
+            const auto sequence = COSequence::Create()->Append(Mark('a'))->AppendWaitUntil([] { return true; });
+            trees.push_back(sequence->Append(Mark('b', tree % 2 == 0))->ReturnSuccess()->Repeat(FramePoint::Update, 2));
+            if (tree == 0) outlivesItsTree = sequence;
+        }
+    }
+    const CONode madeAfter = Mark('c');
+    EXPECT_GT(CONodeBlock::LiveBlocks(), blocksBefore + 1);
+
+    std::vector<Task<COResult>> runs;
+    for (const CONode& tree : trees) runs.push_back(tree->Run());
+    Frames(6);
+    EXPECT_EQ(madeAfter->Run().Result(), COResult::Succeed);
+    EXPECT_EQ(trace.size(), 801);
+    for (const Task<COResult>& run : runs) EXPECT_EQ(run.Result(), COResult::Succeed);
+
+    runs.clear();
+    trees.clear();
+    EXPECT_LE(CONodeBlock::LiveBlocks(), blocksBefore + 1);
+    EXPECT_EQ(outlivesItsTree->Run().Status(), TaskStatus::Running);
+    Frames();
+    EXPECT_EQ(outlivesItsTree->CurrentState(), COResult::Succeed);
+    outlivesItsTree.reset();
+    EXPECT_EQ(CONodeBlock::LiveBlocks(), blocksBefore);
+}
+
 TEST_F(CodeTree, ARunCancelledInMidWaitDoesNotDisturbTheNext) {
     const CONode tree = COSequence::Create()->AppendWaitSeconds(1)->Append(Mark('a'));
     std::vector<COResult> states;

@@ -56,7 +56,7 @@ public:
 
     explicit CORepeater(CONode target, FramePoint loopTiming = FramePoint::Update)
         : CODecoObject(std::move(target)), loopTiming(loopTiming) {}
-    static std::shared_ptr<CORepeater> Create(CONode target) { return std::make_shared<CORepeater>(std::move(target)); }
+    static std::shared_ptr<CORepeater> Create(CONode target) { return MakeNode<CORepeater>(std::move(target)); }
 
     std::shared_ptr<CORepeater> SetRepeatCount(int count = kForever);
     std::shared_ptr<CORepeater> SetStopInFailure(bool stop);

@@ -114,21 +114,21 @@ COResult COObject::SetState(COResult newState) {
 }
 
 std::shared_ptr<CORepeater> COObject::Repeat(FramePoint loopTiming, int repeatCount, bool stopInFailure) {
-    return std::make_shared<CORepeater>(shared_from_this(), loopTiming)
+    return MakeNode<CORepeater>(shared_from_this(), loopTiming)
         ->SetRepeatCount(repeatCount)
         ->SetStopInFailure(stopInFailure);
 }
 
 CONode COObject::InvertResult() {
-    return std::make_shared<COInverter>(shared_from_this());
+    return MakeNode<COInverter>(shared_from_this());
 }
 
 CONode COObject::ReturnSuccess() {
-    return std::make_shared<COReturnSuccess>(shared_from_this());
+    return MakeNode<COReturnSuccess>(shared_from_this());
 }
 
 CONode COObject::ReturnFailure() {
-    return std::make_shared<COReturnFailure>(shared_from_this());
+    return MakeNode<COReturnFailure>(shared_from_this());
 }
 
 }  // namespace zarv::inline Kesra::inline COComposite

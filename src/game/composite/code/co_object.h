@@ -6,6 +6,7 @@
 #include "engine/async/cancellation.h"
 #include "engine/async/wait.h"
 #include "engine/core/enum.h"
+#include "game/composite/code/co_node_block.h"
 
 namespace zarv::inline Kesra::inline COComposite {
 

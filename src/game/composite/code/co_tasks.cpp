@@ -10,7 +10,7 @@ std::shared_ptr<COParallel> COTaskObject::AppendParallel() {
 
 void COTaskObject::AddDebug(std::string message) {
     const CONode last = GetLast();
-    Add(std::make_shared<CODebug>(last ? last.get() : this, std::move(message)));
+    Add(MakeNode<CODebug>(last ? last.get() : this, std::move(message)));
 }
 
 void COTaskObject::Remove(const CONode& node) {

@@ -69,7 +69,7 @@ class COBuilder : public COTaskObject {
 public:
     using Chain = std::shared_ptr<Self>;
 
-    static Chain Create() { return std::make_shared<Self>(); }
+    static Chain Create() { return MakeNode<Self>(); }
 
     Chain Append(CONode node) {
         Add(std::move(node));
@@ -77,7 +77,7 @@ public:
     }
     template <class Leaf, class... Args>
     Chain Append(Args&&... args) {
-        return Append(std::make_shared<Leaf>(std::forward<Args>(args)...));
+        return Append(MakeNode<Leaf>(std::forward<Args>(args)...));
     }
 
     Chain AppendAction(COAction::Callback action) { return Append<COAction>(std::move(action)); }

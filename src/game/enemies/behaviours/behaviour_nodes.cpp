@@ -6,12 +6,14 @@
 
 namespace zarv {
 
-COIsGameState::COIsGameState(GameState state) : COIf([state] { return *GameSystem::currentState == state; }) {}
+COResult COIsGameState::RunAtOnce(const CancellationToken&) {
+    return *GameSystem::currentState == state ? COResult::Succeed : COResult::Failed;
+}
 
-COIsPlayerInRange::COIsPlayerInRange(Ref<EnemyAgent> enemyAgent, float range)
-    : COIf([=] {
-          return FlatDistance(enemyAgent->GetAgentPosition(), PlayerController::GetPlayerPosition()) <= range;
-      }) {}
+COResult COIsPlayerInRange::RunAtOnce(const CancellationToken&) {
+    const float distance = FlatDistance(enemyAgent->GetAgentPosition(), PlayerController::GetPlayerPosition());
+    return distance <= range ? COResult::Succeed : COResult::Failed;
+}
 
 COGetRandomPointAroundPlayer::COGetRandomPointAroundPlayer(float minRange, float maxRange,
                                                            std::function<void(Vec3)> onRandomPoint)

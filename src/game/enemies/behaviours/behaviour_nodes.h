@@ -7,15 +7,26 @@
 // The leaves of behaviour trees that ask about the game and the player.
 namespace zarv {
 
-class COIsGameState : public COIf {
+class COIsGameState : public COAtOnce {
 public:
-    explicit COIsGameState(GameState state);
+    explicit COIsGameState(GameState state) : state(state) {}
+
+private:
+    COResult RunAtOnce(const CancellationToken& token) override;
+
+    GameState state;
 };
 
-/// Measures along the ground.
-class COIsPlayerInRange : public COIf {
+/// Measures along the ground. Every enemy that attacks asks it in every frame, so it holds what it measures itself.
+class COIsPlayerInRange : public COAtOnce {
 public:
-    COIsPlayerInRange(Ref<EnemyAgent> enemyAgent, float range);
+    COIsPlayerInRange(Ref<EnemyAgent> enemyAgent, float range) : range(range), enemyAgent(enemyAgent) {}
+
+private:
+    COResult RunAtOnce(const CancellationToken& token) override;
+
+    float range;
+    Ref<EnemyAgent> enemyAgent;
 };
 
 /// Draws a radius from the range, and then a point anywhere within that radius of the player.

@@ -5,6 +5,8 @@
 namespace zarv {
 
 void EnemyBehaviour::OnStart() {
+    // The whole tree runs in every frame, so its nodes are made side by side.
+    const CONodeBlock block;
     const auto byPriority = COSelector::Create();
     for (BehaviourAI* behaviour : FindAllInChildren<BehaviourAI>()) {
         behaviours.emplace_back(behaviour);

@@ -42,7 +42,7 @@ CONode EnemyEscapeBase::SpeedChoice(std::function<bool()> isStruggling) {
     };
     const auto setSpeed = [this](float speed) { agent->SetAgentSpeed(speed); };
     const auto struggle =
-        std::make_shared<COFloatLerpRandom>(escapeSpeedRange.x, escapeSpeedRange.y, escapeTransitionDuration, setSpeed);
+        MakeNode<COFloatLerpRandom>(escapeSpeedRange.x, escapeSpeedRange.y, escapeTransitionDuration, setSpeed);
     return COSelector::Create()
         ->Append(COSequence::Create()->AppendIf(isBolting)->AppendAction(bolt))
         ->Append(COSequence::Create()->AppendIf(std::move(isStruggling))->Append(struggle));
@@ -50,7 +50,7 @@ CONode EnemyEscapeBase::SpeedChoice(std::function<bool()> isStruggling) {
 
 CONode EnemyEscapeBase::BubbleBurst() const {
     if (!bubbleContainer) return COSequence::Create();
-    return std::make_shared<COPlayVFX>("BubbleBlast", bubbleContainer, Vec3(escapeParticleScale));
+    return MakeNode<COPlayVFX>("BubbleBlast", bubbleContainer, Vec3(escapeParticleScale));
 }
 
 Vec3 EnemyEscapeBase::GetPlayerDirection() const {
