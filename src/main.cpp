@@ -6,6 +6,7 @@
 #include "engine/scene/application.h"
 #include "game/root/game_registry.h"
 #include "game/root/launch.h"
+#include "platform/hosts/large_pages.h"
 #include "platform/hosts/window_host.h"
 #include "platform/hosts/window_size.h"
 
@@ -62,6 +63,7 @@ int Play(int argc, char** argv) {
 }  // namespace zarv
 
 int main(int argc, char** argv) {
+    zarv::UseLargePages(argv);
     try {
         return zarv::Play(argc, argv);
     } catch (const std::exception& error) {

@@ -7,6 +7,7 @@
 #include "engine/core/errors.h"
 #include "engine/core/log.h"
 #include "measurements.h"
+#include "platform/hosts/large_pages.h"
 
 extern char** environ;
 
@@ -102,5 +103,6 @@ int Measure(int argc, char** argv) {
 }  // namespace zarv
 
 int main(int argc, char** argv) {
+    zarv::UseLargePages(argv);
     return zarv::Measure(argc, argv);
 }

@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "driver/commands.h"
+#include "platform/hosts/large_pages.h"
 #include "platform/hosts/window_size.h"
 
 namespace zarv {
@@ -58,6 +59,7 @@ int Serve(int argc, char** argv) {
 }  // namespace zarv
 
 int main(int argc, char** argv) {
+    zarv::UseLargePages(argv);
     try {
         return zarv::Serve(argc, argv);
     } catch (const std::exception& error) {
