@@ -19,6 +19,36 @@ add_compile_options(-U__DEPRECATED)
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_ENABLE_EXPERIMENTAL)
 add_link_options(-fuse-ld=mold -pthread LINKER:--as-needed)
 
+# The release build is optimised across files, and laid out by what a game at play runs most: the counts in
+# packaging/profile, which scripts/train-profile makes with a counting build (ZARVELUNE_PROFILE=generate). Counts made
+# before a change still build: a function changed since, or reached by no game, is built as it would be without them.
+set(ZARVELUNE_PROFILE off CACHE STRING "Counting build (generate), built by the shipped counts (use), or neither (off)")
+set_property(CACHE ZARVELUNE_PROFILE PROPERTY STRINGS off generate use)
+option(ZARVELUNE_WHOLE_PROGRAM "Optimise across files when linking" OFF)
+
+if(ZARVELUNE_PROFILE STREQUAL "generate")
+    add_compile_options(-fprofile-instr-generate)
+    add_link_options(-fprofile-instr-generate)
+elseif(ZARVELUNE_PROFILE STREQUAL "use")
+    set(counts_archive ${PROJECT_SOURCE_DIR}/packaging/profile/zarvelune.profdata.tar.xz)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${counts_archive})
+    file(ARCHIVE_EXTRACT INPUT ${counts_archive} DESTINATION ${PROJECT_BINARY_DIR}/profile)
+    # Named from the build folder, where every compile and link runs, so that the compiler cache finds a build of
+    # the same sources in another folder.
+    set(counts profile/zarvelune.profdata)
+    add_compile_options(-fprofile-instr-use=${counts} -Wno-profile-instr-unprofiled -Wno-profile-instr-out-of-date
+                        -Wno-profile-instr-missing -Wno-backend-plugin)
+    add_link_options(-fprofile-instr-use=${counts})
+elseif(NOT ZARVELUNE_PROFILE STREQUAL "off")
+    message(FATAL_ERROR "ZARVELUNE_PROFILE must be off, generate or use, not \"${ZARVELUNE_PROFILE}\"")
+endif()
+
+if(ZARVELUNE_WHOLE_PROGRAM)
+    add_compile_options(-flto=thin)
+    # What the link made of each file is kept, so that a change to one file links again in seconds.
+    add_link_options(-flto=thin LINKER:-plugin-opt=cache-dir=${PROJECT_BINARY_DIR}/whole-program-cache)
+endif()
+
 if(ZARVELUNE_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)

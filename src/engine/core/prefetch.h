@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 
 namespace zarv {
@@ -16,9 +17,12 @@ void FetchAhead(std::span<T* const> items, std::size_t index) {
 /// The same for every cache line of one object, for a loop that reads more of each than its first line.
 template <class T>
 void FetchWhole(const T& object) {
-    constexpr std::size_t kLine = 64;
-    const auto* bytes = reinterpret_cast<const std::byte*>(&object);
-    for (std::size_t offset = 0; offset < sizeof(T); offset += kLine) __builtin_prefetch(bytes + offset);
+    // From the line that holds its first byte to the one that holds its last: an object that starts part way into a
+    // line reaches one line further than its size.
+    constexpr std::uintptr_t kLine = 64;
+    const auto start = reinterpret_cast<std::uintptr_t>(&object);
+    for (std::uintptr_t line = start & ~(kLine - 1); line < start + sizeof(T); line += kLine)
+        __builtin_prefetch(reinterpret_cast<const void*>(line));
 }
 
 }  // namespace zarv
