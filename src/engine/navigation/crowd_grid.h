@@ -30,7 +30,7 @@ public:
     void ForEachOverlap(std::span<const Disc> discs, Overlap&& overlap);
 
 private:
-    /// A disc in its cell. The walk over the pairs reads only these, one after another.
+    /// A disc in its cell.
     struct Entry {
         std::int64_t cell;
         int disc;
@@ -59,38 +59,72 @@ private:
     /// Only kept to spare allocations in every call.
     std::vector<Entry> moved;
     std::vector<Entry> merged;
+    /// The discs of `entries` in their order, a row for each of their numbers, and which of a run overlap: the walk
+    /// over the pairs reads these, one after another.
+    std::vector<float> xs;
+    std::vector<float> ys;
+    std::vector<float> radii;
+    std::vector<std::int32_t> met;
 };
 
 template <class Overlap>
 void CrowdGrid::ForEachOverlap(std::span<const Disc> discs, Overlap&& overlap) {
     if (!Sort(discs)) return;
-    const auto tryPair = [&](const Entry& first, const Entry& second) {
-        const Vec2 apart = first.shape.centre - second.shape.centre;
-        const float reach = first.shape.radius + second.shape.radius;
-        if (glm::dot(apart, apart) < reach * reach) overlap(first.disc, second.disc);
+    // One disc is tried against a whole run of others several at a time, from rows of their numbers alone; only then
+    // are those that overlap called for, in the order of the run.
+    xs.resize(entries.size());
+    ys.resize(entries.size());
+    radii.resize(entries.size());
+    met.resize(entries.size());
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        xs[index] = entries[index].shape.centre.x;
+        ys[index] = entries[index].shape.centre.y;
+        radii[index] = entries[index].shape.radius;
+    }
+    // The entries from `from` to `to` against the entry `one`, which comes first in each call when `oneFirst`.
+    const auto tryRun = [&](std::size_t one, std::size_t from, std::size_t to, bool oneFirst) {
+        const float x = xs[one];
+        const float y = ys[one];
+        const float radius = radii[one];
+        const float* const runXs = xs.data() + from;
+        const float* const runYs = ys.data() + from;
+        const float* const runRadii = radii.data() + from;
+        std::int32_t* const runMet = met.data();
+        const std::size_t length = to - from;
+        for (std::size_t other = 0; other < length; ++other) {
+            const float apartX = x - runXs[other];
+            const float apartY = y - runYs[other];
+            const float reach = radius + runRadii[other];
+            runMet[other] = static_cast<std::int32_t>(apartX * apartX + apartY * apartY < reach * reach);
+        }
+        for (std::size_t other = from; other < to; ++other) {
+            if (met[other - from] == 0) continue;
+            if (oneFirst) {
+                overlap(entries[one].disc, entries[other].disc);
+            } else {
+                overlap(entries[other].disc, entries[one].disc);
+            }
+        }
     };
+    const std::size_t count = entries.size();
     // The cells come in order, row by row, so the first of the three cells below each one moves only forward.
-    auto below = entries.begin();
-    for (auto group = entries.begin(); group != entries.end();) {
-        const std::int64_t key = group->cell;
-        auto end = group;
-        while (end != entries.end() && end->cell == key) ++end;
+    std::size_t below = 0;
+    for (std::size_t group = 0; group < count;) {
+        const std::int64_t key = entries[group].cell;
+        std::size_t end = group;
+        while (end < count && entries[end].cell == key) ++end;
         const std::int64_t row = key >> 32;
         const std::int64_t column = (key & 0xffffffff) - kColumnOffset;
         // The cell itself, then the half of its neighbours that come after it, so that each pair is met once: the
         // next cell in the row, and the three in the row below.
-        for (auto one = group; one != end; ++one) {
-            for (auto other = one + 1; other != end; ++other) tryPair(*one, *other);
-        }
-        for (auto other = end; other != entries.end() && other->cell == key + 1; ++other) {
-            for (auto one = group; one != end; ++one) tryPair(*one, *other);
-        }
+        for (std::size_t one = group; one < end; ++one) tryRun(one, one + 1, end, true);
+        for (std::size_t other = end; other < count && entries[other].cell == key + 1; ++other)
+            tryRun(other, group, end, false);
         const std::int64_t firstBelow = CellKey(column - 1, row + 1);
         const std::int64_t lastBelow = CellKey(column + 1, row + 1);
-        while (below != entries.end() && below->cell < firstBelow) ++below;
-        for (auto other = below; other != entries.end() && other->cell <= lastBelow; ++other) {
-            for (auto one = group; one != end; ++one) tryPair(*one, *other);
-        }
+        while (below < count && entries[below].cell < firstBelow) ++below;
+        for (std::size_t other = below; other < count && entries[other].cell <= lastBelow; ++other)
+            tryRun(other, group, end, false);
         group = end;
     }
 }

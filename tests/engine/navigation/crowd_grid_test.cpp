@@ -90,6 +90,29 @@ TEST(CrowdGrid, AGridKeptFromFrameToFrameFollowsAWalkingCrowd) {
     }
 }
 
+TEST(CrowdGrid, CallsComeCellByCellWithTheCellsDiscFirst) {
+    // The pushes add up in the order of the calls, and push the first of a pair one way and the second the other, so
+    // both the order and which disc comes first are the walk's: its own cell first, then the next cell in the row,
+    // then the three below, and of a neighbour's discs each against the whole cell in turn.
+    CrowdGrid grid;
+    // Cells of side 1: discs 0 and 1 share a cell, 2 is in the next one, 4 and 3 are in the row below.
+    const std::vector<CrowdGrid::Disc> scattered{
+        {{0.1f, 0.1f}, 0.5f}, {{0.3f, 0.2f}, 0.5f}, {{1.2f, 0.1f}, 0.5f}, {{0.5f, 1.1f}, 0.5f}, {{-0.4f, 1.2f}, 0.5f}};
+    EXPECT_EQ(CallsInOrder(grid, scattered), (std::vector<std::pair<int, int>>{{0, 1}, {1, 2}, {1, 3}, {4, 3}}));
+    // A cell more crowded than a run is tried at once, with a neighbour that reaches only some of it.
+    std::vector<CrowdGrid::Disc> packed;
+    for (int disc = 0; disc < 19; ++disc) packed.push_back({{0.02f * static_cast<float>(disc), 0.5f}, 0.5f});
+    packed.push_back({{1.21f, 0.5f}, 0.5f});
+    std::vector<std::pair<int, int>> expected;
+    for (int first = 0; first < 19; ++first) {
+        for (int second = first + 1; second < 19; ++second) expected.emplace_back(first, second);
+    }
+    for (int first = 0; first < 19; ++first) {
+        if (1.21f - 0.02f * static_cast<float>(first) < 1) expected.emplace_back(first, 19);
+    }
+    EXPECT_EQ(CallsInOrder(grid, packed), expected);
+}
+
 TEST(CrowdGrid, DiscsWithoutWidthOrOnOnePointAreHandled) {
     CrowdGrid grid;
     EXPECT_TRUE(OverlapsByGrid(grid, {}).empty());
