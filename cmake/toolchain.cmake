@@ -32,10 +32,17 @@ if(ZARVELUNE_PROFILE STREQUAL "generate")
 elseif(ZARVELUNE_PROFILE STREQUAL "use")
     set(counts_archive ${PROJECT_SOURCE_DIR}/packaging/profile/zarvelune.profdata.tar.xz)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${counts_archive})
-    file(ARCHIVE_EXTRACT INPUT ${counts_archive} DESTINATION ${PROJECT_BINARY_DIR}/profile)
-    # Named from the build folder, where every compile and link runs, so that the compiler cache finds a build of
-    # the same sources in another folder.
-    set(counts profile/zarvelune.profdata)
+    # Named by what they hold, so that new counts change every compile's command and the build makes every file
+    # again: files built on different counts cannot be linked together. Named from the build folder, where every
+    # compile and link runs, so that the compiler cache finds a build of the same sources in another folder.
+    file(SHA256 ${counts_archive} counts_hash)
+    string(SUBSTRING ${counts_hash} 0 16 counts_hash)
+    set(counts profile/zarvelune-${counts_hash}.profdata)
+    if(NOT EXISTS ${PROJECT_BINARY_DIR}/${counts})
+        file(REMOVE_RECURSE ${PROJECT_BINARY_DIR}/profile)
+        file(ARCHIVE_EXTRACT INPUT ${counts_archive} DESTINATION ${PROJECT_BINARY_DIR}/profile)
+        file(RENAME ${PROJECT_BINARY_DIR}/profile/zarvelune.profdata ${PROJECT_BINARY_DIR}/${counts})
+    endif()
     add_compile_options(-fprofile-instr-use=${counts} -Wno-profile-instr-unprofiled -Wno-profile-instr-out-of-date
                         -Wno-profile-instr-missing -Wno-backend-plugin)
     add_link_options(-fprofile-instr-use=${counts})

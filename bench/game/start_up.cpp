@@ -10,6 +10,7 @@
 #include "driver/driver.h"
 #include "driver/stopwatch.h"
 #include "measurements.h"
+#include "platform/hosts/large_pages.h"
 
 extern char** environ;
 
@@ -35,6 +36,18 @@ struct Launch {
     double processor = 0;
 };
 
+/// The environment that a player starts the game in: without the setting that this program's own start added, so that
+/// the game's program starts itself again, as it does for them.
+std::vector<char*> PlayersEnvironment() {
+    const std::string added = fmt::format("GLIBC_TUNABLES={}", kLargePages);
+    std::vector<char*> variables;
+    for (char** variable = environ; *variable; ++variable) {
+        if (*variable != added) variables.push_back(*variable);
+    }
+    variables.push_back(nullptr);
+    return variables;
+}
+
 /// Starts the driver of the game on the data, has it draw a frame and then load, and quits.
 Launch LaunchOnce(const fs::path& data) {
     const std::string program = fs::read_symlink("/proc/self/exe").parent_path() / "zarvelune-driver";
@@ -55,9 +68,10 @@ Launch LaunchOnce(const fs::path& data) {
     for (const int end : {toGame[0], toGame[1], fromGame[0], fromGame[1]})
         posix_spawn_file_actions_addclose(&files, end);
 
+    std::vector<char*> environment = PlayersEnvironment();
     const Stopwatch sinceLaunch;
     pid_t child = 0;
-    const int failed = posix_spawn(&child, program.c_str(), &files, nullptr, arguments.data(), environ);
+    const int failed = posix_spawn(&child, program.c_str(), &files, nullptr, arguments.data(), environment.data());
     posix_spawn_file_actions_destroy(&files);
     close(toGame[0]);
     close(fromGame[1]);

@@ -14,7 +14,7 @@ constexpr std::string_view kName = "glibc.malloc.hugetlb";
 }  // namespace
 
 std::optional<std::string> TunablesWithLargePages(const char* current) {
-    std::string setting = std::string(kName) + "=1";
+    std::string setting(kLargePages);
     if (!current || !*current) return setting;
     const std::string_view tunables(current);
     // Each setting is NAME=VALUE, and the settings are joined by colons.

@@ -2,8 +2,12 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace zarv {
+
+/// The setting of the C library that keeps the heap on large pages.
+inline constexpr std::string_view kLargePages = "glibc.malloc.hugetlb=1";
 
 /// The C library's settings for a process, as they stand in `GLIBC_TUNABLES` (`current`, null when unset), with its
 /// heap on large pages added; none when they already say whether to use them, as a player's own choice would.
