@@ -131,7 +131,9 @@ TEST_F(CodeTree, TreesBuiltInABlockRunAsOthersAndFreeItWithTheirLastNode) {
         }
     }
     const CONode madeAfter = Mark('c');
-    EXPECT_GT(CONodeBlock::LiveBlocks(), blocksBefore + 1);
+    // Under the address sanitizer every node comes from the heap, and the trees must run the same.
+    const bool inBlocks = CONodeBlock::Enabled();
+    if (inBlocks) EXPECT_GT(CONodeBlock::LiveBlocks(), blocksBefore + 1);
 
     std::vector<Task<COResult>> runs;
     for (const CONode& tree : trees) runs.push_back(tree->Run());
@@ -142,7 +144,7 @@ TEST_F(CodeTree, TreesBuiltInABlockRunAsOthersAndFreeItWithTheirLastNode) {
 
     runs.clear();
     trees.clear();
-    EXPECT_LE(CONodeBlock::LiveBlocks(), blocksBefore + 1);
+    if (inBlocks) EXPECT_LE(CONodeBlock::LiveBlocks(), blocksBefore + 1);
     EXPECT_EQ(outlivesItsTree->Run().Status(), TaskStatus::Running);
     Frames();
     EXPECT_EQ(outlivesItsTree->CurrentState(), COResult::Succeed);

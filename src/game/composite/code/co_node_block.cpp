@@ -67,4 +67,8 @@ int CONodeBlock::LiveBlocks() {
     return blocksInUse;
 }
 
+bool CONodeBlock::Enabled() {
+    return kUseBlocks;
+}
+
 }  // namespace zarv::inline Kesra::inline COComposite

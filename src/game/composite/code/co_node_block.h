@@ -22,6 +22,8 @@ public:
     static void Free(void* memory);
     /// The blocks that still hold a node.
     static int LiveBlocks();
+    /// Whether nodes are put in blocks at all: not under the address sanitizer, which has to see each come and go.
+    static bool Enabled();
 
     /// Takes a node's memory from the open block when it was made while one was open, and from the heap otherwise.
     template <class T>
