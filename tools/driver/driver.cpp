@@ -55,10 +55,13 @@ void Driver::Step(bool draw, double seconds) {
 }
 
 void Driver::RunLogic(double seconds) {
-    const FrameStopwatch logic;
+    const bool onProcessor = options.timesLogicOnProcessor;
+    const double processorStart = onProcessor ? Stopwatch::Read(CLOCK_THREAD_CPUTIME_ID) : 0;
+    const double wallStart = Stopwatch::Read(CLOCK_MONOTONIC);
     application->Step(seconds);
-    times.logic.push_back(Milliseconds(logic.WallSeconds()));
-    times.logicOnProcessor.push_back(Milliseconds(logic.ProcessorSeconds()));
+    times.logic.push_back(Milliseconds(Stopwatch::Read(CLOCK_MONOTONIC) - wallStart));
+    if (onProcessor)
+        times.logicOnProcessor.push_back(Milliseconds(Stopwatch::Read(CLOCK_THREAD_CPUTIME_ID) - processorStart));
 }
 
 void Driver::Wait(double seconds, bool draw) {

@@ -33,12 +33,16 @@ public:
         std::optional<std::filesystem::path> ads;
         /// Searched in order; empty means the shipped content.
         std::vector<std::filesystem::path> contentFolders;
+        /// Keeps each frame's logic in the thread's processor time too. Reading that clock is a call into the
+        /// system, twice a frame, so a player that only plays leaves it off.
+        bool timesLogicOnProcessor = true;
     };
 
     /// What each frame cost, in milliseconds.
     struct FrameTimes {
         std::vector<float> logic;
-        /// The same in the thread's processor time, which leaves out what other programs took.
+        /// The same in the thread's processor time, which leaves out what other programs took; empty unless the
+        /// options ask for it.
         std::vector<float> logicOnProcessor;
         std::vector<float> draw;
     };
