@@ -97,11 +97,15 @@ Deed BossHunter::Pursue() {
 
 std::optional<BossHunter::Quarry> BossHunter::NearestBoss() const {
     const Vec3 here = PlayerController::GetAgentPosition();
+    // Most lairs are prey's: the collection is looked up once, and only for a boss's.
+    Asset<EnemyCollection> kinds;
     std::optional<Quarry> nearest;
+    std::optional<std::pair<int, float>> nearestRank;
     for (const SpawnerSystem* lair : FindAllInScenes<SpawnerSystem>()) {
-        const EnemyConfigs* kind = EnemyExtensions::GetEnemyCollection()->GetEnemy(lair->GetEnemyType());
-        if (!IsBoss(lair->GetEnemyType()) || !kind || ExperienceManager::GetCurrentLevel() < kind->enemyLevel ||
-            !IsWorthAHunt(lair->GetEnemyType()))
+        if (!IsBoss(lair->GetEnemyType())) continue;
+        if (!kinds) kinds = EnemyExtensions::GetEnemyCollection();
+        const EnemyConfigs* kind = kinds->GetEnemy(lair->GetEnemyType());
+        if (!kind || ExperienceManager::GetCurrentLevel() < kind->enemyLevel || !IsWorthAHunt(lair->GetEnemyType()))
             continue;
         if (const auto forsaken = forsakenUntil.find(lair);
             forsaken != forsakenUntil.end() && Time::Now() < forsaken->second)
@@ -112,12 +116,11 @@ std::optional<BossHunter::Quarry> BossHunter::NearestBoss() const {
         const Vec3 place = boss ? boss->Position() : lair->GetTransform().Position();
         if (!Hunter::CanSwimTo(place)) continue;
         // The boss hunted least comes first, so that a lodge's next boss does not keep it from the others.
-        const auto rank = [&](const Quarry& quarry) {
-            return std::pair(HuntsDone(*EnemyExtensions::GetEnemyCollection()->GetEnemy(quarry.lair->GetEnemyType())),
-                             glm::distance(quarry.place, here));
-        };
-        const Quarry candidate{place, lair};
-        if (!nearest || rank(candidate) < rank(*nearest)) nearest = candidate;
+        const std::pair rank(HuntsDone(*kind), glm::distance(place, here));
+        if (!nearestRank || rank < *nearestRank) {
+            nearest = Quarry{place, lair};
+            nearestRank = rank;
+        }
     }
     return nearest;
 }
