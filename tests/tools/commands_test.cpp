@@ -68,6 +68,19 @@ TEST_F(DriverCommands, FindTellsWhereTheHeroAndTheFishAreSeen) {
     EXPECT_GT(swum["position"][2].get<float>(), hero["position"][2].get<float>() + 1);
 }
 
+// The benchmarks read both columns of the frame times; the driver's commands report the wall clock's alone.
+TEST_F(DriverCommands, FrameTimesKeepTheProcessorsColumnOnlyWhenAskedTo) {
+    for (const bool onProcessor : {true, false}) {
+        options.timesLogicOnProcessor = onProcessor;
+        game.emplace(options);
+        game->Wait(0.5);
+        const Driver::FrameTimes times = game->TakeFrameTimes();
+        EXPECT_EQ(times.logic.size(), 30u) << onProcessor;
+        EXPECT_EQ(times.logicOnProcessor.size(), onProcessor ? 30u : 0u);
+        game.reset();
+    }
+}
+
 TEST_F(DriverCommands, ADataFolderHasOneHolder) {
     game.emplace(options);
     EXPECT_THROW(Driver{options}, FileError);
