@@ -91,7 +91,7 @@ std::optional<Rect> Project(const Rect& extent, const Mat4& placement, const Vie
     return bounds;
 }
 
-/// What the labels must keep off in this frame.
+/// What the labels must keep off in this frame. Its room is kept from frame to frame.
 struct Crowd {
     /// The HUD's blocks, then the labels placed so far.
     std::vector<Rect> taken;
@@ -104,6 +104,16 @@ struct Crowd {
     /// Whether the label being placed keeps out of the rings, and how much it matters.
     bool ringed = true;
     LabelImportance importance = LabelImportance::Rest;
+    /// The places that a search tries in one round, and those that it will try in the next.
+    mutable std::vector<Rect> tried;
+    mutable std::vector<Rect> next;
+
+    /// Empties it for a new frame, keeping its room.
+    void Clear() {
+        taken.clear();
+        hudBlocks = 0;
+        rings.clear();
+    }
 
     bool KeepsOutOf(const Ring& ring) const { return ringed && importance <= ring.keptOffBy; }
 
@@ -135,7 +145,7 @@ struct Crowd {
 
     /// The nearest place to the anchor that is clear, trying the sides of whatever is in the way.
     std::optional<Rect> FindPlace(const Rect& anchor) const {
-        std::vector<Rect> tried{Settled(anchor)};
+        tried.assign(1, Settled(anchor));
         // Out of the rings that hold it, the rings push it along the line from their centres, which is down or up
         // under a creature seen from above; beside them, to the left and to the right, there may be room instead.
         std::optional<Rect> holding;
@@ -158,7 +168,7 @@ struct Crowd {
                 }
             }
             if (best) return best;
-            std::vector<Rect> next;
+            next.clear();
             for (const Rect& rect : tried) {
                 for (const Rect& other : taken) {
                     if (!Overlaps(rect, other)) continue;
@@ -172,11 +182,13 @@ struct Crowd {
                 }
             }
             if (next.empty()) return std::nullopt;
-            tried = std::move(next);
+            std::swap(tried, next);
         }
         return std::nullopt;
     }
 };
+
+Static<Crowd> keptCrowd;
 
 }  // namespace
 
@@ -252,7 +264,8 @@ void WorldLabel::ArrangeAll() {
     const Frustum frustum = view.GetFrustum();
     const float unit = Screen::Scale();
 
-    Crowd crowd;
+    Crowd& crowd = *keptCrowd;
+    crowd.Clear();
     crowd.gap = kGap * unit;
     crowd.furthest = kFurthestMove * static_cast<float>(std::max(Screen::Width(), Screen::Height()));
     crowd.free = Grown(Rect{{}, Screen::Size()}, -kEdgeRoom * unit);
@@ -261,7 +274,8 @@ void WorldLabel::ArrangeAll() {
     bool crowdGathered = false;
     const auto gatherCrowd = [&] {
         if (std::exchange(crowdGathered, true)) return;
-        for (const Rect& rect : KeepClear::All()) crowd.taken.push_back(Grown(rect, crowd.gap / 2));
+        KeepClear::AddAll(crowd.taken);
+        for (Rect& rect : crowd.taken) rect = Grown(rect, crowd.gap / 2);
         crowd.hudBlocks = crowd.taken.size();
         for (const LabelKeepOut* keepOut : *enabledKeepOuts) {
             const Vec3 center = keepOut->GetTransform().Position();
@@ -383,11 +397,15 @@ Rect KeepClear::OnScreen() const {
 
 std::vector<Rect> KeepClear::All() {
     std::vector<Rect> rects;
+    AddAll(rects);
+    return rects;
+}
+
+void KeepClear::AddAll(std::vector<Rect>& rects) {
     for (const KeepClear* clearing : *enabledClearings) {
         const Rect rect = clearing->OnScreen();
         if (!rect.Empty()) rects.push_back(rect);
     }
-    return rects;
 }
 
 void LabelKeepOut::OnEnable() {

@@ -34,11 +34,16 @@ public:
     const Rect& Placed() const { return placed; }
 
 private:
+    // What every frame reads of every label comes first, together.
     LabelImportance importance = LabelImportance::Rest;
     /// A sign that belongs where it stands gives way instead.
     bool moves = true;
     /// Off for what is placed around the creature already, such as the distances of the arrows on its ring.
     bool keepsOutOfRing = true;
+    bool wasPlaced = false;
+    bool companionsShown = true;
+    Ref<WorldCanvas> canvas;
+    Rect placed;
     /// A size around the pivot, in canvas units, that counts as shown whatever the canvas draws: room for what is
     /// drawn there beside it, such as an arrow's medal.
     Vec2 pivotRoom{0};
@@ -49,11 +54,6 @@ private:
     float glideSpeed = 14;
     /// The part of the rectangle that must stay clear, in shares of it from the bottom left.
     Rect body{{0, 0}, {1, 1}};
-
-    Ref<WorldCanvas> canvas;
-    Rect placed;
-    bool wasPlaced = false;
-    bool companionsShown = true;
 
     /// `pivotShown`: what stands at the pivot is still drawn while the label gives way.
     void GiveWay(bool yielded, bool pivotShown = false);
@@ -68,6 +68,8 @@ public:
     /// In screen points; empty while a view above it is hidden or a group fades it out wholly.
     Rect OnScreen() const;
     static std::vector<Rect> All();
+    /// Adds those of `All` to the end of `rects`.
+    static void AddAll(std::vector<Rect>& rects);
 
 private:
     /// What hides a block on its way up to its canvas, one step for each object from its own up to the canvas's.
