@@ -40,7 +40,8 @@ CONode EnemyEscapeBase::SpeedChoice(std::function<bool()> isStruggling) {
         agent->SetAgentSpeed(escapeSpeedRange.y +
                              (useSpecialEscapeSpeed ? specialEscapeSpeedAmount : remoteEscapeSpeed));
     };
-    const auto setSpeed = [this](float speed) { agent->SetAgentSpeed(speed); };
+    // Bound to the navigation agent itself, as a patrol's speed is.
+    const auto setSpeed = [navigation = agent->GetAgent()](float speed) { navigation->SetSpeed(speed); };
     const auto struggle =
         MakeNode<COFloatLerpRandom>(escapeSpeedRange.x, escapeSpeedRange.y, escapeTransitionDuration, setSpeed);
     return COSelector::Create()
