@@ -31,6 +31,26 @@ TEST_F(Behaviours, ARunnerBoltsForASecondAfterItIsLetGo) {
     EXPECT_LT(bass.GetSpeed(), 2);
 }
 
+TEST_F(Behaviours, APatrolEasesItsSpeedWithinItsRange) {
+    StartAtLevel(0);
+    const BaseEnemyController& bass = Spawn(EnemyType::Bass, {0, 0, 20});
+    // Past the release window of the first second and the easing up from a standstill.
+    Wait(3);
+    std::vector<float> speeds;
+    EXPECT_FALSE(game->RunUntil(
+        [&] {
+            speeds.push_back(bass.GetSpeed());
+            return false;
+        },
+        3));
+    ASSERT_FALSE(speeds.empty());
+    const auto [slowest, fastest] = std::ranges::minmax(speeds);
+    // A runner cruises between 0.9 and 1.8, drawing a new target every second.
+    EXPECT_GE(slowest, 0.85f);
+    EXPECT_LE(fastest, 1.8f);
+    EXPECT_GT(fastest - slowest, 0.05f);
+}
+
 struct Attack {
     EnemyType kind;
     /// The part that shows before the blow.

@@ -40,7 +40,11 @@ CONode EnemyEscapeBase::SpeedChoice(std::function<bool()> isStruggling) {
         agent->SetAgentSpeed(escapeSpeedRange.y +
                              (useSpecialEscapeSpeed ? specialEscapeSpeedAmount : remoteEscapeSpeed));
     };
-    const auto setSpeed = [this](float speed) { agent->SetAgentSpeed(speed); };
+    // Bound to the navigation agent itself, as a patrol's speed is. An escape without an agent fails when it comes to
+    // set the speed, as it did when it went through the agent.
+    const auto setSpeed = [navigation = agent ? agent->GetAgent() : nullptr](float speed) {
+        navigation->SetSpeed(speed);
+    };
     const auto struggle =
         MakeNode<COFloatLerpRandom>(escapeSpeedRange.x, escapeSpeedRange.y, escapeTransitionDuration, setSpeed);
     return COSelector::Create()

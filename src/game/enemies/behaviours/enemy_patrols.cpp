@@ -12,7 +12,9 @@ void EnemyPatrol::Describe(Fields& fields) {
 
 COSequence::Chain EnemyPatrol::AppendWalk(const COSequence::Chain& sequence) {
     constexpr float kArrivalDistance = 0.35f;
-    const auto setSpeed = [this](float speed) { agent->SetAgentSpeed(speed); };
+    // Bound to the navigation agent itself, as the arrival test is: every enemy eases its speed in every frame, and
+    // going through the enemy's agent would fetch one more object and check one more reference each time.
+    const auto setSpeed = [navigation = agent->GetAgent()](float speed) { navigation->SetSpeed(speed); };
     return sequence->Append<COFloatLerpRandom>(patrolSpeedRange.x, patrolSpeedRange.y, patrolTransitionSpeed, setSpeed)
         ->Append<CONavRemainDistanceLessThan>(agent->GetAgent(), kArrivalDistance)
         ->AppendActionAsync([this](CancellationToken token) { return StartLeg(token); });
