@@ -4,6 +4,8 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/navigation/lengths.h"
+
 namespace zarv {
 namespace {
 
@@ -69,8 +71,8 @@ bool RouteFollower::IsWithin(float distance) const {
 bool RouteFollower::CornerIsStale() const {
     const MeshPoint here = Where();
     return here.polygon != cornersFoundAt.polygon ||
-           glm::distance(here.position, cornersFoundAt.position) > kCornerRefreshDistance ||
-           (distanceBeyondCorner > 0 && glm::distance(here.position, nextCorner) < kCornerRefreshDistance);
+           LongerThan(cornersFoundAt.position - here.position, kCornerRefreshDistance) ||
+           (distanceBeyondCorner > 0 && ShorterThan(nextCorner - here.position, kCornerRefreshDistance));
 }
 
 void RouteFollower::FindCorners() {
