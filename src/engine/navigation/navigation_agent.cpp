@@ -1,5 +1,6 @@
 #include "engine/navigation/navigation_agent.h"
 
+#include "engine/navigation/lengths.h"
 #include "engine/navigation/navigation_world.h"
 
 namespace zarv {
@@ -18,12 +19,11 @@ const NavigationMesh& Mesh() {
     return NavigationWorld::Current().Mesh();
 }
 
-/// Whether it is upright and points that way, to within rounding.
-bool Faces(const Transform& transform, Vec3 direction) {
+/// Whether it is upright and points that way, to within rounding, from its rotation and where that points.
+bool Faces(Quat rotation, Vec3 forward, Vec3 direction) {
     constexpr float kRounding = 1e-3f;
-    const Quat rotation = transform.Rotation();
     return std::abs(rotation.x) + std::abs(rotation.z) < kRounding &&
-           glm::distance(rotation * kForward, glm::normalize(direction)) < kRounding;
+           ShorterThan(glm::normalize(direction) - forward, kRounding);
 }
 
 }  // namespace
@@ -176,7 +176,7 @@ Vec3 NavigationAgent::SteerAlongPath(float seconds, Vec3 crowding) {
     const Vec3 position = follower->Where().position;
     const Vec3 toCorner = Flat(follower->NextCorner() - position);
     const float brakingRoom = std::max(0.f, follower->RemainingDistance() - stoppingDistance);
-    const float wantedSpeed = std::min(speed, std::sqrt(2 * acceleration * brakingRoom));
+    const float wantedSpeed = RootAtMost(speed, 2 * acceleration * brakingRoom);
     velocity = MoveTowards(velocity, Normalized(toCorner) * wantedSpeed, acceleration * seconds);
 
     const Vec3 step = velocity * seconds;
@@ -188,14 +188,18 @@ Vec3 NavigationAgent::SteerAlongPath(float seconds, Vec3 crowding) {
 
 void NavigationAgent::MoveObject(float seconds) {
     Transform& transform = GetTransform();
-    if (updateRotation && glm::length(velocity) > kSlowestTurningSpeed && !Faces(transform, velocity)) {
-        const Vec3 forward = transform.Forward();
-        const float heading = std::atan2(forward.x, forward.z);
-        const float turn = std::remainder(std::atan2(velocity.x, velocity.z) - heading, 2 * kPi);
-        const float mostTurn = glm::radians(angularSpeed) * seconds;
-        transform.SetRotation(glm::angleAxis(heading + std::clamp(turn, -mostTurn, mostTurn), kUp));
-    }
+    if (updateRotation && LongerThan(velocity, kSlowestTurningSpeed)) TurnObject(transform, seconds);
     PlaceObject();
+}
+
+void NavigationAgent::TurnObject(Transform& transform, float seconds) {
+    const Quat rotation = transform.Rotation();
+    const Vec3 forward = rotation * kForward;
+    if (Faces(rotation, forward, velocity)) return;
+    const float heading = std::atan2(forward.x, forward.z);
+    const float turn = std::remainder(std::atan2(velocity.x, velocity.z) - heading, 2 * kPi);
+    const float mostTurn = glm::radians(angularSpeed) * seconds;
+    transform.SetRotation(glm::angleAxis(heading + std::clamp(turn, -mostTurn, mostTurn), kUp));
 }
 
 }  // namespace zarv

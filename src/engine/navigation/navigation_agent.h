@@ -61,6 +61,8 @@ private:
     static constexpr float kSidestep = 0.6f;
     Vec3 SteerAlongPath(float seconds, Vec3 crowding);
     void MoveObject(float seconds);
+    /// Turns its object toward its velocity, as far as its angular speed allows in that time.
+    void TurnObject(Transform& transform, float seconds);
     /// Follows changes of the mesh and of the object's position. Returns whether the agent is on the mesh.
     bool CatchUp();
     /// Puts the agent on the ground near that position of its object, and finds its path again.

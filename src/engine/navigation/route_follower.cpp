@@ -4,10 +4,14 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/navigation/lengths.h"
+
 namespace zarv {
 namespace {
 
 constexpr int kCornersAhead = 24;
+/// Merging a slide into the corridor needs room beyond the longest route.
+constexpr int kLongestCorridor = 2 * NavigationMesh::kLongestRoute;
 constexpr float kShortcutRange = 40;
 /// Corners are found anew after this much travel, and all the time this close to one.
 constexpr float kCornerRefreshDistance = 0.75f;
@@ -15,8 +19,7 @@ constexpr float kCornerRefreshDistance = 0.75f;
 }  // namespace
 
 RouteFollower::RouteFollower(const NavigationMesh& mesh) : mesh(mesh), corridor(std::make_unique<dtPathCorridor>()) {
-    // Merging a slide into the corridor needs room beyond the longest route.
-    corridor->init(2 * NavigationMesh::kLongestRoute);
+    corridor->init(kLongestCorridor);
 }
 
 RouteFollower::~RouteFollower() = default;
@@ -69,24 +72,31 @@ bool RouteFollower::IsWithin(float distance) const {
 bool RouteFollower::CornerIsStale() const {
     const MeshPoint here = Where();
     return here.polygon != cornersFoundAt.polygon ||
-           glm::distance(here.position, cornersFoundAt.position) > kCornerRefreshDistance ||
-           (distanceBeyondCorner > 0 && glm::distance(here.position, nextCorner) < kCornerRefreshDistance);
+           LongerThan(cornersFoundAt.position - here.position, kCornerRefreshDistance) ||
+           (distanceBeyondCorner > 0 && ShorterThan(nextCorner - here.position, kCornerRefreshDistance));
 }
 
 void RouteFollower::FindCorners() {
     std::array<Vec3, kCornersAhead> corners;
     std::array<unsigned char, kCornersAhead> flags;
     std::array<PolygonId, kCornersAhead> polygons;
+    std::array<PolygonId, kLongestCorridor> pathBefore;
     const auto find = [&] {
         return Corridor().findCorners(&corners[0].x, flags.data(), polygons.data(), kCornersAhead, &mesh.Query(),
                                       &mesh.Filter());
     };
     int count = find();
     if (count > 1) {
+        // Mostly the shortcut finds no better way than the corridor's own, and then the corners just found stand.
+        const int pathCount = corridor->getPathCount();
+        std::copy_n(corridor->getPath(), pathCount, pathBefore.begin());
         corridor->optimizePathVisibility(&corners[1].x,
                                          std::min(kShortcutRange, glm::distance(Where().position, corners[1])),
                                          &mesh.Query(), &mesh.Filter());
-        count = find();
+        const bool unchanged = corridor->getPathCount() == pathCount &&
+                               std::equal(pathBefore.begin(), pathBefore.begin() + pathCount, corridor->getPath()) &&
+                               glm::make_vec3(corridor->getPos()) == position;
+        if (!unchanged) count = find();
     }
 
     const Vec3 end = glm::make_vec3(corridor->getTarget());
