@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 #include <typeindex>
+#include <unordered_map>
 
 #include "engine/core/json.h"
 #include "engine/core/static.h"
@@ -15,7 +16,53 @@
 namespace zarv {
 namespace {
 
-Static<std::map<std::pair<std::string, std::type_index>, std::shared_ptr<void>>> sharedRecords;
+/// A shared record's file, "folder/address", and its type.
+struct RecordKey {
+    std::string path;
+    std::type_index type;
+};
+
+/// A record asked for by its folder and address apart: most loads find a record already read, and need not join
+/// the two into a new string to see that.
+struct RecordQuery {
+    std::string_view folder;
+    std::string_view address;
+    std::type_index type;
+};
+
+/// Hashes the bytes of the path in order, so that a query's parts give what the joined path gives.
+struct RecordHash {
+    using is_transparent = void;
+
+    static std::uint64_t Add(std::uint64_t hash, std::string_view bytes) {
+        for (const char byte : bytes) hash = (hash ^ static_cast<unsigned char>(byte)) * 1099511628211U;
+        return hash;
+    }
+    static std::size_t Finish(std::uint64_t hash, std::type_index type) { return hash ^ type.hash_code(); }
+
+    std::size_t operator()(const RecordKey& key) const { return Finish(Add(kStart, key.path), key.type); }
+    std::size_t operator()(const RecordQuery& query) const {
+        return Finish(Add(Add(Add(kStart, query.folder), "/"), query.address), query.type);
+    }
+
+    static constexpr std::uint64_t kStart = 14695981039346656037U;
+};
+
+struct RecordEqual {
+    using is_transparent = void;
+
+    bool operator()(const RecordKey& first, const RecordKey& second) const {
+        return first.type == second.type && first.path == second.path;
+    }
+    bool operator()(const RecordQuery& query, const RecordKey& key) const {
+        const std::string_view path = key.path;
+        return query.type == key.type && path.size() == query.folder.size() + 1 + query.address.size() &&
+               path.starts_with(query.folder) && path[query.folder.size()] == '/' && path.ends_with(query.address);
+    }
+    bool operator()(const RecordKey& key, const RecordQuery& query) const { return (*this)(query, key); }
+};
+
+Static<std::unordered_map<RecordKey, std::shared_ptr<void>, RecordHash, RecordEqual>> sharedRecords;
 Static<std::set<std::string>> filesRead;
 
 bool StaysInside(const std::filesystem::path& path) {
@@ -68,16 +115,17 @@ void Content::Read(std::string_view folder, std::string_view address, Field reco
 
 std::shared_ptr<void> Content::LoadShared(std::string_view folder, std::string_view address, const std::type_info& type,
                                           NewRecord (*make)()) {
-    const auto [entry, isNew] = sharedRecords->try_emplace({fmt::format("{}/{}", folder, address), type});
-    if (!isNew) return entry->second;
+    const RecordQuery query{folder, address, type};
+    if (const auto found = sharedRecords->find(query); found != sharedRecords->end()) return found->second;
 
-    // Listed before it is read, so that assets which name each other do not load without end.
+    // Listed before it is read, so that assets which name each other do not load without end. What they add may
+    // move the entries about, so the entry is found again by its key.
     const NewRecord record = make();
-    entry->second = record.storage;
+    sharedRecords->emplace(RecordKey{fmt::format("{}/{}", folder, address), type}, record.storage);
     try {
         Read(folder, address, record.field);
     } catch (...) {
-        sharedRecords->erase(entry);
+        sharedRecords->erase(sharedRecords->find(query));
         throw;
     }
     return record.storage;

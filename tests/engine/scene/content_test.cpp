@@ -105,5 +105,32 @@ TEST_F(ContentTest, ABrokenFileGivesAnErrorThatNamesFileAndPath) {
     EXPECT_EQ(Tracked::LiveCount(), objectsBefore);
 }
 
+/// Another record that the same files fit.
+struct Pace {
+    void Describe(Fields& fields) { fields("speed", speed)("size", size); }
+
+    float speed = 0;
+    float size = 0;
+};
+
+TEST_F(ContentTest, ASharedRecordIsOnePerFileAndTypeAndOneThatFailsIsReadAgain) {
+    WriteContent("config/deep/slow.json", R"({"speed": 4})");
+    const std::shared_ptr<Tuning> slow = Content::Load<Tuning>("config", "slow");
+    EXPECT_EQ(Content::Load<Tuning>("config", "slow"), slow);
+    EXPECT_EQ(slow->speed, 0.5f);
+    EXPECT_NE(static_cast<void*>(Content::Load<Pace>("config", "slow").get()), static_cast<void*>(slow.get()));
+    EXPECT_EQ(Content::Load<Pace>("config", "slow")->size, 3);
+    // One file, however its path is split.
+    const std::shared_ptr<Tuning> deep = Content::Load<Tuning>("config", "deep/slow");
+    EXPECT_EQ(deep->speed, 4);
+    EXPECT_EQ(Content::Load<Tuning>("config/deep", "slow"), deep);
+    EXPECT_NE(deep, slow);
+
+    WriteContent("config/late.json", R"({"speed": )");
+    EXPECT_THROW(Content::Load<Tuning>("config", "late"), ContentError);
+    WriteContent("config/late.json", R"({"speed": 7})");
+    EXPECT_EQ(Content::Load<Tuning>("config", "late")->speed, 7);
+}
+
 }  // namespace
 }  // namespace zarv

@@ -116,6 +116,46 @@ TEST_F(Streaming, AnAreaStaysUntilItsLastActivatorLetsGo) {
     EXPECT_EQ(Copies(), 0);
 }
 
+TEST_F(Streaming, EachAreaKeepsItsOwnUnloadWaitAmongOthers) {
+    std::vector<Ref<AddressableLoader>> areas;
+    for (const float x : {0.f, 30.f, 60.f, 90.f}) {
+        MakeArea({1});
+        loader->GetTransform().SetPosition({x, 0, 0});
+        areas.push_back(loader);
+    }
+    const auto copies = [&] {
+        std::vector<int> counts;
+        for (const auto& area : areas) counts.push_back(area->GetTransform().ChildCount());
+        return counts;
+    };
+    const auto& jobs = System().GetAutoLoader().GetActiveJobs();
+    for (const float x : {0.f, 30.f, 60.f, 90.f}) LookFrom(x);
+    EXPECT_EQ(jobs.size(), 3);
+
+    // Holding the second area by hand cancels its wait and no other.
+    Visitor visitor;
+    System().MaintainLoader(areas[1], visitor);
+    EXPECT_EQ(jobs.size(), 2);
+    EXPECT_FALSE(jobs.contains(areas[1]));
+
+    // Back at the third, its wait ends and the last one's begins; the first one's goes on.
+    LookFrom(60, 0.5);
+    EXPECT_EQ(jobs.size(), 2);
+    EXPECT_TRUE(jobs.contains(areas[0]) && jobs.contains(areas[3]));
+    Seconds(0.8);
+    EXPECT_EQ(copies(), (std::vector{0, 1, 1, 1}));
+    Seconds(1);
+    EXPECT_EQ(copies(), (std::vector{0, 1, 1, 0}));
+    EXPECT_TRUE(jobs.empty());
+
+    // Let go, the held area waits out its delay like any other.
+    System().NeglectForcedLoader(areas[1], visitor);
+    LookFrom(60, 1.5);
+    EXPECT_EQ(copies(), (std::vector{0, 1, 1, 0}));
+    Seconds(1);
+    EXPECT_EQ(copies(), (std::vector{0, 0, 1, 0}));
+}
+
 TEST_F(Streaming, AManualAreaIgnoresTheCameraAndUnloadsAtOnce) {
     MakeArea({2}, "fish", R"({"loadOnlyManually": true})");
     LookFrom(0);

@@ -1,3 +1,4 @@
+#include "engine/ui/text.h"
 #include "engine/ui/ui_view.h"
 #include "game/app/events/economy_events.h"
 #include "game/app/events/enemy_events.h"
@@ -12,6 +13,7 @@
 #include "game/progression/milestones/milestone_manager.h"
 #include "game/progression/tasks/task_complete_popup.h"
 #include "game/progression/tasks/task_manager.h"
+#include "game/progression/tasks/task_panel_ui.h"
 #include "game/progression/tasks/task_parse.h"
 
 namespace zarv {
@@ -130,6 +132,20 @@ TEST_F(TasksTest, TodaysListsAreBuiltAndAnUnreadableTaskTakesAStandInOrLeaves) {
     log.TakeWarnings();
     // From Monday 10:00 the week runs to the next Monday's early morning.
     EXPECT_EQ(TaskManager::RemainingTime(), TimeSpan::FromHours(14 + 6 * 24) + TimeSpan::FromSeconds(10));
+}
+
+TEST_F(TasksTest, TheMilestoneBarShowsTheTimeLeftToTheMinute) {
+    StartTasks();
+    log.TakeWarnings();
+    const Object& bar = Spawn(R"({"name": "Bar", "components": {"Text": {}, "TaskMainBarUI": {"timerText": "."}}})");
+    const Text& timer = bar.Require<Text>();
+    // The countdown starts at 6 days, 14 hours and 10 seconds and loses one second in each second of play.
+    Seconds(8);
+    EXPECT_EQ(timer.GetText(), "6d. 14h. 00m.");
+    Seconds(5);
+    EXPECT_EQ(timer.GetText(), "6d. 13h. 59m.");
+    Seconds(60);
+    EXPECT_EQ(timer.GetText(), "6d. 13h. 58m.");
 }
 
 TEST_F(TasksTest, WalletTasksCountOnlyTheirOwnDirectionAndADepositLowersNothing) {

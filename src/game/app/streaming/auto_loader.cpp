@@ -22,27 +22,28 @@ void AutoLoader::ResumeAutoLoad() {
 }
 
 void AutoLoader::ExcludeLoader(Ref<IAddressableLoader> loader) {
-    excludedLoaders.insert(loader);
+    excludedLoaders.Insert(loader);
     DropJob(loader);
 }
 
 void AutoLoader::IncludeLoader(Ref<IAddressableLoader> loader) {
-    excludedLoaders.erase(loader);
+    excludedLoaders.Erase(loader);
     const AssetLoadingState state = loader->LoadingState();
     if (state == AssetLoadingState::Loaded || state == AssetLoadingState::None)
         RecordStatus(loader, state == AssetLoadingState::Loaded);
 }
 
 void AutoLoader::ForgetLoader(Ref<IAddressableLoader> loader) {
-    excludedLoaders.erase(loader);
-    loadedLoaders.erase(loader);
+    excludedLoaders.Erase(loader);
+    loadedLoaders.Erase(loader);
     DropJob(loader);
 }
 
 void AutoLoader::CheckLoaders() {
     for (std::size_t index = 0; index < loaderRefs.size(); ++index) {
+        FetchLoaderAhead(loaderRefs, index);
         const Ref<IAddressableLoader> loader = loaderRefs[index];
-        if (!loader || excludedLoaders.contains(loader)) continue;
+        if (!loader || excludedLoaders.Contains(loader)) continue;
         const DistanceLoadingType verdict = checker.CheckDistance(*loader).loadingType;
         if (verdict == DistanceLoadingType::Unloadable) {
             Unload(loader);
@@ -58,25 +59,27 @@ void AutoLoader::Load(Ref<IAddressableLoader> loader) {
 }
 
 void AutoLoader::Unload(Ref<IAddressableLoader> loader) {
-    if (!loadedLoaders.contains(loader) || (isJobSystemActive && unloadJobs.contains(loader))) return;
+    if (!loadedLoaders.Contains(loader) || (isJobSystemActive && pendingUnloads.Contains(loader))) return;
     const Action onUnloaded = [this, loader] {
         DropJob(loader);
         RecordStatus(loader, false);
     };
     if (!isJobSystemActive) return loader->UnloadAssets(false, onUnloaded);
     IJob& job = *(unloadJobs[loader] = jobPool.GetJob(loader));
+    pendingUnloads.Insert(loader);
     job.Execute(onUnloaded).Forget();
 }
 
 void AutoLoader::DropJob(Ref<IAddressableLoader> loader) {
+    if (!pendingUnloads.Erase(loader)) return;
     if (auto pending = unloadJobs.extract(loader)) jobPool.ReturnJob(std::move(pending.mapped()), /*cancel=*/true);
 }
 
 void AutoLoader::RecordStatus(Ref<IAddressableLoader> loader, bool isLoaded) {
     if (isLoaded) {
-        loadedLoaders.insert(loader);
+        loadedLoaders.Insert(loader);
     } else {
-        loadedLoaders.erase(loader);
+        loadedLoaders.Erase(loader);
     }
     OnLoaderStatusChanged.Invoke(loader, isLoaded);
 }

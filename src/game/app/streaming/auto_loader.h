@@ -1,7 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
-#include <set>
+#include <vector>
 
 #include "game/app/streaming/addressable_job.h"
 #include "game/app/streaming/distance_checker.h"
@@ -9,6 +10,37 @@
 namespace zarv {
 
 using LoaderList = std::vector<Ref<IAddressableLoader>>;
+
+/// A pass reads every loader, each one elsewhere in memory: it asks for the one a few steps on while it checks this one.
+inline void FetchLoaderAhead(const LoaderList& loaders, std::size_t index) {
+    constexpr std::size_t kAhead = 4;
+    if (index + kAhead < loaders.size()) {
+        if (const IAddressableLoader* ahead = loaders[index + kAhead].Get()) __builtin_prefetch(ahead);
+    }
+}
+
+/// Loaders by their handles, kept in order in one block: a pass asks about every loader, and a search through a
+/// few cache lines costs far less than a walk through a tree's nodes.
+class LoaderSet {
+public:
+    bool Contains(const Ref<IAddressableLoader>& loader) const {
+        return std::ranges::binary_search(handles, loader.GetHandle());
+    }
+    void Insert(const Ref<IAddressableLoader>& loader) {
+        const auto at = std::ranges::lower_bound(handles, loader.GetHandle());
+        if (at == handles.end() || *at != loader.GetHandle()) handles.insert(at, loader.GetHandle());
+    }
+    /// Whether it was there.
+    bool Erase(const Ref<IAddressableLoader>& loader) {
+        const auto at = std::ranges::lower_bound(handles, loader.GetHandle());
+        if (at == handles.end() || *at != loader.GetHandle()) return false;
+        handles.erase(at);
+        return true;
+    }
+
+private:
+    std::vector<Handle> handles;
+};
 
 /// Loads the loaders that come into range, and unloads those that have been out of it for their delay.
 class AutoLoader : public Tracked {
@@ -51,9 +83,11 @@ private:
     Guid tickerId;
     bool isAutoLoading = false;
     bool isJobSystemActive = true;
-    std::set<Ref<IAddressableLoader>> excludedLoaders;
-    std::set<Ref<IAddressableLoader>> loadedLoaders;
+    LoaderSet excludedLoaders;
+    LoaderSet loadedLoaders;
     Jobs unloadJobs;
+    /// The loaders in `unloadJobs`, so that a pass asks the map only about those that have a job.
+    LoaderSet pendingUnloads;
     AddressableJobPool jobPool;
 };
 

@@ -24,6 +24,7 @@ void AutoSpawner::ResumeAutoSpawn() {
 void AutoSpawner::CheckSpawnables() {
     // By index: content that is switched on may take loaders off the list.
     for (std::size_t index = 0; index < loaderRefs.size(); ++index) {
+        FetchLoaderAhead(loaderRefs, index);
         const Ref<IAddressableLoader> loader = loaderRefs[index];
         if (!loader) continue;
         for (const Ref<IAddressableSpawnable>& spawnable : loader->Spawnables()) {

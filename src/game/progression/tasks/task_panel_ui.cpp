@@ -221,7 +221,12 @@ void TaskMainBarUI::UINotifyEnd() {
 
 void TaskMainBarUI::OnUpdate() {
     const TimeSpan left = TaskManager::RemainingTime();
-    timerText->SetText(fmt::format("{}d. {}h. {:02}m.", left.Days(), left.Hours(), left.Minutes()));
+    const std::array parts{left.Days(), left.Hours(), left.Minutes()};
+    if (parts != timerParts) {
+        timerParts = parts;
+        timerShown = fmt::format("{}d. {}h. {:02}m.", parts[0], parts[1], parts[2]);
+    }
+    timerText->SetText(timerShown);
 }
 
 void TaskPanelUI::Describe(Fields& fields) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <string>
 #include <vector>
 
 #include "engine/ui/button.h"
@@ -102,6 +104,9 @@ private:
     Color claimColor = {1, 0.78f, 0.2f, 1};
     std::string claimText = "CLAIM!";
     bool listening = false;
+    /// The days, hours and minutes that `timerShown` reads: the text changes once a minute, not once a frame.
+    std::array<int, 3> timerParts{-1, -1, -1};
+    std::string timerShown;
 };
 
 /// The tasks panel's ranking tab. There is no ranking of tasks yet: what the tab shows is the scene's own.
