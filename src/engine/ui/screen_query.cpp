@@ -7,12 +7,13 @@
 
 namespace zarv {
 
-std::vector<ScreenItem> QueryScreen() {
+std::vector<ScreenItem> QueryScreen(ScreenTexts texts) {
     const ScreenMap map;
     std::vector<ScreenItem> items;
+    items.reserve(map.Areas().size());
     for (const ScreenMap::Area& area : map.Areas()) {
         const Transform& node = *area.node;
-        const Text* text = area.text;
+        const Text* text = texts == ScreenTexts::Read ? area.text : nullptr;
         const Control* control = area.control;
         items.push_back({
             .object = node.GetObject(),

@@ -20,8 +20,13 @@ struct ScreenItem {
     Rect pixels;
 };
 
-/// All that is on the screen, world canvases included, from back to front.
-std::vector<ScreenItem> QueryScreen();
+/// Whether a reading of the screen takes down what the texts say: a reader who goes only by paths and places can
+/// spare the work of taking each text out of its tags.
+enum class ScreenTexts { Read, Left };
+
+/// All that is on the screen, world canvases included, from back to front. With the texts left, every item's text is
+/// empty.
+std::vector<ScreenItem> QueryScreen(ScreenTexts texts = ScreenTexts::Read);
 
 /// Whether a finger at that screen point (y up) would land on the UI.
 bool IsOverUi(Vec2 screenPoint);

@@ -110,5 +110,23 @@ TEST_F(UiCanvasTest, TheScreenIsReadWithTheTextAndButtonThatAnObjectHasNow) {
     EXPECT_FALSE(OnScreen("Sign")->pressable);
 }
 
+TEST_F(UiCanvasTest, AReadingThatLeavesTheTextsFindsTheSameItemsInTheSamePlaces) {
+    ShowScreen(R"({"name": "Title", "rect": [200, 40], "text": {"text": "<b>Deep</b> sea"}},
+                  {"name": "Go", "rect": [120, 60], "image": {}, "button": {}, "children": [
+                      {"name": "Label", "rect": [120, 60], "text": {"text": "Dive"}}]})");
+    const std::vector<ScreenItem> read = QueryScreen();
+    const std::vector<ScreenItem> left = QueryScreen(ScreenTexts::Left);
+    ASSERT_EQ(read.size(), 3u);
+    ASSERT_EQ(left.size(), read.size());
+    EXPECT_EQ(read[0].text, "Deep sea");
+    for (std::size_t index = 0; index < read.size(); ++index) {
+        EXPECT_EQ(left[index].path, read[index].path);
+        EXPECT_EQ(left[index].pressable, read[index].pressable) << read[index].path;
+        EXPECT_EQ(left[index].pixels.min, read[index].pixels.min) << read[index].path;
+        EXPECT_EQ(left[index].pixels.max, read[index].pixels.max) << read[index].path;
+        EXPECT_EQ(left[index].text, "") << read[index].path;
+    }
+}
+
 }  // namespace
 }  // namespace zarv

@@ -2,6 +2,7 @@
 
 #include "engine/input/screen.h"
 #include "engine/navigation/navigation.h"
+#include "engine/ui/screen_map.h"
 #include "engine/ui/scroll_view.h"
 #include "game/hud/feedback/joystick_system.h"
 #include "game/player/controller/player_controller.h"
@@ -120,9 +121,11 @@ void Hands::Push(Vec3 direction) {
 }
 
 std::optional<Vec2> Hands::FreeSpot() const {
+    // One map answers for all the spots: nothing moves while the finger is still in the air.
+    const ScreenMap map;
     for (const Vec2& share : {Vec2(0.5f, 0.72f), Vec2(0.7f, 0.55f), Vec2(0.6f, 0.3f)}) {
         Vec2 pixel = share * Vec2(Screen::Size());
-        if (!IsOverUi(Screen::Flip(pixel))) return pixel;
+        if (!map.AreaAt(Screen::Flip(pixel))) return pixel;
     }
     return std::nullopt;
 }

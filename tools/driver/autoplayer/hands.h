@@ -15,14 +15,14 @@ class Hands {
 public:
     explicit Hands(Driver& driver) : driver(driver) {}
 
-    /// Takes in the screen as it is now; the questions below are about the last look.
+    /// Takes in the screen as it is now, but for what the texts say; the questions below are about the last look.
     void Look() {
-        items = QueryScreen();
+        items = QueryScreen(ScreenTexts::Left);
         ++looks;
     }
     /// Changes with every look, so that what was worked out from the screen can be kept until the next.
     int Looks() const { return looks; }
-    /// All that the last look took in, from back to front.
+    /// All that the last look took in, from back to front, with empty texts.
     const std::vector<ScreenItem>& Seen() const { return items; }
     /// The foremost button that can be pressed and whose path ends with these names. Names may be left out in between:
     /// "Upgrades/HP/Buy" finds ".../Upgrades/Panel/Content/HP/Buy".
