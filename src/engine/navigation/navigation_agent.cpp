@@ -32,6 +32,11 @@ Vec3 MoveWithin(Vec3 from, Vec3 to, float maxStep) {
     return maxStep >= 0 && ShorterThan(to - from, maxStep) ? to : MoveTowards(from, to, maxStep);
 }
 
+/// `std::remainder(angle, 2 * kPi)`: an angle from -pi to pi is its own remainder, and most turns are such.
+float WrapAngle(float angle) {
+    return std::abs(angle) <= kPi ? angle : std::remainder(angle, 2 * kPi);
+}
+
 }  // namespace
 
 void NavigationAgent::Describe(Fields& fields) {
@@ -206,7 +211,7 @@ void NavigationAgent::TurnObject(Transform& transform, float seconds) {
     const Vec3 forward = rotation * kForward;
     if (Faces(rotation, forward, velocity)) return;
     const float heading = std::atan2(forward.x, forward.z);
-    const float turn = std::remainder(std::atan2(velocity.x, velocity.z) - heading, 2 * kPi);
+    const float turn = WrapAngle(std::atan2(velocity.x, velocity.z) - heading);
     const float mostTurn = glm::radians(angularSpeed) * seconds;
     transform.SetRotation(glm::angleAxis(heading + std::clamp(turn, -mostTurn, mostTurn), kUp));
 }
