@@ -26,6 +26,17 @@ bool Faces(Quat rotation, Vec3 forward, Vec3 direction) {
            ShorterThan(glm::normalize(direction) - forward, kRounding);
 }
 
+/// `MoveTowards(from, to, maxStep)`, telling from squares whether `to` is within reach: then it is `to`, and no root is
+/// taken.
+Vec3 MoveWithin(Vec3 from, Vec3 to, float maxStep) {
+    return maxStep >= 0 && ShorterThan(to - from, maxStep) ? to : MoveTowards(from, to, maxStep);
+}
+
+/// `std::remainder(angle, 2 * kPi)`: an angle from -pi to pi is its own remainder, and most turns are such.
+float WrapAngle(float angle) {
+    return std::abs(angle) <= kPi ? angle : std::remainder(angle, 2 * kPi);
+}
+
 }  // namespace
 
 void NavigationAgent::Describe(Fields& fields) {
@@ -177,13 +188,16 @@ Vec3 NavigationAgent::SteerAlongPath(float seconds, Vec3 crowding) {
     const Vec3 toCorner = Flat(follower->NextCorner() - position);
     const float brakingRoom = std::max(0.f, follower->RemainingDistance() - stoppingDistance);
     const float wantedSpeed = RootAtMost(speed, 2 * acceleration * brakingRoom);
-    velocity = MoveTowards(velocity, Normalized(toCorner) * wantedSpeed, acceleration * seconds);
+    velocity = MoveWithin(velocity, Normalized(toCorner) * wantedSpeed, acceleration * seconds);
 
     const Vec3 step = velocity * seconds;
     const bool reachesCorner = glm::dot(step, step) >= glm::dot(toCorner, toCorner);
     if (reachesCorner) return position + toCorner;
+    // Without crowding it gives way by nothing, and nothing times the step's length is that same nothing.
+    const Vec3 givingWay = crowding * kGivingWayGain;
+    if (givingWay == Vec3(0)) return position + step + givingWay;
     const float mostGivingWay = kMostGivingWay * Clamp01(brakingRoom / kInsistingDistance);
-    return position + step + MoveTowards(Vec3(0), crowding * kGivingWayGain, mostGivingWay) * glm::length(step);
+    return position + step + MoveTowards(Vec3(0), givingWay, mostGivingWay) * glm::length(step);
 }
 
 void NavigationAgent::MoveObject(float seconds) {
@@ -197,7 +211,7 @@ void NavigationAgent::TurnObject(Transform& transform, float seconds) {
     const Vec3 forward = rotation * kForward;
     if (Faces(rotation, forward, velocity)) return;
     const float heading = std::atan2(forward.x, forward.z);
-    const float turn = std::remainder(std::atan2(velocity.x, velocity.z) - heading, 2 * kPi);
+    const float turn = WrapAngle(std::atan2(velocity.x, velocity.z) - heading);
     const float mostTurn = glm::radians(angularSpeed) * seconds;
     transform.SetRotation(glm::angleAxis(heading + std::clamp(turn, -mostTurn, mostTurn), kUp));
 }

@@ -144,6 +144,21 @@ TEST_F(NavigationTest, AVelocitySlidesAlongTheEdge) {
     EXPECT_NEAR(agent.Position().z, 2.5f, 0.3f);
 }
 
+TEST_F(NavigationTest, AnAgentTurnsTheShortWayRoundItsBack) {
+    // From one side of straight back to the other is a turn of 20 degrees through the back, not 340 round the front.
+    for (const float degrees : {-170.f, 170.f}) {
+        NavigationAgent& agent = AgentAt(kWest);
+        agent.GetTransform().SetRotation(glm::angleAxis(glm::radians(degrees), kUp));
+        const Vec3 wanted = glm::angleAxis(glm::radians(-degrees), kUp) * kForward;
+        for (int frame = 0; frame < 30; ++frame) {
+            agent.SetVelocity(wanted * 2.f);
+            Frames();
+            EXPECT_LT(agent.GetTransform().Forward().z, -0.9f) << degrees << " " << frame;
+        }
+        EXPECT_LT(glm::distance(agent.GetTransform().Forward(), wanted), 0.01f) << degrees;
+    }
+}
+
 TEST_F(NavigationTest, AnAgentFollowsItsObjectAndWaitsForGround) {
     NavigationAgent& agent = AgentAt(kWest);
     agent.GetTransform().SetPosition(kWest + kForward);
