@@ -15,6 +15,11 @@ constexpr float kTreeSlack = 0.75f;
 
 Static<CollisionWorld> current;
 
+/// A leaf holds its entry's place in the list, so that a search reaches the entry without reading the collider.
+void* PlaceAsData(std::size_t place) {
+    return reinterpret_cast<void*>(static_cast<std::uintptr_t>(place));
+}
+
 btDbvtVolume VolumeOf(WorldBounds bounds) {
     return btDbvtVolume::FromCE(ToBullet(bounds.center), ToBullet(bounds.extents));
 }
@@ -46,7 +51,7 @@ struct CollisionWorld::Gatherer : btDbvt::ICollide {
 
     using ICollide::Process;
     void Process(const btDbvtNode* leaf) override {
-        found.push_back(&entries[static_cast<const Collider*>(leaf->data)->placeInWorld]);
+        found.push_back(&entries[reinterpret_cast<std::uintptr_t>(leaf->data)]);
     }
 
     const std::vector<Entry>& entries;
@@ -63,46 +68,52 @@ CollisionWorld::CollisionWorld() : tree(std::make_unique<btDbvt>()), gatherer(st
 CollisionWorld::~CollisionWorld() = default;
 
 void CollisionWorld::Add(Collider& collider) {
-    collider.placeInWorld = static_cast<int>(entries.size());
+    const std::size_t place = entries.size();
+    collider.placeInWorld = static_cast<int>(place);
     collider.resized = false;
     const CollisionShape shape = collider.Shape();
     Entry& entry = entries.emplace_back(Entry{.collider = &collider,
+                                              .transform = &collider.GetTransform(),
+                                              .object = &collider.GetObject(),
                                               .shape = shape,
                                               .bounds = shape.Bounds(),
                                               .serial = ++lastSerial,
                                               .trigger = collider.IsTrigger(),
                                               .changedIn = round,
                                               .transformRevision = collider.GetTransform().Revision()});
-    entry.leaf = tree->insert(VolumeOf(entry.bounds), &collider);
+    entry.leaf = tree->insert(VolumeOf(entry.bounds), PlaceAsData(place));
     KeepLeafBox(entry);
 }
 
 void CollisionWorld::Remove(Collider& collider) {
     if (collider.placeInWorld < 0) return;
-    Entry& entry = entries[collider.placeInWorld];
-    tree->remove(entry.leaf);
-    entry = entries.back();
-    entry.collider->placeInWorld = collider.placeInWorld;
+    const auto place = static_cast<std::size_t>(collider.placeInWorld);
+    tree->remove(entries[place].leaf);
+    if (place + 1 != entries.size()) {
+        Entry& entry = entries[place];
+        entry = entries.back();
+        entry.collider->placeInWorld = collider.placeInWorld;
+        entry.leaf->data = PlaceAsData(place);
+    }
     entries.pop_back();
     collider.placeInWorld = -1;
 }
 
 void CollisionWorld::Sync() {
-    // Each collider leads to its transform and its object, all three elsewhere in memory: the collider is asked for
-    // well ahead, and the other two once it has come.
-    constexpr std::size_t kColliderAhead = 8;
-    constexpr std::size_t kHostsAhead = 4;
+    // Each collider, its transform and its object lie elsewhere in memory; the entry knows all three, so they are
+    // asked for together, well ahead.
+    constexpr std::size_t kAhead = 8;
     for (std::size_t index = 0; index < entries.size(); ++index) {
-        if (index + kColliderAhead < entries.size()) __builtin_prefetch(entries[index + kColliderAhead].collider);
-        if (index + kHostsAhead < entries.size()) {
-            const Collider& ahead = *entries[index + kHostsAhead].collider;
-            __builtin_prefetch(&ahead.GetTransform());
-            __builtin_prefetch(&ahead.GetObject());
+        if (index + kAhead < entries.size()) {
+            const Entry& ahead = entries[index + kAhead];
+            __builtin_prefetch(ahead.collider);
+            __builtin_prefetch(ahead.transform);
+            __builtin_prefetch(ahead.object);
         }
         Entry& entry = entries[index];
         const Collider& collider = *entry.collider;
-        if (collider.resized || collider.GetTransform().Revision() != entry.transformRevision) Refresh(entry);
-        const Object& object = collider.GetObject();
+        if (collider.resized || entry.transform->Revision() != entry.transformRevision) Refresh(entry);
+        const Object& object = *entry.object;
         if (object.Components().size() != entry.componentCount) {
             entry.componentCount = object.Components().size();
             const bool listens = HasTriggerCallbacks(object);

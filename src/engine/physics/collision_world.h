@@ -16,6 +16,9 @@ public:
     /// A collider as of the last `Sync`.
     struct Entry {
         Collider* collider = nullptr;
+        /// The collider's transform and object, which are its for life.
+        const Transform* transform = nullptr;
+        const Object* object = nullptr;
         CollisionShape shape;
         /// The shape's bounds.
         WorldBounds bounds;
@@ -23,7 +26,7 @@ public:
         std::uint64_t serial = 0;
         /// Whether a component on its object has a trigger callback.
         bool listens = false;
-        /// Whether the collider was a trigger at the last `Sync`.
+        /// Whether the collider was a trigger at the last `Sync` (or, if later, its enabling).
         bool trigger = false;
         /// The round in which its shape, its trigger flag or its listening last changed, or it was enabled.
         std::uint64_t changedIn = 0;

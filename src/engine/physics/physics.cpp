@@ -21,7 +21,7 @@ Static<TriggerContacts> contacts;
 Static<std::vector<Finding>> findings;
 
 bool IsOn(LayerMask layers, const CollisionWorld::Entry& entry) {
-    return layers.Contains(entry.collider->GetObject().Layer());
+    return layers.Contains(entry.object->Layer());
 }
 
 int Overlap(const CollisionShape& volume, std::span<Ref<Collider>> results, LayerMask layers) {

@@ -10,16 +10,8 @@ using Entry = CollisionWorld::Entry;
 bool CanMakeContact(const Entry& listener, const Entry& other) {
     // Two listeners find each other; the older one's finding counts.
     if (other.listens && other.serial <= listener.serial) return false;
-    return (listener.collider->IsTrigger() || other.collider->IsTrigger()) &&
-           &listener.collider->GetObject() != &other.collider->GetObject();
-}
-
-void Tell(const Object& object, Collider& other, void (Component::*callback)(Collider&)) {
-    for (std::size_t i = 0; i < object.Components().size(); ++i) {
-        Component& component = *object.Components()[i];
-        if (!component.Type().hearsTriggers || !component.IsActiveAndEnabled()) continue;
-        component.Guard([&] { (component.*callback)(other); });
-    }
+    // The world caught up with every collider just before the search, so its entries say what the colliders do.
+    return (listener.trigger || other.trigger) && listener.object != other.object;
 }
 
 }  // namespace
@@ -74,6 +66,24 @@ void TriggerContacts::Announce(const CollisionWorld& world, const Contact& conta
     Collider& newer = *contact.newer;
     Tell(older.GetObject(), newer, callback);
     Tell(newer.GetObject(), older, callback);
+}
+
+void TriggerContacts::Tell(const Object& object, Collider& other, void (Component::*callback)(Collider&)) {
+    // Most components hear no triggers; their types are read from the object's own list, so that only those that
+    // do are visited. A callback may add components, so the lists are read afresh each time.
+    for (std::size_t i = 0; i < object.Components().size(); ++i) {
+        if (!Hears(object.ComponentTypeIndices()[i], *object.Components()[i])) continue;
+        Component& component = *object.Components()[i];
+        if (!component.IsActiveAndEnabled()) continue;
+        component.Guard([&] { (component.*callback)(other); });
+    }
+}
+
+bool TriggerContacts::Hears(int type, const Component& component) {
+    const auto place = static_cast<std::size_t>(type);
+    if (place >= hearing.size()) hearing.resize(place + 1, 0);
+    if (hearing[place] == 0) hearing[place] = component.Type().hearsTriggers ? 2 : 1;
+    return hearing[place] == 2;
 }
 
 }  // namespace zarv

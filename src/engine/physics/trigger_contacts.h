@@ -22,7 +22,10 @@ private:
     };
 
     void FindContacts(CollisionWorld& world);
-    static void Announce(const CollisionWorld& world, const Contact& contact, void (Component::*callback)(Collider&));
+    void Announce(const CollisionWorld& world, const Contact& contact, void (Component::*callback)(Collider&));
+    void Tell(const Object& object, Collider& other, void (Component::*callback)(Collider&));
+    /// Whether components of the type with that index hear triggers.
+    bool Hears(int type, const Component& component);
 
     /// Whether the two overlap. When neither has changed since the last step, that step's answer stands.
     bool Touch(const Entry& first, const Entry& second) const;
@@ -34,6 +37,8 @@ private:
     std::vector<bool> held;
     /// The world's round of the last step, 0 before the first.
     std::uint64_t previousRound = 0;
+    /// Per type index: 0 when not yet asked, otherwise 1 plus whether the type hears triggers.
+    std::vector<std::uint8_t> hearing;
 };
 
 }  // namespace zarv

@@ -131,6 +131,21 @@ TEST_F(PhysicsTest, OverlapsFillTheBufferNearestFirstFromTheAskedLayers) {
     EXPECT_EQ(Physics::OverlapBox({7, 0, 0}, plank, AngleAxis(90, kUp), found), 1);
 }
 
+TEST_F(PhysicsTest, QueriesStillFindEachColliderAfterOthersLeave) {
+    std::vector<SphereCollider*> balls;
+    for (int x = 0; x < 5; ++x) balls.push_back(&Ball(std::to_string(x), {3 * x, 0, 0}, 0.5f));
+    balls[0]->SetEnabled(false);
+    balls[2]->GetObject().SetActive(false);
+    std::array<Ref<Collider>, 2> found;
+    for (const int x : {1, 3, 4}) {
+        ASSERT_EQ(Physics::OverlapSphere({3 * x, 0, 0}, 1, found), 1);
+        EXPECT_EQ(found[0]->GetObject().Name(), std::to_string(x));
+    }
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 1, found), 0);
+    ASSERT_TRUE(Physics::Raycast({-1, 0, 0}, kRight));
+    EXPECT_EQ(Physics::Raycast({-1, 0, 0}, kRight)->collider->GetObject().Name(), "1");
+}
+
 TEST_F(PhysicsTest, ShapesOverlapByTheirTrueFormAndNotTheirBounds) {
     const CollisionShape diamond{{0, 0, 0}, AngleAxis(45, kUp), {1, 1, 1}};
     const auto box = [](Vec3 at) { return CollisionShape{at, kNoRotation, Vec3(0.5f)}; };
