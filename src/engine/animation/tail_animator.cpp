@@ -117,14 +117,19 @@ void TailAnimator::Step(float seconds) {
         chain.Release();
         reachProgress = grip.wrap = 0;
     }
-    chain.Drift(root, motion, waving, seconds);
+    if (isOut) reachProgress = MoveTowards(reachProgress, 1, seconds / reachSeconds);
+    // A tail laid wholly along its reach shows nothing of its drift, and lets go from where the reach put it.
+    if (isOut && chain.Covers(reachProgress)) {
+        chain.Hold(root, motion, waving, seconds);
+    } else {
+        chain.Drift(root, motion, waving, seconds);
+    }
     if (isOut) StepReach(root, seconds);
     AvoidObstacles(root.scale);
     PoseBones(root);
 }
 
 void TailAnimator::StepReach(const TailRoot& root, float seconds) {
-    reachProgress = MoveTowards(reachProgress, 1, seconds / reachSeconds);
     targetLag *= std::exp(-kRetargetRate * seconds);
     grip.target = target->Position() + targetLag;
     grip.wrap = MoveTowards(grip.wrap, wrapping ? 1 : 0, seconds / kWrapSeconds);
