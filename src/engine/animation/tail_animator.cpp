@@ -15,6 +15,16 @@ constexpr float kSmallestScale = 1e-4f;
 
 Static<std::vector<TailAnimator*>> enabledTails;
 
+/// `FromToRotation` for a bone whose rest heading is known, turning it from `rest` toward `toward`.
+Quat TurnFromRest(Vec3 heading, Vec3 rest, Vec3 toward) {
+    constexpr float kNearlyOpposed = -0.999999f;
+    const Vec3 to = Normalized(toward);
+    if (heading == Vec3(0) || to == Vec3(0)) return kNoRotation;
+    const float cosine = glm::dot(heading, to);
+    if (cosine < kNearlyOpposed) return FromToRotation(rest, toward);
+    return glm::normalize(Quat(1 + cosine, glm::cross(heading, to)));
+}
+
 }  // namespace
 
 void TailAnimator::Describe(Fields& fields) {
@@ -73,7 +83,9 @@ void TailAnimator::Reinitialize() {
 
 void TailAnimator::RememberRestPose() {
     Validate();
-    for (const Ref<Transform>& bone : bones) rest.push_back({bone->LocalPosition(), bone->LocalRotation()});
+    for (const Ref<Transform>& bone : bones) {
+        rest.push_back({bone->LocalPosition(), bone->LocalRotation(), Normalized(bone->LocalPosition())});
+    }
     std::vector<Vec3> points{Vec3(0)};
     Quat rotation = kNoRotation;
     for (std::size_t i = 1; i < rest.size(); ++i) {
@@ -105,14 +117,19 @@ void TailAnimator::Step(float seconds) {
         chain.Release();
         reachProgress = grip.wrap = 0;
     }
-    chain.Drift(root, motion, waving, seconds);
+    if (isOut) reachProgress = MoveTowards(reachProgress, 1, seconds / reachSeconds);
+    // A tail laid wholly along its reach shows nothing of its drift, and lets go from where the reach put it.
+    if (isOut && chain.Covers(reachProgress)) {
+        chain.Hold(root, motion, waving, seconds);
+    } else {
+        chain.Drift(root, motion, waving, seconds);
+    }
     if (isOut) StepReach(root, seconds);
     AvoidObstacles(root.scale);
     PoseBones(root);
 }
 
 void TailAnimator::StepReach(const TailRoot& root, float seconds) {
-    reachProgress = MoveTowards(reachProgress, 1, seconds / reachSeconds);
     targetLag *= std::exp(-kRetargetRate * seconds);
     grip.target = target->Position() + targetLag;
     grip.wrap = MoveTowards(grip.wrap, wrapping ? 1 : 0, seconds / kWrapSeconds);
@@ -134,7 +151,7 @@ void TailAnimator::PoseBones(const TailRoot& root) {
     Quat unbent = root.rotation;
     for (std::size_t i = 0; i + 1 < bones.size(); ++i) {
         const Vec3 toNext = glm::conjugate(unbent) * (points[i + 1] - points[i]) / root.scale;
-        const Quat bend = FromToRotation(rest[i + 1].position, toNext);
+        const Quat bend = TurnFromRest(rest[i + 1].heading, rest[i + 1].position, toNext);
         bones[i]->SetLocalPose(localPosition, rest[i].rotation * bend);
         localPosition = glm::conjugate(bend) * toNext;
         unbent = unbent * bend * rest[i + 1].rotation;

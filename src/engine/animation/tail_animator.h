@@ -42,6 +42,8 @@ private:
     struct RestPose {
         Vec3 position;
         Quat rotation;
+        /// Which way the bone lies from its parent: `position` as a unit vector, or zero.
+        Vec3 heading;
     };
 
     void RememberRestPose();

@@ -1,5 +1,8 @@
 #include "engine/animation/tail_chain.h"
 
+#include <algorithm>
+#include <ranges>
+
 namespace zarv {
 namespace {
 
@@ -29,6 +32,11 @@ constexpr float kHandleShare = 0.3f;
 constexpr float kSlackBow = 0.3f;
 constexpr float kArch = 0.16f;
 constexpr float kRipple = 0.045f;
+
+/// How far a joint `along` the tail has unrolled onto the reach curve, from 0 to 1.
+float Unrolled(float along, float progress) {
+    return glm::smoothstep(0.f, 1.f, progress * (1 + kUnrollLag) - along * kUnrollLag);
+}
 
 float Approach(float rate, float seconds) {
     return 1 - std::exp(-rate * seconds);
@@ -139,11 +147,26 @@ float TailChain::BendAt(const Joint& joint, const Bending& bending) const {
     return waveStrength * (wave + roll) * joint.restLength / length;
 }
 
-void TailChain::Drift(const TailRoot& root, const TailMotion& motion, bool waving, float seconds) {
-    if (seconds <= 0 || length == 0) return;
+bool TailChain::StepWave(const TailRoot& root, const TailMotion& motion, bool waving, float seconds) {
+    if (seconds <= 0 || length == 0) return false;
     phase = std::fmod(phase + motion.wavingSpeed * seconds, kTurn / kCurlBreathingRate);
     waveStrength += ((waving ? 1.f : 0.f) - waveStrength) * Approach(kWaveFade, seconds);
     lastScale = root.scale;
+    points[0] = joints[0].position = root.position;
+    return true;
+}
+
+void TailChain::Hold(const TailRoot& root, const TailMotion& motion, bool waving, float seconds) {
+    StepWave(root, motion, waving, seconds);
+}
+
+bool TailChain::Covers(float progress) const {
+    return std::ranges::all_of(joints | std::views::drop(1),
+                               [&](const Joint& joint) { return Unrolled(joint.along, progress) == 1; });
+}
+
+void TailChain::Drift(const TailRoot& root, const TailMotion& motion, bool waving, float seconds) {
+    if (!StepWave(root, motion, waving, seconds)) return;
 
     const Vec3 waveAxis = DirectionOr(motion.wavingAxis, kUp);
     const float straightening = Approach(std::lerp(kRodStiffness, kRibbonStiffness, motion.curling), seconds);
@@ -153,7 +176,6 @@ void TailChain::Drift(const TailRoot& root, const TailMotion& motion, bool wavin
     const Bending bending = BendingNow(motion);
     Quat posed = root.rotation;
     Quat trailing = root.rotation;
-    points[0] = joints[0].position = root.position;
     for (size_t i = 1; i < joints.size(); ++i) {
         Joint& joint = joints[i];
         const Vec3 anchor = joints[i - 1].position;
@@ -185,8 +207,7 @@ void TailChain::Reach(const TailRoot& root, const TailMotion& motion, const Tail
                            std::copysign(1.f, curl), phase);
     for (size_t i = 1; i < joints.size(); ++i) {
         const Joint& joint = joints[i];
-        const float unrolled = glm::smoothstep(0.f, 1.f, progress * (1 + kUnrollLag) - joint.along * kUnrollLag);
-        points[i] = glm::mix(joint.position, curve.At(joint.along), unrolled);
+        points[i] = glm::mix(joint.position, curve.At(joint.along), Unrolled(joint.along, progress));
     }
 }
 

@@ -55,7 +55,12 @@ public:
     void SnapToRest(const TailRoot& root);
 
     void Drift(const TailRoot& root, const TailMotion& motion, bool waving, float seconds);
-    /// After `Drift`: unrolls toward the target, from the root outward, as `progress` goes from 0 to 1.
+    /// Whether a reach this far along puts every joint on its curve, so that nothing of the drift shows.
+    bool Covers(float progress) const;
+    /// In place of `Drift` while a reach covers the tail: the wave moves on, and the joints wait where they were
+    /// until `Release` puts them where the reach left them.
+    void Hold(const TailRoot& root, const TailMotion& motion, bool waving, float seconds);
+    /// After `Drift` or `Hold`: unrolls toward the target, from the root outward, as `progress` goes from 0 to 1.
     void Reach(const TailRoot& root, const TailMotion& motion, const TailGrip& grip, float progress);
     /// Drifts on from wherever the reach left the joints.
     void Release();
@@ -87,6 +92,8 @@ private:
         float roll;
     };
 
+    /// Moves what the whole tail shares on by a step; false when there is no step to take.
+    bool StepWave(const TailRoot& root, const TailMotion& motion, bool waving, float seconds);
     Bending BendingNow(const TailMotion& motion) const;
     float BendAt(const Joint& joint, const Bending& bending) const;
 

@@ -1,0 +1,69 @@
+#include "engine/animation/tail_chain.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace zarv {
+namespace {
+
+constexpr float kFrame = 1 / 60.f;
+
+class TailChainTest : public testing::Test {
+protected:
+    TailChainTest() {
+        const Vec3 rest[] = {{0, 0, 0}, {0, 0.2f, 1}, {0.1f, 0.2f, 2}, {0, 0, 3}, {0, 0, 3.5f}};
+        for (TailChain* chain : {&drifted, &held}) {
+            chain->Build(rest, 0.7f, 2);
+            chain->SnapToRest(root);
+        }
+    }
+
+    void SwimOn() {
+        root.position += Vec3(0.05f, 0.01f, 0.03f);
+        root.rotation = glm::normalize(root.rotation * AngleAxis(2, kUp));
+    }
+
+    bool Same() const { return std::ranges::equal(drifted.Points(), held.Points()); }
+
+    TailMotion motion;
+    TailRoot root{.position = Vec3(0), .rotation = kNoRotation};
+    TailChain drifted;
+    TailChain held;
+};
+
+// Holding stands in for drifting only where the reach hides the drift, and must leave nothing behind for the release.
+TEST_F(TailChainTest, HoldingUnderAReachChangesNothingBeforeOrAfterTheRelease) {
+    const TailGrip grip{.target = {2, 0.5f, 2}, .wrap = 0.6f};
+    for (int frame = 0; frame < 30; ++frame) {
+        SwimOn();
+        for (TailChain* chain : {&drifted, &held}) chain->Drift(root, motion, true, kFrame);
+    }
+
+    int heldFrames = 0;
+    for (int frame = 1; frame <= 40; ++frame) {
+        SwimOn();
+        const float progress = std::min(1.f, static_cast<float>(frame) / 12);
+        drifted.Drift(root, motion, false, kFrame);
+        if (held.Covers(progress)) {
+            held.Hold(root, motion, false, kFrame);
+            ++heldFrames;
+        } else {
+            held.Drift(root, motion, false, kFrame);
+        }
+        for (TailChain* chain : {&drifted, &held}) chain->Reach(root, motion, grip, progress);
+        ASSERT_TRUE(Same()) << frame;
+    }
+    EXPECT_GT(heldFrames, 20);
+    EXPECT_FALSE(held.Covers(0.9f));
+
+    for (TailChain* chain : {&drifted, &held}) chain->Release();
+    for (int frame = 0; frame < 30; ++frame) {
+        SwimOn();
+        for (TailChain* chain : {&drifted, &held}) chain->Drift(root, motion, true, kFrame);
+        ASSERT_TRUE(Same()) << frame;
+    }
+}
+
+}  // namespace
+}  // namespace zarv
