@@ -1,11 +1,14 @@
 #include "engine/core/files.h"
+#include "engine/injection/lifetime_scope.h"
 #include "game/app/ads/ltv_manager.h"
 #include "game/app/events/game_events.h"
 #include "game/economy/wallet/economy_manager.h"
 #include "game/hud/views/store_flags.h"
+#include "game/persistence/repositories/r_data_cthulhu_statue.h"
 #include "game/persistence/repositories/r_data_iap.h"
 #include "game/shop/purchase/r_purchase.h"
 #include "game/shop/purchase/subscription_system.h"
+#include "game/shop/store/shop_items.h"
 #include "platform/store/store_services.h"
 #include "support/player_test.h"
 
@@ -330,6 +333,23 @@ TEST_F(PurchaseJourney, ARestoreOnThisMachineEndsAsTheStoreNeverAnswers) {
     Wait(30);
     EXPECT_FALSE(OnScreen("PURCHASE\nRESTORING..."));
     EXPECT_TRUE(OnScreen("RESTORE FAILED!"));
+}
+
+TEST_F(PurchaseJourney, AMemberIsOfferedTheEndlessDeepKeysOnceTheStatueHasRisenAndNotTheirPacks) {
+    Start();
+    FindInScenes<LifetimeScope>()->GetResolver().Resolve<RDataCthulhuStatue>().SetChutuluStatueAsRised();
+    JoinTheClub();
+    Restart();
+    Wait(2);
+    // The tiles sold for money, found by the titles the store gives them.
+    const auto shown = [](std::string_view title) -> std::optional<bool> {
+        for (const auto* item : FindAllInScenes<UIShopItemElementCurrencyWithMoney>(Search::IncludeInactive)) {
+            if (item->Title() == title) return item->GetObject().ActiveSelf();
+        }
+        return std::nullopt;
+    };
+    EXPECT_EQ(shown("6 deep keys"), false) << "a member has the endless ones";
+    EXPECT_EQ(shown("Endless deep"), true);
 }
 
 }  // namespace

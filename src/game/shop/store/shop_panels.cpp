@@ -130,6 +130,18 @@ void UIShopPanel::Clear() {
     if (panel.body) panel.body->SetHeight(0);
 }
 
+void UIShopPanel::Construct(RDataCthulhuStatue& statue, Resolver& newResolver) {
+    dataCthulhuStatue = &statue;
+    resolver = newResolver;
+    // The controller is injected before the panels below it and makes their items at once: without this they would
+    // wait for the statue for good, and their own services would never come.
+    for (const Ref<UIShopItemElement>& item : shopItemElements) {
+        if (!item) continue;
+        item->SetStatue(dataCthulhuStatue);
+        resolver->Inject(item->GetObject());
+    }
+}
+
 Object& UIShopPanel::MakeItem(const Template& source) {
     Object& item = source.Instantiate(panel.itemsParent ? panel.itemsParent.Get() : &GetTransform());
     item.GetTransform().SetLocalScale(Vec3(1));

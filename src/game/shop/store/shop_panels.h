@@ -33,11 +33,9 @@ struct ShopPanel {
 class UIShopPanel : public RBehaviour {
 public:
     void Describe(Fields& fields) override;
-    /// Its items are made later, and get what they depend on then.
-    void Construct(RDataCthulhuStatue& statue, Resolver& newResolver) {
-        dataCthulhuStatue = &statue;
-        resolver = newResolver;
-    }
+    /// Items made from now on get what they depend on as they are made; those that the shop's controller made before
+    /// the panel was injected get it here.
+    void Construct(RDataCthulhuStatue& statue, Resolver& newResolver);
 
     virtual void InitialiseUI();
     virtual void UpdateUI();
