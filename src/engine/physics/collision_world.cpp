@@ -12,6 +12,8 @@ namespace {
 
 /// A collider may stray this far before its place in the tree changes.
 constexpr float kTreeSlack = 0.75f;
+/// A round's changed leaves are a handful; past this many, keeping them would cost more than searching afresh.
+constexpr std::size_t kMostChangedLeaves = 64;
 
 Static<CollisionWorld> current;
 
@@ -83,15 +85,18 @@ void CollisionWorld::Add(Collider& collider) {
                                               .transformRevision = collider.GetTransform().Revision()});
     entry.leaf = tree->insert(VolumeOf(entry.bounds), PlaceAsData(place));
     KeepLeafBox(entry);
+    NoteChangedLeaf(entry);
 }
 
 void CollisionWorld::Remove(Collider& collider) {
     if (collider.placeInWorld < 0) return;
     const auto place = static_cast<std::size_t>(collider.placeInWorld);
+    NoteChangedLeaf(entries[place]);
     tree->remove(entries[place].leaf);
     if (place + 1 != entries.size()) {
         Entry& entry = entries[place];
         entry = entries.back();
+        NoteChangedLeaf(entry);
         entry.collider->placeInWorld = collider.placeInWorld;
         entry.leaf->data = PlaceAsData(place);
     }
@@ -143,13 +148,31 @@ void CollisionWorld::Refresh(Entry& entry) {
         glm::all(glm::greaterThanEqual(entry.leafMax, FromBullet(volume.Maxs())))) {
         return;
     }
+    NoteChangedLeaf(entry);
     tree->update(entry.leaf, volume, kTreeSlack);
     KeepLeafBox(entry);
+    NoteChangedLeaf(entry);
 }
 
 void CollisionWorld::KeepLeafBox(Entry& entry) {
     entry.leafMin = FromBullet(entry.leaf->volume.Mins());
     entry.leafMax = FromBullet(entry.leaf->volume.Maxs());
+}
+
+void CollisionWorld::NoteChangedLeaf(const Entry& entry) {
+    if (manyLeavesChanged) return;
+    if (changedLeaves.size() == kMostChangedLeaves) {
+        manyLeavesChanged = true;
+        changedLeaves.clear();
+        return;
+    }
+    changedLeaves.push_back({entry.leafMin, entry.leafMax});
+}
+
+void CollisionWorld::EndRound() {
+    ++round;
+    changedLeaves.clear();
+    manyLeavesChanged = false;
 }
 
 std::uint64_t CollisionWorld::SerialOf(const Collider* collider) const {
@@ -159,6 +182,13 @@ std::uint64_t CollisionWorld::SerialOf(const Collider* collider) const {
 const std::vector<const CollisionWorld::Entry*>& CollisionWorld::Near(WorldBounds bounds) {
     gatherer->found.clear();
     tree->collideTVNoStackAlloc(tree->m_root, VolumeOf(bounds), gatherer->stack, *gatherer);
+    return gatherer->found;
+}
+
+const std::vector<const CollisionWorld::Entry*>& CollisionWorld::Near(Box box) {
+    gatherer->found.clear();
+    const btDbvtVolume volume = btDbvtVolume::FromMM(ToBullet(box.min), ToBullet(box.max));
+    tree->collideTVNoStackAlloc(tree->m_root, volume, gatherer->stack, *gatherer);
     return gatherer->found;
 }
 

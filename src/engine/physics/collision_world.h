@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/physics/collider.h"
@@ -55,10 +56,22 @@ public:
 
     /// Counts the steps of the trigger contacts, which end each round.
     std::uint64_t Round() const { return round; }
-    void EndRound() { ++round; }
+    void EndRound();
+
+    /// A box that the tree held or holds, from its lowest corner to its highest.
+    struct Box {
+        Vec3 min;
+        Vec3 max;
+    };
+    /// The boxes of the leaves that came, went, grew or moved in the tree this round, and of those whose entries
+    /// took another place in the list: a search made earlier in the round still holds where it met none of them.
+    std::span<const Box> ChangedLeaves() const { return changedLeaves; }
+    /// Whether more leaves changed this round than `ChangedLeaves` keeps, so that no earlier search holds.
+    bool ManyLeavesChanged() const { return manyLeavesChanged; }
 
     /// The entries that may reach into the box or lie on the line. The list is good until the next search or change.
     const std::vector<const Entry*>& Near(WorldBounds bounds);
+    const std::vector<const Entry*>& Near(Box box);
     const std::vector<const Entry*>& Along(Vec3 from, Vec3 to);
 
 private:
@@ -67,12 +80,15 @@ private:
     void Refresh(Entry& entry);
     /// Copies the box that the entry's leaf holds.
     static void KeepLeafBox(Entry& entry);
+    void NoteChangedLeaf(const Entry& entry);
 
     std::unique_ptr<btDbvt> tree;
     std::unique_ptr<Gatherer> gatherer;
     std::vector<Entry> entries;
     std::uint64_t lastSerial = 0;
     std::uint64_t round = 1;
+    std::vector<Box> changedLeaves;
+    bool manyLeavesChanged = false;
 };
 
 }  // namespace zarv
