@@ -88,9 +88,8 @@ void TriggerContacts::ForgetChangedNeighbourhoods(const CollisionWorld& world) {
     if (world.Round() != previousRound + 1) neighbourhoods.clear();
     for (Neighbourhood& neighbourhood : neighbourhoods) {
         neighbourhood.holds = neighbourhood.holds && !world.ManyLeavesChanged() &&
-                              std::ranges::none_of(world.ChangedLeaves(), [&](const Box& leaf) {
-                                  return Meet(leaf, neighbourhood.reach);
-                              });
+                              std::ranges::none_of(world.ChangedLeaves(),
+                                                   [&](const Box& leaf) { return Meet(leaf, neighbourhood.reach); });
     }
 }
 
