@@ -12,8 +12,8 @@ namespace {
 
 /// A collider may stray this far before its place in the tree changes.
 constexpr float kTreeSlack = 0.75f;
-/// A round's changed leaves are a handful; past this many, keeping them would cost more than searching afresh.
-constexpr std::size_t kMostChangedLeaves = 64;
+/// A round's changed leaves are a handful; past this many, as when a scene comes, searching afresh costs less.
+constexpr std::size_t kMostChangedLeaves = 128;
 
 Static<CollisionWorld> current;
 
@@ -85,18 +85,18 @@ void CollisionWorld::Add(Collider& collider) {
                                               .transformRevision = collider.GetTransform().Revision()});
     entry.leaf = tree->insert(VolumeOf(entry.bounds), PlaceAsData(place));
     KeepLeafBox(entry);
-    NoteChangedLeaf(entry);
+    NoteLeafChange({.place = static_cast<std::uint32_t>(place), .box = {entry.leafMin, entry.leafMax}});
 }
 
 void CollisionWorld::Remove(Collider& collider) {
     if (collider.placeInWorld < 0) return;
     const auto place = static_cast<std::size_t>(collider.placeInWorld);
-    NoteChangedLeaf(entries[place]);
+    NoteLeafChange(
+        {.place = static_cast<std::uint32_t>(place), .lastPlace = static_cast<std::uint32_t>(entries.size() - 1)});
     tree->remove(entries[place].leaf);
     if (place + 1 != entries.size()) {
         Entry& entry = entries[place];
         entry = entries.back();
-        NoteChangedLeaf(entry);
         entry.collider->placeInWorld = collider.placeInWorld;
         entry.leaf->data = PlaceAsData(place);
     }
@@ -148,10 +148,10 @@ void CollisionWorld::Refresh(Entry& entry) {
         glm::all(glm::greaterThanEqual(entry.leafMax, FromBullet(volume.Maxs())))) {
         return;
     }
-    NoteChangedLeaf(entry);
     tree->update(entry.leaf, volume, kTreeSlack);
     KeepLeafBox(entry);
-    NoteChangedLeaf(entry);
+    NoteLeafChange(
+        {.place = static_cast<std::uint32_t>(&entry - entries.data()), .box = {entry.leafMin, entry.leafMax}});
 }
 
 void CollisionWorld::KeepLeafBox(Entry& entry) {
@@ -159,19 +159,19 @@ void CollisionWorld::KeepLeafBox(Entry& entry) {
     entry.leafMax = FromBullet(entry.leaf->volume.Maxs());
 }
 
-void CollisionWorld::NoteChangedLeaf(const Entry& entry) {
+void CollisionWorld::NoteLeafChange(LeafChange change) {
     if (manyLeavesChanged) return;
-    if (changedLeaves.size() == kMostChangedLeaves) {
+    if (leafChanges.size() == kMostChangedLeaves) {
         manyLeavesChanged = true;
-        changedLeaves.clear();
+        leafChanges.clear();
         return;
     }
-    changedLeaves.push_back({entry.leafMin, entry.leafMax});
+    leafChanges.push_back(change);
 }
 
 void CollisionWorld::EndRound() {
     ++round;
-    changedLeaves.clear();
+    leafChanges.clear();
     manyLeavesChanged = false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -58,15 +59,23 @@ public:
     std::uint64_t Round() const { return round; }
     void EndRound();
 
-    /// A box that the tree held or holds, from its lowest corner to its highest.
+    /// A box that the tree holds, from its lowest corner to its highest.
     struct Box {
         Vec3 min;
         Vec3 max;
     };
-    /// The boxes of the leaves that came, went, grew or moved in the tree this round, and of those whose entries
-    /// took another place in the list: a search made earlier in the round still holds where it met none of them.
-    std::span<const Box> ChangedLeaves() const { return changedLeaves; }
-    /// Whether more leaves changed this round than `ChangedLeaves` keeps, so that no earlier search holds.
+    /// A leaf that came or took a new box this round, or went.
+    struct LeafChange {
+        /// The entry's place in the list.
+        std::uint32_t place = 0;
+        /// When it went, the place of the last entry, which took its place (its own place when it was the last).
+        std::optional<std::uint32_t> lastPlace;
+        /// The leaf's box, when it came or moved.
+        Box box;
+    };
+    /// In order. A search made earlier in the round still holds once these are applied to what it found.
+    std::span<const LeafChange> LeafChanges() const { return leafChanges; }
+    /// Whether more leaves changed this round than `LeafChanges` keeps, so that no earlier search holds.
     bool ManyLeavesChanged() const { return manyLeavesChanged; }
 
     /// The entries that may reach into the box or lie on the line. The list is good until the next search or change.
@@ -80,14 +89,14 @@ private:
     void Refresh(Entry& entry);
     /// Copies the box that the entry's leaf holds.
     static void KeepLeafBox(Entry& entry);
-    void NoteChangedLeaf(const Entry& entry);
+    void NoteLeafChange(LeafChange change);
 
     std::unique_ptr<btDbvt> tree;
     std::unique_ptr<Gatherer> gatherer;
     std::vector<Entry> entries;
     std::uint64_t lastSerial = 0;
     std::uint64_t round = 1;
-    std::vector<Box> changedLeaves;
+    std::vector<LeafChange> leafChanges;
     bool manyLeavesChanged = false;
 };
 

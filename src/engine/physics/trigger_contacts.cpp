@@ -66,7 +66,7 @@ void TriggerContacts::Step(CollisionWorld& world) {
 
 void TriggerContacts::FindContacts(CollisionWorld& world) {
     current.clear();
-    ForgetChangedNeighbourhoods(world);
+    FollowLeafChanges(world);
     const std::vector<Entry>& entries = world.Entries();
     for (const Entry& listener : entries) {
         if (!listener.listens) continue;
@@ -83,13 +83,24 @@ void TriggerContacts::FindContacts(CollisionWorld& world) {
     std::ranges::sort(current, {}, &Contact::key);
 }
 
-void TriggerContacts::ForgetChangedNeighbourhoods(const CollisionWorld& world) {
+void TriggerContacts::FollowLeafChanges(const CollisionWorld& world) {
     // Each step ends the world's round, so another round than the next means another world.
     if (world.Round() != previousRound + 1) neighbourhoods.clear();
     for (Neighbourhood& neighbourhood : neighbourhoods) {
-        neighbourhood.holds = neighbourhood.holds && !world.ManyLeavesChanged() &&
-                              std::ranges::none_of(world.ChangedLeaves(),
-                                                   [&](const Box& leaf) { return Meet(leaf, neighbourhood.reach); });
+        neighbourhood.holds = neighbourhood.holds && !world.ManyLeavesChanged();
+        if (!neighbourhood.holds) continue;
+        std::vector<std::uint32_t>& places = neighbourhood.places;
+        for (const CollisionWorld::LeafChange& change : world.LeafChanges()) {
+            const auto at = std::ranges::find(places, change.place);
+            if (change.lastPlace) {
+                if (at != places.end()) places.erase(at);
+                std::ranges::replace(places, *change.lastPlace, change.place);
+            } else if (Meet(change.box, neighbourhood.reach)) {
+                if (at == places.end()) places.push_back(change.place);
+            } else if (at != places.end()) {
+                places.erase(at);
+            }
+        }
     }
 }
 

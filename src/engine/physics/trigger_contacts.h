@@ -22,8 +22,8 @@ private:
     };
 
     /// What a listener's search of the tree found: the entries whose leaves reach into `reach`, a box a little larger
-    /// than the listener. It holds while the listener stays inside it and no leaf that reaches into it changes, so a
-    /// listener that rests, or creeps, is not searched for again each step.
+    /// than the listener. It follows the leaves that come, go and move, and holds while the listener stays inside it,
+    /// so a listener that rests, or creeps, is not searched for again each step.
     struct Neighbourhood {
         std::uint64_t serial = 0;
         CollisionWorld::Box reach;
@@ -35,8 +35,8 @@ private:
     };
 
     void FindContacts(CollisionWorld& world);
-    /// Drops what the leaves that changed this round may have changed.
-    void ForgetChangedNeighbourhoods(const CollisionWorld& world);
+    /// Brings each neighbourhood up to date with the leaves that changed this round.
+    void FollowLeafChanges(const CollisionWorld& world);
     const Neighbourhood& NeighbourhoodOf(CollisionWorld& world, const Entry& listener);
     void Announce(const CollisionWorld& world, const Contact& contact, void (Component::*callback)(Collider&));
     void Tell(const Object& object, Collider& other, void (Component::*callback)(Collider&));
