@@ -12,6 +12,8 @@ namespace {
 
 /// A collider may stray this far before its place in the tree changes.
 constexpr float kTreeSlack = 0.75f;
+/// A round's changed leaves are a handful; past this many, as when a scene comes, searching afresh costs less.
+constexpr std::size_t kMostChangedLeaves = 128;
 
 Static<CollisionWorld> current;
 
@@ -83,11 +85,14 @@ void CollisionWorld::Add(Collider& collider) {
                                               .transformRevision = collider.GetTransform().Revision()});
     entry.leaf = tree->insert(VolumeOf(entry.bounds), PlaceAsData(place));
     KeepLeafBox(entry);
+    NoteLeafChange({.place = static_cast<std::uint32_t>(place), .box = {entry.leafMin, entry.leafMax}});
 }
 
 void CollisionWorld::Remove(Collider& collider) {
     if (collider.placeInWorld < 0) return;
     const auto place = static_cast<std::size_t>(collider.placeInWorld);
+    NoteLeafChange(
+        {.place = static_cast<std::uint32_t>(place), .lastPlace = static_cast<std::uint32_t>(entries.size() - 1)});
     tree->remove(entries[place].leaf);
     if (place + 1 != entries.size()) {
         Entry& entry = entries[place];
@@ -145,11 +150,29 @@ void CollisionWorld::Refresh(Entry& entry) {
     }
     tree->update(entry.leaf, volume, kTreeSlack);
     KeepLeafBox(entry);
+    NoteLeafChange(
+        {.place = static_cast<std::uint32_t>(&entry - entries.data()), .box = {entry.leafMin, entry.leafMax}});
 }
 
 void CollisionWorld::KeepLeafBox(Entry& entry) {
     entry.leafMin = FromBullet(entry.leaf->volume.Mins());
     entry.leafMax = FromBullet(entry.leaf->volume.Maxs());
+}
+
+void CollisionWorld::NoteLeafChange(LeafChange change) {
+    if (manyLeavesChanged) return;
+    if (leafChanges.size() == kMostChangedLeaves) {
+        manyLeavesChanged = true;
+        leafChanges.clear();
+        return;
+    }
+    leafChanges.push_back(change);
+}
+
+void CollisionWorld::EndRound() {
+    ++round;
+    leafChanges.clear();
+    manyLeavesChanged = false;
 }
 
 std::uint64_t CollisionWorld::SerialOf(const Collider* collider) const {
@@ -159,6 +182,13 @@ std::uint64_t CollisionWorld::SerialOf(const Collider* collider) const {
 const std::vector<const CollisionWorld::Entry*>& CollisionWorld::Near(WorldBounds bounds) {
     gatherer->found.clear();
     tree->collideTVNoStackAlloc(tree->m_root, VolumeOf(bounds), gatherer->stack, *gatherer);
+    return gatherer->found;
+}
+
+const std::vector<const CollisionWorld::Entry*>& CollisionWorld::Near(Box box) {
+    gatherer->found.clear();
+    const btDbvtVolume volume = btDbvtVolume::FromMM(ToBullet(box.min), ToBullet(box.max));
+    tree->collideTVNoStackAlloc(tree->m_root, volume, gatherer->stack, *gatherer);
     return gatherer->found;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/physics/collider.h"
@@ -55,10 +57,30 @@ public:
 
     /// Counts the steps of the trigger contacts, which end each round.
     std::uint64_t Round() const { return round; }
-    void EndRound() { ++round; }
+    void EndRound();
+
+    /// A box that the tree holds, from its lowest corner to its highest.
+    struct Box {
+        Vec3 min;
+        Vec3 max;
+    };
+    /// A leaf that came or took a new box this round, or went.
+    struct LeafChange {
+        /// The entry's place in the list.
+        std::uint32_t place = 0;
+        /// When it went, the place of the last entry, which took its place (its own place when it was the last).
+        std::optional<std::uint32_t> lastPlace;
+        /// The leaf's box, when it came or moved.
+        Box box;
+    };
+    /// In order. A search made earlier in the round still holds once these are applied to what it found.
+    std::span<const LeafChange> LeafChanges() const { return leafChanges; }
+    /// Whether more leaves changed this round than `LeafChanges` keeps, so that no earlier search holds.
+    bool ManyLeavesChanged() const { return manyLeavesChanged; }
 
     /// The entries that may reach into the box or lie on the line. The list is good until the next search or change.
     const std::vector<const Entry*>& Near(WorldBounds bounds);
+    const std::vector<const Entry*>& Near(Box box);
     const std::vector<const Entry*>& Along(Vec3 from, Vec3 to);
 
 private:
@@ -67,12 +89,15 @@ private:
     void Refresh(Entry& entry);
     /// Copies the box that the entry's leaf holds.
     static void KeepLeafBox(Entry& entry);
+    void NoteLeafChange(LeafChange change);
 
     std::unique_ptr<btDbvt> tree;
     std::unique_ptr<Gatherer> gatherer;
     std::vector<Entry> entries;
     std::uint64_t lastSerial = 0;
     std::uint64_t round = 1;
+    std::vector<LeafChange> leafChanges;
+    bool manyLeavesChanged = false;
 };
 
 }  // namespace zarv

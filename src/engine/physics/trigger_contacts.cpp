@@ -1,11 +1,37 @@
 #include "engine/physics/trigger_contacts.h"
 
+#include "engine/physics/bullet_bridge.h"
 #include "engine/scene/component_type.h"
 
 namespace zarv {
 namespace {
 
 using Entry = CollisionWorld::Entry;
+using Box = CollisionWorld::Box;
+
+/// How far a listener may move, or grow, before the tree is searched for it again.
+constexpr float kReachSlack = 1;
+
+/// The box that the tree tests a search against, made the way the world makes it.
+btDbvtVolume SearchVolume(WorldBounds bounds) {
+    return btDbvtVolume::FromCE(ToBullet(bounds.center), ToBullet(bounds.extents));
+}
+
+/// The tree's own test of a leaf against a search, on the copy of the leaf's box that the entry keeps: the
+/// neighbourhood gives exactly what a search would have found.
+bool LeafMeets(const Entry& entry, const btDbvtVolume& search) {
+    return Intersect(btDbvtVolume::FromMM(ToBullet(entry.leafMin), ToBullet(entry.leafMax)), search);
+}
+
+/// Like the tree, by whether an axis parts them.
+bool Meet(const Box& first, const Box& second) {
+    return !glm::any(glm::lessThan(first.max, second.min)) && !glm::any(glm::lessThan(second.max, first.min));
+}
+
+bool Holds(const Box& outer, const btDbvtVolume& inner) {
+    return glm::all(glm::lessThanEqual(outer.min, FromBullet(inner.Mins()))) &&
+           glm::all(glm::greaterThanEqual(outer.max, FromBullet(inner.Maxs())));
+}
 
 bool CanMakeContact(const Entry& listener, const Entry& other) {
     // Two listeners find each other; the older one's finding counts.
@@ -40,16 +66,60 @@ void TriggerContacts::Step(CollisionWorld& world) {
 
 void TriggerContacts::FindContacts(CollisionWorld& world) {
     current.clear();
-    for (const Entry& listener : world.Entries()) {
+    FollowLeafChanges(world);
+    const std::vector<Entry>& entries = world.Entries();
+    for (const Entry& listener : entries) {
         if (!listener.listens) continue;
-        for (const Entry* other : world.Near(listener.bounds)) {
-            if (!CanMakeContact(listener, *other) || !Touch(listener, *other)) continue;
-            const Entry& older = listener.serial < other->serial ? listener : *other;
-            const Entry& newer = listener.serial < other->serial ? *other : listener;
+        const btDbvtVolume search = SearchVolume(listener.bounds);
+        for (const std::uint32_t place : NeighbourhoodOf(world, listener).places) {
+            const Entry& other = entries[place];
+            if (!LeafMeets(other, search) || !CanMakeContact(listener, other) || !Touch(listener, other)) continue;
+            const Entry& older = listener.serial < other.serial ? listener : other;
+            const Entry& newer = listener.serial < other.serial ? other : listener;
             current.push_back({{older.serial, newer.serial}, older.collider, newer.collider});
         }
     }
+    std::erase_if(neighbourhoods, [&](const Neighbourhood& each) { return each.usedIn != world.Round(); });
     std::ranges::sort(current, {}, &Contact::key);
+}
+
+void TriggerContacts::FollowLeafChanges(const CollisionWorld& world) {
+    // Each step ends the world's round, so another round than the next means another world.
+    if (world.Round() != previousRound + 1) neighbourhoods.clear();
+    for (Neighbourhood& neighbourhood : neighbourhoods) {
+        neighbourhood.holds = neighbourhood.holds && !world.ManyLeavesChanged();
+        if (!neighbourhood.holds) continue;
+        std::vector<std::uint32_t>& places = neighbourhood.places;
+        for (const CollisionWorld::LeafChange& change : world.LeafChanges()) {
+            const auto at = std::ranges::find(places, change.place);
+            if (change.lastPlace) {
+                if (at != places.end()) places.erase(at);
+                std::ranges::replace(places, *change.lastPlace, change.place);
+            } else if (Meet(change.box, neighbourhood.reach)) {
+                if (at == places.end()) places.push_back(change.place);
+            } else if (at != places.end()) {
+                places.erase(at);
+            }
+        }
+    }
+}
+
+const TriggerContacts::Neighbourhood& TriggerContacts::NeighbourhoodOf(CollisionWorld& world, const Entry& listener) {
+    auto at = std::ranges::lower_bound(neighbourhoods, listener.serial, {}, &Neighbourhood::serial);
+    if (at == neighbourhoods.end() || at->serial != listener.serial) {
+        at = neighbourhoods.insert(at, Neighbourhood{.serial = listener.serial});
+    }
+    Neighbourhood& neighbourhood = *at;
+    neighbourhood.usedIn = world.Round();
+    const btDbvtVolume search = SearchVolume(listener.bounds);
+    if (neighbourhood.holds && Holds(neighbourhood.reach, search)) return neighbourhood;
+    neighbourhood.reach = {FromBullet(search.Mins()) - kReachSlack, FromBullet(search.Maxs()) + kReachSlack};
+    neighbourhood.places.clear();
+    for (const Entry* found : world.Near(neighbourhood.reach)) {
+        neighbourhood.places.push_back(static_cast<std::uint32_t>(found - world.Entries().data()));
+    }
+    neighbourhood.holds = true;
+    return neighbourhood;
 }
 
 bool TriggerContacts::Touch(const Entry& first, const Entry& second) const {

@@ -21,7 +21,23 @@ private:
         Ref<Collider> newer;
     };
 
+    /// What a listener's search of the tree found: the entries whose leaves reach into `reach`, a box a little larger
+    /// than the listener. It follows the leaves that come, go and move, and holds while the listener stays inside it,
+    /// so a listener that rests, or creeps, is not searched for again each step.
+    struct Neighbourhood {
+        std::uint64_t serial = 0;
+        CollisionWorld::Box reach;
+        /// Places in the world's list.
+        std::vector<std::uint32_t> places;
+        bool holds = false;
+        /// The world's round in which its listener last listened.
+        std::uint64_t usedIn = 0;
+    };
+
     void FindContacts(CollisionWorld& world);
+    /// Brings each neighbourhood up to date with the leaves that changed this round.
+    void FollowLeafChanges(const CollisionWorld& world);
+    const Neighbourhood& NeighbourhoodOf(CollisionWorld& world, const Entry& listener);
     void Announce(const CollisionWorld& world, const Contact& contact, void (Component::*callback)(Collider&));
     void Tell(const Object& object, Collider& other, void (Component::*callback)(Collider&));
     /// Whether components of the type with that index hear triggers.
@@ -37,6 +53,8 @@ private:
     std::vector<bool> held;
     /// The world's round of the last step, 0 before the first.
     std::uint64_t previousRound = 0;
+    /// In order of serial.
+    std::vector<Neighbourhood> neighbourhoods;
     /// Per type index: 0 when not yet asked, otherwise 1 plus whether the type hears triggers.
     std::vector<std::uint8_t> hearing;
 };

@@ -191,22 +191,46 @@ TEST_F(PhysicsTest, WhatLiesWellInsideABoxOverlapsItAndWhatLiesJustOutsideDoesNo
 }
 
 TEST_F(PhysicsTest, ACreepingColliderIsHeardWhereItTouches) {
-    SphereCollider& sensor = Ball("Sensor", {0, 0, 0}, 1, true);
-    SphereCollider& crab = Ball("Crab", {-6, 0, 0}, 0.5f);
-    ContactLog& sensorLog = sensor.GetObject().Add<ContactLog>();
-    Frames(3);
-    // Steps far shorter than the slack that the search tree leaves round each collider, across and back.
-    std::vector<std::string> heard;
-    for (int step = 0; step <= 160; ++step) {
-        const float x = 0.15f * static_cast<float>(step <= 80 ? step - 40 : 120 - step) + 0.05f;
-        crab.GetTransform().SetPosition({x, 0, 0});
+    // Either the crab creeps past the sensor or the sensor past the crab.
+    for (const bool sensorCreeps : {false, true}) {
+        SphereCollider& sensor = Ball("Sensor", {0, 0, 0}, 1, true);
+        SphereCollider& crab = Ball("Crab", {-6, 0, 0}, 0.5f);
+        Transform& creeper = sensorCreeps ? sensor.GetTransform() : crab.GetTransform();
+        const float direction = sensorCreeps ? -1 : 1;
+        ContactLog& sensorLog = sensor.GetObject().Add<ContactLog>();
         Frames(3);
-        for (const std::string& line : std::exchange(sensorLog.lines, {})) {
-            heard.push_back(line + " at " + std::to_string(step));
+        // Steps far shorter than the slack that the search tree leaves round each collider, across and back.
+        std::vector<std::string> heard;
+        for (int step = 0; step <= 160; ++step) {
+            const float x = 0.15f * static_cast<float>(step <= 80 ? step - 40 : 120 - step) + 0.05f;
+            creeper.SetPosition({direction * x + (sensorCreeps ? -6 : 0), 0, 0});
+            Frames(3);
+            for (const std::string& line : std::exchange(sensorLog.lines, {})) {
+                heard.push_back(line + " at " + std::to_string(step));
+            }
         }
+        // They touch while the centres are at most 1.5 apart: from -1.45 to 1.4 across, from 1.4 to -1.45 back.
+        EXPECT_THAT(heard, ElementsAre("enter Crab at 30", "exit Crab at 50", "enter Crab at 111", "exit Crab at 131"))
+            << sensorCreeps;
+        Destroy(sensor.GetObject());
+        Destroy(crab.GetObject());
+        Frames(1);
     }
-    // They touch while the centres are at most 1.5 apart: from -1.45 to 1.4 across, from 1.4 to -1.45 back.
-    EXPECT_THAT(heard, ElementsAre("enter Crab at 30", "exit Crab at 50", "enter Crab at 111", "exit Crab at 131"));
+}
+
+TEST_F(PhysicsTest, AListenerAtRestKeepsItsContactsAsOthersTakeNewPlacesInTheWorld) {
+    SphereCollider& sensor = Ball("Sensor", {0, 0, 0}, 1, true);
+    SphereCollider& far = Ball("Far", {30, 0, 0}, 1);
+    Ball("Near", {1, 0, 0}, 1);
+    ContactLog& sensorLog = sensor.GetObject().Add<ContactLog>();
+    EXPECT_THAT(Heard(sensorLog), ElementsAre("enter Near"));
+
+    // The near one takes the far one's place, and a newcomer far away the place that it left.
+    far.SetEnabled(false);
+    Ball("Newcomer", {-30, 0, 0}, 1);
+    sensorLog.stays = 0;
+    EXPECT_THAT(Heard(sensorLog), IsEmpty());
+    EXPECT_EQ(sensorLog.stays, 3);
 }
 
 TEST_F(PhysicsTest, ARayHitsTheFirstColliderThatItEnters) {
