@@ -76,15 +76,18 @@ Mat4 Transform::WorldMatrix() const {
 }
 
 void Transform::RefreshWorldPose() const {
-    world = local;
     if (parent) {
-        world.position = parent->TransformPoint(local.position);
-        world.rotation = parent->world.rotation * local.rotation;
-        world.scale *= parent->world.scale;
+        // Straight into place, with the parent's pose read once: the position as TransformPoint works it out.
+        const Pose& above = parent->WorldPose();
+        world.position = above.position + above.rotation * (above.scale * local.position);
+        world.rotation = above.rotation * local.rotation;
+        world.scale = local.scale * above.scale;
+        parent->staleBelow = false;
+    } else {
+        world = local;
     }
     stale = false;
     ++revision;
-    if (parent) parent->staleBelow = false;
 }
 
 void Transform::MarkStale() {
