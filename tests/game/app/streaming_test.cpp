@@ -4,6 +4,7 @@
 #include "game/app/streaming/addressable_loader.h"
 #include "game/app/streaming/addressable_scene_object.h"
 #include "game/app/streaming/addressable_system.h"
+#include "game/app/streaming/auto_loader.h"
 #include "game/app/streaming/grid_manager.h"
 #include "game/app/streaming/r_memory_loader.h"
 #include "game/app/streaming/r_pool.h"
@@ -191,6 +192,27 @@ TEST_F(Streaming, EmptyBrokenAndDestroyedAreasDoNoHarm) {
     Destroy(loader->GetObject());
     Seconds(3);
     EXPECT_EQ(FindObjectNamed("Fish"), nullptr);
+}
+
+TEST(LoaderSet, ALoaderThatTookADeadOnesSlotIsToldApartFromIt) {
+    const Handle dead{7, 1};
+    const Handle successor{7, 2};
+    for (const auto& [first, second] : {std::pair(dead, successor), std::pair(successor, dead)}) {
+        LoaderSet set;
+        set.Insert(Handle{3, 1});
+        set.Insert(dead);
+        set.Insert(successor);
+        EXPECT_FALSE(set.Contains(Handle{7, 3}));
+        EXPECT_FALSE(set.Contains(Handle{900, 1}));
+
+        EXPECT_TRUE(set.Erase(first));
+        EXPECT_FALSE(set.Erase(first));
+        EXPECT_FALSE(set.Contains(first));
+        EXPECT_TRUE(set.Contains(second));
+        EXPECT_TRUE(set.Erase(second));
+        EXPECT_FALSE(set.Contains(second));
+        EXPECT_TRUE(set.Contains(Handle{3, 1}));
+    }
 }
 
 TEST_F(Streaming, APoolHandsOutInTurnAndSkipsTheDestroyed) {

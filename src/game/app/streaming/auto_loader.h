@@ -19,27 +19,40 @@ inline void FetchLoaderAhead(const LoaderList& loaders, std::size_t index) {
     }
 }
 
-/// Loaders by their handles, kept in order in one block: a pass asks about every loader, and a search through a
-/// few cache lines costs far less than a walk through a tree's nodes.
+/// Loaders by their handles, kept in order in one block, with a mark for each handle slot held. A pass asks about every
+/// loader, and nearly always of one that is not there, which the mark answers without a search.
 class LoaderSet {
 public:
-    bool Contains(const Ref<IAddressableLoader>& loader) const {
-        return std::ranges::binary_search(handles, loader.GetHandle());
-    }
-    void Insert(const Ref<IAddressableLoader>& loader) {
-        const auto at = std::ranges::lower_bound(handles, loader.GetHandle());
-        if (at == handles.end() || *at != loader.GetHandle()) handles.insert(at, loader.GetHandle());
-    }
+    bool Contains(const Ref<IAddressableLoader>& loader) const { return Contains(loader.GetHandle()); }
+    void Insert(const Ref<IAddressableLoader>& loader) { Insert(loader.GetHandle()); }
     /// Whether it was there.
-    bool Erase(const Ref<IAddressableLoader>& loader) {
-        const auto at = std::ranges::lower_bound(handles, loader.GetHandle());
-        if (at == handles.end() || *at != loader.GetHandle()) return false;
-        handles.erase(at);
+    bool Erase(const Ref<IAddressableLoader>& loader) { return Erase(loader.GetHandle()); }
+
+    bool Contains(Handle handle) const { return IsMarked(handle.slot) && std::ranges::binary_search(handles, handle); }
+    void Insert(Handle handle) {
+        const auto at = std::ranges::lower_bound(handles, handle);
+        if (at != handles.end() && *at == handle) return;
+        handles.insert(at, handle);
+        if (handle.slot >= marks.size()) marks.resize(handle.slot + 1);
+        marks[handle.slot] = true;
+    }
+    bool Erase(Handle handle) {
+        if (!IsMarked(handle.slot)) return false;
+        const auto at = std::ranges::lower_bound(handles, handle);
+        if (at == handles.end() || *at != handle) return false;
+        const auto next = handles.erase(at);
+        // Handles of one slot lie side by side; one of a loader that has died since may still be held.
+        const bool slotHeld = (next != handles.end() && next->slot == handle.slot) ||
+                              (next != handles.begin() && std::prev(next)->slot == handle.slot);
+        if (!slotHeld) marks[handle.slot] = false;
         return true;
     }
 
 private:
+    bool IsMarked(std::uint32_t slot) const { return slot < marks.size() && marks[slot]; }
+
     std::vector<Handle> handles;
+    std::vector<bool> marks;
 };
 
 /// Loads the loaders that come into range, and unloads those that have been out of it for their delay.
