@@ -1,6 +1,9 @@
 #include "engine/navigation/crowd_grid.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
 #include <utility>
 
 namespace zarv {
@@ -15,6 +18,31 @@ std::int64_t CellIndex(float coordinate, float side) {
 
 }  // namespace
 
+CrowdGrid::Stretch CrowdGrid::FindStretch(std::int64_t index, float side) {
+    // Far out the floats are too sparse for cells, and the clamp would join them.
+    constexpr std::int64_t kFarthestStretch = std::int64_t{1} << 20;
+    if (index <= -kFarthestStretch || index >= kFarthestStretch) return {};
+    // A cell's index never falls as its coordinate grows, so the first coordinate of a cell is found from near its
+    // edge by stepping one float at a time, down until below the cell and then up into it.
+    const auto firstOf = [side](std::int64_t wanted) -> std::optional<float> {
+        constexpr int kMostSteps = 64;
+        float at = static_cast<float>(wanted) * side;
+        for (int step = 0; CellIndex(at, side) >= wanted; ++step) {
+            if (step == kMostSteps) return std::nullopt;
+            at = std::nextafter(at, -std::numeric_limits<float>::infinity());
+        }
+        for (int step = 0; CellIndex(at, side) < wanted; ++step) {
+            if (step == kMostSteps) return std::nullopt;
+            at = std::nextafter(at, std::numeric_limits<float>::infinity());
+        }
+        return at;
+    };
+    const std::optional<float> low = firstOf(index);
+    const std::optional<float> high = firstOf(index + 1);
+    if (!low || !high) return {};
+    return {*low, *high};
+}
+
 bool CrowdGrid::Sort(std::span<const Disc> discs) {
     float widest = 0;
     for (const Disc& disc : discs) widest = std::max(widest, disc.radius);
@@ -27,7 +55,12 @@ bool CrowdGrid::Sort(std::span<const Disc> discs) {
     const auto cellOf = [newSide](Vec2 centre) {
         return CellKey(CellIndex(centre.x, newSide), CellIndex(centre.y, newSide));
     };
-    if (std::exchange(side, newSide) != newSide || entries.size() != discs.size()) {
+    const bool resized = std::exchange(side, newSide) != newSide;
+    if (resized) {
+        columnStretches.clear();
+        rowStretches.clear();
+    }
+    if (resized || entries.size() != discs.size()) {
         // Other cells, or other discs: every index from 0 to the count is in the entries once, or must be.
         entries.clear();
         for (int index = 0; index < std::ssize(discs); ++index)
@@ -35,20 +68,38 @@ bool CrowdGrid::Sort(std::span<const Disc> discs) {
         std::ranges::sort(entries);
         return true;
     }
+    const auto stretchOf = [this](std::unordered_map<std::int64_t, Stretch>& found, std::int64_t index) {
+        const auto [at, isNew] = found.try_emplace(index);
+        if (isNew) at->second = FindStretch(index, side);
+        return at->second;
+    };
     // Those that stay in their cells keep their order among themselves; the others are sorted apart.
     moved.clear();
     auto kept = entries.begin();
     for (const Entry& entry : entries) {
         const Disc& disc = discs[entry.disc];
+        if (entry.across.Holds(disc.centre.x) && entry.along.Holds(disc.centre.y)) {
+            *kept++ = {entry.cell, entry.disc, disc, entry.across, entry.along};
+            continue;
+        }
         const std::int64_t cell = cellOf(disc.centre);
         if (cell == entry.cell) {
-            *kept++ = {cell, entry.disc, disc};
+            // It has stayed for a frame, and is likely to stay for more.
+            const std::int64_t row = cell >> 32;
+            const std::int64_t column = (cell & 0xffffffff) - kColumnOffset;
+            *kept++ = {cell, entry.disc, disc, stretchOf(columnStretches, column), stretchOf(rowStretches, row)};
         } else {
             moved.push_back({cell, entry.disc, disc});
         }
     }
     if (moved.empty()) return true;
     entries.erase(kept, entries.end());
+    // No two entries are equal, so putting the few that moved in their places gives what the merge would.
+    constexpr std::size_t kMostInsertions = 8;
+    if (moved.size() <= kMostInsertions) {
+        for (const Entry& entry : moved) entries.insert(std::ranges::upper_bound(entries, entry), entry);
+        return true;
+    }
     std::ranges::sort(moved);
     merged.resize(entries.size() + moved.size());
     std::ranges::merge(entries, moved, merged.begin());

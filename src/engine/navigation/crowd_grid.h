@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -30,11 +31,24 @@ public:
     void ForEachOverlap(std::span<const Disc> discs, Overlap&& overlap);
 
 private:
+    /// The coordinates, from `low` up to but not including `high`, that fall into one column or row of cells; none
+    /// while it has not been found.
+    struct Stretch {
+        float low = 1;
+        float high = 0;
+
+        bool Holds(float coordinate) const { return low <= coordinate && coordinate < high; }
+    };
+
     /// A disc in its cell.
     struct Entry {
         std::int64_t cell;
         int disc;
         Disc shape;
+        /// The centres of the cell, found once the disc has stayed in it, so that a disc that keeps to its cell is
+        /// told so without working out its cell again.
+        Stretch across;
+        Stretch along;
 
         /// By cell, then by disc: the shape does not count.
         friend auto operator<=>(const Entry& first, const Entry& second) {
@@ -52,10 +66,15 @@ private:
     }
     /// Sorts the discs into cells; returns false when none has any width.
     bool Sort(std::span<const Disc> discs);
+    /// The coordinates whose cells have that column or row, or none when they cannot be told apart exactly.
+    static Stretch FindStretch(std::int64_t index, float side);
 
     std::vector<Entry> entries;
     /// The width of the cells of `entries`.
     float side = 0;
+    /// The stretches of the columns and rows that have been found for that width.
+    std::unordered_map<std::int64_t, Stretch> columnStretches;
+    std::unordered_map<std::int64_t, Stretch> rowStretches;
     /// Only kept to spare allocations in every call.
     std::vector<Entry> moved;
     std::vector<Entry> merged;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 #include <set>
 
@@ -87,6 +88,38 @@ TEST(CrowdGrid, AGridKeptFromFrameToFrameFollowsAWalkingCrowd) {
         Pairs pairs;
         for (const auto [first, second] : calls) pairs.insert(std::minmax(first, second));
         EXPECT_EQ(pairs, OverlapsOneByOne(discs)) << "frame " << frame;
+    }
+}
+
+TEST(CrowdGrid, AKeptGridTellsACellsEdgeToTheLastFloat) {
+    // A disc that steps over the edges of cells one float at a time, where the division by the side rounds, with a
+    // neighbour that comes first in the calls only while the two share a cell: a grid kept from step to step calls
+    // them as a new one does on every float, going and coming back.
+    struct Edge {
+        float radius;
+        float column;
+        float row;
+    };
+    for (const Edge edge : {Edge{0.35f, 3, 0}, Edge{0.35f, -5, 2}, Edge{0.5f, 1, -1}, Edge{0.15f, 1200, 7}}) {
+        const float side = 2 * edge.radius;
+        const float x = edge.column * side;
+        const float y = (edge.row + 0.5f) * side;
+        std::vector<CrowdGrid::Disc> discs{{{x, y}, edge.radius}, {{x - 0.4f * side, y}, edge.radius}};
+        CrowdGrid kept;
+        std::vector<float> walk;
+        float at = x;
+        for (int step = 0; step < 40; ++step) at = std::nextafter(at, -INFINITY);
+        for (int step = 0; step < 80; ++step) walk.push_back(at = std::nextafter(at, INFINITY));
+        for (int step = 0; step < 80; ++step) walk.push_back(at = std::nextafter(at, -INFINITY));
+        std::set<std::vector<std::pair<int, int>>> orders;
+        for (const float stepX : walk) {
+            discs[0].centre.x = stepX;
+            CrowdGrid fresh;
+            const auto calls = CallsInOrder(kept, discs);
+            ASSERT_EQ(calls, CallsInOrder(fresh, discs)) << "at " << stepX << " by the edge of column " << edge.column;
+            orders.insert(calls);
+        }
+        EXPECT_EQ(orders.size(), 2u) << "the walk should cross the edge of column " << edge.column;
     }
 }
 
