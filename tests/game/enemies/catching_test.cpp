@@ -4,8 +4,6 @@
 #include "game/economy/wallet/economy_manager.h"
 #include "game/enemies/core/enemy_power_preview.h"
 #include "game/enemies/core/enemy_quest.h"
-#include "game/enemies/core/enemy_state_handler.h"
-#include "game/enemies/core/enemy_states.h"
 #include "game/enemies/core/enemy_ui_pool.h"
 #include "game/enemies/enemy_test.h"
 
@@ -237,35 +235,6 @@ TEST(PowerPreview, PicksTheLastRowBelowTheDurationButNeverTheTopOneForTheReckles
     EXPECT_EQ(data.RowFor(6, EnemyReactionType::Reckless)->displayText, "easy");
     data.powerPreviewDataList.clear();
     EXPECT_EQ(data.RowFor(6, EnemyReactionType::Reckless), nullptr);
-}
-
-/// An idle state that acts on each logic step: it pays one drop more each time.
-class PayingEachStep : public MachineState {
-public:
-    explicit PayingEachStep(EnemyLocalData& data) : localData(data) {}
-
-    void OnLogic() override { localData.drops.emplace_back(); }
-
-private:
-    EnemyLocalData& localData;
-};
-
-class PayingHandler : public BaseEnemyStateHandler {
-public:
-    explicit PayingHandler(EnemyLocalData& data) : BaseEnemyStateHandler(data) {
-        CreateStates<PayingEachStep, EnemyDeadState, EnemyFreezeState, EnemyEatState>();
-    }
-
-    void Initialise() override { stateMachine.Init(); }
-};
-
-TEST(EnemyStates, AStateWithALogicStepTakesItOnEachTick) {
-    EnemyLocalData data;
-    PayingHandler handler(data);
-    handler.Initialise();
-    handler.Tick();
-    handler.Tick();
-    EXPECT_EQ(data.drops.size(), 2);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ Task<COResult> MappedOnceDone(Task<COResult> work, COResult onSuccess, COResult 
 
 }  // namespace
 
-CODecoObject::CODecoObject(CONode node) : target(std::move(node)) {
+CODecoObject::CODecoObject(CONode node) : COObject(true), target(std::move(node)) {
     if (!target) throw ArgumentNullError("target");
 }
 

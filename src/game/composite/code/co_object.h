@@ -64,6 +64,10 @@ public:
     };
 
 protected:
+    COObject() = default;
+    /// For a node with children, or with a target, that `FetchChildren` asks for.
+    explicit COObject(bool hasChildren) : fetchesChildren(hasChildren) {}
+
     /// Tells one run whether it was cut off, even when the node has since been started again.
     struct RunMark {
         const COObject& node;
@@ -112,6 +116,9 @@ private:
 
     COResult state = COResult::Idle;
     bool cancelled = false;
+    /// Set for a node that has nodes of its own for `FetchChildren` to ask for. A parent asks only these: a leaf would
+    /// be fetched from memory and called for nothing, in each of its parent's runs.
+    bool fetchesChildren = false;
     int runCount = 0;
     int selfConcludingRun = 0;
     /// Kept between runs, so that a tree which runs every frame on one token registers once.

@@ -21,8 +21,11 @@ void COTaskObject::Remove(const CONode& node) {
 
 void COTaskObject::OnCompositeCollectionChanged() {
     const std::vector<CONode>& children = GetCompositeCollection();
-    for (int place = 0; place < kNearChildren; ++place)
+    nearParents = 0;
+    for (int place = 0; place < kNearChildren; ++place) {
         nearChildren[place] = place < std::ssize(children) ? children[place].get() : nullptr;
+        if (nearChildren[place] && nearChildren[place]->fetchesChildren) nearParents |= 1 << place;
+    }
 }
 
 void COTaskObject::FetchChildren() const {
@@ -58,6 +61,7 @@ COTaskObject::Turns COTaskObject::TakeTurns(const CancellationToken& token, RunM
     // each of them comes to first, overlaps the waits for memory of a tree that every enemy runs in every frame.
     for (int next = CurrentIndex(); next < CompositeCount(); ++next) __builtin_prefetch(ChildAt(next));
     for (int next = CurrentIndex(); next < CompositeCount(); ++next) {
+        if (!MayFetchAt(next)) continue;
         if (const COObject* child = ChildAt(next)) child->FetchChildren();
     }
     while (HasComposite()) {

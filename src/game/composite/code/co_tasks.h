@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "game/composite/child_list.h"
 #include "game/composite/code/co_flow_leaves.h"
@@ -12,6 +13,8 @@ class COParallel;
 /// A node with children. Without any it succeeds; a missing child is skipped.
 class COTaskObject : public COObject, public ChildList<CONode> {
 public:
+    COTaskObject() : COObject(true) {}
+
     void Add(CONode node) { AddComposite(std::move(node)); }
     /// A child removed in mid-run lives on until the next run begins, so that the run may finish it.
     void Remove(const CONode& node);
@@ -39,6 +42,8 @@ private:
     COObject* ChildAt(int place) const {
         return place < kNearChildren ? nearChildren[place] : GetCompositeCollection()[place].get();
     }
+    /// Whether the child there may have children to ask for; past the near ones it is not known, and is assumed.
+    bool MayFetchAt(int place) const { return place >= kNearChildren || (nearParents >> place & 1) != 0; }
 
     /// Where a run through the children stopped: at a result, or at a child that has to be waited for.
     struct Turns {
@@ -57,6 +62,8 @@ private:
     Task<COResult> GoOnAfter(CONode waiting, Turns turns, CancellationToken token, RunMark run, COResult decisive,
                              COResult otherwise);
 
+    /// Which of the near children have children of their own to ask for, one bit each from the first.
+    std::uint8_t nearParents = 0;
     std::array<COObject*, kNearChildren> nearChildren{};
     std::vector<CONode> removedInRun;
 };

@@ -29,10 +29,6 @@ void BaseEnemyController::OnEnable() {
     ReloadIncomeData();
 }
 
-void BaseEnemyController::OnUpdate() {
-    if (isActive && localData.CurrentState() != EnemyState::Eat) stateHandler->Tick();
-}
-
 void BaseEnemyController::OnDestroy() {
     if (stateHandler) stateHandler->Dispose();
 }

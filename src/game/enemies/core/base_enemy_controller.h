@@ -21,7 +21,6 @@ public:
     void Describe(Fields& fields) override;
     void OnCreate() override { Init(); }
     void OnEnable() override;
-    void OnUpdate() override;
     void OnDestroy() override;
 
     Ref<ISpawner> Spawner() const override { return localData.spawner; }

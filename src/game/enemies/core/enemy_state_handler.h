@@ -7,15 +7,12 @@
 
 namespace zarv {
 
-/// Moves an enemy's state machine to whichever state its record requests.
+/// Moves an enemy's state machine to whichever state its record requests. The machine is never given a logic step:
+/// its states act on entering and leaving, and every transition is a trigger's, so that a step would change nothing.
+/// The enemy's controller therefore has no update of its own, and is not called in every frame for nothing.
 class BaseEnemyStateHandler : public Tracked {
 public:
     virtual void Initialise() = 0;
-    /// The machine's logic step. When none of the states has one, and every transition is a trigger's, it would change
-    /// nothing, and is not taken: every enemy ticks in every frame, and would fetch its state from memory for nothing.
-    void Tick() {
-        if (stepsOnLogic) stateMachine.OnLogic();
-    }
     /// Stops listening, and cancels what the active state is doing.
     void Dispose();
 
@@ -24,16 +21,14 @@ protected:
 
     template <class Idle, class Dead, class Freeze, class Eat>
     void CreateStates() {
-        stepsOnLogic = kHasLogicStep<Idle> || kHasLogicStep<Dead> || kHasLogicStep<Freeze> || kHasLogicStep<Eat>;
+        static_assert(!kHasLogicStep<Idle> && !kHasLogicStep<Dead> && !kHasLogicStep<Freeze> && !kHasLogicStep<Eat>,
+                      "an enemy's states act on entering and leaving: a logic step would need the controller's update");
         AddState(EnemyState::Idle, std::make_unique<Idle>(localData));
         AddState(EnemyState::Dead, std::make_unique<Dead>(localData));
         AddState(EnemyState::Freeze, std::make_unique<Freeze>(localData));
         AddState(EnemyState::Eat, std::make_unique<Eat>(localData));
     }
 
-    /// Whether `Tick` steps the machine. A handler that adds to the machine a state of its own with a logic step, or a
-    /// transition without a trigger, sets it.
-    bool stepsOnLogic = true;
     HierarchicalStateMachine stateMachine;
 
 private:
