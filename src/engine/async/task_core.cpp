@@ -1,6 +1,9 @@
 #include "engine/async/task_core.h"
 
+#include <cxxabi.h>
+
 #include <array>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -87,14 +90,12 @@ void TaskCore::Resume() {
 }
 
 void TaskCore::CatchCurrent() {
-    try {
-        throw;
-    } catch (const Cancelled&) {
-        SetOutcome(TaskStatus::Cancelled);
-    } catch (...) {
-        SetOutcome(TaskStatus::Failed, std::current_exception());
-        unreportedAt = std::make_unique<std::string>(Owner() ? "a task of " + Owner()->DebugName() : "a task");
-    }
+    // Read from the exception in flight rather than thrown again to be caught by type: a cancelled chain of tasks
+    // passes through here once for each of them, and nothing derives from `Cancelled`.
+    const std::type_info* type = abi::__cxa_current_exception_type();
+    if (type && *type == typeid(Cancelled)) return SetOutcome(TaskStatus::Cancelled);
+    SetOutcome(TaskStatus::Failed, std::current_exception());
+    unreportedAt = std::make_unique<std::string>(Owner() ? "a task of " + Owner()->DebugName() : "a task");
 }
 
 void TaskCore::SetOutcome(TaskStatus ending, std::exception_ptr exception) {

@@ -1,4 +1,5 @@
 #include "engine/async/completion_source.h"
+#include "engine/async/settled.h"
 #include "engine/async/task_core.h"
 #include "engine/async/wait.h"
 #include "engine/async/when.h"
@@ -37,6 +38,42 @@ struct Worker : Tracked {
         } catch (const Cancelled&) {
             trace += "cancelled";
         }
+    }
+
+    Task<> Follow(Task<> other) {
+        try {
+            co_await other;
+        } catch (const Cancelled&) {
+            trace += "cancelled";
+        }
+    }
+
+    struct Note {
+        std::string& trace;
+        std::string text;
+        ~Note() { trace += text; }
+    };
+
+    // Each of these passes a cancellation on either by throwing it or by ending without a throw.
+    Task<> WaitForFrame(CancellationToken token, bool quietly) {
+        const Note note{trace, "wait gone, "};
+        if (!quietly) {
+            co_await NextFrame(token);
+        } else if (!co_await Waited(NextFrame(token))) {
+            co_await EndCancelled();
+        }
+        trace += "wait ran on, ";
+    }
+
+    Task<> AwaitQuietly(Task<> other, bool quietly) {
+        const Note note{trace, "awaiter gone, "};
+        if (!quietly) {
+            co_await other;
+        } else if (co_await Ended(other) == TaskStatus::Cancelled) {
+            co_await EndCancelled();
+        }
+        other.Result();
+        trace += "awaiter ran on, ";
     }
 
     Task<> DestroySelf(std::unique_ptr<Worker>* holder, std::string* notes) {
@@ -88,6 +125,35 @@ TEST_F(Tasks, AwaitingOneThatLostItsOwnerThrowsCancelled) {
     EXPECT_EQ(trace, "");
     Seconds(2);
     EXPECT_EQ(trace, "cancelled");
+}
+
+TEST_F(Tasks, OneThatPassesACancellationOnWithoutThrowingEndsAsOneThatThrewIt) {
+    for (const bool quietly : {false, true}) {
+        for (const bool beforeTheWait : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "quietly " << quietly << ", before the wait " << beforeTheWait);
+            std::string trace;
+            Worker worker(trace);
+            CancellationSource source;
+            if (beforeTheWait) source.Cancel();
+            const Task<> awaiter = worker.AwaitQuietly(worker.WaitForFrame(source.Token(), quietly), quietly);
+            worker.Follow(awaiter).Forget();
+            source.Cancel();
+            Frames(2);
+            EXPECT_EQ(trace, "wait gone, awaiter gone, cancelled");
+            EXPECT_EQ(awaiter.Status(), TaskStatus::Cancelled);
+            EXPECT_THROW(awaiter.Result(), Cancelled);
+            EXPECT_EQ(detail::TaskCore::LiveCount(), 0);
+        }
+    }
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(Tasks, AWaitThatTellsOfItsCancellationStillThrowsOtherErrors) {
+    const Task<> task = []() -> Task<> {
+        if (!co_await Waited(Until([]() -> bool { throw Error("sunk"); }))) co_await EndCancelled();
+    }();
+    Frames();
+    EXPECT_THROW(task.Result(), Error);
 }
 
 TEST_F(Tasks, DelaysFollowTheirClockAndResumeInOrder) {

@@ -1,5 +1,7 @@
 #include "game/composite/code/co_decorators.h"
 
+#include "engine/async/settled.h"
+
 namespace zarv::inline Kesra::inline COComposite {
 namespace {
 
@@ -8,7 +10,8 @@ COResult Mapped(COResult result, COResult onSuccess, COResult onFailure) {
 }
 
 Task<COResult> MappedOnceDone(Task<COResult> work, COResult onSuccess, COResult onFailure) {
-    co_return Mapped(co_await work, onSuccess, onFailure);
+    if (co_await Ended(work) == TaskStatus::Cancelled) co_await EndCancelled();
+    co_return Mapped(work.Result(), onSuccess, onFailure);
 }
 
 }  // namespace
@@ -44,11 +47,13 @@ Task<COResult> CORepeater::OnRunning(CancellationToken token) {
     const RunMark run{*this};
     ResetRepeatCount();
     while (remaining > 0 || remaining == kForever) {
-        co_await Yield(loopTiming, token);
+        // Cancelled, the repeater ends without throwing: an enemy's tree is cancelled many times a second.
+        if (!co_await Waited(Yield(loopTiming, token))) co_await EndCancelled();
         if (remaining > 0) --remaining;
         Task<COResult> work;
         const std::optional<COResult> now = Target()->RunHere(token, work);
-        const COResult result = now ? *now : co_await work;
+        if (!now && co_await Ended(work) == TaskStatus::Cancelled) co_await EndCancelled();
+        const COResult result = now ? *now : work.Result();
         ++completed;
         if ((result == COResult::Failed && stopInFailure) || run.WasCancelled()) co_return COResult::Failed;
     }

@@ -1,5 +1,6 @@
 #include "game/composite/code/co_object.h"
 
+#include "engine/async/settled.h"
 #include "engine/core/static.h"
 #include "engine/core/type_name.h"
 #include "game/composite/code/co_decorators.h"
@@ -66,8 +67,10 @@ Task<COResult> COObject::Conclude(Task<COResult> work, int run) {
     // A cancelled run unwinds a frame later, when a pooled owner may already have started the next one.
     const auto isLatestRun = [&] { return run == runCount; };
     try {
-        const COResult result = co_await work;
-        co_return isLatestRun() ? SetState(result) : result;
+        if (co_await Ended(work) != TaskStatus::Cancelled) {
+            const COResult result = work.Result();
+            co_return isLatestRun() ? SetState(result) : result;
+        }
     } catch (const zarv::Cancelled&) {
         if (isLatestRun() && state == COResult::Running) SetState(COResult::Cancelled);
         throw;
@@ -75,6 +78,10 @@ Task<COResult> COObject::Conclude(Task<COResult> work, int run) {
         if (isLatestRun() && state == COResult::Running) SetState(COResult::Failed);
         throw;
     }
+    // A cancelled run passes the cancellation on without throwing it: an enemy's tree is cancelled many times a second.
+    if (isLatestRun() && state == COResult::Running) SetState(COResult::Cancelled);
+    co_await EndCancelled();
+    co_return COResult::Cancelled;  // Never reached: the task has ended.
 }
 
 COObject::RunMark COObject::ConcludeItself() {

@@ -1,5 +1,7 @@
 #include "game/composite/code/co_tasks.h"
 
+#include "engine/async/settled.h"
+
 namespace zarv::inline Kesra::inline COComposite {
 
 std::shared_ptr<COParallel> COTaskObject::AppendParallel() {
@@ -81,6 +83,8 @@ Task<COResult> COTaskObject::GoOnAfter(CONode waiting, Turns turns, Cancellation
                                        COResult decisive, COResult otherwise) {
     // One coroutine waits for each child in turn that does not finish at once, and then sets the state.
     COResult outcome = otherwise;
+    // A cancellation is passed on without being thrown, but ends each run just as `ConcludeInError` would.
+    bool cancelled = false;
     try {
         for (;;) {
             COResult result = COResult::Succeed;
@@ -88,14 +92,21 @@ Task<COResult> COTaskObject::GoOnAfter(CONode waiting, Turns turns, Cancellation
                 // The child's own run would have waited just so, and then concluded itself.
                 const RunMark childRun{*waiting};
                 try {
-                    co_await COObject::WaitOfNode(*waiting, token);
+                    cancelled = !co_await Waited(COObject::WaitOfNode(*waiting, token));
                 } catch (...) {
                     waiting->ConcludeInError(childRun);
                     throw;
                 }
+                if (cancelled) {
+                    if (childRun.IsLatest() && waiting->state == COResult::Running)
+                        waiting->SetState(COResult::Cancelled);
+                    break;
+                }
                 result = waiting->Concluded(childRun, COResult::Succeed);
             } else {
-                result = co_await turns.work;
+                cancelled = co_await Ended(turns.work) == TaskStatus::Cancelled;
+                if (cancelled) break;
+                result = turns.work.Result();
             }
             if (run.WasCancelled()) {
                 outcome = COResult::Cancelled;
@@ -115,6 +126,10 @@ Task<COResult> COTaskObject::GoOnAfter(CONode waiting, Turns turns, Cancellation
     } catch (...) {
         ConcludeInError(run);
         throw;
+    }
+    if (cancelled) {
+        if (run.IsLatest() && CurrentState() == COResult::Running) SetState(COResult::Cancelled);
+        co_await EndCancelled();
     }
     co_return Concluded(run, outcome);
 }
