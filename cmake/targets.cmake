@@ -22,3 +22,25 @@ function(zarvelune_program name source)
     target_precompile_headers(${name} REUSE_FROM precompiled)
     target_link_libraries(${name} PRIVATE ${ARGN})
 endfunction()
+
+# zarvelune_lay_out(NAME): in a build by the counts, lays the program out again after each link, by the layout record
+# (see cmake/toolchain.cmake). The program as linked is kept beside it as NAME.linked, which scripts/train-profile
+# plays to make the record.
+function(zarvelune_lay_out name)
+    if(NOT ZARVELUNE_LAYOUT)
+        return()
+    endif()
+    # The layout moves whole functions, and needs to know every place that points into one.
+    target_link_options(${name} PRIVATE LINKER:--emit-relocs)
+    if(ZARVELUNE_LAYOUT_RECORD)
+        set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${ZARVELUNE_LAYOUT_RECORD})
+        add_custom_command(TARGET ${name} POST_BUILD
+            COMMAND ${PROJECT_SOURCE_DIR}/scripts/lay-out ${ZARVELUNE_LAYOUT_TOOL} $<TARGET_FILE:${name}>
+                    ${ZARVELUNE_LAYOUT_RECORD}
+            VERBATIM)
+    else()
+        add_custom_command(TARGET ${name} POST_BUILD
+            COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:${name}> $<TARGET_FILE:${name}>.linked
+            VERBATIM)
+    endif()
+endfunction()

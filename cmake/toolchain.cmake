@@ -50,6 +50,29 @@ elseif(NOT ZARVELUNE_PROFILE STREQUAL "off")
     message(FATAL_ERROR "ZARVELUNE_PROFILE must be off, generate or use, not \"${ZARVELUNE_PROFILE}\"")
 endif()
 
+# A build by the counts then lays the game's programs out again once they are linked, by where the release build
+# itself spent its time at play: the layout record beside the counts, which scripts/train-profile makes as well. The
+# code that a frame runs lies together, in the order it runs, and what it rarely runs lies apart. A program changed
+# since the record is laid out by what of it the record still matches (see zarvelune_lay_out).
+if(ZARVELUNE_PROFILE STREQUAL "use")
+    set(ZARVELUNE_LAYOUT ON)
+    set(layout_archive ${PROJECT_SOURCE_DIR}/packaging/profile/zarvelune.layout.tar.xz)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${layout_archive})
+    if(EXISTS ${layout_archive})
+        find_program(ZARVELUNE_LAYOUT_TOOL llvm-bolt PATHS /usr/lib/llvm-19/bin NO_DEFAULT_PATH REQUIRED)
+        file(SHA256 ${layout_archive} layout_hash)
+        string(SUBSTRING ${layout_hash} 0 16 layout_hash)
+        set(ZARVELUNE_LAYOUT_RECORD ${PROJECT_BINARY_DIR}/layout/zarvelune-${layout_hash}.yaml)
+        if(NOT EXISTS ${ZARVELUNE_LAYOUT_RECORD})
+            file(REMOVE_RECURSE ${PROJECT_BINARY_DIR}/layout)
+            file(ARCHIVE_EXTRACT INPUT ${layout_archive} DESTINATION ${PROJECT_BINARY_DIR}/layout)
+            file(RENAME ${PROJECT_BINARY_DIR}/layout/zarvelune.layout.yaml ${ZARVELUNE_LAYOUT_RECORD})
+        endif()
+    else()
+        message(STATUS "No layout record: the programs are left as linked until scripts/train-profile makes one")
+    endif()
+endif()
+
 if(ZARVELUNE_WHOLE_PROGRAM)
     add_compile_options(-flto=thin)
     # What the link made of each file is kept, so that a change to one file links again in seconds.
