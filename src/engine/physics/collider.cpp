@@ -4,12 +4,33 @@
 
 namespace zarv {
 
+void Collider::Describe(Fields& fields) {
+    // The fields may be set through this, so the world looks at the collider again.
+    AskForRecheck();
+    fields("center", center)("isTrigger", isTrigger);
+}
+
 void Collider::OnEnable() {
     CollisionWorld::Current().Add(*this);
 }
 
 void Collider::OnDisable() {
     CollisionWorld::Current().Remove(*this);
+}
+
+void Collider::SetIsTrigger(bool trigger) {
+    isTrigger = trigger;
+    AskForRecheck();
+}
+
+void Collider::MarkResized() {
+    resized = true;
+    AskForRecheck();
+}
+
+void Collider::AskForRecheck() const {
+    // Only an enabled collider is in the world.
+    if (placeInWorld >= 0) CollisionWorld::Current().Recheck(*this);
 }
 
 void Collider::SetCenter(Vec3 newCenter) {

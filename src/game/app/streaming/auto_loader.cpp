@@ -40,17 +40,23 @@ void AutoLoader::ForgetLoader(Ref<IAddressableLoader> loader) {
 }
 
 void AutoLoader::CheckLoaders() {
+    // Loading, unloading and dropping a job run the game's callbacks, which may move the camera.
+    std::optional<Vec3> lookPoint = checker.LookPoint();
     for (std::size_t index = 0; index < loaderRefs.size(); ++index) {
         FetchLoaderAhead(loaderRefs, index);
         const Ref<IAddressableLoader> loader = loaderRefs[index];
         if (!loader || excludedLoaders.Contains(loader)) continue;
-        const DistanceLoadingType verdict = checker.CheckDistance(*loader).loadingType;
+        const DistanceLoadingType verdict = checker.CheckDistance(*loader, lookPoint).loadingType;
         if (verdict == DistanceLoadingType::Unloadable) {
             Unload(loader);
+            lookPoint = checker.LookPoint();
             continue;
         }
-        DropJob(loader);
-        if (verdict == DistanceLoadingType::Loadable && loader->LoadingState() == AssetLoadingState::None) Load(loader);
+        if (DropJob(loader)) lookPoint = checker.LookPoint();
+        if (verdict == DistanceLoadingType::Loadable && loader->LoadingState() == AssetLoadingState::None) {
+            Load(loader);
+            lookPoint = checker.LookPoint();
+        }
     }
 }
 
@@ -70,9 +76,10 @@ void AutoLoader::Unload(Ref<IAddressableLoader> loader) {
     job.Execute(onUnloaded).Forget();
 }
 
-void AutoLoader::DropJob(Ref<IAddressableLoader> loader) {
-    if (!pendingUnloads.Erase(loader)) return;
+bool AutoLoader::DropJob(Ref<IAddressableLoader> loader) {
+    if (!pendingUnloads.Erase(loader)) return false;
     if (auto pending = unloadJobs.extract(loader)) jobPool.ReturnJob(std::move(pending.mapped()), /*cancel=*/true);
+    return true;
 }
 
 void AutoLoader::RecordStatus(Ref<IAddressableLoader> loader, bool isLoaded) {

@@ -87,7 +87,8 @@ private:
     void Load(Ref<IAddressableLoader> loader);
 
     void Unload(Ref<IAddressableLoader> loader);
-    void DropJob(Ref<IAddressableLoader> loader);
+    /// Whether there was one.
+    bool DropJob(Ref<IAddressableLoader> loader);
     void RecordStatus(Ref<IAddressableLoader> loader, bool isLoaded);
 
     const DistanceChecker& checker;
