@@ -6,6 +6,7 @@ namespace zarv {
 
 void Collider::Describe(Fields& fields) {
     // The fields may be set through this, so the world looks at the collider again.
+    remeasure = true;
     AskForRecheck();
     fields("center", center)("isTrigger", isTrigger);
 }
@@ -38,10 +39,14 @@ void Collider::SetCenter(Vec3 newCenter) {
     MarkResized();
 }
 
+Vec3 Collider::WorldCenter() const {
+    const Transform& transform = GetTransform();
+    return center == Vec3(0) ? transform.Position() : transform.TransformPoint(center);
+}
+
 CollisionShape Collider::Shape() const {
     const Transform& transform = GetTransform();
-    CollisionShape shape{center == Vec3(0) ? transform.Position() : transform.TransformPoint(center),
-                         transform.Rotation()};
+    CollisionShape shape{WorldCenter(), transform.Rotation()};
     Measure(shape, glm::abs(transform.WorldScale()));
     return shape;
 }

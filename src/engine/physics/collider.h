@@ -34,10 +34,14 @@ private:
     /// Gives the shape its extent at that (positive) scale of the object.
     virtual void Measure(CollisionShape& shape, Vec3 scale) const = 0;
     void AskForRecheck() const;
+    /// The shape's centre in world space, as `Shape` works it out.
+    Vec3 WorldCenter() const;
 
     Vec3 center{0};
     bool isTrigger = false;
     bool resized = false;
+    /// Its fields may have been set without a setter, so the next catching up measures it whole.
+    bool remeasure = false;
     int placeInWorld = -1;
 };
 

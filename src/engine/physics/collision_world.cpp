@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <cstring>
 
 #include "engine/core/static.h"
 #include "engine/physics/bullet_bridge.h"
@@ -46,6 +47,11 @@ bool SameShape(const CollisionShape& first, const CollisionShape& second) {
     return differences == 0;
 }
 
+template <class Value>
+bool SameBits(const Value& first, const Value& second) {
+    return std::memcmp(&first, &second, sizeof(Value)) == 0;
+}
+
 }  // namespace
 
 struct CollisionWorld::Gatherer : btDbvt::ICollide {
@@ -73,6 +79,7 @@ void CollisionWorld::Add(Collider& collider) {
     const std::size_t place = entries.size();
     collider.placeInWorld = static_cast<int>(place);
     collider.resized = false;
+    collider.remeasure = false;
     const CollisionShape shape = collider.Shape();
     const Transform& transform = collider.GetTransform();
     Entry& entry = entries.emplace_back(Entry{.collider = &collider,
@@ -80,6 +87,8 @@ void CollisionWorld::Add(Collider& collider) {
                                               .object = &collider.GetObject(),
                                               .shape = shape,
                                               .bounds = shape.Bounds(),
+                                              .measuredRotation = transform.Rotation(),
+                                              .measuredScale = transform.WorldScale(),
                                               .serial = ++lastSerial,
                                               .trigger = collider.IsTrigger(),
                                               .changedIn = round});
@@ -160,13 +169,27 @@ void CollisionWorld::SetListening(std::uint32_t place, bool listens) {
 
 void CollisionWorld::Refresh(Entry& entry, Watch& watch) {
     Collider& collider = *entry.collider;
+    const Transform& transform = *entry.transform;
+    const bool remeasure = collider.resized || collider.remeasure;
     collider.resized = false;
-    watch.revision = collider.GetTransform().Revision();
-    const CollisionShape shape = collider.Shape();
+    collider.remeasure = false;
+    watch.revision = transform.Revision();
+    CollisionShape shape = entry.shape;
+    // Many colliders that move keep their rotation and scale, and the measuring reads nothing else of the pose: the
+    // rest of the shape, and the extents of its bounds, would come out as they are.
+    const bool measure = remeasure || !SameBits(transform.Rotation(), entry.measuredRotation) ||
+                         !SameBits(transform.WorldScale(), entry.measuredScale);
+    if (measure) {
+        shape = collider.Shape();
+        entry.measuredRotation = transform.Rotation();
+        entry.measuredScale = transform.WorldScale();
+    } else {
+        shape.center = collider.WorldCenter();
+    }
     // A transform that was set to where it already was moves nothing.
     if (SameShape(shape, entry.shape)) return;
+    entry.bounds = measure ? shape.Bounds() : WorldBounds{shape.center, entry.bounds.extents};
     entry.shape = shape;
-    entry.bounds = shape.Bounds();
     entry.changedIn = round;
     btDbvtVolume volume = VolumeOf(entry.bounds);
     // The tree would make the same test, but it would first have to fetch the leaf.

@@ -24,6 +24,9 @@ public:
         CollisionShape shape;
         /// The shape's bounds.
         WorldBounds bounds;
+        /// The transform's world rotation and scale when the shape was last measured.
+        Quat measuredRotation;
+        Vec3 measuredScale{1};
         /// Counts up with every enabling, so it orders colliders and tells one life of a collider from the next.
         std::uint64_t serial = 0;
         /// Whether a component on its object has a trigger callback.

@@ -120,6 +120,25 @@ TEST_F(PhysicsTest, FieldsReadIntoAnEnabledColliderAreNoticed) {
     EXPECT_THAT(Heard(sensorLog), IsEmpty());
     ReadFieldText(R"({"isTrigger": true})", FieldOf(static_cast<Component&>(rock)));
     EXPECT_THAT(Heard(sensorLog), ElementsAre("enter Rock"));
+    // A size read in place is measured once the collider next moves.
+    ReadFieldText(R"({"radius": 0.1})", FieldOf(static_cast<Component&>(rock)));
+    rock.GetTransform().SetPosition({1.4f, 0, 0});
+    EXPECT_THAT(Heard(sensorLog), ElementsAre("exit Rock"));
+}
+
+TEST_F(PhysicsTest, AColliderThatTurnsAndThenMovesKeepsItsNewShape) {
+    BoxCollider& plank = Object::Create("Plank").Add<BoxCollider>([](BoxCollider& box) {
+        box.SetSize({0.2f, 0.2f, 4});
+        box.SetIsTrigger(true);
+    });
+    ContactLog& ballLog = Ball("Ball", {1.5f, 0, 0}, 0.5f).GetObject().Add<ContactLog>();
+    EXPECT_THAT(Heard(ballLog), IsEmpty());
+    plank.GetTransform().SetRotation(AngleAxis(90, kUp));
+    EXPECT_THAT(Heard(ballLog), ElementsAre("enter Plank"));
+    plank.GetTransform().SetPosition({-0.2f, 0, 0.3f});
+    EXPECT_THAT(Heard(ballLog), IsEmpty());
+    plank.GetTransform().SetPosition({-0.2f, 0, 0.7f});
+    EXPECT_THAT(Heard(ballLog), ElementsAre("exit Plank"));
 }
 
 TEST_F(PhysicsTest, ListenersKeepHearingWhenTheyTakeTheirPlacesAnew) {

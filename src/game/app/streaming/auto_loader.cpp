@@ -48,8 +48,7 @@ void AutoLoader::CheckLoaders() {
         if (!loader || excludedLoaders.Contains(loader)) continue;
         const DistanceLoadingType verdict = checker.CheckDistance(*loader, lookPoint).loadingType;
         if (verdict == DistanceLoadingType::Unloadable) {
-            Unload(loader);
-            lookPoint = checker.LookPoint();
+            if (Unload(loader)) lookPoint = checker.LookPoint();
             continue;
         }
         if (DropJob(loader)) lookPoint = checker.LookPoint();
@@ -64,16 +63,20 @@ void AutoLoader::Load(Ref<IAddressableLoader> loader) {
     loader->LoadAssets(false, WhileAlive(this, [this, loader] { RecordStatus(loader, true); }));
 }
 
-void AutoLoader::Unload(Ref<IAddressableLoader> loader) {
-    if (!loadedLoaders.Contains(loader) || (isJobSystemActive && pendingUnloads.Contains(loader))) return;
+bool AutoLoader::Unload(Ref<IAddressableLoader> loader) {
+    if (!loadedLoaders.Contains(loader) || (isJobSystemActive && pendingUnloads.Contains(loader))) return false;
     const Action onUnloaded = [this, loader] {
         DropJob(loader);
         RecordStatus(loader, false);
     };
-    if (!isJobSystemActive) return loader->UnloadAssets(false, onUnloaded);
+    if (!isJobSystemActive) {
+        loader->UnloadAssets(false, onUnloaded);
+        return true;
+    }
     IJob& job = *(unloadJobs[loader] = jobPool.GetJob(loader));
     pendingUnloads.Insert(loader);
     job.Execute(onUnloaded).Forget();
+    return true;
 }
 
 bool AutoLoader::DropJob(Ref<IAddressableLoader> loader) {
