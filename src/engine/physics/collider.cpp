@@ -4,6 +4,13 @@
 
 namespace zarv {
 
+void Collider::Describe(Fields& fields) {
+    // The fields may be set through this, so the world looks at the collider again.
+    remeasure = true;
+    AskForRecheck();
+    fields("center", center)("isTrigger", isTrigger);
+}
+
 void Collider::OnEnable() {
     CollisionWorld::Current().Add(*this);
 }
@@ -12,15 +19,34 @@ void Collider::OnDisable() {
     CollisionWorld::Current().Remove(*this);
 }
 
+void Collider::SetIsTrigger(bool trigger) {
+    isTrigger = trigger;
+    AskForRecheck();
+}
+
+void Collider::MarkResized() {
+    resized = true;
+    AskForRecheck();
+}
+
+void Collider::AskForRecheck() const {
+    // Only an enabled collider is in the world.
+    if (placeInWorld >= 0) CollisionWorld::Current().Recheck(*this);
+}
+
 void Collider::SetCenter(Vec3 newCenter) {
     center = newCenter;
     MarkResized();
 }
 
+Vec3 Collider::WorldCenter() const {
+    const Transform& transform = GetTransform();
+    return center == Vec3(0) ? transform.Position() : transform.TransformPoint(center);
+}
+
 CollisionShape Collider::Shape() const {
     const Transform& transform = GetTransform();
-    CollisionShape shape{center == Vec3(0) ? transform.Position() : transform.TransformPoint(center),
-                         transform.Rotation()};
+    CollisionShape shape{WorldCenter(), transform.Rotation()};
     Measure(shape, glm::abs(transform.WorldScale()));
     return shape;
 }

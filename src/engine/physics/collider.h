@@ -11,12 +11,12 @@ namespace zarv {
 /// destroying a collider ends its contacts without an exit.
 class Collider : public Component {
 public:
-    void Describe(Fields& fields) override { fields("center", center)("isTrigger", isTrigger); }
+    void Describe(Fields& fields) override;
     void OnEnable() override;
     void OnDisable() override;
 
     bool IsTrigger() const { return isTrigger; }
-    void SetIsTrigger(bool trigger) { isTrigger = trigger; }
+    void SetIsTrigger(bool trigger);
     /// In the object's space.
     Vec3 Center() const { return center; }
     void SetCenter(Vec3 newCenter);
@@ -26,17 +26,22 @@ public:
     WorldBounds Bounds() const { return Shape().Bounds(); }
 
 protected:
-    void MarkResized() { resized = true; }
+    void MarkResized();
 
 private:
     friend class CollisionWorld;
 
     /// Gives the shape its extent at that (positive) scale of the object.
     virtual void Measure(CollisionShape& shape, Vec3 scale) const = 0;
+    void AskForRecheck() const;
+    /// The shape's centre in world space, as `Shape` works it out.
+    Vec3 WorldCenter() const;
 
     Vec3 center{0};
     bool isTrigger = false;
     bool resized = false;
+    /// Its fields may have been set without a setter, so the next catching up measures it whole.
+    bool remeasure = false;
     int placeInWorld = -1;
 };
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <cstring>
 
 #include "engine/core/static.h"
 #include "engine/physics/bullet_bridge.h"
@@ -46,6 +47,11 @@ bool SameShape(const CollisionShape& first, const CollisionShape& second) {
     return differences == 0;
 }
 
+template <class Value>
+bool SameBits(const Value& first, const Value& second) {
+    return std::memcmp(&first, &second, sizeof(Value)) == 0;
+}
+
 }  // namespace
 
 struct CollisionWorld::Gatherer : btDbvt::ICollide {
@@ -73,16 +79,21 @@ void CollisionWorld::Add(Collider& collider) {
     const std::size_t place = entries.size();
     collider.placeInWorld = static_cast<int>(place);
     collider.resized = false;
+    collider.remeasure = false;
     const CollisionShape shape = collider.Shape();
+    const Transform& transform = collider.GetTransform();
     Entry& entry = entries.emplace_back(Entry{.collider = &collider,
-                                              .transform = &collider.GetTransform(),
+                                              .transform = &transform,
                                               .object = &collider.GetObject(),
                                               .shape = shape,
                                               .bounds = shape.Bounds(),
+                                              .measuredRotation = transform.Rotation(),
+                                              .measuredScale = transform.WorldScale(),
                                               .serial = ++lastSerial,
                                               .trigger = collider.IsTrigger(),
-                                              .changedIn = round,
-                                              .transformRevision = collider.GetTransform().Revision()});
+                                              .changedIn = round});
+    // Asked, so that the first sync finds out whether the object listens.
+    watches.push_back({.transform = &transform, .revision = transform.Revision(), .asked = true});
     entry.leaf = tree->insert(VolumeOf(entry.bounds), PlaceAsData(place));
     KeepLeafBox(entry);
     NoteLeafChange({.place = static_cast<std::uint32_t>(place), .box = {entry.leafMin, entry.leafMax}});
@@ -91,56 +102,94 @@ void CollisionWorld::Add(Collider& collider) {
 void CollisionWorld::Remove(Collider& collider) {
     if (collider.placeInWorld < 0) return;
     const auto place = static_cast<std::size_t>(collider.placeInWorld);
-    NoteLeafChange(
-        {.place = static_cast<std::uint32_t>(place), .lastPlace = static_cast<std::uint32_t>(entries.size() - 1)});
+    const auto lastPlace = static_cast<std::uint32_t>(entries.size() - 1);
+    NoteLeafChange({.place = static_cast<std::uint32_t>(place), .lastPlace = lastPlace});
     tree->remove(entries[place].leaf);
-    if (place + 1 != entries.size()) {
+    SetListening(static_cast<std::uint32_t>(place), false);
+    if (place != lastPlace) {
+        const bool lastListens = entries.back().listens;
+        SetListening(lastPlace, false);
         Entry& entry = entries[place];
         entry = entries.back();
+        watches[place] = watches.back();
         entry.collider->placeInWorld = collider.placeInWorld;
         entry.leaf->data = PlaceAsData(place);
+        SetListening(static_cast<std::uint32_t>(place), lastListens);
     }
     entries.pop_back();
+    watches.pop_back();
     collider.placeInWorld = -1;
 }
 
+void CollisionWorld::Recheck(const Collider& collider) {
+    if (collider.placeInWorld >= 0) watches[static_cast<std::size_t>(collider.placeInWorld)].asked = true;
+}
+
 void CollisionWorld::Sync() {
-    // Each collider, its transform and its object lie elsewhere in memory; the entry knows all three, so they are
-    // asked for together, well ahead.
+    // The transforms lie elsewhere in memory, so they are asked for well ahead.
     constexpr std::size_t kAhead = 8;
-    for (std::size_t index = 0; index < entries.size(); ++index) {
-        if (index + kAhead < entries.size()) {
-            const Entry& ahead = entries[index + kAhead];
-            __builtin_prefetch(ahead.collider);
-            __builtin_prefetch(ahead.transform);
-            __builtin_prefetch(ahead.object);
-        }
-        Entry& entry = entries[index];
-        const Collider& collider = *entry.collider;
-        if (collider.resized || entry.transform->Revision() != entry.transformRevision) Refresh(entry);
-        const Object& object = *entry.object;
-        if (object.Components().size() != entry.componentCount) {
-            entry.componentCount = object.Components().size();
-            const bool listens = HasTriggerCallbacks(object);
-            if (listens != entry.listens) entry.changedIn = round;
-            entry.listens = listens;
-        }
-        if (collider.IsTrigger() != entry.trigger) {
-            entry.trigger = collider.IsTrigger();
-            entry.changedIn = round;
+    for (std::size_t place = 0; place < watches.size(); ++place) {
+        if (place + kAhead < watches.size()) __builtin_prefetch(watches[place + kAhead].transform);
+        const Watch& watch = watches[place];
+        // A component that comes or goes changes the shape of its object's transform.
+        if (watch.asked || watch.transform->Revision() != watch.revision ||
+            watch.transform->ShapeRevision() != watch.shapeRevision) {
+            CatchUp(place);
         }
     }
 }
 
-void CollisionWorld::Refresh(Entry& entry) {
+void CollisionWorld::CatchUp(std::size_t place) {
+    Entry& entry = entries[place];
+    Watch& watch = watches[place];
+    watch.asked = false;
+    watch.shapeRevision = entry.transform->ShapeRevision();
+    const Collider& collider = *entry.collider;
+    if (collider.resized || entry.transform->Revision() != watch.revision) Refresh(entry, watch);
+    const Object& object = *entry.object;
+    if (object.Components().size() != entry.componentCount) {
+        entry.componentCount = object.Components().size();
+        const bool listens = HasTriggerCallbacks(object);
+        if (listens != entry.listens) entry.changedIn = round;
+        entry.listens = listens;
+        SetListening(static_cast<std::uint32_t>(place), listens);
+    }
+    if (collider.IsTrigger() != entry.trigger) {
+        entry.trigger = collider.IsTrigger();
+        entry.changedIn = round;
+    }
+}
+
+void CollisionWorld::SetListening(std::uint32_t place, bool listens) {
+    const auto at = std::ranges::lower_bound(listenerPlaces, place);
+    const bool listed = at != listenerPlaces.end() && *at == place;
+    if (listens && !listed) listenerPlaces.insert(at, place);
+    if (!listens && listed) listenerPlaces.erase(at);
+}
+
+void CollisionWorld::Refresh(Entry& entry, Watch& watch) {
     Collider& collider = *entry.collider;
+    const Transform& transform = *entry.transform;
+    const bool remeasure = collider.resized || collider.remeasure;
     collider.resized = false;
-    entry.transformRevision = collider.GetTransform().Revision();
-    const CollisionShape shape = collider.Shape();
+    collider.remeasure = false;
+    watch.revision = transform.Revision();
+    CollisionShape shape = entry.shape;
+    // Many colliders that move keep their rotation and scale, and the measuring reads nothing else of the pose: the
+    // rest of the shape, and the extents of its bounds, would come out as they are.
+    const bool measure = remeasure || !SameBits(transform.Rotation(), entry.measuredRotation) ||
+                         !SameBits(transform.WorldScale(), entry.measuredScale);
+    if (measure) {
+        shape = collider.Shape();
+        entry.measuredRotation = transform.Rotation();
+        entry.measuredScale = transform.WorldScale();
+    } else {
+        shape.center = collider.WorldCenter();
+    }
     // A transform that was set to where it already was moves nothing.
     if (SameShape(shape, entry.shape)) return;
+    entry.bounds = measure ? shape.Bounds() : WorldBounds{shape.center, entry.bounds.extents};
     entry.shape = shape;
-    entry.bounds = shape.Bounds();
     entry.changedIn = round;
     btDbvtVolume volume = VolumeOf(entry.bounds);
     // The tree would make the same test, but it would first have to fetch the leaf.

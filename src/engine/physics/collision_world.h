@@ -24,6 +24,9 @@ public:
         CollisionShape shape;
         /// The shape's bounds.
         WorldBounds bounds;
+        /// The transform's world rotation and scale when the shape was last measured.
+        Quat measuredRotation;
+        Vec3 measuredScale{1};
         /// Counts up with every enabling, so it orders colliders and tells one life of a collider from the next.
         std::uint64_t serial = 0;
         /// Whether a component on its object has a trigger callback.
@@ -32,7 +35,6 @@ public:
         bool trigger = false;
         /// The round in which its shape, its trigger flag or its listening last changed, or it was enabled.
         std::uint64_t changedIn = 0;
-        std::uint32_t transformRevision = 0;
         std::size_t componentCount = 0;
         btDbvtNode* leaf = nullptr;
         /// The box that the leaf holds, a little larger than the shape's bounds, kept here so that a shape that has
@@ -48,10 +50,14 @@ public:
 
     void Add(Collider& collider);
     void Remove(Collider& collider);
+    /// Has the next `Sync` look at the collider again, whose size or flags may have changed.
+    void Recheck(const Collider& collider);
     /// Catches up with the colliders that were moved or resized.
     void Sync();
 
     const std::vector<Entry>& Entries() const { return entries; }
+    /// The places in the list of the entries that listen, in order.
+    const std::vector<std::uint32_t>& ListenerPlaces() const { return listenerPlaces; }
     /// The serial of an enabled collider, otherwise 0.
     std::uint64_t SerialOf(const Collider* collider) const;
 
@@ -86,7 +92,18 @@ public:
 private:
     struct Gatherer;
 
-    void Refresh(Entry& entry);
+    /// What `Sync` reads of each collider every time, side by side in the order of the entries. The collider and its
+    /// object are read only when the transform says that they may have changed, or the collider asked.
+    struct Watch {
+        const Transform* transform = nullptr;
+        std::uint32_t revision = 0;
+        bool asked = true;
+        std::uint64_t shapeRevision = 0;
+    };
+
+    void CatchUp(std::size_t place);
+    void Refresh(Entry& entry, Watch& watch);
+    void SetListening(std::uint32_t place, bool listens);
     /// Copies the box that the entry's leaf holds.
     static void KeepLeafBox(Entry& entry);
     void NoteLeafChange(LeafChange change);
@@ -94,6 +111,8 @@ private:
     std::unique_ptr<btDbvt> tree;
     std::unique_ptr<Gatherer> gatherer;
     std::vector<Entry> entries;
+    std::vector<Watch> watches;
+    std::vector<std::uint32_t> listenerPlaces;
     std::uint64_t lastSerial = 0;
     std::uint64_t round = 1;
     std::vector<LeafChange> leafChanges;

@@ -68,8 +68,8 @@ void TriggerContacts::FindContacts(CollisionWorld& world) {
     current.clear();
     FollowLeafChanges(world);
     const std::vector<Entry>& entries = world.Entries();
-    for (const Entry& listener : entries) {
-        if (!listener.listens) continue;
+    for (const std::uint32_t listenerPlace : world.ListenerPlaces()) {
+        const Entry& listener = entries[listenerPlace];
         const btDbvtVolume search = SearchVolume(listener.bounds);
         for (const std::uint32_t place : NeighbourhoodOf(world, listener).places) {
             const Entry& other = entries[place];
@@ -139,9 +139,39 @@ void TriggerContacts::Announce(const CollisionWorld& world, const Contact& conta
 }
 
 void TriggerContacts::Tell(const Object& object, Collider& other, void (Component::*callback)(Collider&)) {
+    const Handle handle = object.GetHandle();
+    const std::uint64_t shape = object.GetTransform().ShapeRevision();
+    Hearers& known = hearers[handle.slot % hearers.size()];
+    if (known.object != handle || known.shapeRevision != shape) {
+        known = {.object = handle, .shapeRevision = shape, .count = 0};
+        for (std::size_t i = 0; i < object.Components().size(); ++i) {
+            if (!Hears(object.ComponentTypeIndices()[i], *object.Components()[i])) continue;
+            if (known.count == Hearers::kMost) {
+                known.count = Hearers::kMost + 1;
+                break;
+            }
+            known.places[known.count++] = static_cast<std::uint32_t>(i);
+        }
+    }
+    if (known.count > Hearers::kMost) return TellFrom(0, object, other, callback);
+    // Copied, since a callback may tell another object that shares the entry.
+    const Hearers told = known;
+    for (std::size_t k = 0; k < told.count; ++k) {
+        Component& component = *object.Components()[told.places[k]];
+        if (!component.IsActiveAndEnabled()) continue;
+        component.Guard([&] { (component.*callback)(other); });
+        // A callback that added or took components leaves the rest to be found as they now are.
+        if (object.GetTransform().ShapeRevision() != told.shapeRevision) {
+            return TellFrom(told.places[k] + 1, object, other, callback);
+        }
+    }
+}
+
+void TriggerContacts::TellFrom(std::size_t first, const Object& object, Collider& other,
+                               void (Component::*callback)(Collider&)) {
     // Most components hear no triggers; their types are read from the object's own list, so that only those that
     // do are visited. A callback may add components, so the lists are read afresh each time.
-    for (std::size_t i = 0; i < object.Components().size(); ++i) {
+    for (std::size_t i = first; i < object.Components().size(); ++i) {
         if (!Hears(object.ComponentTypeIndices()[i], *object.Components()[i])) continue;
         Component& component = *object.Components()[i];
         if (!component.IsActiveAndEnabled()) continue;

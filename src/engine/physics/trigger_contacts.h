@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/physics/collision_world.h"
@@ -40,6 +41,8 @@ private:
     const Neighbourhood& NeighbourhoodOf(CollisionWorld& world, const Entry& listener);
     void Announce(const CollisionWorld& world, const Contact& contact, void (Component::*callback)(Collider&));
     void Tell(const Object& object, Collider& other, void (Component::*callback)(Collider&));
+    /// Tells the components from that place on, as they are found on the object when they are reached.
+    void TellFrom(std::size_t first, const Object& object, Collider& other, void (Component::*callback)(Collider&));
     /// Whether components of the type with that index hear triggers.
     bool Hears(int type, const Component& component);
 
@@ -57,6 +60,19 @@ private:
     std::vector<Neighbourhood> neighbourhoods;
     /// Per type index: 0 when not yet asked, otherwise 1 plus whether the type hears triggers.
     std::vector<std::uint8_t> hearing;
+
+    /// The places on an object of its components that hear triggers, good while its transform keeps its shape (a
+    /// component that comes or goes changes it). Most objects have many components and few that hear.
+    struct Hearers {
+        static constexpr std::size_t kMost = 6;
+        Handle object;
+        std::uint64_t shapeRevision = 0;
+        /// More than `kMost` are not kept: such an object is searched as it stands.
+        std::size_t count = kMost + 1;
+        std::array<std::uint32_t, kMost> places{};
+    };
+    /// By the object's handle slot; two objects that share an entry take it in turn.
+    std::array<Hearers, 256> hearers{};
 };
 
 }  // namespace zarv

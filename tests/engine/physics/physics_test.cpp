@@ -1,5 +1,6 @@
 #include "engine/physics/physics.h"
 
+#include "engine/core/json.h"
 #include "engine/physics/rigid_body.h"
 #include "support/engine_test.h"
 
@@ -110,6 +111,59 @@ TEST_F(PhysicsTest, ContactsFollowWhatChangesWithoutAnythingMoving) {
     EXPECT_THAT(Heard(sensorLog), IsEmpty());
     EXPECT_EQ(sensorLog.stays, 6);
     EXPECT_THAT(rockLog.lines, IsEmpty());
+}
+
+TEST_F(PhysicsTest, FieldsReadIntoAnEnabledColliderAreNoticed) {
+    SphereCollider& sensor = Ball("Sensor", {0, 0, 0}, 1);
+    SphereCollider& rock = Ball("Rock", {1.5f, 0, 0}, 1);
+    ContactLog& sensorLog = sensor.GetObject().Add<ContactLog>();
+    EXPECT_THAT(Heard(sensorLog), IsEmpty());
+    ReadFieldText(R"({"isTrigger": true})", FieldOf(static_cast<Component&>(rock)));
+    EXPECT_THAT(Heard(sensorLog), ElementsAre("enter Rock"));
+    // A size read in place is measured once the collider next moves.
+    ReadFieldText(R"({"radius": 0.1})", FieldOf(static_cast<Component&>(rock)));
+    rock.GetTransform().SetPosition({1.4f, 0, 0});
+    EXPECT_THAT(Heard(sensorLog), ElementsAre("exit Rock"));
+}
+
+TEST_F(PhysicsTest, AColliderThatTurnsAndThenMovesKeepsItsNewShape) {
+    BoxCollider& plank = Object::Create("Plank").Add<BoxCollider>([](BoxCollider& box) {
+        box.SetSize({0.2f, 0.2f, 4});
+        box.SetIsTrigger(true);
+    });
+    ContactLog& ballLog = Ball("Ball", {1.5f, 0, 0}, 0.5f).GetObject().Add<ContactLog>();
+    EXPECT_THAT(Heard(ballLog), IsEmpty());
+    plank.GetTransform().SetRotation(AngleAxis(90, kUp));
+    EXPECT_THAT(Heard(ballLog), ElementsAre("enter Plank"));
+    plank.GetTransform().SetPosition({-0.2f, 0, 0.3f});
+    EXPECT_THAT(Heard(ballLog), IsEmpty());
+    plank.GetTransform().SetPosition({-0.2f, 0, 0.7f});
+    EXPECT_THAT(Heard(ballLog), ElementsAre("exit Plank"));
+}
+
+TEST_F(PhysicsTest, ListenersKeepHearingWhenTheyTakeTheirPlacesAnew) {
+    Ball("Zone", {0, 0, 0}, 5, true);
+    std::vector<ContactLog*> logs;
+    for (const char* name : {"First", "Second", "Third"}) {
+        logs.push_back(&Ball(name, {0, 0, 0}, 0.5f).GetObject().Add<ContactLog>());
+        EXPECT_THAT(Heard(*logs.back()), ElementsAre("enter Zone"));
+    }
+    // The last to come takes the place of the first, which goes quietly.
+    logs[0]->Require<SphereCollider>().SetEnabled(false);
+    for (ContactLog* log : logs) log->stays = 0;
+    EXPECT_THAT(Heard(*logs[0]), IsEmpty());
+    EXPECT_EQ(logs[0]->stays, 0);
+    for (ContactLog* log : {logs[1], logs[2]}) {
+        EXPECT_THAT(Heard(*log), IsEmpty());
+        EXPECT_GT(log->stays, 0);
+    }
+    Ball("Buoy", {0, 0, 0}, 0.5f, true);
+    EXPECT_THAT(Heard(*logs[2]), ElementsAre("enter Buoy"));
+
+    // One that no longer listens is no longer looked for.
+    Destroy(*logs[1]);
+    Ball("Beacon", {0, 0, 0}, 0.5f, true);
+    EXPECT_THAT(Heard(*logs[2]), ElementsAre("enter Beacon"));
 }
 
 TEST_F(PhysicsTest, ACallbackMaySwitchCollidersOff) {

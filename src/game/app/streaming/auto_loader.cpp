@@ -40,17 +40,22 @@ void AutoLoader::ForgetLoader(Ref<IAddressableLoader> loader) {
 }
 
 void AutoLoader::CheckLoaders() {
+    // Loading, unloading and dropping a job run the game's callbacks, which may move the camera.
+    std::optional<Vec3> lookPoint = checker.LookPoint();
     for (std::size_t index = 0; index < loaderRefs.size(); ++index) {
         FetchLoaderAhead(loaderRefs, index);
         const Ref<IAddressableLoader> loader = loaderRefs[index];
         if (!loader || excludedLoaders.Contains(loader)) continue;
-        const DistanceLoadingType verdict = checker.CheckDistance(*loader).loadingType;
+        const DistanceLoadingType verdict = checker.CheckDistance(*loader, lookPoint).loadingType;
         if (verdict == DistanceLoadingType::Unloadable) {
-            Unload(loader);
+            if (Unload(loader)) lookPoint = checker.LookPoint();
             continue;
         }
-        DropJob(loader);
-        if (verdict == DistanceLoadingType::Loadable && loader->LoadingState() == AssetLoadingState::None) Load(loader);
+        if (DropJob(loader)) lookPoint = checker.LookPoint();
+        if (verdict == DistanceLoadingType::Loadable && loader->LoadingState() == AssetLoadingState::None) {
+            Load(loader);
+            lookPoint = checker.LookPoint();
+        }
     }
 }
 
@@ -58,21 +63,26 @@ void AutoLoader::Load(Ref<IAddressableLoader> loader) {
     loader->LoadAssets(false, WhileAlive(this, [this, loader] { RecordStatus(loader, true); }));
 }
 
-void AutoLoader::Unload(Ref<IAddressableLoader> loader) {
-    if (!loadedLoaders.Contains(loader) || (isJobSystemActive && pendingUnloads.Contains(loader))) return;
+bool AutoLoader::Unload(Ref<IAddressableLoader> loader) {
+    if (!loadedLoaders.Contains(loader) || (isJobSystemActive && pendingUnloads.Contains(loader))) return false;
     const Action onUnloaded = [this, loader] {
         DropJob(loader);
         RecordStatus(loader, false);
     };
-    if (!isJobSystemActive) return loader->UnloadAssets(false, onUnloaded);
+    if (!isJobSystemActive) {
+        loader->UnloadAssets(false, onUnloaded);
+        return true;
+    }
     IJob& job = *(unloadJobs[loader] = jobPool.GetJob(loader));
     pendingUnloads.Insert(loader);
     job.Execute(onUnloaded).Forget();
+    return true;
 }
 
-void AutoLoader::DropJob(Ref<IAddressableLoader> loader) {
-    if (!pendingUnloads.Erase(loader)) return;
+bool AutoLoader::DropJob(Ref<IAddressableLoader> loader) {
+    if (!pendingUnloads.Erase(loader)) return false;
     if (auto pending = unloadJobs.extract(loader)) jobPool.ReturnJob(std::move(pending.mapped()), /*cancel=*/true);
+    return true;
 }
 
 void AutoLoader::RecordStatus(Ref<IAddressableLoader> loader, bool isLoaded) {

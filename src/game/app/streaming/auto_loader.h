@@ -86,8 +86,10 @@ private:
     void CheckLoaders();
     void Load(Ref<IAddressableLoader> loader);
 
-    void Unload(Ref<IAddressableLoader> loader);
-    void DropJob(Ref<IAddressableLoader> loader);
+    /// Whether it began an unload.
+    bool Unload(Ref<IAddressableLoader> loader);
+    /// Whether there was one.
+    bool DropJob(Ref<IAddressableLoader> loader);
     void RecordStatus(Ref<IAddressableLoader> loader, bool isLoaded);
 
     const DistanceChecker& checker;

@@ -18,7 +18,9 @@ public:
 
 private:
     void CheckSpawnables();
-    void Check(const IAddressableLoader& loader, IAddressableSpawnable& spawnable) const;
+    /// Returns whether it switched the content on or off.
+    bool Check(const IAddressableLoader& loader, IAddressableSpawnable& spawnable,
+               const std::optional<Vec3>& lookPoint) const;
 
     const DistanceChecker& checker;
     const LoaderList& loaderRefs;

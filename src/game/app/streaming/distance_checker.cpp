@@ -51,11 +51,17 @@ DistanceChecker::DistanceChecker() {
     camTracker.OnRadiusChanged.Add(this, [this](const WidthHeight& reported) { widthHeight = reported; });
 }
 
-DistanceType DistanceChecker::CheckDistance(const IAddressableLoader& loader) const {
+std::optional<Vec3> DistanceChecker::LookPoint() const {
     const Camera* camera = Camera::Main();
-    if (!camera) return {};
+    if (!camera) return std::nullopt;
     const Transform& eye = camera->GetTransform();
-    const Vec3 away = glm::abs(loader.Position() - Flat(eye.Position() + eye.Forward() * kLookAhead));
+    return Flat(eye.Position() + eye.Forward() * kLookAhead);
+}
+
+DistanceType DistanceChecker::CheckDistance(const IAddressableLoader& loader,
+                                            const std::optional<Vec3>& lookPoint) const {
+    if (!lookPoint) return {};
+    const Vec3 away = glm::abs(loader.Position() - *lookPoint);
 
     const float beyondInner =
         std::max(away.x - widthHeight.Width(), away.z - widthHeight.Height()) - loader.Offset() - kInnerMargin;

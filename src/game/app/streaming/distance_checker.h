@@ -34,7 +34,12 @@ public:
     DistanceChecker();
 
     /// Asks for nothing while there is no camera.
-    DistanceType CheckDistance(const IAddressableLoader& loader) const;
+    DistanceType CheckDistance(const IAddressableLoader& loader) const { return CheckDistance(loader, LookPoint()); }
+    /// The point on the ground that the rectangles are centred on, as the camera is now; nothing without a camera. A
+    /// pass over many loaders works it out once, and again after anything that may have moved the camera.
+    std::optional<Vec3> LookPoint() const;
+    /// As the camera was when the point was worked out.
+    DistanceType CheckDistance(const IAddressableLoader& loader, const std::optional<Vec3>& lookPoint) const;
 
 private:
     CamTracker camTracker;
