@@ -39,7 +39,9 @@ int CreaturesInView() {
 }
 
 bool CanAffordSomething() {
-    return std::ranges::any_of(ListWishes(), [](const Wish& wish) {
+    std::vector<Wish> wishes;
+    ListWishes(wishes);
+    return std::ranges::any_of(wishes, [](const Wish& wish) {
         return !wish.costs.empty() && EconomyManager::HasEnoughCurrencies(wish.costs);
     });
 }

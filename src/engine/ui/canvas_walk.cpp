@@ -121,11 +121,16 @@ void ListChildren(CanvasWalkPlan& plan, int at) {
     plan.entries[at].childCount = static_cast<int>(plan.entries.size()) - first;
 }
 
-// Entries are read by their place, and a node is copied, because listing children may move the entries.
-void Walk(CanvasWalkPlan& plan, int at, Presentation presentation, const UiView* view, const Visitor& visit) {
-    const CanvasNode node = Found(plan, at).node;
+/// Applies the node's group and view to what lies above it; false when nothing of it shows.
+bool Shows(const CanvasNode& node, Presentation& presentation, const UiView*& view) {
     if (const UiView* own = ApplyVisibility(node, presentation)) view = own;
-    if (presentation.tint.a <= 0) return;
+    return presentation.tint.a > 0;
+}
+
+// Entries are read by their place, and a node is copied, because listing children may move the entries. The node's
+// group and view are already in the presentation: a hidden child is passed over before its matrices are worked out.
+void Walk(CanvasWalkPlan& plan, int at, Presentation presentation, const UiView* view, const Visitor& visit) {
+    const CanvasNode node = plan.entries[at].node;
     if (view && view->IsAnimating() && &view->Body() == node.transform) Move(presentation, view->Motion());
     if (node.control) PressIn(*node.control, presentation);
     visit(node, presentation);
@@ -142,8 +147,10 @@ void Walk(CanvasWalkPlan& plan, int at, Presentation presentation, const UiView*
         const Transform& below = *plan.entries[child].node.transform;
         if (!below.GetObject().ActiveSelf() || Found(plan, child).isCanvas) continue;
         Presentation belowPresentation = presentation;
+        const UiView* belowView = view;
+        if (!Shows(plan.entries[child].node, belowPresentation, belowView)) continue;
         Move(belowPresentation, LocalMatrix(below));
-        Walk(plan, child, belowPresentation, view, visit);
+        Walk(plan, child, belowPresentation, belowView, visit);
     }
 }
 
@@ -173,7 +180,8 @@ void WalkCanvas(const Canvas& canvas, const Visitor& visit) {
     }
     Presentation presentation;
     for (const CanvasNode& above : plan->above) ApplyVisibility(above, presentation);
-    Walk(*plan, 0, presentation, nullptr, visit);
+    const UiView* view = nullptr;
+    if (Shows(Found(*plan, 0).node, presentation, view)) Walk(*plan, 0, presentation, view, visit);
 }
 
 const RectTransform& RectOf(const CanvasNode& node) {

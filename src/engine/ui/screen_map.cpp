@@ -1,6 +1,7 @@
 #include "engine/ui/screen_map.h"
 
 #include <algorithm>
+#include <functional>
 #include <ranges>
 #include <tuple>
 
@@ -80,25 +81,29 @@ ScreenMap::ScreenMap() {
     const Camera* camera = Camera::Main();
     const View view = camera ? camera->GetView() : View{};
     const Rect screen{{}, Screen::Size()};
-    for (const Canvas* canvas : CanvasesBackToFront(camera, view)) {
-        const View* worldView = canvas->IsInWorld() ? &view : nullptr;
-        const Mat4 placement = canvas->Placement(view);
-        WalkCanvas(*canvas, [&](const CanvasNode& listed, const Presentation& presentation) {
-            const Transform& node = *listed.transform;
-            const Image* image = listed.image;
-            const Text* text = listed.text;
-            const Control* control = listed.control;
-            const bool blocks = (control && control->Enabled()) || Blocks(image) || Blocks(text);
-            if (!blocks && !Shows(image) && !(Shows(text) && !text->GetText().empty())) return;
+    // One visitor for all the canvases, made once: only where the canvas stands changes from one to the next.
+    const View* worldView = nullptr;
+    Mat4 placement{1};
+    const std::function<void(const CanvasNode&, const Presentation&)> visit = [&](const CanvasNode& listed,
+                                                                                  const Presentation& presentation) {
+        const Transform& node = *listed.transform;
+        const Image* image = listed.image;
+        const Text* text = listed.text;
+        const Control* control = listed.control;
+        const bool blocks = (control && control->Enabled()) || Blocks(image) || Blocks(text);
+        if (!blocks && !Shows(image) && !(Shows(text) && !text->GetText().empty())) return;
 
-            Rect extent = BoundsAfter(presentation.toCanvasAtRest, ExtentOf(listed, text));
-            if (presentation.clip) extent = extent.Intersection(*presentation.clip);
-            if (extent.Empty()) return;
-            const Rect bounds = Project(extent, placement, worldView).Intersection(screen);
-            if (bounds.Empty()) return;
-            areas.push_back(
-                {&node, text, control, bounds, blocks && presentation.takesTouches, presentation.interactable});
-        });
+        Rect extent = BoundsAfter(presentation.toCanvasAtRest, ExtentOf(listed, text));
+        if (presentation.clip) extent = extent.Intersection(*presentation.clip);
+        if (extent.Empty()) return;
+        const Rect bounds = Project(extent, placement, worldView).Intersection(screen);
+        if (bounds.Empty()) return;
+        areas.push_back({&node, text, control, bounds, blocks && presentation.takesTouches, presentation.interactable});
+    };
+    for (const Canvas* canvas : CanvasesBackToFront(camera, view)) {
+        worldView = canvas->IsInWorld() ? &view : nullptr;
+        placement = canvas->Placement(view);
+        WalkCanvas(*canvas, visit);
     }
 }
 

@@ -7,7 +7,7 @@
 
 namespace zarv {
 
-std::vector<ScreenItem> QueryScreen(ScreenTexts texts) {
+std::vector<ScreenItem> QueryScreen(ScreenTexts texts, ScreenPaths paths) {
     const ScreenMap map;
     std::vector<ScreenItem> items;
     items.reserve(map.Areas().size());
@@ -15,11 +15,12 @@ std::vector<ScreenItem> QueryScreen(ScreenTexts texts) {
         const Transform& node = *area.node;
         const Text* text = texts == ScreenTexts::Read ? area.text : nullptr;
         const Control* control = area.control;
+        const bool pressable = control && !node.Find<ScrollView>() && map.ControlAt(area.bounds.Center()) == control;
         items.push_back({
             .object = node.GetObject(),
-            .path = node.GetObject().Path(),
+            .path = paths == ScreenPaths::All || pressable ? node.GetObject().Path() : "",
             .text = text && text->Enabled() ? text->PlainText() : "",
-            .pressable = control && !node.Find<ScrollView>() && map.ControlAt(area.bounds.Center()) == control,
+            .pressable = pressable,
             .pixels = {Screen::Flip(area.bounds.At({0, 1})), Screen::Flip(area.bounds.At({1, 0}))},
         });
     }

@@ -24,9 +24,13 @@ struct ScreenItem {
 /// spare the work of taking each text out of its tags.
 enum class ScreenTexts { Read, Left };
 
+/// Whether a reading of the screen writes out every item's path, or only those of the items that can be pressed: a
+/// reader who looks only for buttons can spare the work of spelling out where each image and text hangs.
+enum class ScreenPaths { All, Pressable };
+
 /// All that is on the screen, world canvases included, from back to front. With the texts left, every item's text is
-/// empty.
-std::vector<ScreenItem> QueryScreen(ScreenTexts texts = ScreenTexts::Read);
+/// empty; with the paths of the pressable only, every other item's path is.
+std::vector<ScreenItem> QueryScreen(ScreenTexts texts = ScreenTexts::Read, ScreenPaths paths = ScreenPaths::All);
 
 /// Whether a finger at that screen point (y up) would land on the UI.
 bool IsOverUi(Vec2 screenPoint);

@@ -1,6 +1,7 @@
 #include "engine/ui/canvas.h"
 
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_view.h"
@@ -110,21 +111,46 @@ TEST_F(UiCanvasTest, TheScreenIsReadWithTheTextAndButtonThatAnObjectHasNow) {
     EXPECT_FALSE(OnScreen("Sign")->pressable);
 }
 
-TEST_F(UiCanvasTest, AReadingThatLeavesTheTextsFindsTheSameItemsInTheSamePlaces) {
+TEST_F(UiCanvasTest, AFadedOutBranchIsLeftOutWholeAndWhatFollowsItIsStillRead) {
+    ShowScreen(R"({"name": "Before", "rect": [50, 50], "image": {}},
+                  {"name": "Faded", "rect": [50, 50], "image": {}, "components": {"CanvasGroup": {"alpha": 0}},
+                   "children": [{"name": "Under", "rect": [50, 50], "image": {}, "button": {}}]},
+                  {"name": "After", "rect": [50, 50], "image": {}})");
+    const auto shown = [] {
+        std::vector<std::string> names;
+        for (const ScreenItem& item : QueryScreen()) names.push_back(item.object->Name());
+        return names;
+    };
+    using testing::ElementsAre;
+    EXPECT_THAT(shown(), ElementsAre("Before", "After"));
+    EXPECT_EQ(Draw().at(0)->Vertices().size(), 8u) << "two images of four corners";
+
+    The<CanvasGroup>("Faded").SetAlpha(0.5f);
+    Frames(1);
+    EXPECT_THAT(shown(), ElementsAre("Before", "Faded", "Under", "After"));
+    EXPECT_TRUE(OnScreen("Under")->pressable);
+}
+
+TEST_F(UiCanvasTest, AReadingThatLeavesTextsOrPathsFindsTheSameItemsInTheSamePlaces) {
     ShowScreen(R"({"name": "Title", "rect": [200, 40], "text": {"text": "<b>Deep</b> sea"}},
                   {"name": "Go", "rect": [120, 60], "image": {}, "button": {}, "children": [
                       {"name": "Label", "rect": [120, 60], "text": {"text": "Dive"}}]})");
     const std::vector<ScreenItem> read = QueryScreen();
-    const std::vector<ScreenItem> left = QueryScreen(ScreenTexts::Left);
     ASSERT_EQ(read.size(), 3u);
-    ASSERT_EQ(left.size(), read.size());
     EXPECT_EQ(read[0].text, "Deep sea");
-    for (std::size_t index = 0; index < read.size(); ++index) {
-        EXPECT_EQ(left[index].path, read[index].path);
-        EXPECT_EQ(left[index].pressable, read[index].pressable) << read[index].path;
-        EXPECT_EQ(left[index].pixels.min, read[index].pixels.min) << read[index].path;
-        EXPECT_EQ(left[index].pixels.max, read[index].pixels.max) << read[index].path;
-        EXPECT_EQ(left[index].text, "") << read[index].path;
+    EXPECT_EQ(read[1].path, "Screen/Go");
+    EXPECT_TRUE(read[1].pressable);
+    for (const ScreenPaths paths : {ScreenPaths::All, ScreenPaths::Pressable}) {
+        const std::vector<ScreenItem> left = QueryScreen(ScreenTexts::Left, paths);
+        ASSERT_EQ(left.size(), read.size());
+        for (std::size_t index = 0; index < read.size(); ++index) {
+            const bool hasPath = paths == ScreenPaths::All || read[index].pressable;
+            EXPECT_EQ(left[index].path, hasPath ? read[index].path : "") << read[index].path;
+            EXPECT_EQ(left[index].pressable, read[index].pressable) << read[index].path;
+            EXPECT_EQ(left[index].pixels.min, read[index].pixels.min) << read[index].path;
+            EXPECT_EQ(left[index].pixels.max, read[index].pixels.max) << read[index].path;
+            EXPECT_EQ(left[index].text, "") << read[index].path;
+        }
     }
 }
 

@@ -56,7 +56,10 @@ bool IsMainQuestCompleted(const std::string& name) {
 
 }  // namespace
 
-Autoplayer::Autoplayer(Driver& driver, const Options& options) : driver(driver), hands(driver) {
+// The options' errands read all that is seen; the others look only for buttons.
+Autoplayer::Autoplayer(Driver& driver, const Options& options)
+    : driver(driver),
+      hands(driver, options.watchesVideos || options.shopBudget > 0 ? ScreenPaths::All : ScreenPaths::Pressable) {
     auto hunter = std::make_unique<Hunter>(hands);
     errands.push_back(std::make_unique<Viewer>(hands));
     errands.push_back(std::make_unique<Pupil>(hands, *hunter));

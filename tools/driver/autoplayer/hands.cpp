@@ -19,6 +19,10 @@ constexpr float kCornerReach = 0.7f;
 /// A stroke that has moved the creature less than this has run into something.
 constexpr float kSnaggedWithin = 0.05f;
 
+std::string_view LastName(std::string_view path) {
+    return path.substr(path.rfind('/') + 1);
+}
+
 bool PathHas(std::string_view path, std::string_view names) {
     for (bool isLast = true; !names.empty(); isLast = false) {
         const std::string_view name = names.substr(names.rfind('/') + 1);
@@ -36,9 +40,20 @@ bool PathHas(std::string_view path, std::string_view names) {
 
 }  // namespace
 
-const ScreenItem* Hands::Button(std::string_view names) const {
+void Hands::Look() {
+    items = QueryScreen(ScreenTexts::Left, paths);
+    buttons.clear();
     for (auto item = items.rbegin(); item != items.rend(); ++item) {
-        if (item->pressable && PathHas(item->path, names)) return &*item;
+        if (item->pressable) buttons.emplace_back(LastName(item->path), &*item);
+    }
+    ++looks;
+}
+
+const ScreenItem* Hands::Button(std::string_view names) const {
+    // A path ends with the names only if its last name is theirs.
+    const std::string_view last = LastName(names);
+    for (const auto& [name, item] : buttons) {
+        if ((names.empty() || name == last) && PathHas(item->path, names)) return item;
     }
     return nullptr;
 }

@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "driver/driver.h"
 #include "engine/ui/screen_query.h"
@@ -13,16 +15,15 @@ class JoystickSystem;
 /// The one finger of a player, and the eyes that find buttons for it. Everything here takes game time.
 class Hands {
 public:
-    explicit Hands(Driver& driver) : driver(driver) {}
+    /// Hands that only look for buttons can take in the paths of the buttons alone.
+    explicit Hands(Driver& driver, ScreenPaths paths = ScreenPaths::All) : driver(driver), paths(paths) {}
 
     /// Takes in the screen as it is now, but for what the texts say; the questions below are about the last look.
-    void Look() {
-        items = QueryScreen(ScreenTexts::Left);
-        ++looks;
-    }
+    void Look();
     /// Changes with every look, so that what was worked out from the screen can be kept until the next.
     int Looks() const { return looks; }
-    /// All that the last look took in, from back to front, with empty texts.
+    /// All that the last look took in, from back to front, with empty texts, and empty paths but for the buttons'
+    /// unless the hands take in all paths.
     const std::vector<ScreenItem>& Seen() const { return items; }
     /// The foremost button that can be pressed and whose path ends with these names. Names may be left out in between:
     /// "Upgrades/HP/Buy" finds ".../Upgrades/Panel/Content/HP/Buy".
@@ -50,7 +51,11 @@ private:
     std::optional<Vec2> FreeSpot() const;
 
     Driver& driver;
+    ScreenPaths paths;
     std::vector<ScreenItem> items;
+    /// The pressable items among them, foremost first, each by the last name in its path: most are passed over on
+    /// that alone.
+    std::vector<std::pair<std::string_view, const ScreenItem*>> buttons;
     /// Where the finger came down, while it is on the joystick.
     std::optional<Vec2> stickCentre;
     Ref<JoystickSystem> joystick;

@@ -45,7 +45,7 @@ const std::vector<Wish>& Shopper::Wishes() {
     // Nothing in the game changes while no frame runs.
     const std::pair now(hands.Looks(), Time::FrameCount());
     if (wishesListedAt != now) {
-        wishes = ListWishes();
+        ListWishes(wishes);
         wishesListedAt = now;
     }
     return wishes;
@@ -53,13 +53,17 @@ const std::vector<Wish>& Shopper::Wishes() {
 
 std::optional<Wish> Shopper::DueWish() {
     if (Mechanic::IsSavingUp()) return std::nullopt;
-    std::vector<Wish> wishes = Wishes();
-    std::erase_if(wishes, std::not_fn(IsWithinReach));
-    auto choice = std::ranges::find_if(wishes, [this](const Wish& wish) {
-        return chosen && wish.button == chosen->button && wish.counter.panel == chosen->counter.panel;
+    // Pointed at, not copied: only the one chosen is kept.
+    std::vector<const Wish*> reachable;
+    for (const Wish& wish : Wishes()) {
+        if (IsWithinReach(wish)) reachable.push_back(&wish);
+    }
+    auto choice = std::ranges::find_if(reachable, [this](const Wish* wish) {
+        return chosen && wish->button == chosen->button && wish->counter.panel == chosen->counter.panel;
     });
-    if (choice == wishes.end()) choice = std::ranges::min_element(wishes, {}, FeltPrice);
-    chosen = choice != wishes.end() && IsAffordable(*choice) ? std::optional(*choice) : std::nullopt;
+    if (choice == reachable.end())
+        choice = std::ranges::min_element(reachable, {}, [](const Wish* wish) { return FeltPrice(*wish); });
+    chosen = choice != reachable.end() && IsAffordable(**choice) ? std::optional(**choice) : std::nullopt;
     return chosen;
 }
 

@@ -94,8 +94,8 @@ void AddOffer(const Component& seller, CurrencyAmount price, std::vector<Wish>& 
 
 }  // namespace
 
-std::vector<Wish> ListWishes() {
-    std::vector<Wish> wishes;
+void ListWishes(std::vector<Wish>& wishes) {
+    wishes.clear();
     AddCards(wishes);
     for (const BlackMarketController* stall : FindAllInScenes<BlackMarketController>()) AddMarket(*stall, wishes);
     if (EconomyManager::HasCurrency(CurrencyType::mq_farmLevel)) {
@@ -108,7 +108,6 @@ std::vector<Wish> ListWishes() {
         if (area->spawnerType != SpawnerType::Unit || area->GetDataModel().Unlocked) continue;
         if (EconomyManager::HasEnoughCurrencies({area->costAmount})) AddOffer(*area, area->costAmount, wishes);
     }
-    return wishes;
 }
 
 }  // namespace zarv

@@ -28,7 +28,8 @@ struct Wish {
     double reluctance = 1;
 };
 
-/// The next step of all that is for sale: upgrade cards, the market, the farm, and gates, bases and shoals.
-std::vector<Wish> ListWishes();
+/// The next step of all that is for sale: upgrade cards, the market, the farm, and gates, bases and shoals. They take
+/// the place of what `wishes` held, in the room that it had, so that a list made again and again is not grown afresh.
+void ListWishes(std::vector<Wish>& wishes);
 
 }  // namespace zarv
