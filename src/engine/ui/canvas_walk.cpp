@@ -35,9 +35,15 @@ Mat4 LocalMatrix(const Transform& node) {
     return matrix;
 }
 
-void Move(Presentation& presentation, const Mat4& motion) {
+/// `pressed`: a button above has been pressed in, so that the two matrices differ; until then they are the same, and
+/// the one is copied rather than worked out twice.
+void Move(Presentation& presentation, const Mat4& motion, bool pressed) {
     presentation.toCanvas *= motion;
-    presentation.toCanvasAtRest *= motion;
+    if (pressed) {
+        presentation.toCanvasAtRest *= motion;
+    } else {
+        presentation.toCanvasAtRest = presentation.toCanvas;
+    }
 }
 
 /// Applies the node's group and view, and returns the view.
@@ -55,14 +61,16 @@ const UiView* ApplyVisibility(const CanvasNode& node, Presentation& presentation
     return view;
 }
 
-void PressIn(const Control& control, Presentation& presentation) {
+/// Returns whether it is pressed in at all.
+bool PressIn(const Control& control, Presentation& presentation) {
     const float depth = control.Depression();
-    if (depth == 0) return;
+    if (depth == 0) return false;
     const Vec3 center(control.GetRect().LocalRect().Center(), 0);
     const Mat4 sunk = glm::translate(presentation.toCanvas, center - kUp * kPressSink * depth);
     presentation.toCanvas = glm::translate(glm::scale(sunk, Vec3(1 - kPressShrink * depth)), -center);
     const float shade = 1 - kPressShade * Clamp01(depth);
     presentation.tint = presentation.tint * Color{shade, shade, shade, 1};
+    return true;
 }
 
 CanvasNode Listed(const Transform& node) {
@@ -121,13 +129,15 @@ void ListChildren(CanvasWalkPlan& plan, int at) {
     plan.entries[at].childCount = static_cast<int>(plan.entries.size()) - first;
 }
 
-// Entries are read by their place, and a node is copied, because listing children may move the entries.
-void Walk(CanvasWalkPlan& plan, int at, Presentation presentation, const UiView* view, const Visitor& visit) {
+// Entries are read by their place, and a node is copied, because listing children may move the entries. The
+// presentation is the node's own, which the caller made for it.
+void Walk(CanvasWalkPlan& plan, int at, Presentation& presentation, const UiView* view, bool pressed,
+          const Visitor& visit) {
     const CanvasNode node = Found(plan, at).node;
     if (const UiView* own = ApplyVisibility(node, presentation)) view = own;
     if (presentation.tint.a <= 0) return;
-    if (view && view->IsAnimating() && &view->Body() == node.transform) Move(presentation, view->Motion());
-    if (node.control) PressIn(*node.control, presentation);
+    if (view && view->IsAnimating() && &view->Body() == node.transform) Move(presentation, view->Motion(), pressed);
+    if (node.control && PressIn(*node.control, presentation)) pressed = true;
     visit(node, presentation);
 
     if (const auto* mask = Enabled(node.mask)) {
@@ -142,8 +152,8 @@ void Walk(CanvasWalkPlan& plan, int at, Presentation presentation, const UiView*
         const Transform& below = *plan.entries[child].node.transform;
         if (!below.GetObject().ActiveSelf() || Found(plan, child).isCanvas) continue;
         Presentation belowPresentation = presentation;
-        Move(belowPresentation, LocalMatrix(below));
-        Walk(plan, child, belowPresentation, view, visit);
+        Move(belowPresentation, LocalMatrix(below), pressed);
+        Walk(plan, child, belowPresentation, view, pressed, visit);
     }
 }
 
@@ -173,7 +183,7 @@ void WalkCanvas(const Canvas& canvas, const Visitor& visit) {
     }
     Presentation presentation;
     for (const CanvasNode& above : plan->above) ApplyVisibility(above, presentation);
-    Walk(*plan, 0, presentation, nullptr, visit);
+    Walk(*plan, 0, presentation, nullptr, false, visit);
 }
 
 const RectTransform& RectOf(const CanvasNode& node) {

@@ -1,5 +1,7 @@
 #include "engine/ui/canvas.h"
 
+#include <limits>
+
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -126,6 +128,34 @@ TEST_F(UiCanvasTest, AReadingThatLeavesTheTextsFindsTheSameItemsInTheSamePlaces)
         EXPECT_EQ(left[index].pixels.max, read[index].pixels.max) << read[index].path;
         EXPECT_EQ(left[index].text, "") << read[index].path;
     }
+}
+
+// A button pressed in shrinks where it is drawn, with all that is on it, but is read, and pressed, where it stands.
+TEST_F(UiCanvasTest, WhatIsOnAHeldButtonSinksWhereItIsDrawnAndStaysWhereItIsRead) {
+    ShowScreen(R"({"name": "Key", "rect": [300, 200], "button": {}, "children": [
+                      {"name": "Face", "rect": [200, 100], "children": [{"name": "Dot", "rect": [40, 40], "image": {}}]}]})");
+    const auto drawnWidth = [&] {
+        float least = std::numeric_limits<float>::max();
+        float most = std::numeric_limits<float>::lowest();
+        for (const QuadList* list : Draw()) {
+            for (const QuadList::PackedVertex& vertex : list->Vertices()) {
+                least = std::min(least, vertex.position.x);
+                most = std::max(most, vertex.position.x);
+            }
+        }
+        return most - least;
+    };
+    const std::array<int, 4> read = PixelsOf("Dot");
+    const float width = drawnWidth();
+    ASSERT_GT(width, 0);
+
+    Touch(TouchPhase::Down, OnScreen("Key")->pixels.Center());
+    Frames(2);
+    EXPECT_LT(drawnWidth(), width * 0.97f) << "drawn smaller, two objects below the button";
+    EXPECT_EQ(PixelsOf("Dot"), read);
+    Touch(TouchPhase::Up, OnScreen("Key")->pixels.Center());
+    Frames(60);
+    EXPECT_EQ(drawnWidth(), width);
 }
 
 }  // namespace
