@@ -6,7 +6,6 @@
 #include <memory>
 #include <vector>
 
-#include "engine/scene/hierarchy_revision.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/control.h"
 #include "engine/ui/image.h"
@@ -99,11 +98,19 @@ struct CanvasWalkPlan {
         int childCount = 0;
     };
 
+    /// An object above the canvas, with its shape when the groups and views above were found.
+    struct Ancestor {
+        const Transform* transform = nullptr;
+        std::uint64_t shape = 0;
+    };
+
     std::uint64_t shape = 0;
     std::vector<Entry> entries;
-    /// The groups and views above the canvas, nearest first, as the hierarchy stood at `aboveRevision`.
+    /// The groups and views above the canvas, nearest first, found with `ancestors`.
     std::vector<CanvasNode> above;
-    std::uint64_t aboveRevision = 0;
+    /// Every object above the canvas, nearest first. A group or a view that comes or goes on one, or a move of one in
+    /// the hierarchy, changes its shape, and the canvas's own shape changes when it moves itself.
+    std::vector<Ancestor> ancestors;
     bool aboveFound = false;
 };
 
@@ -157,6 +164,18 @@ void Walk(CanvasWalkPlan& plan, int at, Presentation& presentation, const UiView
     }
 }
 
+/// Whether the groups and views found above the canvas are still all that there are.
+bool AboveStands(const CanvasWalkPlan& plan, const Canvas& canvas) {
+    if (!plan.aboveFound) return false;
+    std::size_t at = 0;
+    for (const Transform* above = canvas.GetTransform().Parent(); above; above = above->Parent(), ++at) {
+        if (at == plan.ancestors.size()) return false;
+        const CanvasWalkPlan::Ancestor& known = plan.ancestors[at];
+        if (known.transform != above || known.shape != above->ShapeRevision()) return false;
+    }
+    return at == plan.ancestors.size();
+}
+
 std::shared_ptr<CanvasWalkPlan> PlanOf(const Canvas& canvas) {
     std::shared_ptr<CanvasWalkPlan>& kept = canvas.KeptWalk();
     const std::uint64_t shape = canvas.GetTransform().ShapeRevision();
@@ -172,13 +191,14 @@ std::shared_ptr<CanvasWalkPlan> PlanOf(const Canvas& canvas) {
 void WalkCanvas(const Canvas& canvas, const Visitor& visit) {
     // Held for the walk, in case a visitor changes the canvas and another walk of it starts afresh.
     const std::shared_ptr<CanvasWalkPlan> plan = PlanOf(canvas);
-    if (!plan->aboveFound || plan->aboveRevision != HierarchyRevision()) {
+    if (!AboveStands(*plan, canvas)) {
         plan->above.clear();
+        plan->ancestors.clear();
         for (const Transform* above = canvas.GetTransform().Parent(); above; above = above->Parent()) {
             const CanvasNode node{.group = above->Find<CanvasGroup>(), .view = above->Find<UiView>()};
             if (node.group || node.view) plan->above.push_back(node);
+            plan->ancestors.push_back({above, above->ShapeRevision()});
         }
-        plan->aboveRevision = HierarchyRevision();
         plan->aboveFound = true;
     }
     Presentation presentation;

@@ -1,8 +1,10 @@
 #include "engine/ui/canvas.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_view.h"
@@ -128,6 +130,31 @@ TEST_F(UiCanvasTest, AReadingThatLeavesTheTextsFindsTheSameItemsInTheSamePlaces)
         EXPECT_EQ(left[index].pixels.max, read[index].pixels.max) << read[index].path;
         EXPECT_EQ(left[index].text, "") << read[index].path;
     }
+}
+
+TEST_F(UiCanvasTest, TheGroupsAboveACanvasAreReadAsTheyNowAreAfterEveryKindOfChangeAboveIt) {
+    Object& outer = Spawn(R"({"name": "Outer", "children": [{"name": "Inner", "children": [
+                                {"name": "Screen", "canvas": {}, "children": [{"name": "Face", "rect": [50, 50], "image": {}}]}]}]})");
+    Object& veiled = Spawn(R"({"name": "Veiled", "components": {"CanvasGroup": {"alpha": 0}}})");
+    Transform& inner = *outer.GetTransform().FindChild("Inner");
+    const auto shown = [] {
+        return std::ranges::any_of(QueryScreen(), [](const ScreenItem& item) { return item.object->Name() == "Face"; });
+    };
+    Frames(2);
+    ASSERT_TRUE(shown());
+
+    const auto change = [&](const char* what, const auto& make, bool expected) {
+        make();
+        Frames(1);
+        EXPECT_EQ(shown(), expected) << what;
+    };
+    change(
+        "a hidden group added two above",
+        [&] { outer.Add<CanvasGroup>([](CanvasGroup& group) { group.SetAlpha(0); }); }, false);
+    change("that group destroyed", [&] { Destroy(*outer.Find<CanvasGroup>()); }, true);
+    change("moved under a hidden group", [&] { inner.SetParent(&veiled.GetTransform()); }, false);
+    change("moved back", [&] { inner.SetParent(&outer.GetTransform()); }, true);
+    change("its holder moved under it", [&] { outer.GetTransform().SetParent(&veiled.GetTransform()); }, false);
 }
 
 // A button pressed in shrinks where it is drawn, with all that is on it, but is read, and pressed, where it stands.
