@@ -24,8 +24,19 @@ constexpr float kNudgeNearestShare = -0.4f;
 constexpr float kNudgeLift = 1;
 
 Static<std::vector<Canvas*>> enabledCanvases;
+/// A screen canvas among them, and whether it lies within another: most do, and every frame passes over those
+/// without reading the canvases themselves.
+struct ListedScreenCanvas {
+    ScreenCanvas* canvas = nullptr;
+    bool nested = false;
+};
+
 /// The screen canvases among them, in the same order: every frame fits them, passing over those in the world.
-Static<std::vector<ScreenCanvas*>> enabledScreenCanvases;
+Static<std::vector<ListedScreenCanvas>> enabledScreenCanvases;
+
+auto PlaceOf(const ScreenCanvas& canvas) {
+    return std::ranges::find(*enabledScreenCanvases, &canvas, &ListedScreenCanvas::canvas);
+}
 
 /// World canvases are laid out to be read while the view is up to this many units high, where it meets y = 0.
 constexpr float kReadableViewHeight = 27;
@@ -77,10 +88,10 @@ void Canvas::Draw(const View& view, const std::function<QuadList&()>& startList)
 }
 
 void ScreenCanvas::FitAll() {
-    const std::vector<ScreenCanvas*>& canvases = *enabledScreenCanvases;
+    const std::vector<ListedScreenCanvas>& canvases = *enabledScreenCanvases;
     for (std::size_t i = 0; i < canvases.size(); ++i) {
-        ScreenCanvas& canvas = *canvases[i];
-        if (canvas.nested) continue;
+        if (canvases[i].nested) continue;
+        ScreenCanvas& canvas = *canvases[i].canvas;
         if (canvas.fittedScreen != Screen::Size() || canvas.fittedRevision != canvas.GetTransform().Revision()) {
             canvas.Fit();
         }
@@ -89,13 +100,14 @@ void ScreenCanvas::FitAll() {
 
 void ScreenCanvas::OnEnable() {
     Canvas::OnEnable();
-    enabledScreenCanvases->push_back(this);
+    enabledScreenCanvases->push_back({this, nested});
     Fit();
 }
 
 void ScreenCanvas::OnDisable() {
     Canvas::OnDisable();
-    std::erase(*enabledScreenCanvases, this);
+    const auto place = PlaceOf(*this);
+    if (place != enabledScreenCanvases->end()) enabledScreenCanvases->erase(place);
 }
 
 void ScreenCanvas::OnParentChanged() {
@@ -118,6 +130,7 @@ void ScreenCanvas::Fit() {
     const Transform* parent = transform.Parent();
     const Canvas* outer = parent ? parent->FindInParents<Canvas>() : nullptr;
     nested = outer && !outer->IsInWorld();
+    if (const auto place = PlaceOf(*this); place != enabledScreenCanvases->end()) place->nested = nested;
     if (nested) return;
 
     fittedScreen = Screen::Size();

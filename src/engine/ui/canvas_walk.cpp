@@ -6,7 +6,6 @@
 #include <memory>
 #include <vector>
 
-#include "engine/scene/hierarchy_revision.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/control.h"
 #include "engine/ui/image.h"
@@ -35,9 +34,15 @@ Mat4 LocalMatrix(const Transform& node) {
     return matrix;
 }
 
-void Move(Presentation& presentation, const Mat4& motion) {
+/// `pressed`: a button above has been pressed in, so that the two matrices differ; until then they are the same, and
+/// the one is copied rather than worked out twice.
+void Move(Presentation& presentation, const Mat4& motion, bool pressed) {
     presentation.toCanvas *= motion;
-    presentation.toCanvasAtRest *= motion;
+    if (pressed) {
+        presentation.toCanvasAtRest *= motion;
+    } else {
+        presentation.toCanvasAtRest = presentation.toCanvas;
+    }
 }
 
 /// Applies the node's group and view, and returns the view.
@@ -55,14 +60,16 @@ const UiView* ApplyVisibility(const CanvasNode& node, Presentation& presentation
     return view;
 }
 
-void PressIn(const Control& control, Presentation& presentation) {
+/// Returns whether it is pressed in at all.
+bool PressIn(const Control& control, Presentation& presentation) {
     const float depth = control.Depression();
-    if (depth == 0) return;
+    if (depth == 0) return false;
     const Vec3 center(control.GetRect().LocalRect().Center(), 0);
     const Mat4 sunk = glm::translate(presentation.toCanvas, center - kUp * kPressSink * depth);
     presentation.toCanvas = glm::translate(glm::scale(sunk, Vec3(1 - kPressShrink * depth)), -center);
     const float shade = 1 - kPressShade * Clamp01(depth);
     presentation.tint = presentation.tint * Color{shade, shade, shade, 1};
+    return true;
 }
 
 CanvasNode Listed(const Transform& node) {
@@ -91,11 +98,19 @@ struct CanvasWalkPlan {
         int childCount = 0;
     };
 
+    /// An object above the canvas, with its shape when the groups and views above were found.
+    struct Ancestor {
+        const Transform* transform = nullptr;
+        std::uint64_t shape = 0;
+    };
+
     std::uint64_t shape = 0;
     std::vector<Entry> entries;
-    /// The groups and views above the canvas, nearest first, as the hierarchy stood at `aboveRevision`.
+    /// The groups and views above the canvas, nearest first, found with `ancestors`.
     std::vector<CanvasNode> above;
-    std::uint64_t aboveRevision = 0;
+    /// Every object above the canvas, nearest first. A group or a view that comes or goes on one, or a move of one in
+    /// the hierarchy, changes its shape, and the canvas's own shape changes when it moves itself.
+    std::vector<Ancestor> ancestors;
     bool aboveFound = false;
 };
 
@@ -128,11 +143,13 @@ bool Shows(const CanvasNode& node, Presentation& presentation, const UiView*& vi
 }
 
 // Entries are read by their place, and a node is copied, because listing children may move the entries. The node's
-// group and view are already in the presentation: a hidden child is passed over before its matrices are worked out.
-void Walk(CanvasWalkPlan& plan, int at, Presentation presentation, const UiView* view, const Visitor& visit) {
-    const CanvasNode node = plan.entries[at].node;
-    if (view && view->IsAnimating() && &view->Body() == node.transform) Move(presentation, view->Motion());
-    if (node.control) PressIn(*node.control, presentation);
+// group and view are already in the presentation, which the caller made for it: a hidden child is passed over before
+// its matrices are worked out.
+void Walk(CanvasWalkPlan& plan, int at, Presentation& presentation, const UiView* view, bool pressed,
+          const Visitor& visit) {
+    const CanvasNode node = Found(plan, at).node;
+    if (view && view->IsAnimating() && &view->Body() == node.transform) Move(presentation, view->Motion(), pressed);
+    if (node.control && PressIn(*node.control, presentation)) pressed = true;
     visit(node, presentation);
 
     if (const auto* mask = Enabled(node.mask)) {
@@ -149,9 +166,21 @@ void Walk(CanvasWalkPlan& plan, int at, Presentation presentation, const UiView*
         Presentation belowPresentation = presentation;
         const UiView* belowView = view;
         if (!Shows(plan.entries[child].node, belowPresentation, belowView)) continue;
-        Move(belowPresentation, LocalMatrix(below));
-        Walk(plan, child, belowPresentation, belowView, visit);
+        Move(belowPresentation, LocalMatrix(below), pressed);
+        Walk(plan, child, belowPresentation, belowView, pressed, visit);
     }
+}
+
+/// Whether the groups and views found above the canvas are still all that there are.
+bool AboveStands(const CanvasWalkPlan& plan, const Canvas& canvas) {
+    if (!plan.aboveFound) return false;
+    std::size_t at = 0;
+    for (const Transform* above = canvas.GetTransform().Parent(); above; above = above->Parent(), ++at) {
+        if (at == plan.ancestors.size()) return false;
+        const CanvasWalkPlan::Ancestor& known = plan.ancestors[at];
+        if (known.transform != above || known.shape != above->ShapeRevision()) return false;
+    }
+    return at == plan.ancestors.size();
 }
 
 std::shared_ptr<CanvasWalkPlan> PlanOf(const Canvas& canvas) {
@@ -169,19 +198,20 @@ std::shared_ptr<CanvasWalkPlan> PlanOf(const Canvas& canvas) {
 void WalkCanvas(const Canvas& canvas, const Visitor& visit) {
     // Held for the walk, in case a visitor changes the canvas and another walk of it starts afresh.
     const std::shared_ptr<CanvasWalkPlan> plan = PlanOf(canvas);
-    if (!plan->aboveFound || plan->aboveRevision != HierarchyRevision()) {
+    if (!AboveStands(*plan, canvas)) {
         plan->above.clear();
+        plan->ancestors.clear();
         for (const Transform* above = canvas.GetTransform().Parent(); above; above = above->Parent()) {
             const CanvasNode node{.group = above->Find<CanvasGroup>(), .view = above->Find<UiView>()};
             if (node.group || node.view) plan->above.push_back(node);
+            plan->ancestors.push_back({above, above->ShapeRevision()});
         }
-        plan->aboveRevision = HierarchyRevision();
         plan->aboveFound = true;
     }
     Presentation presentation;
     for (const CanvasNode& above : plan->above) ApplyVisibility(above, presentation);
     const UiView* view = nullptr;
-    if (Shows(Found(*plan, 0).node, presentation, view)) Walk(*plan, 0, presentation, view, visit);
+    if (Shows(Found(*plan, 0).node, presentation, view)) Walk(*plan, 0, presentation, view, false, visit);
 }
 
 const RectTransform& RectOf(const CanvasNode& node) {

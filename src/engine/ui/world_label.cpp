@@ -14,6 +14,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/touch_router.h"
 #include "engine/ui/ui_view.h"
+#include "engine/ui/viewport_projection.h"
 
 namespace zarv {
 namespace {
@@ -80,10 +81,10 @@ std::optional<Rect> ShownExtent(const Canvas& canvas) {
 }
 
 /// In screen points, as if it were not nudged; empty when any corner is behind the camera.
-std::optional<Rect> Project(const Rect& extent, const Mat4& placement, const View& view) {
+std::optional<Rect> Project(const Rect& extent, const Mat4& placement, const ViewportProjection& projection) {
     std::optional<Rect> bounds;
     for (const Vec2& share : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
-        const Vec3 seen = view.WorldToViewport(placement * Vec4(extent.At(share), 0, 1));
+        const Vec3 seen = projection.ToViewport(placement * Vec4(extent.At(share), 0, 1));
         if (seen.z <= 0) return std::nullopt;
         const Vec2 point = Vec2(seen) * Vec2(Screen::Size());
         bounds = Union(bounds, Rect{point, point});
@@ -262,6 +263,7 @@ void WorldLabel::ArrangeAll() {
     if (!camera) return;
     const View view = camera->GetView();
     const Frustum frustum = view.GetFrustum();
+    const ViewportProjection projection(view);
     const float unit = Screen::Scale();
 
     Crowd& crowd = *keptCrowd;
@@ -279,9 +281,9 @@ void WorldLabel::ArrangeAll() {
         crowd.hudBlocks = crowd.taken.size();
         for (const LabelKeepOut* keepOut : *enabledKeepOuts) {
             const Vec3 center = keepOut->GetTransform().Position();
-            const Vec3 seen = view.WorldToViewport(center);
-            const Vec3 edge = view.WorldToViewport(center + view.Right() * keepOut->Radius() *
-                                                                keepOut->GetTransform().WorldScale().x);
+            const Vec3 seen = projection.ToViewport(center);
+            const Vec3 edge = projection.ToViewport(center + view.Right() * keepOut->Radius() *
+                                                                 keepOut->GetTransform().WorldScale().x);
             if (seen.z <= 0) continue;
             const Vec2 size = Screen::Size();
             Ring ring;
@@ -315,7 +317,7 @@ void WorldLabel::ArrangeAll() {
         if (extent && label->pivotRoom != Vec2(0))
             extent = Union(extent, Rect{-label->pivotRoom / 2.f, label->pivotRoom / 2.f});
         const std::optional<Rect> anchor =
-            extent ? Project(*extent, canvas.PlacementAtAnchor(view), view) : std::nullopt;
+            extent ? Project(*extent, canvas.PlacementAtAnchor(view), projection) : std::nullopt;
         if (!anchor || !Overlaps(*anchor, screen)) {
             label->GiveWay(false);
             canvas.SetNudge(Vec2(0));
@@ -342,7 +344,7 @@ void WorldLabel::ArrangeAll() {
             // What stands at its pivot is still drawn, unless the HUD is there: it would lie under it.
             const Rect room{-label->pivotRoom / 2.f, label->pivotRoom / 2.f};
             std::optional<Rect> kept =
-                room.Empty() ? std::nullopt : Project(room, canvas.PlacementAtAnchor(view), view);
+                room.Empty() ? std::nullopt : Project(room, canvas.PlacementAtAnchor(view), projection);
             if (kept && !crowd.IsClearOfHud(*kept)) kept.reset();
             label->GiveWay(true, kept.has_value());
             if (kept) crowd.taken.push_back(*kept);

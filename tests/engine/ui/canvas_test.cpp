@@ -1,5 +1,8 @@
 #include "engine/ui/canvas.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -152,6 +155,59 @@ TEST_F(UiCanvasTest, AReadingThatLeavesTextsOrPathsFindsTheSameItemsInTheSamePla
             EXPECT_EQ(left[index].text, "") << read[index].path;
         }
     }
+}
+
+TEST_F(UiCanvasTest, TheGroupsAboveACanvasAreReadAsTheyNowAreAfterEveryKindOfChangeAboveIt) {
+    Object& outer = Spawn(R"({"name": "Outer", "children": [{"name": "Inner", "children": [
+                                {"name": "Screen", "canvas": {}, "children": [{"name": "Face", "rect": [50, 50], "image": {}}]}]}]})");
+    Object& veiled = Spawn(R"({"name": "Veiled", "components": {"CanvasGroup": {"alpha": 0}}})");
+    Transform& inner = *outer.GetTransform().FindChild("Inner");
+    const auto shown = [] {
+        return std::ranges::any_of(QueryScreen(), [](const ScreenItem& item) { return item.object->Name() == "Face"; });
+    };
+    Frames(2);
+    ASSERT_TRUE(shown());
+
+    const auto change = [&](const char* what, const auto& make, bool expected) {
+        make();
+        Frames(1);
+        EXPECT_EQ(shown(), expected) << what;
+    };
+    change(
+        "a hidden group added two above",
+        [&] { outer.Add<CanvasGroup>([](CanvasGroup& group) { group.SetAlpha(0); }); }, false);
+    change("that group destroyed", [&] { Destroy(*outer.Find<CanvasGroup>()); }, true);
+    change("moved under a hidden group", [&] { inner.SetParent(&veiled.GetTransform()); }, false);
+    change("moved back", [&] { inner.SetParent(&outer.GetTransform()); }, true);
+    change("its holder moved under it", [&] { outer.GetTransform().SetParent(&veiled.GetTransform()); }, false);
+}
+
+// A button pressed in shrinks where it is drawn, with all that is on it, but is read, and pressed, where it stands.
+TEST_F(UiCanvasTest, WhatIsOnAHeldButtonSinksWhereItIsDrawnAndStaysWhereItIsRead) {
+    ShowScreen(R"({"name": "Key", "rect": [300, 200], "button": {}, "children": [
+                      {"name": "Face", "rect": [200, 100], "children": [{"name": "Dot", "rect": [40, 40], "image": {}}]}]})");
+    const auto drawnWidth = [&] {
+        float least = std::numeric_limits<float>::max();
+        float most = std::numeric_limits<float>::lowest();
+        for (const QuadList* list : Draw()) {
+            for (const QuadList::PackedVertex& vertex : list->Vertices()) {
+                least = std::min(least, vertex.position.x);
+                most = std::max(most, vertex.position.x);
+            }
+        }
+        return most - least;
+    };
+    const std::array<int, 4> read = PixelsOf("Dot");
+    const float width = drawnWidth();
+    ASSERT_GT(width, 0);
+
+    Touch(TouchPhase::Down, OnScreen("Key")->pixels.Center());
+    Frames(2);
+    EXPECT_LT(drawnWidth(), width * 0.97f) << "drawn smaller, two objects below the button";
+    EXPECT_EQ(PixelsOf("Dot"), read);
+    Touch(TouchPhase::Up, OnScreen("Key")->pixels.Center());
+    Frames(60);
+    EXPECT_EQ(drawnWidth(), width);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/ui/canvas.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tweens.h"
@@ -22,6 +23,23 @@ TEST_F(UiLayoutTest, AnchorsFollowTheScreenAndAWiderWindowKeepsPanelsCentred) {
     EXPECT_THAT(PixelsOf("Panel"), ElementsAre(800, 330, 400, 300));
     EXPECT_EQ(The<RectTransform>("Corner").AnchoredPosition(), Vec2(-20, -40));
     EXPECT_EQ(The<Transform>("Corner").Position(), Vec3(1990, 940, 0));
+}
+
+TEST_F(UiLayoutTest, AScreenCanvasTakenOutOfAnotherFitsTheScreenWhileOthersComeAndGo) {
+    ShowScreen(R"({"name": "Inner", "canvas": {}, "rect": [300, 200], "children": [
+                      {"name": "Dot", "image": {}, "rect": {"anchor": "top-left", "size": [10, 10]}}]},
+                  {"name": "Corner", "image": {}, "rect": {"anchor": "top-left", "size": [10, 10]}})");
+    EXPECT_NE(PixelsOf("Dot"), PixelsOf("Corner")) << "within another, it keeps the place that its rectangle gives";
+
+    The<Transform>("Inner").SetParent(nullptr);
+    Frames(1);
+    EXPECT_EQ(PixelsOf("Dot"), PixelsOf("Corner"));
+    ScreenCanvas& outer = root->Require<ScreenCanvas>();
+    outer.SetEnabled(false);
+    outer.SetEnabled(true);
+    Screen::SetSize({2000, 960});
+    EXPECT_THAT(PixelsOf("Corner"), ElementsAre(0, 0, 5, 5));
+    EXPECT_EQ(PixelsOf("Dot"), PixelsOf("Corner")) << "enabled before the outer one came back";
 }
 
 TEST_F(UiLayoutTest, AScreenCanvasUnderAMovingBuildingStaysOnTheScreen) {
