@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <system_error>
@@ -29,6 +30,29 @@ constexpr mode_t kOwnerOnlyMode = 0600;
 files::WriteFault::Decider writeFault;
 /// A save has failed, and none has worked since.
 Static<bool> savesFail;
+
+/// The digests of the texts written last, newest first. A save hashes what it replaces, and the backup of the
+/// storage is the text saved before, so most digests are known already.
+struct KnownDigest {
+    std::string bytes;
+    std::string digest;
+};
+constexpr std::size_t kKnownDigests = 8;
+constexpr std::size_t kLargestKnown = std::size_t{1} << 20;
+Static<std::vector<KnownDigest>> knownDigests;
+
+std::string DigestOf(std::string_view bytes) {
+    auto& known = *knownDigests;
+    const auto found = std::ranges::find_if(known, [&](const KnownDigest& each) { return each.bytes == bytes; });
+    if (found != known.end()) {
+        std::rotate(known.begin(), found, found + 1);
+        return known.front().digest;
+    }
+    if (bytes.size() > kLargestKnown) return cipher::Digest(bytes);
+    if (known.size() == kKnownDigests) known.pop_back();
+    known.insert(known.begin(), {std::string(bytes), cipher::Digest(bytes)});
+    return known.front().digest;
+}
 
 [[noreturn]] void Fail(std::string_view action, const fs::path& path, int error = errno) {
     throw FileError(fmt::format("Cannot {} {}: {}", action, path.string(), std::generic_category().message(error)));
@@ -108,6 +132,21 @@ void SyncFolderOf(const fs::path& path) {
     if (!folder.IsOpen() || IsFaulted(WriteStep::SyncFolder, path) || !folder.Sync()) Fail("flush the folder of", path);
 }
 
+/// Whether NAME.sum lists the digest of the bytes, or there is none to say otherwise.
+template <class DigestOfBytes>
+bool IsVouchedFor(const fs::path& path, const DigestOfBytes& digestOfBytes) {
+    std::optional<std::string> digests;
+    try {
+        digests = files::Read(ChecksumOf(path));
+    } catch (const FileError&) {
+        // A checksum that cannot be read says nothing against the file, and the next save replaces it.
+        return true;
+    }
+    if (!digests) return true;
+    const std::vector<std::string> listed = Split(*digests, '\n');
+    return std::ranges::find(listed, digestOfBytes()) != listed.end();
+}
+
 /// The digest of what the file holds now, when that is a save of ours, so that a crash in the middle of replacing it
 /// leaves bytes that the checksum still vouches for.
 std::optional<std::string> DigestOfReplaced(const fs::path& path) {
@@ -118,8 +157,10 @@ std::optional<std::string> DigestOfReplaced(const fs::path& path) {
         // What cannot be read is no save to come back to.
         return std::nullopt;
     }
-    if (!bytes || !files::MatchesChecksum(path, *bytes)) return std::nullopt;
-    return cipher::Digest(*bytes);
+    if (!bytes) return std::nullopt;
+    std::string digest = DigestOf(*bytes);
+    if (!IsVouchedFor(path, [&] { return digest; })) return std::nullopt;
+    return digest;
 }
 
 void Replace(const fs::path& path, std::string_view bytes, mode_t mode) {
@@ -163,7 +204,7 @@ std::optional<std::string> Read(const fs::path& path) {
 
 void WriteDurably(const fs::path& path, std::string_view bytes, Access access) {
     const mode_t mode = access == Access::OwnerOnly ? kOwnerOnlyMode : kSharedMode;
-    const std::string digest = cipher::Digest(bytes);
+    const std::string digest = DigestOf(bytes);
     std::string digests = digest + '\n';
     if (const auto replaced = DigestOfReplaced(path); replaced && *replaced != digest) digests += *replaced + '\n';
     Replace(ChecksumOf(path), digests, mode);
@@ -171,17 +212,7 @@ void WriteDurably(const fs::path& path, std::string_view bytes, Access access) {
 }
 
 bool MatchesChecksum(const fs::path& path, std::string_view bytes) {
-    std::optional<std::string> digests;
-    try {
-        digests = Read(ChecksumOf(path));
-    } catch (const FileError&) {
-        // A checksum that cannot be read says nothing against the file, and the next save replaces it.
-        return true;
-    }
-    if (!digests) return true;
-    const std::string digest = cipher::Digest(bytes);
-    const std::vector<std::string> listed = Split(*digests, '\n');
-    return std::ranges::find(listed, digest) != listed.end();
+    return IsVouchedFor(path, [&] { return cipher::Digest(bytes); });
 }
 
 void Append(const fs::path& path, std::string_view bytes) {

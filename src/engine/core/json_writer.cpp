@@ -2,6 +2,7 @@
 #include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/core/json.h"
 
@@ -138,6 +139,245 @@ private:
     bool finiteOnly;
 };
 
+/// Writes compact JSON straight into one text, byte for byte what building the `Json` above and dumping it gives,
+/// without a value per element.
+class TextWriter {
+public:
+    TextWriter(const JsonWriteOptions& options, std::string& out) : out(out), finiteOnly(options.finiteOnly) {}
+
+    /// What a written value is, as far as leaving a member out goes.
+    enum class Written { Null, FalseOrZero, Other, Unfit };
+
+    /// Writes the value; an unfit one is to be cut off again by the caller.
+    Written Write(Field field, bool enumsAsNumbers) {
+        const FieldType& type = *field.type;
+        switch (type.kind) {
+            case FieldKind::Bool: {
+                const bool value = field.As<bool>();
+                out += value ? "true" : "false";
+                return value ? Written::Other : Written::FalseOrZero;
+            }
+            case FieldKind::Integer: return WriteInteger(type.integer(field.value));
+            case FieldKind::Enum: return WriteEnum(field, enumsAsNumbers);
+            case FieldKind::Float: return Fit(WriteNumber(field.As<float>()));
+            case FieldKind::Double: return Fit(WriteNumber(field.As<double>()));
+            case FieldKind::String: WriteString(field.As<std::string>()); return Written::Other;
+            case FieldKind::Text: WriteString(type.text(field.value)); return Written::Other;
+            case FieldKind::BoolList: {
+                out += '[';
+                bool first = true;
+                for (const bool value : field.As<std::vector<bool>>()) {
+                    if (!std::exchange(first, false)) out += ',';
+                    out += value ? "true" : "false";
+                }
+                out += ']';
+                return Written::Other;
+            }
+            case FieldKind::Vector: return WriteVector(static_cast<const float*>(field.value), type.dimensions);
+            case FieldKind::Rotation: {
+                const Vec3 degrees = ToEuler(field.As<Quat>());
+                return WriteVector(std::array{degrees.x, degrees.y, degrees.z}.data(), 3);
+            }
+            case FieldKind::Custom: {
+                Json json;
+                type.writeJson(field.value, json);
+                if (IsUnfit(json)) return Written::Unfit;
+                out += json.dump(-1, ' ', false, Json::error_handler_t::replace);
+                if (json.is_null()) return Written::Null;
+                return json == false || json == 0 ? Written::FalseOrZero : Written::Other;
+            }
+            case FieldKind::Reference: {
+                const Tracked* target = type.target(field.value);
+                if (!target) return WriteNull();
+                WriteString(target->DebugName());
+                return Written::Other;
+            }
+            case FieldKind::Record: return WriteRecord(field, enumsAsNumbers);
+            case FieldKind::Nullable:
+                return type.size(field.value) > 0 ? Element(type.element(field.value, 0), enumsAsNumbers) : WriteNull();
+            case FieldKind::List: {
+                out += '[';
+                for (std::size_t index = 0; index < type.size(field.value); ++index) {
+                    if (index > 0) out += ',';
+                    Element(type.element(field.value, index), enumsAsNumbers);
+                }
+                out += ']';
+                return Written::Other;
+            }
+            case FieldKind::Map: {
+                out += '{';
+                bool first = true;
+                for (const auto& [key, entry] : type.entries(field.value)) {
+                    if (!std::exchange(first, false)) out += ',';
+                    WriteString(key);
+                    out += ':';
+                    Element(entry, enumsAsNumbers);
+                }
+                out += '}';
+                return Written::Other;
+            }
+        }
+        return WriteNull();
+    }
+
+    /// A value that stands where nothing can be left out.
+    Written Element(Field field, bool enumsAsNumbers) {
+        const std::size_t start = out.size();
+        const Written written = Write(field, enumsAsNumbers);
+        if (written != Written::Unfit) return written;
+        out.resize(start);
+        out += '0';
+        return Written::FalseOrZero;
+    }
+
+private:
+    /// Writes each member as its record's `Describe` names it.
+    class MemberWriter final : public Fields {
+    public:
+        MemberWriter(TextWriter& writer, bool enumsAsNumbers) : writer(writer), enumsAsNumbers(enumsAsNumbers) {}
+
+    private:
+        void Visit(std::string_view name, Field field, FieldOptions options) override {
+            std::string& out = writer.out;
+            const std::size_t start = out.size();
+            if (!first) out += ',';
+            writer.WriteString(name);
+            out += ':';
+            const Written written = writer.Write(field, enumsAsNumbers && !options.enumAsName);
+            if (written == Written::Unfit || IsOmitted(options, field, written)) {
+                out.resize(start);
+            } else {
+                first = false;
+            }
+        }
+
+        static bool IsOmitted(FieldOptions options, Field field, Written written) {
+            if (written == Written::Null) return options.omitNull || options.omitDefault;
+            if (!options.omitDefault || field.type->kind == FieldKind::Nullable) return false;
+            if (field.type->integer) return field.type->integer(field.value) == 0;
+            return written == Written::FalseOrZero;
+        }
+
+        TextWriter& writer;
+        bool enumsAsNumbers;
+        bool first = true;
+    };
+
+    Written Fit(bool isFinite) const { return isFinite || !finiteOnly ? lastNumber : Written::Unfit; }
+
+    Written WriteNull() {
+        out += "null";
+        return Written::Null;
+    }
+
+    Written WriteInteger(std::int64_t number) {
+        std::array<char, 24> buffer;
+        const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), number).ptr;
+        out.append(buffer.data(), end);
+        return number == 0 ? Written::FalseOrZero : Written::Other;
+    }
+
+    /// As NumberJson; false when the number is not finite and went out as a text.
+    bool WriteNumber(double number) {
+        if (std::isnan(number)) {
+            out += "\"NaN\"";
+        } else if (std::isinf(number)) {
+            out += number > 0 ? "\"Infinity\"" : "\"-Infinity\"";
+        } else {
+            std::array<char, 64> buffer;
+            const char* end = nlohmann::detail::to_chars(buffer.data(), buffer.data() + buffer.size(), number);
+            out.append(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+            lastNumber = number == 0 ? Written::FalseOrZero : Written::Other;
+            return true;
+        }
+        lastNumber = Written::Other;
+        return false;
+    }
+
+    bool WriteNumber(float number) {
+        const std::string text = fmt::to_string(number);
+        double widened = number;
+        std::from_chars(text.data(), text.data() + text.size(), widened);
+        return WriteNumber(widened);
+    }
+
+    Written WriteVector(const float* axes, int dimensions) {
+        bool isFinite = true;
+        out += '{';
+        for (int axis = 0; axis < dimensions; ++axis) {
+            if (axis > 0) out += ',';
+            out += "\"";
+            out += "xyzw"[axis];
+            out += "\":";
+            isFinite = WriteNumber(axes[axis]) && isFinite;
+        }
+        out += '}';
+        return isFinite || !finiteOnly ? Written::Other : Written::Unfit;
+    }
+
+    Written WriteEnum(Field field, bool asNumber) {
+        const auto value = static_cast<int>(field.type->integer(field.value));
+        const EnumInfo::Member* member = asNumber ? nullptr : field.type->enumInfo().Find(value);
+        if (!member) return WriteInteger(value);
+        WriteString(member->name);
+        return Written::Other;
+    }
+
+    /// Escapes as the dump does. A text with bytes beyond ASCII, rare in our files, is left to the dump itself, which
+    /// also replaces what is not UTF-8.
+    void WriteString(std::string_view text) {
+        const std::size_t start = out.size();
+        out += '"';
+        std::size_t copied = 0;
+        for (std::size_t index = 0; index < text.size(); ++index) {
+            const auto byte = static_cast<unsigned char>(text[index]);
+            if (byte >= 0x80) {
+                out.resize(start);
+                out += Json(std::string(text)).dump(-1, ' ', false, Json::error_handler_t::replace);
+                return;
+            }
+            if (byte >= 0x20 && byte != '"' && byte != '\\') continue;
+            out.append(text.data() + copied, index - copied);
+            copied = index + 1;
+            out += '\\';
+            switch (byte) {
+                case '"': out += '"'; break;
+                case '\\': out += '\\'; break;
+                case '\b': out += 'b'; break;
+                case '\f': out += 'f'; break;
+                case '\n': out += 'n'; break;
+                case '\r': out += 'r'; break;
+                case '\t': out += 't'; break;
+                default:
+                    out += "u00";
+                    out += "0123456789abcdef"[byte >> 4];
+                    out += "0123456789abcdef"[byte & 0xf];
+            }
+        }
+        out.append(text.data() + copied, text.size() - copied);
+        out += '"';
+    }
+
+    Written WriteRecord(Field record, bool enumsAsNumbers) {
+        const auto isThisRecord = [&](Field open) { return open.value == record.value && open.type == record.type; };
+        if (std::ranges::any_of(openRecords, isThisRecord)) return WriteNull();
+
+        openRecords.push_back(record);
+        out += '{';
+        MemberWriter members(*this, enumsAsNumbers);
+        record.type->describe(record.value, members);
+        out += '}';
+        openRecords.pop_back();
+        return Written::Other;
+    }
+
+    std::string& out;
+    std::vector<Field> openRecords;
+    /// Of the number written last.
+    Written lastNumber = Written::Other;
+    bool finiteOnly;
+};
+
 }  // namespace
 
 void WriteField(Json& json, Field field, const JsonWriteOptions& options) {
@@ -145,10 +385,15 @@ void WriteField(Json& json, Field field, const JsonWriteOptions& options) {
 }
 
 std::string WriteFieldText(Field field, const JsonWriteOptions& options) {
-    constexpr int kIndent = 2;
-    return Writer(options)
-        .Element(field, options.enumsAsNumbers)
-        .dump(options.indented ? kIndent : -1, ' ', false, Json::error_handler_t::replace);
+    if (options.indented) {
+        constexpr int kIndent = 2;
+        return Writer(options)
+            .Element(field, options.enumsAsNumbers)
+            .dump(kIndent, ' ', false, Json::error_handler_t::replace);
+    }
+    std::string text;
+    TextWriter(options, text).Element(field, options.enumsAsNumbers);
+    return text;
 }
 
 }  // namespace zarv

@@ -51,6 +51,13 @@ TEST_F(FilesTest, AChecksumFindsDamageThatStillParsesAndLetsAFileWithoutOnePass)
     EXPECT_TRUE(files::MatchesChecksum(file, R"({"Tutorial": 1})")) << "what a crash in that write could have left";
     files::WriteDurably(file, R"({"Tutorial": 3})");
     EXPECT_FALSE(files::MatchesChecksum(file, R"({"Tutorial": 1})"));
+    // Saves know the digests of what they wrote; bytes changed by hand since are still no save of ours.
+    files::Append(file, " ");
+    files::WriteDurably(file, R"({"Tutorial": 4})");
+    EXPECT_FALSE(files::MatchesChecksum(file, R"({"Tutorial": 3} )"));
+    EXPECT_FALSE(files::MatchesChecksum(file, R"({"Tutorial": 3})"));
+    files::WriteDurably(file, R"({"Tutorial": 3})");
+    EXPECT_TRUE(files::MatchesChecksum(file, R"({"Tutorial": 4})"));
 
     files::Append(folder / "hand-written.json", "{}");
     EXPECT_TRUE(files::MatchesChecksum(folder / "hand-written.json", "{}"));

@@ -1,7 +1,9 @@
 #include "engine/core/json.h"
 
 #include <gmock/gmock.h>
+#include <cstring>
 #include <nlohmann/json.hpp>
+#include <random>
 
 namespace zarv {
 namespace {
@@ -93,6 +95,101 @@ TEST(Json, ASaveHoldsNoNumberThatIsNotFinite) {
     const auto loaded = FromJson<Spot>(R"({"place": {"x": "NaN"}, "depth": 1e39})", asSave);
     EXPECT_EQ(loaded.place, Vec3(1, 2, 3));
     EXPECT_EQ(loaded.depth, 4);
+}
+
+/// Writes itself as null, false, zero or a number, as its value says.
+struct Tally {
+    int value = 0;
+    void ReadJson(const Json& json) { value = json.get<int>(); }
+    void WriteJson(Json& json) const {
+        const std::array forms{Json(), Json(false), Json(0.0), Json(value)};
+        json = forms[std::clamp(value, 0, 3)];
+    }
+};
+
+/// The value as a plain member, as each kind of member that may be left out, and as one written by name.
+template <class T>
+struct Members {
+    void Describe(Fields& fields) {
+        fields("plain", plain)("omitNull", omitNull, {.omitNull = true})("omitDefault", omitDefault,
+                                                                         {.omitDefault = true});
+        fields("asName", asName, {.enumAsName = true});
+    }
+    T plain, omitNull, omitDefault, asName;
+};
+
+/// The compact text is written straight, and must be byte for byte the dump of the written Json.
+template <class T>
+void ExpectTheTextOfTheJson(T value) {
+    Members<T> members{value, value, value, value};
+    for (const bool enumsAsNumbers : {false, true}) {
+        for (const bool finiteOnly : {false, true}) {
+            const JsonWriteOptions options{.enumsAsNumbers = enumsAsNumbers, .finiteOnly = finiteOnly};
+            for (const Field field : {FieldOf(value), FieldOf(members)}) {
+                Json json;
+                WriteField(json, field, options);
+                EXPECT_EQ(WriteFieldText(field, options), json.dump(-1, ' ', false, Json::error_handler_t::replace));
+            }
+        }
+    }
+}
+
+template <class T>
+std::vector<T> OfRandomBits(std::size_t count) {
+    std::mt19937_64 bits(7);
+    std::vector<T> values(count);
+    for (T& value : values) {
+        const auto drawn = bits();
+        std::memcpy(&value, &drawn, sizeof(T));
+    }
+    return values;
+}
+
+TEST(Json, TheTextOfEveryKindIsTheDumpOfItsJson) {
+    for (const bool flag : {false, true}) ExpectTheTextOfTheJson(flag);
+    for (const std::int64_t number : {std::int64_t{0}, std::int64_t{-7}, std::numeric_limits<std::int64_t>::min(),
+                                      std::numeric_limits<std::int64_t>::max()}) {
+        ExpectTheTextOfTheJson(number);
+    }
+    for (const Tide tide : {Tide::Low, Tide::Slack, Tide::Any, Tide(9)}) ExpectTheTextOfTheJson(tide);
+    for (const float number : {0.f, -0.f, 0.1f, 1e-5f, 1234567.f, 1e16f, 3e38f, 1e-45f, NAN, -INFINITY}) {
+        ExpectTheTextOfTheJson(number);
+    }
+    for (const double number : {0.0, 1.0 / 3, 1e15, 1e16, 1e-5, -2.5e-300, double(INFINITY)}) {
+        ExpectTheTextOfTheJson(number);
+    }
+    ExpectTheTextOfTheJson(OfRandomBits<float>(2000));
+    ExpectTheTextOfTheJson(OfRandomBits<double>(2000));
+
+    std::string ascii;
+    for (int character = 1; character < 128; ++character) ascii += static_cast<char>(character);
+    for (const std::string& text : {std::string(), ascii, std::string("a\0b", 3),
+                                    std::string("se\xc3\xb1"
+                                                "al \"x\""),
+                                    std::string("\xff\xfe\n")}) {
+        ExpectTheTextOfTheJson(text);
+        ExpectTheTextOfTheJson(std::map<std::string, std::string>{{text, text}, {"b", ""}});
+    }
+
+    ExpectTheTextOfTheJson(Vec3(1, -0.f, 2.5f));
+    ExpectTheTextOfTheJson(Vec4(1, 2, NAN, 4));
+    ExpectTheTextOfTheJson(Vec2());
+    ExpectTheTextOfTheJson(FromEuler({10, 20, 30}));
+    ExpectTheTextOfTheJson(std::vector<bool>{true, false});
+    ExpectTheTextOfTheJson(std::vector<Vec2>{{1, NAN}, {}});
+    for (const std::optional<float> number : {std::optional<float>(), std::optional<float>(0.f), std::optional(NAN)}) {
+        ExpectTheTextOfTheJson(number);
+    }
+    ExpectTheTextOfTheJson(std::map<Tide, float>{{Tide::High, 1.5f}, {Tide(9), INFINITY}});
+    ExpectTheTextOfTheJson(std::vector<std::vector<int>>{{}, {0, 1}});
+    for (const int value : {0, 1, 2, 3}) ExpectTheTextOfTheJson(Tally{value});
+    ExpectTheTextOfTheJson(std::shared_ptr<Dive>());
+
+    const auto dive = std::make_shared<Dive>();
+    dive->marks = {{Tide::Low, 0}, {Tide::Spring, 3}};
+    dive->next = std::make_shared<Dive>(Dive{.name = "", .next = dive, .note = "deep", .count = 2});
+    ExpectTheTextOfTheJson(dive);
+    dive->next.reset();
 }
 
 }  // namespace

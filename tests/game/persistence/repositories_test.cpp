@@ -87,6 +87,17 @@ TEST_F(RepositoriesTest, KeyValueRecordsOutlastTheResetOfAnUnfinishedTutorial) {
     EXPECT_EQ(LocalPrefs::GetString("S_T_T__CrabBoss_Spawner_Timer_TAG0"), "soon");
 }
 
+TEST(IsoDateTime, IsWrittenAsTheIsoPatternAndReadBack) {
+    for (const DateTime date :
+         {DateTime(), DateTime(2025, 1, 2, 3, 4, 5), DateTime(2025, 12, 31, 23, 59, 59).AddMilliseconds(250),
+          DateTime::FromTicks(1), DateTime::MaxValue()}) {
+        const std::string text = IsoDateTime(date).ToString();
+        const bool isWholeSecond = date.Ticks() % TimeSpan::kTicksPerSecond == 0;
+        EXPECT_EQ(text, date.ToString(isWholeSecond ? "yyyy-MM-dd\\THH:mm:ss" : "yyyy-MM-dd\\THH:mm:ss.fffffff"));
+        EXPECT_EQ(IsoDateTime::Parse(text), date) << text;
+    }
+}
+
 TEST_F(RepositoriesTest, APanelsSerialQuestNeverGoesBack) {
     auto& quests = Data<RDataQuest>();
     const auto at = [](int index, QuestState state) {

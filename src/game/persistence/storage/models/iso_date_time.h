@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/format.h>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -18,9 +20,16 @@ public:
         return DateTime::Parse(text.substr(0, zone));
     }
 
+    /// yyyy-MM-ddTHH:mm:ss, and the seven digits of the fraction when the second has one. Every save writes the
+    /// spawners' dates, so this is not left to the general pattern.
     std::string ToString() const {
-        const bool isWholeSecond = Ticks() % TimeSpan::kTicksPerSecond == 0;
-        return DateTime::ToString(isWholeSecond ? "yyyy-MM-dd\\THH:mm:ss" : "yyyy-MM-dd\\THH:mm:ss.fffffff");
+        const TimeSpan time = TimeOfDay();
+        std::string text = fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", Year(), Month(), Day(), time.Hours(),
+                                       time.Minutes(), time.Seconds());
+        if (const std::int64_t fraction = Ticks() % TimeSpan::kTicksPerSecond; fraction != 0) {
+            fmt::format_to(std::back_inserter(text), ".{:07}", fraction);
+        }
+        return text;
     }
 };
 
