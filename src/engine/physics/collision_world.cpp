@@ -2,7 +2,6 @@
 
 #include <array>
 #include <bit>
-#include <cstring>
 
 #include "engine/core/static.h"
 #include "engine/physics/bullet_bridge.h"
@@ -47,9 +46,13 @@ bool SameShape(const CollisionShape& first, const CollisionShape& second) {
     return differences == 0;
 }
 
+/// Whether the two hold the same floats to the bit: a zero of the other sign differs, and a NaN is its own.
 template <class Value>
 bool SameBits(const Value& first, const Value& second) {
-    return std::memcmp(&first, &second, sizeof(Value)) == 0;
+    for (glm::length_t i = 0; i < Value::length(); ++i) {
+        if (std::bit_cast<std::uint32_t>(first[i]) != std::bit_cast<std::uint32_t>(second[i])) return false;
+    }
+    return true;
 }
 
 }  // namespace
