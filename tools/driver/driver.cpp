@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/input/screen.h"
+#include "engine/navigation/tile_record.h"
 #include "game/app/startup/r_scene_loader.h"
 #include "game/app/state/game_system.h"
 #include "game/root/game_registry.h"
@@ -38,6 +39,7 @@ Driver::Driver(Options initial) : options(std::move(initial)), lock(options.data
 
 void Driver::Start() {
     application.emplace(Application::Settings{GameRegistry(), options.contentFolders, options.dataFolder});
+    if (options.recordsTiles) TileRecord::Shipped().Record();
     Screen::SetSize(options.size);
     LaunchGame({options.remoteConfig, options.store, options.cheats, options.ads});
     PublisherServices::Install(std::make_shared<LoggedLinks>());

@@ -36,6 +36,9 @@ public:
         /// Keeps each frame's logic in the thread's processor time too. Reading that clock is a call into the
         /// system, twice a frame, so a player that only plays leaves it off.
         bool timesLogicOnProcessor = true;
+        /// Bakes every navigation tile, keeping each for `TileRecord::Shipped().AddTo`, instead of taking the shipped
+        /// ones.
+        bool recordsTiles = false;
     };
 
     /// What each frame cost, in milliseconds.

@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "driver/commands.h"
+#include "engine/navigation/tile_record.h"
 #include "platform/hosts/large_pages.h"
 #include "platform/hosts/window_size.h"
 
@@ -18,6 +19,7 @@ int Serve(int argc, char** argv) {
     std::string store;
     bool cheats = false;
     std::string ads;
+    std::string tileRecord;
     CLI::App flags("Plays Zarvelune without a window, by JSON commands on standard input.", "zarvelune-driver");
     flags.add_option("--data-dir", dataDir, "Where the game is saved")->required()->type_name("DIR");
     flags.add_option("--seed", options.seed, "The seed of the game's random numbers [1]");
@@ -30,6 +32,10 @@ int Serve(int argc, char** argv) {
     flags.add_option("--ads", ads, "How the local ad network fills, and what its ads earn")->type_name("FILE");
     flags.add_option("--content", content, "Content files to use before the shipped ones")
         ->check(CLI::ExistingDirectory);
+    flags
+        .add_option("--record-tiles", tileRecord,
+                    "Bakes every navigation tile, and adds them all to that file at the end")
+        ->type_name("FILE");
     try {
         flags.parse(argc, argv);
     } catch (const CLI::Success& help) {
@@ -46,6 +52,7 @@ int Serve(int argc, char** argv) {
     options.cheats = cheats;
     if (!ads.empty()) options.ads = ads;
     if (!content.empty()) options.contentFolders = {content, Application::ShippedContentFolder()};
+    options.recordsTiles = !tileRecord.empty();
 
     Driver driver(options);
     Commands commands(driver);
@@ -54,6 +61,7 @@ int Serve(int argc, char** argv) {
         std::cout << commands.Answer(line) << '\n' << std::flush;
     }
     if (!commands.HasQuit()) driver.Quit();
+    if (options.recordsTiles) TileRecord::Shipped().AddTo(tileRecord);
     return EXIT_SUCCESS;
 }
 

@@ -4,7 +4,7 @@
 #include <DetourNavMeshQuery.h>
 
 #include "engine/core/errors.h"
-#include "engine/navigation/tile_baker.h"
+#include "engine/navigation/tile_record.h"
 
 namespace zarv {
 namespace {
@@ -69,7 +69,7 @@ void NavigationMesh::ReplaceTile(TileKey key, std::span<const Footprint> footpri
     const auto [x, z] = key;
     ++revision;
     if (const dtTileRef old = mesh->getTileRefAt(x, z, 0)) mesh->removeTile(old, nullptr, nullptr);
-    const BakedTile tile = BakeTile(x, z, footprints, clearance);
+    const BakedTile tile = TileRecord::Shipped().Bake(x, z, footprints, clearance);
     if (tile.data && dtStatusFailed(mesh->addTile(tile.data, tile.size, DT_TILE_FREE_DATA, 0, nullptr))) {
         dtFree(tile.data);
         throw InvalidOperationError("The walkable ground is too large for the navigation mesh");

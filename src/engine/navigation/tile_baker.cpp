@@ -123,6 +123,12 @@ BakedTile ToDetour(int tileX, int tileZ, rcPolyMesh& polygons, float clearance) 
 
 }  // namespace
 
+std::string TakeBytes(BakedTile tile) {
+    std::string bytes(reinterpret_cast<const char*>(tile.data), static_cast<std::size_t>(tile.size));
+    dtFree(tile.data);
+    return bytes;
+}
+
 float TileMargin(float clearance) {
     return static_cast<float>(BorderCells(clearance)) * kNavigationCellSize;
 }

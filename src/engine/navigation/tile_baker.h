@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 
 #include "engine/navigation/footprint.h"
 
@@ -15,6 +16,9 @@ struct BakedTile {
     unsigned char* data = nullptr;
     int size = 0;
 };
+
+/// A tile's bytes, with its data given back to Detour's allocator.
+std::string TakeBytes(BakedTile tile);
 
 /// How far outside a tile a footprint can lie and still shape it.
 float TileMargin(float clearance);
