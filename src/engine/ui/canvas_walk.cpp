@@ -91,6 +91,8 @@ CanvasNode Listed(const Transform& node) {
 struct CanvasWalkPlan {
     struct Entry {
         CanvasNode node;
+        /// The node's object, read first of all to pass over what is switched off without a look at its transform.
+        const Object* object = nullptr;
         bool found = false;
         bool isCanvas = false;
         /// Where its children begin in `entries`, or -1 until they are listed.
@@ -98,19 +100,15 @@ struct CanvasWalkPlan {
         int childCount = 0;
     };
 
-    /// An object above the canvas, with its shape when the groups and views above were found.
-    struct Ancestor {
-        const Transform* transform = nullptr;
-        std::uint64_t shape = 0;
-    };
-
     std::uint64_t shape = 0;
     std::vector<Entry> entries;
-    /// The groups and views above the canvas, nearest first, found with `ancestors`.
+    /// The groups and views above the canvas, nearest first.
     std::vector<CanvasNode> above;
-    /// Every object above the canvas, nearest first. A group or a view that comes or goes on one, or a move of one in
-    /// the hierarchy, changes its shape, and the canvas's own shape changes when it moves itself.
-    std::vector<Ancestor> ancestors;
+    /// The topmost object above the canvas, or the canvas where there is none, and its shape when the groups and
+    /// views above were found. A group or a view that comes or goes on the way up, or a move of an object on it in
+    /// the hierarchy, changes that shape, and the canvas's own shape changes when it moves itself.
+    Ref<const Transform> top;
+    std::uint64_t topShape = 0;
     bool aboveFound = false;
 };
 
@@ -131,7 +129,9 @@ const Entry& Found(CanvasWalkPlan& plan, int at) {
 void ListChildren(CanvasWalkPlan& plan, int at) {
     const Transform& node = *plan.entries[at].node.transform;
     const int first = static_cast<int>(plan.entries.size());
-    for (const Transform* child : node.Children()) plan.entries.push_back({.node = {.transform = child}});
+    for (const Transform* child : node.Children()) {
+        plan.entries.push_back({.node = {.transform = child}, .object = &child->GetObject()});
+    }
     plan.entries[at].firstChild = first;
     plan.entries[at].childCount = static_cast<int>(plan.entries.size()) - first;
 }
@@ -161,8 +161,8 @@ void Walk(CanvasWalkPlan& plan, int at, Presentation& presentation, const UiView
     const int first = plan.entries[at].firstChild;
     const int count = plan.entries[at].childCount;
     for (int child = first; child < first + count; ++child) {
+        if (!plan.entries[child].object->ActiveSelf() || Found(plan, child).isCanvas) continue;
         const Transform& below = *plan.entries[child].node.transform;
-        if (!below.GetObject().ActiveSelf() || Found(plan, child).isCanvas) continue;
         Presentation belowPresentation = presentation;
         const UiView* belowView = view;
         if (!Shows(plan.entries[child].node, belowPresentation, belowView)) continue;
@@ -172,15 +172,9 @@ void Walk(CanvasWalkPlan& plan, int at, Presentation& presentation, const UiView
 }
 
 /// Whether the groups and views found above the canvas are still all that there are.
-bool AboveStands(const CanvasWalkPlan& plan, const Canvas& canvas) {
-    if (!plan.aboveFound) return false;
-    std::size_t at = 0;
-    for (const Transform* above = canvas.GetTransform().Parent(); above; above = above->Parent(), ++at) {
-        if (at == plan.ancestors.size()) return false;
-        const CanvasWalkPlan::Ancestor& known = plan.ancestors[at];
-        if (known.transform != above || known.shape != above->ShapeRevision()) return false;
-    }
-    return at == plan.ancestors.size();
+bool AboveStands(const CanvasWalkPlan& plan) {
+    const Transform* top = plan.aboveFound ? plan.top.Get() : nullptr;
+    return top && top->ShapeRevision() == plan.topShape;
 }
 
 std::shared_ptr<CanvasWalkPlan> PlanOf(const Canvas& canvas) {
@@ -189,7 +183,7 @@ std::shared_ptr<CanvasWalkPlan> PlanOf(const Canvas& canvas) {
     if (kept && kept->shape == shape) return kept;
     kept = std::make_shared<CanvasWalkPlan>();
     kept->shape = shape;
-    kept->entries.push_back({.node = {.transform = &canvas.GetTransform()}});
+    kept->entries.push_back({.node = {.transform = &canvas.GetTransform()}, .object = &canvas.GetObject()});
     return kept;
 }
 
@@ -198,14 +192,16 @@ std::shared_ptr<CanvasWalkPlan> PlanOf(const Canvas& canvas) {
 void WalkCanvas(const Canvas& canvas, const Visitor& visit) {
     // Held for the walk, in case a visitor changes the canvas and another walk of it starts afresh.
     const std::shared_ptr<CanvasWalkPlan> plan = PlanOf(canvas);
-    if (!AboveStands(*plan, canvas)) {
+    if (!AboveStands(*plan)) {
         plan->above.clear();
-        plan->ancestors.clear();
-        for (const Transform* above = canvas.GetTransform().Parent(); above; above = above->Parent()) {
+        const Transform* top = &canvas.GetTransform();
+        for (const Transform* above = top->Parent(); above; above = above->Parent()) {
             const CanvasNode node{.group = above->Find<CanvasGroup>(), .view = above->Find<UiView>()};
             if (node.group || node.view) plan->above.push_back(node);
-            plan->ancestors.push_back({above, above->ShapeRevision()});
+            top = above;
         }
+        plan->top = *top;
+        plan->topShape = top->ShapeRevision();
         plan->aboveFound = true;
     }
     Presentation presentation;
