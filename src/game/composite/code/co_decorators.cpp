@@ -20,6 +20,12 @@ CODecoObject::CODecoObject(CONode node) : COObject(true), target(std::move(node)
     if (!target) throw ArgumentNullError("target");
 }
 
+int CODecoObject::ChildrenToFetch(std::span<const COObject*> into) const {
+    if (into.empty()) return 0;
+    into[0] = target.get();
+    return 1;
+}
+
 Task<COResult> CODecoObject::RunTargetMapping(CancellationToken token, COResult onSuccess, COResult onFailure) {
     Task<COResult> work;
     if (const std::optional<COResult> result = target->RunHere(token, work))

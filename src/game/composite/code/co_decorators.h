@@ -10,6 +10,7 @@ public:
 
     const CONode& Target() const { return target; }
     void FetchChildren() const override { __builtin_prefetch(target.get()); }
+    int ChildrenToFetch(std::span<const COObject*> into) const override;
 
 protected:
     /// Runs the target and replaces its success and its failure; any other result passes unchanged.

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "engine/async/cancellation.h"
 #include "engine/async/wait.h"
@@ -43,6 +44,8 @@ public:
     /// before it runs them: every enemy runs its tree in every frame, and would otherwise wait for each node in turn.
     /// Only a hint: nothing changes but the time.
     virtual void FetchChildren() const {}
+    /// Writes the nodes that `FetchChildren` asks for into the span, as many as it holds, and gives how many it wrote.
+    virtual int ChildrenToFetch(std::span<const COObject*>) const { return 0; }
 
     // Each of these gives a new decorator around this node.
     std::shared_ptr<CORepeater> Repeat(FramePoint loopTiming = FramePoint::Update, int repeatCount = -1,

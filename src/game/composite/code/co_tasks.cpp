@@ -23,16 +23,41 @@ void COTaskObject::Remove(const CONode& node) {
 
 void COTaskObject::OnCompositeCollectionChanged() {
     const std::vector<CONode>& children = GetCompositeCollection();
-    nearParents = 0;
-    for (int place = 0; place < kNearChildren; ++place) {
+    for (int place = 0; place < kNearChildren; ++place)
         nearChildren[place] = place < std::ssize(children) ? children[place].get() : nullptr;
-        if (nearChildren[place] && nearChildren[place]->fetchesChildren) nearParents |= 1 << place;
-    }
+    fetchAheadNoted = false;
 }
 
 void COTaskObject::FetchChildren() const {
     const int near = std::min(CompositeCount(), kNearChildren);
     for (int place = 0; place < near; ++place) __builtin_prefetch(nearChildren[place]);
+}
+
+int COTaskObject::ChildrenToFetch(std::span<const COObject*> into) const {
+    const int count = std::min({CompositeCount(), kNearChildren, static_cast<int>(into.size())});
+    for (int place = 0; place < count; ++place) into[place] = nearChildren[place];
+    return count;
+}
+
+void COTaskObject::NoteFetchAhead() {
+    fetchAheadNoted = true;
+    const auto here = reinterpret_cast<std::intptr_t>(this);
+    int noted = 0;
+    for (int place = 0; place < kNearChildren; ++place) {
+        fetchFrom[place] = static_cast<std::uint8_t>(noted);
+        const COObject* child = nearChildren[place];
+        if (!child || !child->fetchesChildren) continue;
+        std::array<const COObject*, kFetchAhead> below{};
+        const int count = child->ChildrenToFetch(std::span(below).first(kFetchAhead - noted));
+        for (const COObject* node : std::span(below).first(count)) {
+            const std::intptr_t distance = reinterpret_cast<std::intptr_t>(node) - here;
+            const std::intptr_t steps = distance / kFetchStep;
+            // A node too far away to note is left to the hardware.
+            if (node && steps * kFetchStep == distance && steps == static_cast<std::int16_t>(steps))
+                fetchAhead[noted++] = static_cast<std::int16_t>(steps);
+        }
+    }
+    fetchFrom[kNearChildren] = static_cast<std::uint8_t>(noted);
 }
 
 Task<COResult> COTaskObject::RunInTurn(CancellationToken token, COResult decisive, COResult otherwise) {
@@ -61,9 +86,13 @@ COTaskObject::Turns COTaskObject::TakeTurns(const CancellationToken& token, RunM
                                             COResult otherwise) {
     // The children lie apart in memory and each of them is read at once: asking for all of them, and then for what
     // each of them comes to first, overlaps the waits for memory of a tree that every enemy runs in every frame.
-    for (int next = CurrentIndex(); next < CompositeCount(); ++next) __builtin_prefetch(ChildAt(next));
-    for (int next = CurrentIndex(); next < CompositeCount(); ++next) {
-        if (!MayFetchAt(next)) continue;
+    const int from = CurrentIndex();
+    for (int next = from; next < CompositeCount(); ++next) __builtin_prefetch(ChildAt(next));
+    if (!fetchAheadNoted) NoteFetchAhead();
+    const auto here = reinterpret_cast<std::intptr_t>(this);
+    for (int slot = fetchFrom[std::min(from, kNearChildren)]; slot < fetchFrom[kNearChildren]; ++slot)
+        __builtin_prefetch(reinterpret_cast<const void*>(here + fetchAhead[slot] * kFetchStep));
+    for (int next = std::max(from, kNearChildren); next < CompositeCount(); ++next) {
         if (const COObject* child = ChildAt(next)) child->FetchChildren();
     }
     while (HasComposite()) {

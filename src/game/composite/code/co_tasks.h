@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "game/composite/child_list.h"
 #include "game/composite/code/co_flow_leaves.h"
@@ -23,6 +24,7 @@ public:
     std::shared_ptr<COParallel> AppendParallel();
 
     void FetchChildren() const override;
+    int ChildrenToFetch(std::span<const COObject*> into) const override;
 
 protected:
     /// Runs the children in turn until one gives `decisive`; gives `otherwise` when none does.
@@ -42,8 +44,14 @@ private:
     COObject* ChildAt(int place) const {
         return place < kNearChildren ? nearChildren[place] : GetCompositeCollection()[place].get();
     }
-    /// Whether the child there may have children to ask for; past the near ones it is not known, and is assumed.
-    bool MayFetchAt(int place) const { return place >= kNearChildren || (nearParents >> place & 1) != 0; }
+    /// The most nodes below the near children that a run asks for without reading those children first.
+    static constexpr int kFetchAhead = 16;
+    /// Every node is aligned to this at least.
+    static constexpr std::intptr_t kFetchStep = 8;
+
+    /// Notes where the near children's own nodes lie, for the runs that follow until the list changes. A child's
+    /// nodes are taken as they stand at the first run after that: the note is only a hint, and may grow stale.
+    void NoteFetchAhead();
 
     /// Where a run through the children stopped: at a result, or at a child that has to be waited for.
     struct Turns {
@@ -62,9 +70,14 @@ private:
     Task<COResult> GoOnAfter(CONode waiting, Turns turns, CancellationToken token, RunMark run, COResult decisive,
                              COResult otherwise);
 
-    /// Which of the near children have children of their own to ask for, one bit each from the first.
-    std::uint8_t nearParents = 0;
     std::array<COObject*, kNearChildren> nearChildren{};
+    /// The nodes of the near children, in their order, by their distance from this node in steps of `kFetchStep`
+    /// bytes: a run asks for them all at once instead of calling on each child in turn and waiting for its memory
+    /// first. Those of the child at `place` start at `fetchFrom[place]`, and all of them end at
+    /// `fetchFrom[kNearChildren]`. A tree built in a `CONodeBlock` lies well within their reach.
+    std::array<std::int16_t, kFetchAhead> fetchAhead{};
+    std::array<std::uint8_t, kNearChildren + 1> fetchFrom{};
+    bool fetchAheadNoted = false;
     std::vector<CONode> removedInRun;
 };
 
