@@ -93,8 +93,8 @@ void CollisionWorld::Add(Collider& collider) {
                                               .measuredRotation = transform.Rotation(),
                                               .measuredScale = transform.WorldScale(),
                                               .serial = ++lastSerial,
-                                              .trigger = collider.IsTrigger(),
-                                              .changedIn = round});
+                                              .trigger = collider.IsTrigger()});
+    changeRounds.push_back(round);
     // Asked, so that the first sync finds out whether the object listens.
     watches.push_back({.transform = &transform, .revision = transform.Revision(), .asked = true});
     entry.leaf = tree->insert(VolumeOf(entry.bounds), PlaceAsData(place));
@@ -115,12 +115,14 @@ void CollisionWorld::Remove(Collider& collider) {
         Entry& entry = entries[place];
         entry = entries.back();
         watches[place] = watches.back();
+        changeRounds[place] = changeRounds.back();
         entry.collider->placeInWorld = collider.placeInWorld;
         entry.leaf->data = PlaceAsData(place);
         SetListening(static_cast<std::uint32_t>(place), lastListens);
     }
     entries.pop_back();
     watches.pop_back();
+    changeRounds.pop_back();
     collider.placeInWorld = -1;
 }
 
@@ -153,13 +155,13 @@ void CollisionWorld::CatchUp(std::size_t place) {
     if (object.Components().size() != entry.componentCount) {
         entry.componentCount = object.Components().size();
         const bool listens = HasTriggerCallbacks(object);
-        if (listens != entry.listens) entry.changedIn = round;
+        if (listens != entry.listens) changeRounds[place] = round;
         entry.listens = listens;
         SetListening(static_cast<std::uint32_t>(place), listens);
     }
     if (collider.IsTrigger() != entry.trigger) {
         entry.trigger = collider.IsTrigger();
-        entry.changedIn = round;
+        changeRounds[place] = round;
     }
 }
 
@@ -193,7 +195,8 @@ void CollisionWorld::Refresh(Entry& entry, Watch& watch) {
     if (SameShape(shape, entry.shape)) return;
     entry.bounds = measure ? shape.Bounds() : WorldBounds{shape.center, entry.bounds.extents};
     entry.shape = shape;
-    entry.changedIn = round;
+    const auto place = static_cast<std::uint32_t>(&entry - entries.data());
+    changeRounds[place] = round;
     btDbvtVolume volume = VolumeOf(entry.bounds);
     // The tree would make the same test, but it would first have to fetch the leaf.
     if (glm::all(glm::lessThanEqual(entry.leafMin, FromBullet(volume.Mins()))) &&
@@ -202,8 +205,7 @@ void CollisionWorld::Refresh(Entry& entry, Watch& watch) {
     }
     tree->update(entry.leaf, volume, kTreeSlack);
     KeepLeafBox(entry);
-    NoteLeafChange(
-        {.place = static_cast<std::uint32_t>(&entry - entries.data()), .box = {entry.leafMin, entry.leafMax}});
+    NoteLeafChange({.place = place, .box = {entry.leafMin, entry.leafMax}});
 }
 
 void CollisionWorld::KeepLeafBox(Entry& entry) {
