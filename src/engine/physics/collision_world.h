@@ -24,6 +24,8 @@ public:
         CollisionShape shape;
         /// The shape's bounds.
         WorldBounds bounds;
+        /// The collider's centre in its object's space, as it was when the collider was last looked at whole.
+        Vec3 center{0};
         /// The transform's world rotation and scale when the shape was last measured.
         Quat measuredRotation;
         Vec3 measuredScale{1};
@@ -103,7 +105,8 @@ private:
     };
 
     void CatchUp(std::size_t place);
-    void Refresh(Entry& entry, Watch& watch);
+    /// `asked` says whether the collider asked to be looked at: only then may its own fields have changed.
+    void Refresh(Entry& entry, Watch& watch, bool asked);
     void SetListening(std::uint32_t place, bool listens);
     /// Copies the box that the entry's leaf holds.
     static void KeepLeafBox(Entry& entry);
