@@ -39,8 +39,7 @@ void Collider::SetCenter(Vec3 newCenter) {
     MarkResized();
 }
 
-Vec3 Collider::WorldCenter() const {
-    const Transform& transform = GetTransform();
+Vec3 Collider::WorldCenterOf(const Transform& transform, Vec3 center) {
     return center == Vec3(0) ? transform.Position() : transform.TransformPoint(center);
 }
 

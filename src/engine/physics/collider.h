@@ -35,7 +35,9 @@ private:
     virtual void Measure(CollisionShape& shape, Vec3 scale) const = 0;
     void AskForRecheck() const;
     /// The shape's centre in world space, as `Shape` works it out.
-    Vec3 WorldCenter() const;
+    Vec3 WorldCenter() const { return WorldCenterOf(GetTransform(), center); }
+    /// The same for a collider with that centre on that transform.
+    static Vec3 WorldCenterOf(const Transform& transform, Vec3 center);
 
     Vec3 center{0};
     bool isTrigger = false;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <utility>
 
 #include "engine/core/static.h"
 #include "engine/physics/bullet_bridge.h"
@@ -90,11 +91,12 @@ void CollisionWorld::Add(Collider& collider) {
                                               .object = &collider.GetObject(),
                                               .shape = shape,
                                               .bounds = shape.Bounds(),
+                                              .center = collider.Center(),
                                               .measuredRotation = transform.Rotation(),
                                               .measuredScale = transform.WorldScale(),
                                               .serial = ++lastSerial,
-                                              .trigger = collider.IsTrigger(),
-                                              .changedIn = round});
+                                              .trigger = collider.IsTrigger()});
+    changeRounds.push_back(round);
     // Asked, so that the first sync finds out whether the object listens.
     watches.push_back({.transform = &transform, .revision = transform.Revision(), .asked = true});
     entry.leaf = tree->insert(VolumeOf(entry.bounds), PlaceAsData(place));
@@ -115,12 +117,14 @@ void CollisionWorld::Remove(Collider& collider) {
         Entry& entry = entries[place];
         entry = entries.back();
         watches[place] = watches.back();
+        changeRounds[place] = changeRounds.back();
         entry.collider->placeInWorld = collider.placeInWorld;
         entry.leaf->data = PlaceAsData(place);
         SetListening(static_cast<std::uint32_t>(place), lastListens);
     }
     entries.pop_back();
     watches.pop_back();
+    changeRounds.pop_back();
     collider.placeInWorld = -1;
 }
 
@@ -145,21 +149,27 @@ void CollisionWorld::Sync() {
 void CollisionWorld::CatchUp(std::size_t place) {
     Entry& entry = entries[place];
     Watch& watch = watches[place];
-    watch.asked = false;
-    watch.shapeRevision = entry.transform->ShapeRevision();
+    // The collider's own fields change only through its setters and its described fields, and both ask for a look;
+    // a collider that only moved is caught up with from its transform and its entry, without reading it or its object.
+    const bool asked = std::exchange(watch.asked, false);
+    const std::uint64_t shapeRevision = entry.transform->ShapeRevision();
+    const bool reshaped = shapeRevision != watch.shapeRevision;
+    watch.shapeRevision = shapeRevision;
     const Collider& collider = *entry.collider;
-    if (collider.resized || entry.transform->Revision() != watch.revision) Refresh(entry, watch);
+    if (asked) entry.center = collider.Center();
+    if ((asked && collider.resized) || entry.transform->Revision() != watch.revision) Refresh(entry, watch, asked);
+    // Components come and go only with a change of the transform's shape.
     const Object& object = *entry.object;
-    if (object.Components().size() != entry.componentCount) {
+    if ((asked || reshaped) && object.Components().size() != entry.componentCount) {
         entry.componentCount = object.Components().size();
         const bool listens = HasTriggerCallbacks(object);
-        if (listens != entry.listens) entry.changedIn = round;
+        if (listens != entry.listens) changeRounds[place] = round;
         entry.listens = listens;
         SetListening(static_cast<std::uint32_t>(place), listens);
     }
-    if (collider.IsTrigger() != entry.trigger) {
+    if (asked && collider.IsTrigger() != entry.trigger) {
         entry.trigger = collider.IsTrigger();
-        entry.changedIn = round;
+        changeRounds[place] = round;
     }
 }
 
@@ -170,12 +180,15 @@ void CollisionWorld::SetListening(std::uint32_t place, bool listens) {
     if (!listens && listed) listenerPlaces.erase(at);
 }
 
-void CollisionWorld::Refresh(Entry& entry, Watch& watch) {
-    Collider& collider = *entry.collider;
+void CollisionWorld::Refresh(Entry& entry, Watch& watch, bool asked) {
     const Transform& transform = *entry.transform;
-    const bool remeasure = collider.resized || collider.remeasure;
-    collider.resized = false;
-    collider.remeasure = false;
+    bool remeasure = false;
+    if (asked) {
+        Collider& collider = *entry.collider;
+        remeasure = collider.resized || collider.remeasure;
+        collider.resized = false;
+        collider.remeasure = false;
+    }
     watch.revision = transform.Revision();
     CollisionShape shape = entry.shape;
     // Many colliders that move keep their rotation and scale, and the measuring reads nothing else of the pose: the
@@ -183,17 +196,18 @@ void CollisionWorld::Refresh(Entry& entry, Watch& watch) {
     const bool measure = remeasure || !SameBits(transform.Rotation(), entry.measuredRotation) ||
                          !SameBits(transform.WorldScale(), entry.measuredScale);
     if (measure) {
-        shape = collider.Shape();
+        shape = entry.collider->Shape();
         entry.measuredRotation = transform.Rotation();
         entry.measuredScale = transform.WorldScale();
     } else {
-        shape.center = collider.WorldCenter();
+        shape.center = Collider::WorldCenterOf(transform, entry.center);
     }
     // A transform that was set to where it already was moves nothing.
     if (SameShape(shape, entry.shape)) return;
     entry.bounds = measure ? shape.Bounds() : WorldBounds{shape.center, entry.bounds.extents};
     entry.shape = shape;
-    entry.changedIn = round;
+    const auto place = static_cast<std::uint32_t>(&entry - entries.data());
+    changeRounds[place] = round;
     btDbvtVolume volume = VolumeOf(entry.bounds);
     // The tree would make the same test, but it would first have to fetch the leaf.
     if (glm::all(glm::lessThanEqual(entry.leafMin, FromBullet(volume.Mins()))) &&
@@ -202,8 +216,7 @@ void CollisionWorld::Refresh(Entry& entry, Watch& watch) {
     }
     tree->update(entry.leaf, volume, kTreeSlack);
     KeepLeafBox(entry);
-    NoteLeafChange(
-        {.place = static_cast<std::uint32_t>(&entry - entries.data()), .box = {entry.leafMin, entry.leafMax}});
+    NoteLeafChange({.place = place, .box = {entry.leafMin, entry.leafMax}});
 }
 
 void CollisionWorld::KeepLeafBox(Entry& entry) {

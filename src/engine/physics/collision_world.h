@@ -24,6 +24,8 @@ public:
         CollisionShape shape;
         /// The shape's bounds.
         WorldBounds bounds;
+        /// The collider's centre in its object's space, as it was when the collider was last looked at whole.
+        Vec3 center{0};
         /// The transform's world rotation and scale when the shape was last measured.
         Quat measuredRotation;
         Vec3 measuredScale{1};
@@ -33,8 +35,6 @@ public:
         bool listens = false;
         /// Whether the collider was a trigger at the last `Sync` (or, if later, its enabling).
         bool trigger = false;
-        /// The round in which its shape, its trigger flag or its listening last changed, or it was enabled.
-        std::uint64_t changedIn = 0;
         std::size_t componentCount = 0;
         btDbvtNode* leaf = nullptr;
         /// The box that the leaf holds, a little larger than the shape's bounds, kept here so that a shape that has
@@ -58,6 +58,9 @@ public:
     const std::vector<Entry>& Entries() const { return entries; }
     /// The places in the list of the entries that listen, in order.
     const std::vector<std::uint32_t>& ListenerPlaces() const { return listenerPlaces; }
+    /// The round in which the shape, the trigger flag or the listening of the entry at that place last changed, or it
+    /// was enabled. Kept apart from the entries, so that a pass over many of them reads little.
+    std::uint64_t ChangedIn(std::uint32_t place) const { return changeRounds[place]; }
     /// The serial of an enabled collider, otherwise 0.
     std::uint64_t SerialOf(const Collider* collider) const;
 
@@ -102,7 +105,8 @@ private:
     };
 
     void CatchUp(std::size_t place);
-    void Refresh(Entry& entry, Watch& watch);
+    /// `asked` says whether the collider asked to be looked at: only then may its own fields have changed.
+    void Refresh(Entry& entry, Watch& watch, bool asked);
     void SetListening(std::uint32_t place, bool listens);
     /// Copies the box that the entry's leaf holds.
     static void KeepLeafBox(Entry& entry);
@@ -112,6 +116,8 @@ private:
     std::unique_ptr<Gatherer> gatherer;
     std::vector<Entry> entries;
     std::vector<Watch> watches;
+    /// By place, as `ChangedIn` gives them.
+    std::vector<std::uint64_t> changeRounds;
     std::vector<std::uint32_t> listenerPlaces;
     std::uint64_t lastSerial = 0;
     std::uint64_t round = 1;

@@ -71,16 +71,36 @@ void TriggerContacts::FindContacts(CollisionWorld& world) {
     for (const std::uint32_t listenerPlace : world.ListenerPlaces()) {
         const Entry& listener = entries[listenerPlace];
         const btDbvtVolume search = SearchVolume(listener.bounds);
-        for (const std::uint32_t place : NeighbourhoodOf(world, listener).places) {
-            const Entry& other = entries[place];
-            if (!LeafMeets(other, search) || !CanMakeContact(listener, other) || !Touch(listener, other)) continue;
-            const Entry& older = listener.serial < other.serial ? listener : other;
-            const Entry& newer = listener.serial < other.serial ? other : listener;
-            current.push_back({{older.serial, newer.serial}, older.collider, newer.collider});
+        Neighbourhood& neighbourhood = NeighbourhoodOf(world, listener);
+        std::vector<Made>& made = neighbourhood.made;
+        if (neighbourhood.settled && world.ChangedIn(listenerPlace) <= previousRound) {
+            // Neither the listener nor its neighbourhood changed, so of last step's findings only those with entries
+            // that changed can come out otherwise; the entries are read only for those.
+            std::erase_if(made, [&](const Made& each) { return world.ChangedIn(each.place) > previousRound; });
+            for (const std::uint32_t place : neighbourhood.places) {
+                if (world.ChangedIn(place) > previousRound) TryContact(world, listenerPlace, search, place, made);
+            }
+        } else {
+            made.clear();
+            for (const std::uint32_t place : neighbourhood.places) {
+                TryContact(world, listenerPlace, search, place, made);
+            }
         }
+        neighbourhood.settled = true;
+        for (const Made& each : made) current.push_back(each.contact);
     }
     std::erase_if(neighbourhoods, [&](const Neighbourhood& each) { return each.usedIn != world.Round(); });
     std::ranges::sort(current, {}, &Contact::key);
+}
+
+void TriggerContacts::TryContact(const CollisionWorld& world, std::uint32_t listenerPlace, const btDbvtVolume& search,
+                                 std::uint32_t place, std::vector<Made>& made) const {
+    const Entry& listener = world.Entries()[listenerPlace];
+    const Entry& other = world.Entries()[place];
+    if (!LeafMeets(other, search) || !CanMakeContact(listener, other) || !Touch(world, listenerPlace, place)) return;
+    const Entry& older = listener.serial < other.serial ? listener : other;
+    const Entry& newer = listener.serial < other.serial ? other : listener;
+    made.push_back({place, {{older.serial, newer.serial}, older.collider, newer.collider}});
 }
 
 void TriggerContacts::FollowLeafChanges(const CollisionWorld& world) {
@@ -93,18 +113,25 @@ void TriggerContacts::FollowLeafChanges(const CollisionWorld& world) {
         for (const CollisionWorld::LeafChange& change : world.LeafChanges()) {
             const auto at = std::ranges::find(places, change.place);
             if (change.lastPlace) {
-                if (at != places.end()) places.erase(at);
-                std::ranges::replace(places, *change.lastPlace, change.place);
+                const bool went = at != places.end();
+                if (went) places.erase(at);
+                const auto moved = std::ranges::find(places, *change.lastPlace);
+                if (went || moved != places.end()) neighbourhood.settled = false;
+                if (moved != places.end()) *moved = change.place;
             } else if (Meet(change.box, neighbourhood.reach)) {
-                if (at == places.end()) places.push_back(change.place);
+                if (at == places.end()) {
+                    places.push_back(change.place);
+                    neighbourhood.settled = false;
+                }
             } else if (at != places.end()) {
                 places.erase(at);
+                neighbourhood.settled = false;
             }
         }
     }
 }
 
-const TriggerContacts::Neighbourhood& TriggerContacts::NeighbourhoodOf(CollisionWorld& world, const Entry& listener) {
+TriggerContacts::Neighbourhood& TriggerContacts::NeighbourhoodOf(CollisionWorld& world, const Entry& listener) {
     auto at = std::ranges::lower_bound(neighbourhoods, listener.serial, {}, &Neighbourhood::serial);
     if (at == neighbourhoods.end() || at->serial != listener.serial) {
         at = neighbourhoods.insert(at, Neighbourhood{.serial = listener.serial});
@@ -119,11 +146,16 @@ const TriggerContacts::Neighbourhood& TriggerContacts::NeighbourhoodOf(Collision
         neighbourhood.places.push_back(static_cast<std::uint32_t>(found - world.Entries().data()));
     }
     neighbourhood.holds = true;
+    neighbourhood.settled = false;
     return neighbourhood;
 }
 
-bool TriggerContacts::Touch(const Entry& first, const Entry& second) const {
-    if (first.changedIn > previousRound || second.changedIn > previousRound) return Overlaps(first.shape, second.shape);
+bool TriggerContacts::Touch(const CollisionWorld& world, std::uint32_t firstPlace, std::uint32_t secondPlace) const {
+    const Entry& first = world.Entries()[firstPlace];
+    const Entry& second = world.Entries()[secondPlace];
+    if (world.ChangedIn(firstPlace) > previousRound || world.ChangedIn(secondPlace) > previousRound) {
+        return Overlaps(first.shape, second.shape);
+    }
     // The last step met the same pair, as it is now, and tested it.
     const auto key = std::minmax(first.serial, second.serial);
     return std::ranges::binary_search(previous, std::pair(key.first, key.second), {}, &Contact::key);

@@ -3,6 +3,8 @@
 #include <array>
 #include <vector>
 
+struct btDbvtAabbMm;
+
 #include "engine/physics/collision_world.h"
 
 namespace zarv {
@@ -22,6 +24,12 @@ private:
         Ref<Collider> newer;
     };
 
+    /// A contact that a listener made, and the place in the world's list of the other collider.
+    struct Made {
+        std::uint32_t place = 0;
+        Contact contact;
+    };
+
     /// What a listener's search of the tree found: the entries whose leaves reach into `reach`, a box a little larger
     /// than the listener. It follows the leaves that come, go and move, and holds while the listener stays inside it,
     /// so a listener that rests, or creeps, is not searched for again each step.
@@ -31,14 +39,21 @@ private:
         /// Places in the world's list.
         std::vector<std::uint32_t> places;
         bool holds = false;
+        /// Whether `places` are the same as in the last step, so that `made` still names their entries.
+        bool settled = false;
         /// The world's round in which its listener last listened.
         std::uint64_t usedIn = 0;
+        /// The contacts that its listener made in that round.
+        std::vector<Made> made;
     };
 
     void FindContacts(CollisionWorld& world);
     /// Brings each neighbourhood up to date with the leaves that changed this round.
     void FollowLeafChanges(const CollisionWorld& world);
-    const Neighbourhood& NeighbourhoodOf(CollisionWorld& world, const Entry& listener);
+    Neighbourhood& NeighbourhoodOf(CollisionWorld& world, const Entry& listener);
+    /// Adds to `made` the contact that the listener makes with the entry at that place, if it makes one.
+    void TryContact(const CollisionWorld& world, std::uint32_t listenerPlace, const btDbvtAabbMm& search,
+                    std::uint32_t place, std::vector<Made>& made) const;
     void Announce(const CollisionWorld& world, const Contact& contact, void (Component::*callback)(Collider&));
     void Tell(const Object& object, Collider& other, void (Component::*callback)(Collider&));
     /// Tells the components from that place on, as they are found on the object when they are reached.
@@ -46,8 +61,9 @@ private:
     /// Whether components of the type with that index hear triggers.
     bool Hears(int type, const Component& component);
 
-    /// Whether the two overlap. When neither has changed since the last step, that step's answer stands.
-    bool Touch(const Entry& first, const Entry& second) const;
+    /// Whether the entries at those places overlap. When neither has changed since the last step, that step's answer
+    /// stands.
+    bool Touch(const CollisionWorld& world, std::uint32_t firstPlace, std::uint32_t secondPlace) const;
 
     /// Both in order of key.
     std::vector<Contact> current;

@@ -287,6 +287,26 @@ TEST_F(PhysicsTest, AListenerAtRestKeepsItsContactsAsOthersTakeNewPlacesInTheWor
     EXPECT_EQ(sensorLog.stays, 3);
 }
 
+TEST_F(PhysicsTest, AListenerAtRestKeepsTheContactsOfWhatStaysWhileOthersCreepAway) {
+    SphereCollider& sensor = Ball("Sensor", {0, 0, 0}, 1, true);
+    Ball("Rock", {-1, 0, 0}, 1);
+    SphereCollider& crab = Ball("Crab", {1, 0, 0}, 0.5f);
+    ContactLog& sensorLog = sensor.GetObject().Add<ContactLog>();
+    EXPECT_THAT(Heard(sensorLog), ElementsAre("enter Rock", "enter Crab"));
+
+    // Steps shorter than the slack of the search tree, so that only the crab is looked at again.
+    std::vector<std::string> heard;
+    for (int step = 1; step <= 12; ++step) {
+        crab.GetTransform().SetPosition({1.05f + 0.1f * static_cast<float>(step), 0, 0});
+        for (const std::string& line : Heard(sensorLog)) heard.push_back(line + " at " + std::to_string(step));
+    }
+    // They touch while the centres are at most 1.5 apart; the rock stays touched all along.
+    EXPECT_THAT(heard, ElementsAre("exit Crab at 5"));
+    sensorLog.stays = 0;
+    EXPECT_THAT(Heard(sensorLog), IsEmpty());
+    EXPECT_EQ(sensorLog.stays, 3);
+}
+
 TEST_F(PhysicsTest, ARayHitsTheFirstColliderThatItEnters) {
     Ball("Around", {0, 10, 0}, 1);
     Ball("Buried", {0, -5, 0}, 1);
