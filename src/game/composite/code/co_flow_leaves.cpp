@@ -80,25 +80,21 @@ Task<COResult> COYield::OnRunning(CancellationToken token) {
     co_return Concluded(run, COResult::Succeed);
 }
 
-RandomDrift::RandomDrift(float min, float max, float lerpSpeed, float nextRandomTime)
-    : min(min), max(max), lerpSpeed(std::clamp(lerpSpeed, kQuickestDrift, 1.f)), nextRandomTime(nextRandomTime) {}
+COFloatLerpRandom::COFloatLerpRandom(float min, float max, float lerpSpeed, std::function<void(float)> onChanged,
+                                     float nextRandomTime)
+    : min(min),
+      max(max),
+      lerpSpeed(std::clamp(lerpSpeed, kQuickestDrift, 1.f)),
+      onChanged(std::move(onChanged)),
+      nextRandomTime(nextRandomTime) {}
 
-float RandomDrift::Step() {
+void COFloatLerpRandom::Perform() {
     if (nextDrawAt < Time::Now()) {
         target = Random::Range(min, max);
         nextDrawAt = Time::Now() + nextRandomTime;
     }
     current = Lerp(current, target, Time::Delta() / lerpSpeed);
-    return current;
-}
-
-COFloatLerpRandom::COFloatLerpRandom(float min, float max, float lerpSpeed, std::function<void(float)> onChanged,
-                                     float nextRandomTime)
-    : drift(min, max, lerpSpeed, nextRandomTime), onChanged(std::move(onChanged)) {}
-
-void COFloatLerpRandom::Perform() {
-    const float value = drift.Step();
-    if (onChanged) onChanged(value);
+    if (onChanged) onChanged(current);
 }
 
 void COLog::Perform() {

@@ -75,10 +75,6 @@ public:
 
 protected:
     bool IsAgentValid() const { return agent && agent->IsActiveAndEnabled() && agent->IsOnMesh(); }
-    /// Whether the agent is stopped or has no more than that distance left to go.
-    bool HasArrived(float distance) const {
-        return IsAgentValid() && (agent->IsStopped() || agent->RemainingDistance() <= distance);
-    }
 
     Ref<NavigationAgent> agent;
 };
@@ -90,9 +86,7 @@ public:
         : CONavmeshBase(agent), distance(distance) {}
 
 private:
-    COResult RunAtOnce(const CancellationToken&) override {
-        return HasArrived(distance) ? COResult::Succeed : COResult::Failed;
-    }
+    COResult RunAtOnce(const CancellationToken& token) override;
 
     float distance;
 };

@@ -13,10 +13,8 @@ public:
     void OnStart() override;
 
 protected:
-    /// Sets the speed; fails when the enemy is neither struggling nor bolting. Every enemy asks it in every frame, so it
-    /// is one leaf, which calls `isStruggling` as its own.
-    template <class Test>
-    CONode SpeedChoice(Test isStruggling);
+    /// Sets the speed; fails when the enemy is neither struggling nor bolting.
+    CONode SpeedChoice(std::function<bool()> isStruggling);
     /// Does nothing without a place for the bubbles.
     CONode BubbleBurst() const;
     /// From the player to the enemy, height included.
@@ -30,12 +28,6 @@ protected:
     Ref<BaseEnemyController> enemy;
 
 private:
-    template <class Test>
-    class SpeedLeaf;
-
-    bool IsBolting() const;
-    void Bolt();
-
     Vec2 escapeSpeedRange{1, 3};
     float escapeTransitionDuration = 0.1f;
     /// The kind's own boost on release, in place of the remote one.
