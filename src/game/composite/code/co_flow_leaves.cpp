@@ -80,21 +80,25 @@ Task<COResult> COYield::OnRunning(CancellationToken token) {
     co_return Concluded(run, COResult::Succeed);
 }
 
-COFloatLerpRandom::COFloatLerpRandom(float min, float max, float lerpSpeed, std::function<void(float)> onChanged,
-                                     float nextRandomTime)
-    : min(min),
-      max(max),
-      lerpSpeed(std::clamp(lerpSpeed, kQuickestDrift, 1.f)),
-      onChanged(std::move(onChanged)),
-      nextRandomTime(nextRandomTime) {}
+RandomDrift::RandomDrift(float min, float max, float lerpSpeed, float nextRandomTime)
+    : min(min), max(max), lerpSpeed(std::clamp(lerpSpeed, kQuickestDrift, 1.f)), nextRandomTime(nextRandomTime) {}
 
-void COFloatLerpRandom::Perform() {
+float RandomDrift::Step() {
     if (nextDrawAt < Time::Now()) {
         target = Random::Range(min, max);
         nextDrawAt = Time::Now() + nextRandomTime;
     }
     current = Lerp(current, target, Time::Delta() / lerpSpeed);
-    if (onChanged) onChanged(current);
+    return current;
+}
+
+COFloatLerpRandom::COFloatLerpRandom(float min, float max, float lerpSpeed, std::function<void(float)> onChanged,
+                                     float nextRandomTime)
+    : drift(min, max, lerpSpeed, nextRandomTime), onChanged(std::move(onChanged)) {}
+
+void COFloatLerpRandom::Perform() {
+    const float value = drift.Step();
+    if (onChanged) onChanged(value);
 }
 
 void COLog::Perform() {

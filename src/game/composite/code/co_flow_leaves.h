@@ -88,24 +88,37 @@ private:
     Task<COResult> OnRunning(CancellationToken token) override;
 };
 
-/// One step a run of a value that drifts toward a random target, drawn anew every `nextRandomTime` seconds.
-class COFloatLerpRandom : public COInstantLeaf {
+/// A value that drifts toward a random target, drawn anew every `nextRandomTime` seconds. A leaf that has more to do
+/// in each frame keeps one of its own, as `COFloatLerpRandom` does.
+class RandomDrift {
 public:
     /// `lerpSpeed` is the drift's time constant, in seconds.
+    RandomDrift(float min, float max, float lerpSpeed, float nextRandomTime = 1);
+
+    /// Takes this frame's step and gives the value.
+    float Step();
+
+private:
+    float min;
+    float max;
+    float lerpSpeed;
+    float nextRandomTime;
+    double nextDrawAt = 0;
+    float target = 0;
+    float current = 0;
+};
+
+/// One step a run of a `RandomDrift`.
+class COFloatLerpRandom : public COInstantLeaf {
+public:
     COFloatLerpRandom(float min, float max, float lerpSpeed, std::function<void(float)> onChanged,
                       float nextRandomTime = 1);
 
 private:
     void Perform() override;
 
-    float min;
-    float max;
-    float lerpSpeed;
+    RandomDrift drift;
     std::function<void(float)> onChanged;
-    float nextRandomTime;
-    double nextDrawAt = 0;
-    float target = 0;
-    float current = 0;
 };
 
 class COLog : public COInstantLeaf {

@@ -17,11 +17,6 @@ void COSetRotation::Perform() {
     TurnTo(*source, targetRotation, localRotation, relative);
 }
 
-COResult CONavRemainDistanceLessThan::RunAtOnce(const CancellationToken&) {
-    const bool arrived = IsAgentValid() && (agent->IsStopped() || agent->RemainingDistance() <= distance);
-    return arrived ? COResult::Succeed : COResult::Failed;
-}
-
 COResult COStopNavmesh::RunAtOnce(const CancellationToken&) {
     if (agent->IsOnMesh()) agent->SetStopped(true);
     return COResult::Succeed;

@@ -75,6 +75,10 @@ public:
 
 protected:
     bool IsAgentValid() const { return agent && agent->IsActiveAndEnabled() && agent->IsOnMesh(); }
+    /// Whether the agent is stopped or has no more than that distance left to go.
+    bool HasArrived(float distance) const {
+        return IsAgentValid() && (agent->IsStopped() || agent->RemainingDistance() <= distance);
+    }
 
     Ref<NavigationAgent> agent;
 };
@@ -86,7 +90,9 @@ public:
         : CONavmeshBase(agent), distance(distance) {}
 
 private:
-    COResult RunAtOnce(const CancellationToken& token) override;
+    COResult RunAtOnce(const CancellationToken&) override {
+        return HasArrived(distance) ? COResult::Succeed : COResult::Failed;
+    }
 
     float distance;
 };

@@ -5,6 +5,27 @@
 
 namespace zarv {
 
+namespace {
+
+/// Eases the agent's speed and tells whether the leg is over. Every enemy that patrols runs it in every frame: one leaf
+/// where a drift and an arrival test would be two nodes to fetch and run.
+class COPatrolStep final : public CONavmeshBase {
+public:
+    COPatrolStep(Ref<NavigationAgent> agent, Vec2 speedRange, float transitionSpeed, float arrivalDistance)
+        : CONavmeshBase(agent), drift(speedRange.x, speedRange.y, transitionSpeed), arrivalDistance(arrivalDistance) {}
+
+private:
+    COResult RunAtOnce(const CancellationToken&) override {
+        agent->SetSpeed(drift.Step());
+        return HasArrived(arrivalDistance) ? COResult::Succeed : COResult::Failed;
+    }
+
+    RandomDrift drift;
+    float arrivalDistance;
+};
+
+}  // namespace
+
 void EnemyPatrol::Describe(Fields& fields) {
     AgentBehaviourAI::Describe(fields);
     fields("patrolSpeedRange", patrolSpeedRange)("patrolTransitionSpeed", patrolTransitionSpeed);
@@ -12,11 +33,9 @@ void EnemyPatrol::Describe(Fields& fields) {
 
 COSequence::Chain EnemyPatrol::AppendWalk(const COSequence::Chain& sequence) {
     constexpr float kArrivalDistance = 0.35f;
-    // Bound to the navigation agent itself, as the arrival test is: every enemy eases its speed in every frame, and
-    // going through the enemy's agent would fetch one more object and check one more reference each time.
-    const auto setSpeed = [navigation = agent->GetAgent()](float speed) { navigation->SetSpeed(speed); };
-    return sequence->Append<COFloatLerpRandom>(patrolSpeedRange.x, patrolSpeedRange.y, patrolTransitionSpeed, setSpeed)
-        ->Append<CONavRemainDistanceLessThan>(agent->GetAgent(), kArrivalDistance)
+    // Bound to the navigation agent itself: every enemy eases its speed in every frame, and going through the enemy's
+    // agent would fetch one more object and check one more reference each time.
+    return sequence->Append<COPatrolStep>(agent->GetAgent(), patrolSpeedRange, patrolTransitionSpeed, kArrivalDistance)
         ->AppendActionAsync([this](CancellationToken token) { return StartLeg(token); });
 }
 
