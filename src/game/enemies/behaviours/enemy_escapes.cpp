@@ -34,22 +34,46 @@ void EnemyEscapeBase::OnStart() {
     remoteEscapeSpeed = RemoteManager::GetEnemyEscapeSpeed();
 }
 
-CONode EnemyEscapeBase::SpeedChoice(std::function<bool()> isStruggling) {
-    const auto isBolting = [this] { return Time::Now() - lastDamageTakenTime <= kBoltSeconds; };
-    const auto bolt = [this] {
-        agent->SetAgentSpeed(escapeSpeedRange.y +
-                             (useSpecialEscapeSpeed ? specialEscapeSpeedAmount : remoteEscapeSpeed));
-    };
-    // Bound to the navigation agent itself, as a patrol's speed is. An escape without an agent fails when it comes to
-    // set the speed, as it did when it went through the agent.
-    const auto setSpeed = [navigation = agent ? agent->GetAgent() : nullptr](float speed) {
-        navigation->SetSpeed(speed);
-    };
-    const auto struggle =
-        MakeNode<COFloatLerpRandom>(escapeSpeedRange.x, escapeSpeedRange.y, escapeTransitionDuration, setSpeed);
-    return COSelector::Create()
-        ->Append(COSequence::Create()->AppendIf(isBolting)->AppendAction(bolt))
-        ->Append(COSequence::Create()->AppendIf(std::move(isStruggling))->Append(struggle));
+/// Bolts in the second after a release, or else drifts while the enemy struggles.
+template <class Test>
+class EnemyEscapeBase::SpeedLeaf final : public COAtOnce {
+public:
+    SpeedLeaf(EnemyEscapeBase& escape, Test isStruggling)
+        : escape(escape),
+          isStruggling(std::move(isStruggling)),
+          navigation(escape.agent ? escape.agent->GetAgent() : nullptr),
+          struggle(escape.escapeSpeedRange.x, escape.escapeSpeedRange.y, escape.escapeTransitionDuration) {}
+
+private:
+    COResult RunAtOnce(const CancellationToken&) override {
+        if (escape.IsBolting()) {
+            escape.Bolt();
+            return COResult::Succeed;
+        }
+        if (!isStruggling()) return COResult::Failed;
+        // Set on the navigation agent itself, as a patrol's speed is. An escape without an agent fails here.
+        navigation->SetSpeed(struggle.Step());
+        return COResult::Succeed;
+    }
+
+    /// The tree lives and ends with the enemy's behaviours, this escape among them.
+    EnemyEscapeBase& escape;
+    Test isStruggling;
+    Ref<NavigationAgent> navigation;
+    RandomDrift struggle;
+};
+
+template <class Test>
+CONode EnemyEscapeBase::SpeedChoice(Test isStruggling) {
+    return MakeNode<SpeedLeaf<Test>>(*this, std::move(isStruggling));
+}
+
+bool EnemyEscapeBase::IsBolting() const {
+    return Time::Now() - lastDamageTakenTime <= kBoltSeconds;
+}
+
+void EnemyEscapeBase::Bolt() {
+    agent->SetAgentSpeed(escapeSpeedRange.y + (useSpecialEscapeSpeed ? specialEscapeSpeedAmount : remoteEscapeSpeed));
 }
 
 CONode EnemyEscapeBase::BubbleBurst() const {

@@ -13,8 +13,10 @@ public:
     void OnStart() override;
 
 protected:
-    /// Sets the speed; fails when the enemy is neither struggling nor bolting.
-    CONode SpeedChoice(std::function<bool()> isStruggling);
+    /// Sets the speed; fails when the enemy is neither struggling nor bolting. Every enemy asks it in every frame, so it
+    /// is one leaf, which calls `isStruggling` as its own.
+    template <class Test>
+    CONode SpeedChoice(Test isStruggling);
     /// Does nothing without a place for the bubbles.
     CONode BubbleBurst() const;
     /// From the player to the enemy, height included.
@@ -28,6 +30,12 @@ protected:
     Ref<BaseEnemyController> enemy;
 
 private:
+    template <class Test>
+    class SpeedLeaf;
+
+    bool IsBolting() const;
+    void Bolt();
+
     Vec2 escapeSpeedRange{1, 3};
     float escapeTransitionDuration = 0.1f;
     /// The kind's own boost on release, in place of the remote one.
