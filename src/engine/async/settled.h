@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <utility>
 
 #include "engine/async/task.h"
 #include "engine/async/wait.h"
@@ -35,6 +36,9 @@ template <std::derived_from<FrameWait> Wait>
 class [[nodiscard]] Waited {
 public:
     explicit Waited(Wait wait) : wait(std::move(wait)) {}
+    /// Builds the wait in place. A frame wait is copied, with the token that it holds, when it is given whole.
+    template <class... Args>
+    explicit Waited(std::in_place_t, Args&&... args) : wait(std::forward<Args>(args)...) {}
 
     bool await_ready() const { return wait.await_ready(); }
     template <class Promise>

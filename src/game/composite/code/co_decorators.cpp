@@ -53,8 +53,9 @@ Task<COResult> CORepeater::OnRunning(CancellationToken token) {
     const RunMark run{*this};
     ResetRepeatCount();
     while (remaining > 0 || remaining == kForever) {
-        // Cancelled, the repeater ends without throwing: an enemy's tree is cancelled many times a second.
-        if (!co_await Waited(Yield(loopTiming, token))) co_await EndCancelled();
+        // A yield to the loop's frame point. Cancelled, the repeater ends without throwing: an enemy's tree is
+        // cancelled many times a second.
+        if (!co_await Waited<FrameWait>(std::in_place, loopTiming, token)) co_await EndCancelled();
         if (remaining > 0) --remaining;
         Task<COResult> work;
         const std::optional<COResult> now = Target()->RunHere(token, work);
