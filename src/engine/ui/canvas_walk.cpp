@@ -177,7 +177,7 @@ bool AboveStands(const CanvasWalkPlan& plan) {
     return top && top->ShapeRevision() == plan.topShape;
 }
 
-std::shared_ptr<CanvasWalkPlan> PlanOf(const Canvas& canvas) {
+std::shared_ptr<CanvasWalkPlan>& PlanOf(const Canvas& canvas) {
     std::shared_ptr<CanvasWalkPlan>& kept = canvas.KeptWalk();
     const std::uint64_t shape = canvas.GetTransform().ShapeRevision();
     if (kept && kept->shape == shape) return kept;
@@ -187,27 +187,40 @@ std::shared_ptr<CanvasWalkPlan> PlanOf(const Canvas& canvas) {
     return kept;
 }
 
-}  // namespace
-
-void WalkCanvas(const Canvas& canvas, const Visitor& visit) {
-    // Held for the walk, in case a visitor changes the canvas and another walk of it starts afresh.
-    const std::shared_ptr<CanvasWalkPlan> plan = PlanOf(canvas);
-    if (!AboveStands(*plan)) {
-        plan->above.clear();
+/// The presentation of the canvas's own object, after the groups and views above it; false when nothing of it shows.
+bool PresentRoot(CanvasWalkPlan& plan, const Canvas& canvas, Presentation& presentation, const UiView*& view) {
+    if (!AboveStands(plan)) {
+        plan.above.clear();
         const Transform* top = &canvas.GetTransform();
         for (const Transform* above = top->Parent(); above; above = above->Parent()) {
             const CanvasNode node{.group = above->Find<CanvasGroup>(), .view = above->Find<UiView>()};
-            if (node.group || node.view) plan->above.push_back(node);
+            if (node.group || node.view) plan.above.push_back(node);
             top = above;
         }
-        plan->top = *top;
-        plan->topShape = top->ShapeRevision();
-        plan->aboveFound = true;
+        plan.top = *top;
+        plan.topShape = top->ShapeRevision();
+        plan.aboveFound = true;
     }
+    for (const CanvasNode& above : plan.above) ApplyVisibility(above, presentation);
+    return Shows(Found(plan, 0).node, presentation, view);
+}
+
+}  // namespace
+
+void WalkCanvas(const Canvas& canvas, const Visitor& visit) {
+    const std::shared_ptr<CanvasWalkPlan>& kept = PlanOf(canvas);
     Presentation presentation;
-    for (const CanvasNode& above : plan->above) ApplyVisibility(above, presentation);
     const UiView* view = nullptr;
-    if (Shows(Found(*plan, 0).node, presentation, view)) Walk(*plan, 0, presentation, view, false, visit);
+    if (!PresentRoot(*kept, canvas, presentation, view)) return;
+    // Held for the walk, in case a visitor changes the canvas and another walk of it starts afresh.
+    const std::shared_ptr<CanvasWalkPlan> plan = kept;
+    Walk(*plan, 0, presentation, view, false, visit);
+}
+
+bool CanvasShows(const Canvas& canvas) {
+    Presentation presentation;
+    const UiView* view = nullptr;
+    return PresentRoot(*PlanOf(canvas), canvas, presentation, view);
 }
 
 const RectTransform& RectOf(const CanvasNode& node) {

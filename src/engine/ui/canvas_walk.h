@@ -48,6 +48,8 @@ struct Presentation {
 /// and the screen query all go by this, so that they cannot disagree. The objects that a walk reaches and their
 /// components are kept until the canvas changes shape; whether each is switched on is read at every walk.
 void WalkCanvas(const Canvas& canvas, const std::function<void(const CanvasNode&, const Presentation&)>& visit);
+/// Whether a walk of the canvas would visit anything: false where a group or a view at or above it hides it wholly.
+bool CanvasShows(const Canvas& canvas);
 
 /// The upright bounds of a flat rectangle after a transformation.
 Rect BoundsAfter(const Mat4& matrix, const Rect& rect);

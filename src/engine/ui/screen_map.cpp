@@ -10,6 +10,7 @@
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/viewport_projection.h"
 
 namespace zarv {
 namespace {
@@ -18,12 +19,13 @@ Rect Enclosing(const Rect& rect, Vec2 point) {
     return {glm::min(rect.min, point), glm::max(rect.max, point)};
 }
 
-/// The bounds on the screen of a rectangle; empty when part of it is behind the camera.
-Rect Project(const Rect& rect, const Mat4& matrix, const View* worldView) {
-    if (!worldView) return BoundsAfter(matrix, rect);
+/// The bounds on the screen of a rectangle; empty when part of it is behind the camera. `lens` is null for a canvas on
+/// the screen.
+Rect Project(const Rect& rect, const Mat4& matrix, const ViewportProjection* lens) {
+    if (!lens) return BoundsAfter(matrix, rect);
     std::optional<Rect> bounds;
     for (const Vec2& share : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
-        const Vec3 seen = worldView->WorldToViewport(matrix * Vec4(rect.At(share), 0, 1));
+        const Vec3 seen = lens->ToViewport(matrix * Vec4(rect.At(share), 0, 1));
         if (seen.z <= 0) return {};
         const Vec2 point = Vec2(seen) * Vec2(Screen::Size());
         bounds = Enclosing(bounds.value_or(Rect{point, point}), point);
@@ -39,15 +41,18 @@ Rect ExtentOf(const CanvasNode& node, const Text* text) {
     return {rect.Center() - half, rect.Center() + half};
 }
 
+/// Those that show anything: most are hidden wholly at any moment, and are neither placed, sorted nor walked.
 std::vector<const Canvas*> CanvasesBackToFront(const Camera* camera, const View& view) {
     const Frustum frustum = view.GetFrustum();
     std::vector<const Canvas*> canvases;
     std::ranges::copy_if(Canvas::All(), std::back_inserter(canvases), [&](const Canvas* canvas) {
-        if (!canvas->IsInWorld()) return true;
-        if (static_cast<const WorldCanvas*>(canvas)->Yielded()) return false;
-        if (!camera || !camera->CullingMask().Contains(canvas->GetObject().Layer())) return false;
-        const BoundingSphere bounds = static_cast<const WorldCanvas*>(canvas)->Bounds();
-        return frustum.Touches(bounds.center, bounds.radius);
+        if (canvas->IsInWorld()) {
+            if (static_cast<const WorldCanvas*>(canvas)->Yielded()) return false;
+            if (!camera || !camera->CullingMask().Contains(canvas->GetObject().Layer())) return false;
+            const BoundingSphere bounds = static_cast<const WorldCanvas*>(canvas)->Bounds();
+            if (!frustum.Touches(bounds.center, bounds.radius)) return false;
+        }
+        return CanvasShows(*canvas);
     });
     // Each canvas's place in the order is worked out once, not at every comparison.
     struct Placed {
@@ -81,8 +86,9 @@ ScreenMap::ScreenMap() {
     const Camera* camera = Camera::Main();
     const View view = camera ? camera->GetView() : View{};
     const Rect screen{{}, Screen::Size()};
+    const ViewportProjection projection(view);
     // One visitor for all the canvases, made once: only where the canvas stands changes from one to the next.
-    const View* worldView = nullptr;
+    const ViewportProjection* lens = nullptr;
     Mat4 placement{1};
     const std::function<void(const CanvasNode&, const Presentation&)> visit = [&](const CanvasNode& listed,
                                                                                   const Presentation& presentation) {
@@ -96,12 +102,12 @@ ScreenMap::ScreenMap() {
         Rect extent = BoundsAfter(presentation.toCanvasAtRest, ExtentOf(listed, text));
         if (presentation.clip) extent = extent.Intersection(*presentation.clip);
         if (extent.Empty()) return;
-        const Rect bounds = Project(extent, placement, worldView).Intersection(screen);
+        const Rect bounds = Project(extent, placement, lens).Intersection(screen);
         if (bounds.Empty()) return;
         areas.push_back({&node, text, control, bounds, blocks && presentation.takesTouches, presentation.interactable});
     };
     for (const Canvas* canvas : CanvasesBackToFront(camera, view)) {
-        worldView = canvas->IsInWorld() ? &view : nullptr;
+        lens = canvas->IsInWorld() ? &projection : nullptr;
         placement = canvas->Placement(view);
         WalkCanvas(*canvas, visit);
     }

@@ -46,6 +46,17 @@ TEST_F(UiCanvasTest, TheCanvasDrawnLastIsTheOneThatAFingerReaches) {
     EXPECT_EQ(Draw().back()->Vertices()[0].color.r, 255);
     EXPECT_TRUE(OnScreen("High")->pressable);
     EXPECT_FALSE(OnScreen("Low")->pressable);
+
+    // A canvas faded out wholly is left out of the reading, and comes back above the lower one.
+    CanvasGroup& veil = The<Transform>("High").GetObject().Add<CanvasGroup>();
+    veil.SetAlpha(0);
+    Frames(1);
+    EXPECT_FALSE(OnScreen("High"));
+    EXPECT_TRUE(OnScreen("Low")->pressable);
+    veil.SetAlpha(1);
+    Frames(1);
+    EXPECT_TRUE(OnScreen("High")->pressable);
+    EXPECT_FALSE(OnScreen("Low")->pressable);
 }
 
 TEST_F(UiCanvasTest, TheCanvasIsWalkedAsItNowIsAfterEveryKindOfChangeBelowIt) {
