@@ -78,50 +78,28 @@ private:
     /// Only kept to spare allocations in every call.
     std::vector<Entry> moved;
     std::vector<Entry> merged;
-    /// The discs of `entries` in their order, a row for each of their numbers, and which of a run overlap: the walk
-    /// over the pairs reads these, one after another.
-    std::vector<float> xs;
-    std::vector<float> ys;
-    std::vector<float> radii;
-    std::vector<std::int32_t> met;
 };
 
 template <class Overlap>
 void CrowdGrid::ForEachOverlap(std::span<const Disc> discs, Overlap&& overlap) {
     if (!Sort(discs)) return;
-    // One disc is tried against a whole run of others several at a time, from rows of their numbers alone; only then
-    // are those that overlap called for, in the order of the run.
-    xs.resize(entries.size());
-    ys.resize(entries.size());
-    radii.resize(entries.size());
-    met.resize(entries.size());
-    for (std::size_t index = 0; index < entries.size(); ++index) {
-        xs[index] = entries[index].shape.centre.x;
-        ys[index] = entries[index].shape.centre.y;
-        radii[index] = entries[index].shape.radius;
-    }
+    // A cell mostly holds a disc or two, so one disc is tried against the others of a run one at a time, straight from
+    // the entries, and each that overlaps is called for at once: the calls come in the order of the run all the same.
+    const Entry* const all = entries.data();
     // The entries from `from` to `to` against the entry `one`, which comes first in each call when `oneFirst`.
-    const auto tryRun = [&](std::size_t one, std::size_t from, std::size_t to, bool oneFirst) {
-        const float x = xs[one];
-        const float y = ys[one];
-        const float radius = radii[one];
-        const float* const runXs = xs.data() + from;
-        const float* const runYs = ys.data() + from;
-        const float* const runRadii = radii.data() + from;
-        std::int32_t* const runMet = met.data();
-        const std::size_t length = to - from;
-        for (std::size_t other = 0; other < length; ++other) {
-            const float apartX = x - runXs[other];
-            const float apartY = y - runYs[other];
-            const float reach = radius + runRadii[other];
-            runMet[other] = static_cast<std::int32_t>(apartX * apartX + apartY * apartY < reach * reach);
-        }
+    const auto tryRun = [all, &overlap](std::size_t one, std::size_t from, std::size_t to, bool oneFirst) {
+        const Disc shape = all[one].shape;
+        const int disc = all[one].disc;
         for (std::size_t other = from; other < to; ++other) {
-            if (met[other - from] == 0) continue;
+            const Disc& otherShape = all[other].shape;
+            const float apartX = shape.centre.x - otherShape.centre.x;
+            const float apartY = shape.centre.y - otherShape.centre.y;
+            const float reach = shape.radius + otherShape.radius;
+            if (!(apartX * apartX + apartY * apartY < reach * reach)) continue;
             if (oneFirst) {
-                overlap(entries[one].disc, entries[other].disc);
+                overlap(disc, all[other].disc);
             } else {
-                overlap(entries[other].disc, entries[one].disc);
+                overlap(all[other].disc, disc);
             }
         }
     };
@@ -129,20 +107,20 @@ void CrowdGrid::ForEachOverlap(std::span<const Disc> discs, Overlap&& overlap) {
     // The cells come in order, row by row, so the first of the three cells below each one moves only forward.
     std::size_t below = 0;
     for (std::size_t group = 0; group < count;) {
-        const std::int64_t key = entries[group].cell;
+        const std::int64_t key = all[group].cell;
         std::size_t end = group;
-        while (end < count && entries[end].cell == key) ++end;
+        while (end < count && all[end].cell == key) ++end;
         const std::int64_t row = key >> 32;
         const std::int64_t column = (key & 0xffffffff) - kColumnOffset;
         // The cell itself, then the half of its neighbours that come after it, so that each pair is met once: the
         // next cell in the row, and the three in the row below.
         for (std::size_t one = group; one < end; ++one) tryRun(one, one + 1, end, true);
-        for (std::size_t other = end; other < count && entries[other].cell == key + 1; ++other)
+        for (std::size_t other = end; other < count && all[other].cell == key + 1; ++other)
             tryRun(other, group, end, false);
         const std::int64_t firstBelow = CellKey(column - 1, row + 1);
         const std::int64_t lastBelow = CellKey(column + 1, row + 1);
-        while (below < count && entries[below].cell < firstBelow) ++below;
-        for (std::size_t other = below; other < count && entries[other].cell <= lastBelow; ++other)
+        while (below < count && all[below].cell < firstBelow) ++below;
+        for (std::size_t other = below; other < count && all[other].cell <= lastBelow; ++other)
             tryRun(other, group, end, false);
         group = end;
     }
