@@ -19,10 +19,11 @@ public:
     void Insert(double at, std::shared_ptr<TweenCore> tween) {
         if (playing) throw InvalidOperationError("a sequence cannot grow once it plays");
         if (!tween || !tween->IsActive()) return;
-        if (tween->nested || tween.get() == this || tween->settings.speedBased || std::isinf(tween->TotalSeconds())) {
+        if (tween->IsNested() || tween.get() == this || tween->settings.speedBased ||
+            std::isinf(tween->TotalSeconds())) {
             throw ArgumentError("an endless, speed-based or already sequenced tween cannot join a sequence");
         }
-        tween->nested = true;
+        tween->SetNested(true);
         const double start = at + tween->settings.delay;
         ExtendTo(start + tween->TotalSeconds());
         parts.insert(std::ranges::upper_bound(parts, start, {}, &Part::start), {start, std::move(tween)});
@@ -71,7 +72,7 @@ private:
 
     void Release() override {
         for (const Part& part : std::exchange(parts, {})) {
-            part.tween->nested = false;
+            part.tween->SetNested(false);
             part.tween->Kill();
         }
     }

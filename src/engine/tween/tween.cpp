@@ -1,6 +1,7 @@
 #include "engine/tween/tween.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/core/static.h"
 #include "engine/core/time.h"
@@ -11,16 +12,33 @@ namespace {
 
 using detail::TweenCore;
 
+/// A tween in the frame loop's list, with a copy of what the walks test, so that they need not read the tweens that
+/// they pass over.
+struct LiveTween {
+    bool IsActive() const { return !retired && !target.Expired() && !owner.Expired(); }
+    bool BelongsTo(Handle handle) const { return target == handle || owner == handle; }
+
+    std::shared_ptr<TweenCore> core;
+    std::uint64_t order;
+    Handle target;
+    Handle owner;
+    UpdateType updateType;
+    bool nested;
+    bool retired;
+};
+
 struct LiveTweens {
     ~LiveTweens() {
-        for (const auto& tween : all) {
-            tween->callbacks = {};
-            tween->Kill();
+        for (const LiveTween& tween : all) {
+            tween.core->callbacks = {};
+            tween.core->Kill();
+            tween.core->liveOrder = 0;
         }
     }
 
-    /// Oldest first, so that of two tweens on one value the newer has the last word.
-    std::vector<std::shared_ptr<TweenCore>> all;
+    /// Oldest first, so that of two tweens on one value the newer has the last word; in order of `order`.
+    std::vector<LiveTween> all;
+    std::uint64_t launched = 0;
     int walksUnderWay = 0;
 };
 
@@ -32,7 +50,7 @@ void ForEachTween(Visit visit) {
     LiveTweens& tweens = *live;
     ++tweens.walksUnderWay;
     for (std::size_t i = 0, count = tweens.all.size(); i < count; ++i) {
-        if (TweenCore& tween = *tweens.all[i]; !tween.nested) visit(tween);
+        if (const LiveTween& tween = tweens.all[i]; !tween.nested) visit(tween);
     }
     --tweens.walksUnderWay;
 }
@@ -40,21 +58,29 @@ void ForEachTween(Visit visit) {
 template <class Visit>
 void ForEachTweenOf(const Tracked* target, Visit visit) {
     if (!target) return;
-    ForEachTween([&visit, handle = target->GetHandle()](TweenCore& tween) {
-        if (tween.BelongsTo(handle)) visit(tween);
+    ForEachTween([&visit, handle = target->GetHandle()](const LiveTween& tween) {
+        if (tween.BelongsTo(handle)) visit(*tween.core);
     });
 }
 
 void Advance(UpdateType type, float scaled, float unscaled) {
-    ForEachTween([=](TweenCore& tween) {
-        if (tween.settings.updateType == type) {
-            tween.Advance(tween.settings.unscaled ? unscaled : scaled);
+    ForEachTween([=](const LiveTween& tween) {
+        // A retired tween neither advances nor has anything left to wind up.
+        if (tween.retired) return;
+        if (tween.updateType == type) {
+            TweenCore& core = *tween.core;
+            core.Advance(core.settings.unscaled ? unscaled : scaled);
         } else if (!tween.IsActive()) {
-            tween.Kill();
+            tween.core->Kill();
         }
     });
-    if (live->walksUnderWay > 0) return;
-    std::erase_if(live->all, [](const auto& tween) { return tween->nested || tween->IsRetired(); });
+    LiveTweens& tweens = *live;
+    if (tweens.walksUnderWay > 0) return;
+    std::erase_if(tweens.all, [](const LiveTween& tween) {
+        if (!tween.nested && !tween.retired) return false;
+        tween.core->liveOrder = 0;
+        return true;
+    });
 }
 
 class ShapedTween final : public TweenCore {
@@ -88,8 +114,21 @@ std::pmr::memory_resource& detail::TweenMemory() {
 }
 
 Tween detail::Launch(std::shared_ptr<TweenCore> core) {
-    live->all.push_back(core);
+    LiveTweens& tweens = *live;
+    core->liveOrder = ++tweens.launched;
+    tweens.all.push_back({core, core->liveOrder, core->Target(), core->Owner(), core->GetUpdateType(), core->IsNested(),
+                          core->IsRetired()});
     return Tween(std::move(core));
+}
+
+void detail::NoteLiveChange(const TweenCore& core) {
+    std::vector<LiveTween>& all = live->all;
+    const auto place = std::ranges::lower_bound(all, core.liveOrder, {}, &LiveTween::order);
+    if (place == all.end() || place->order != core.liveOrder) return;
+    place->owner = core.Owner();
+    place->updateType = core.GetUpdateType();
+    place->nested = core.IsNested();
+    place->retired = core.IsRetired();
 }
 
 void detail::AdvanceTweens(UpdateType type) {
@@ -137,7 +176,7 @@ void AdvanceManual(float seconds) {
 
 int LiveCount() {
     int count = 0;
-    ForEachTween([&](TweenCore& tween) { count += tween.IsActive(); });
+    ForEachTween([&](const LiveTween& tween) { count += tween.IsActive(); });
     return count;
 }
 

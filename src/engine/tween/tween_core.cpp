@@ -19,6 +19,26 @@ void TweenCore::StartFrom(std::optional<TweenValue>) {
     throw InvalidOperationError("only a tween of a plain value takes From");
 }
 
+void TweenCore::SetOwner(Handle newOwner) {
+    owner = newOwner;
+    if (liveOrder) NoteLiveChange(*this);
+}
+
+void TweenCore::SetUpdateType(UpdateType type) {
+    updateType = type;
+    if (liveOrder) NoteLiveChange(*this);
+}
+
+void TweenCore::SetNested(bool isNested) {
+    nested = isNested;
+    if (liveOrder) NoteLiveChange(*this);
+}
+
+void TweenCore::Retire() {
+    if (std::exchange(retired, true) || !liveOrder) return;
+    NoteLiveChange(*this);
+}
+
 template <class Step>
 void TweenCore::Guarded(Step step) {
     if (retired || nested) return;
@@ -27,9 +47,9 @@ void TweenCore::Guarded(Step step) {
         if (!IsOrphan()) step();
     } catch (...) {
         Log::CurrentException(target.Alive() ? "a tween of " + targetObject->DebugName() : "a tween");
-        retired = true;
+        Retire();
     }
-    if (IsOrphan() || (complete && !settings.keepAlive)) retired = true;
+    if (IsOrphan() || (complete && !settings.keepAlive)) Retire();
     // A callback that kills its own tween must not destroy itself while it runs.
     if (--stepsUnderWay == 0 && (retired || complete)) WindUp();
 }
@@ -60,7 +80,7 @@ void TweenCore::Rewind() {
 }
 
 void TweenCore::Kill() {
-    retired = true;
+    Retire();
     if (stepsUnderWay == 0 && !nested) WindUp();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <memory_resource>
 #include <vector>
@@ -20,12 +21,10 @@ public:
         int loops = 1;
         LoopType loopType = LoopType::Restart;
         Ease ease = Ease::OutQuad;
-        UpdateType updateType = UpdateType::Normal;
         bool unscaled = false;
         bool relative = false;
         bool speedBased = false;
         bool keepAlive = false;
-        Handle owner;
         Curve curve;
     };
 
@@ -43,7 +42,10 @@ public:
     bool IsActive() const { return !retired && !IsOrphan(); }
     bool IsComplete() const { return complete; }
     bool IsRetired() const { return retired; }
-    bool BelongsTo(Handle handle) const { return target == handle || settings.owner == handle; }
+    bool IsNested() const { return nested; }
+    Handle Target() const { return target; }
+    Handle Owner() const { return owner; }
+    UpdateType GetUpdateType() const { return updateType; }
     double Elapsed() const { return position; }
     double TotalSeconds() const;
 
@@ -62,11 +64,18 @@ public:
     /// Shows the start again, if the tween has left it, and makes ready to run all callbacks anew.
     void ReturnToStart();
 
+    /// Also dies with the owner, and counts as its tween.
+    void SetOwner(Handle owner);
+    void SetUpdateType(UpdateType type);
+    /// A sequence plays it, not the frame loop.
+    void SetNested(bool nested);
+
     Settings settings;
     Callbacks callbacks;
     bool paused = false;
-    /// A sequence plays it, not the frame loop.
-    bool nested = false;
+    /// Where it stands in the frame loop's list, which keeps a copy of the state above and of its retirement;
+    /// 0 while it is not in the list.
+    std::uint64_t liveOrder = 0;
 
 protected:
     /// Notes the starting state and returns the distance to go, which a speed-based tween divides by its speed.
@@ -82,7 +91,8 @@ protected:
     double seconds;
 
 private:
-    bool IsOrphan() const { return target.Expired() || settings.owner.Expired(); }
+    bool IsOrphan() const { return target.Expired() || owner.Expired(); }
+    void Retire();
     void BeginOnce();
     void FinishLoopsBefore(int nextLoop);
     void Show(float share);
@@ -93,6 +103,9 @@ private:
     void WindUp();
 
     Handle target;
+    Handle owner;
+    UpdateType updateType = UpdateType::Normal;
+    bool nested = false;
     /// Names the tween in the log; valid only while `target` is alive.
     const Tracked* targetObject;
     double waited = 0;
@@ -111,6 +124,8 @@ std::pmr::memory_resource& TweenMemory();
 /// Hands a new tween to the frame loop.
 Tween Launch(std::shared_ptr<TweenCore> core);
 void AdvanceTweens(UpdateType type);
+/// Brings the frame loop's copy of a listed tween's state up to date.
+void NoteLiveChange(const TweenCore& core);
 
 template <class Core, class... Arguments>
 std::shared_ptr<Core> MakeTween(Arguments&&... arguments) {

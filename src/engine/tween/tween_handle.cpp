@@ -52,11 +52,11 @@ Tween Tween::Unscaled(bool unscaled) const {
 }
 
 Tween Tween::UpdateIn(UpdateType type) const {
-    return Configure([&](TweenCore& tween) { tween.settings.updateType = type; });
+    return Configure([&](TweenCore& tween) { tween.SetUpdateType(type); });
 }
 
 Tween Tween::OwnedBy(const Tracked* owner) const {
-    return Configure([&](TweenCore& tween) { tween.settings.owner = owner ? owner->GetHandle() : Handle{}; });
+    return Configure([&](TweenCore& tween) { tween.SetOwner(owner ? owner->GetHandle() : Handle{}); });
 }
 
 Tween Tween::KeepAlive() const {

@@ -139,6 +139,23 @@ TEST_F(TweenTest, AWaitEndsNormallyOnCompletionCancellationOrTheTargetsDeath) {
     EXPECT_EQ(tween::LiveCount(), 0);
 }
 
+TEST_F(TweenTest, AnOwnerGivenAfterTheStartFindsItsTweensAndEndsThemInAnyUpdate) {
+    Object& keeper = Object::Create("Keeper");
+    Object& other = Object::Create("Other");
+    const Task<> wait = Count(10, 1).UpdateIn(UpdateType::Late).OwnedBy(&keeper).UpdateIn(UpdateType::Manual).Wait();
+    Count(10, 1).OwnedBy(&other).OnKill(Note("k"));
+    Frames();
+    EXPECT_TRUE(tween::IsTweening(&keeper));
+    tween::Kill(&other);
+    EXPECT_EQ(trace, "k");
+    EXPECT_EQ(tween::LiveCount(), 1);
+
+    Destroy(keeper);
+    Frames(2);
+    EXPECT_EQ(wait.Status(), TaskStatus::Succeeded);
+    EXPECT_EQ(tween::LiveCount(), 0);
+}
+
 TEST_F(TweenTest, ASequencePlaysItsPartsInOrderOnEveryLoop) {
     const Tween sequence = Sequence(&fish)
                                .AppendCallback(Note("a"))
