@@ -73,8 +73,8 @@ public:
     Settings settings;
     Callbacks callbacks;
     bool paused = false;
-    /// Where it stands in the frame loop's list, which keeps a copy of the state above and of its retirement;
-    /// 0 while it is not in the list.
+    /// Its place in the frame loop's list, or 0 while it is not there. The list keeps a copy of its target, owner,
+    /// update kind, nesting and retirement, which the setters above and its retirement refresh.
     std::uint64_t liveOrder = 0;
 
 protected:
