@@ -71,11 +71,7 @@ public:
     void SetNested(bool nested);
 
     Settings settings;
-    Callbacks callbacks;
     bool paused = false;
-    /// Its place in the frame loop's list, or 0 while it is not there. The list keeps a copy of its target, owner,
-    /// update kind, nesting and retirement, which the setters above and its retirement refresh.
-    std::uint64_t liveOrder = 0;
 
 protected:
     /// Notes the starting state and returns the distance to go, which a speed-based tween divides by its speed.
@@ -102,12 +98,11 @@ private:
     void Guarded(Step step);
     void WindUp();
 
+    // What every step reads comes first, next to the settings, so that a step touches few cache lines.
     Handle target;
     Handle owner;
     UpdateType updateType = UpdateType::Normal;
     bool nested = false;
-    /// Names the tween in the log; valid only while `target` is alive.
-    const Tracked* targetObject;
     double waited = 0;
     double position = 0;
     int loop = 0;
@@ -116,6 +111,16 @@ private:
     bool started = false;
     bool complete = false;
     bool retired = false;
+
+public:
+    Callbacks callbacks;
+    /// Its place in the frame loop's list, or 0 while it is not there. The list keeps a copy of its target, owner,
+    /// update kind, nesting and retirement, which the setters above and its retirement refresh.
+    std::uint64_t liveOrder = 0;
+
+private:
+    /// Names the tween in the log; valid only while `target` is alive.
+    const Tracked* targetObject;
     std::optional<CompletionSource<>> ended;
     std::vector<CancellationRegistration> cancellations;
 };
