@@ -63,8 +63,7 @@ bool CrowdGrid::Sort(std::span<const Disc> discs) {
     if (resized || entries.size() != discs.size()) {
         // Other cells, or other discs: every index from 0 to the count is in the entries once, or must be.
         entries.clear();
-        for (int index = 0; index < std::ssize(discs); ++index)
-            entries.push_back({cellOf(discs[index].centre), index, discs[index]});
+        for (int index = 0; index < std::ssize(discs); ++index) entries.push_back({cellOf(discs[index].centre), index});
         std::ranges::sort(entries);
         return true;
     }
@@ -79,7 +78,7 @@ bool CrowdGrid::Sort(std::span<const Disc> discs) {
     for (const Entry& entry : entries) {
         const Disc& disc = discs[entry.disc];
         if (entry.across.Holds(disc.centre.x) && entry.along.Holds(disc.centre.y)) {
-            *kept++ = {entry.cell, entry.disc, disc, entry.across, entry.along};
+            *kept++ = entry;
             continue;
         }
         const std::int64_t cell = cellOf(disc.centre);
@@ -87,9 +86,9 @@ bool CrowdGrid::Sort(std::span<const Disc> discs) {
             // It has stayed for a frame, and is likely to stay for more.
             const std::int64_t row = cell >> 32;
             const std::int64_t column = (cell & 0xffffffff) - kColumnOffset;
-            *kept++ = {cell, entry.disc, disc, stretchOf(columnStretches, column), stretchOf(rowStretches, row)};
+            *kept++ = {cell, entry.disc, stretchOf(columnStretches, column), stretchOf(rowStretches, row)};
         } else {
-            moved.push_back({cell, entry.disc, disc});
+            moved.push_back({cell, entry.disc});
         }
     }
     if (moved.empty()) return true;
@@ -105,6 +104,23 @@ bool CrowdGrid::Sort(std::span<const Disc> discs) {
     std::ranges::merge(entries, moved, merged.begin());
     std::swap(entries, merged);
     return true;
+}
+
+void CrowdGrid::Lay(std::span<const Disc> discs) {
+    // Past the last entry, room for the lanes of a last try, which it masks out.
+    const std::size_t count = entries.size() + kLanes - 1;
+    xs.resize(count, 0);
+    ys.resize(count, 0);
+    radii.resize(count, 0);
+    laidDiscs.resize(count, 0);
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        const int disc = entries[index].disc;
+        const Disc& shape = discs[static_cast<std::size_t>(disc)];
+        xs[index] = shape.centre.x;
+        ys[index] = shape.centre.y;
+        radii[index] = shape.radius;
+        laidDiscs[index] = disc;
+    }
 }
 
 }  // namespace zarv

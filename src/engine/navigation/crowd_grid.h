@@ -1,10 +1,15 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <span>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/core/math.h"
 
@@ -40,17 +45,16 @@ private:
         bool Holds(float coordinate) const { return low <= coordinate && coordinate < high; }
     };
 
-    /// A disc in its cell.
+    /// A disc in its cell; its shape is read from the discs of the call.
     struct Entry {
         std::int64_t cell;
         int disc;
-        Disc shape;
         /// The centres of the cell, found once the disc has stayed in it, so that a disc that keeps to its cell is
         /// told so without working out its cell again.
         Stretch across;
         Stretch along;
 
-        /// By cell, then by disc: the shape does not count.
+        /// By cell, then by disc.
         friend auto operator<=>(const Entry& first, const Entry& second) {
             return std::tie(first.cell, first.disc) <=> std::tie(second.cell, second.disc);
         }
@@ -69,7 +73,21 @@ private:
     /// The coordinates whose cells have that column or row, or none when they cannot be told apart exactly.
     static Stretch FindStretch(std::int64_t index, float side);
 
+    /// How many entries `Overlapping` tries at once.
+    static constexpr std::size_t kLanes = 4;
+    /// Of the discs `from` to `from + kLanes`, a bit for each that overlaps the disc at `x`, `y` with that radius;
+    /// the same sums and comparisons as one at a time.
+    unsigned Overlapping(float x, float y, float radius, std::size_t from) const;
+    /// Copies the centres and radii of the discs in the order of the entries, with room after them for a last try.
+    void Lay(std::span<const Disc> discs);
+
     std::vector<Entry> entries;
+    /// Beside the entries: their discs' centres and radii, each in a row of its own, so that a run of entries is read
+    /// in lanes, and the discs' indices.
+    std::vector<float> xs;
+    std::vector<float> ys;
+    std::vector<float> radii;
+    std::vector<int> laidDiscs;
     /// The width of the cells of `entries`.
     float side = 0;
     /// The stretches of the columns and rows that have been found for that width.
@@ -80,26 +98,47 @@ private:
     std::vector<Entry> merged;
 };
 
+inline unsigned CrowdGrid::Overlapping(float x, float y, float radius, std::size_t from) const {
+#if defined(__SSE2__)
+    const __m128 apartX = _mm_sub_ps(_mm_set1_ps(x), _mm_loadu_ps(xs.data() + from));
+    const __m128 apartY = _mm_sub_ps(_mm_set1_ps(y), _mm_loadu_ps(ys.data() + from));
+    const __m128 reach = _mm_add_ps(_mm_set1_ps(radius), _mm_loadu_ps(radii.data() + from));
+    const __m128 squared = _mm_add_ps(_mm_mul_ps(apartX, apartX), _mm_mul_ps(apartY, apartY));
+    return static_cast<unsigned>(_mm_movemask_ps(_mm_cmplt_ps(squared, _mm_mul_ps(reach, reach))));
+#else
+    unsigned found = 0;
+    for (std::size_t lane = 0; lane < kLanes; ++lane) {
+        const float apartX = x - xs[from + lane];
+        const float apartY = y - ys[from + lane];
+        const float reach = radius + radii[from + lane];
+        if (apartX * apartX + apartY * apartY < reach * reach) found |= 1u << lane;
+    }
+    return found;
+#endif
+}
+
 template <class Overlap>
 void CrowdGrid::ForEachOverlap(std::span<const Disc> discs, Overlap&& overlap) {
     if (!Sort(discs)) return;
-    // A cell mostly holds a disc or two, so one disc is tried against the others of a run one at a time, straight from
-    // the entries, and each that overlaps is called for at once: the calls come in the order of the run all the same.
+    Lay(discs);
     const Entry* const all = entries.data();
-    // The entries from `from` to `to` against the entry `one`, which comes first in each call when `oneFirst`.
-    const auto tryRun = [all, &overlap](std::size_t one, std::size_t from, std::size_t to, bool oneFirst) {
-        const Disc shape = all[one].shape;
-        const int disc = all[one].disc;
-        for (std::size_t other = from; other < to; ++other) {
-            const Disc& otherShape = all[other].shape;
-            const float apartX = shape.centre.x - otherShape.centre.x;
-            const float apartY = shape.centre.y - otherShape.centre.y;
-            const float reach = shape.radius + otherShape.radius;
-            if (!(apartX * apartX + apartY * apartY < reach * reach)) continue;
-            if (oneFirst) {
-                overlap(disc, all[other].disc);
-            } else {
-                overlap(all[other].disc, disc);
+    // The entries from `from` to `to` against the entry `one`, which comes first in each call when `oneFirst`: a few
+    // at a time, and those that overlap are called for in the order of the run.
+    const auto tryRun = [this, &overlap](std::size_t one, std::size_t from, std::size_t to, bool oneFirst) {
+        const float x = xs[one];
+        const float y = ys[one];
+        const float radius = radii[one];
+        const int disc = laidDiscs[one];
+        for (std::size_t first = from; first < to; first += kLanes) {
+            unsigned found = Overlapping(x, y, radius, first);
+            if (to - first < kLanes) found &= (1u << (to - first)) - 1;
+            for (; found != 0; found &= found - 1) {
+                const int other = laidDiscs[first + static_cast<std::size_t>(std::countr_zero(found))];
+                if (oneFirst) {
+                    overlap(disc, other);
+                } else {
+                    overlap(other, disc);
+                }
             }
         }
     };

@@ -1,5 +1,9 @@
 #include "engine/navigation/navigation_agent.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/navigation/lengths.h"
 #include "engine/navigation/navigation_world.h"
 
@@ -38,6 +42,48 @@ float WrapAngle(float angle) {
 }
 
 }  // namespace
+
+NavigationAgent::CrowdPushes NavigationAgent::Pushes(const CrowdPairs& pairs) {
+    CrowdPushes pushes;
+#if defined(__SSE2__)
+    // The operations of `Push`, lane by lane, in its order: the sum of squares is the length's, with the height's
+    // square of nothing left out, which adds nothing; and the sideways turn is the cross product with up, written out.
+    const __m128 zero = _mm_setzero_ps();
+    const __m128 one = _mm_set1_ps(1);
+    const __m128 apartX = _mm_sub_ps(_mm_loadu_ps(pairs.centreX.data()), _mm_loadu_ps(pairs.otherX.data()));
+    const __m128 apartZ = _mm_sub_ps(_mm_loadu_ps(pairs.centreY.data()), _mm_loadu_ps(pairs.otherY.data()));
+    const __m128 distance = _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(apartX, apartX), _mm_mul_ps(apartZ, apartZ)));
+    const __m128 overlap = _mm_sub_ps(one, _mm_div_ps(distance, _mm_loadu_ps(pairs.reach.data())));
+    pushes.pushed = static_cast<unsigned>(_mm_movemask_ps(_mm_cmpnle_ps(overlap, zero)));
+    // Where the discs share a centre, they part to the right.
+    const __m128 together = _mm_cmpeq_ps(distance, zero);
+    const auto choose = [together](__m128 right, __m128 apart) {
+        return _mm_or_ps(_mm_and_ps(together, right), _mm_andnot_ps(together, apart));
+    };
+    const __m128 awayX = choose(one, _mm_div_ps(apartX, distance));
+    const __m128 awayY = choose(zero, _mm_div_ps(zero, distance));
+    const __m128 awayZ = choose(zero, _mm_div_ps(apartZ, distance));
+    const __m128 sideX = _mm_sub_ps(_mm_mul_ps(one, awayZ), _mm_mul_ps(awayY, zero));
+    const __m128 sideY = _mm_sub_ps(_mm_mul_ps(zero, awayX), _mm_mul_ps(awayZ, zero));
+    const __m128 sideZ = _mm_sub_ps(_mm_mul_ps(zero, awayY), _mm_mul_ps(awayX, one));
+    const __m128 sidestep = _mm_set1_ps(kSidestep);
+    _mm_storeu_ps(pushes.x.data(), _mm_mul_ps(_mm_add_ps(awayX, _mm_mul_ps(sideX, sidestep)), overlap));
+    _mm_storeu_ps(pushes.y.data(), _mm_mul_ps(_mm_add_ps(awayY, _mm_mul_ps(sideY, sidestep)), overlap));
+    _mm_storeu_ps(pushes.z.data(), _mm_mul_ps(_mm_add_ps(awayZ, _mm_mul_ps(sideZ, sidestep)), overlap));
+#else
+    pushes.pushed = 0;
+    for (std::size_t lane = 0; lane < CrowdPairs::kLanes; ++lane) {
+        const std::optional<Vec3> push = Push({pairs.centreX[lane], pairs.centreY[lane]},
+                                              {pairs.otherX[lane], pairs.otherY[lane]}, pairs.reach[lane]);
+        if (!push) continue;
+        pushes.pushed |= 1u << lane;
+        pushes.x[lane] = push->x;
+        pushes.y[lane] = push->y;
+        pushes.z[lane] = push->z;
+    }
+#endif
+    return pushes;
+}
 
 void NavigationAgent::Describe(Fields& fields) {
     fields("speed", speed)("acceleration", acceleration)("angularSpeed", angularSpeed);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/navigation/navigation_path.h"
 #include "engine/navigation/route_follower.h"
 #include "engine/scene/object.h"
@@ -48,15 +50,33 @@ public:
     /// Whether it turns its object toward where it goes.
     void SetUpdateRotation(bool update) { updateRotation = update; }
 
+    /// How hard the first of two discs of personal space on the ground is pushed away from the second, sideways a
+    /// little; the second is pushed back as hard. Nothing while they do not overlap.
+    static std::optional<Vec3> Push(Vec2 centre, Vec2 otherCentre, float reach);
+    /// Four pairs side by side, for `Pushes`.
+    struct CrowdPairs {
+        static constexpr std::size_t kLanes = 4;
+        std::array<float, kLanes> centreX;
+        std::array<float, kLanes> centreY;
+        std::array<float, kLanes> otherX;
+        std::array<float, kLanes> otherY;
+        std::array<float, kLanes> reach;
+    };
+    struct CrowdPushes {
+        std::array<float, CrowdPairs::kLanes> x;
+        std::array<float, CrowdPairs::kLanes> y;
+        std::array<float, CrowdPairs::kLanes> z;
+        /// A bit for each pair that is pushed; the others' lanes mean nothing.
+        unsigned pushed;
+    };
+    /// What `Push` gives each of the four pairs, to the last bit, worked out side by side.
+    static CrowdPushes Pushes(const CrowdPairs& pairs);
+
 private:
     friend class NavigationWorld;
 
     /// The crowding points away from the neighbours that are too close in this frame; each adds up to 1 to its length.
     void Advance(float seconds, Vec3 crowding);
-    /// How hard the first of two discs of personal space on the ground is pushed away from the second, sideways a
-    /// little; the second is pushed back as hard. Nothing while they do not overlap. Here, so that the crowd's walk
-    /// over its pairs works it out in place.
-    static std::optional<Vec3> Push(Vec2 centre, Vec2 otherCentre, float reach);
     /// All give way to the same side, so that two who meet head-on pass each other.
     static constexpr float kSidestep = 0.6f;
     Vec3 SteerAlongPath(float seconds, Vec3 crowding);

@@ -1,5 +1,8 @@
 #include "engine/navigation/navigation_world.h"
 
+#include <array>
+#include <utility>
+
 #include "engine/core/prefetch.h"
 #include "engine/core/static.h"
 #include "engine/core/time.h"
@@ -87,16 +90,34 @@ void NavigationWorld::FindCrowding() {
         crowd.push_back(index);
         spaces.push_back(standings[index]);
     }
-    // The pushes add up in the order of the pairs.
+    // The pushes add up in the order of the pairs. They are worked out a few pairs at a time, and added in turn.
     crowdings.assign(agents.size(), Vec3(0));
-    grid.ForEachOverlap(spaces, [this](int first, int second) {
-        const CrowdGrid::Disc& one = spaces[first];
-        const CrowdGrid::Disc& other = spaces[second];
-        const std::optional<Vec3> push = NavigationAgent::Push(one.centre, other.centre, one.radius + other.radius);
-        if (!push) return;
-        crowdings[crowd[first]] += *push;
-        crowdings[crowd[second]] -= *push;
+    constexpr std::size_t kLanes = NavigationAgent::CrowdPairs::kLanes;
+    NavigationAgent::CrowdPairs pairs{};
+    std::array<std::pair<int, int>, kLanes> pushed{};
+    std::size_t waiting = 0;
+    const auto addPushes = [&] {
+        const NavigationAgent::CrowdPushes pushes = NavigationAgent::Pushes(pairs);
+        for (std::size_t lane = 0; lane < waiting; ++lane) {
+            if ((pushes.pushed >> lane & 1) == 0) continue;
+            const Vec3 push(pushes.x[lane], pushes.y[lane], pushes.z[lane]);
+            crowdings[static_cast<std::size_t>(pushed[lane].first)] += push;
+            crowdings[static_cast<std::size_t>(pushed[lane].second)] -= push;
+        }
+        waiting = 0;
+    };
+    grid.ForEachOverlap(spaces, [&](int first, int second) {
+        const CrowdGrid::Disc& one = spaces[static_cast<std::size_t>(first)];
+        const CrowdGrid::Disc& other = spaces[static_cast<std::size_t>(second)];
+        pairs.centreX[waiting] = one.centre.x;
+        pairs.centreY[waiting] = one.centre.y;
+        pairs.otherX[waiting] = other.centre.x;
+        pairs.otherY[waiting] = other.centre.y;
+        pairs.reach[waiting] = one.radius + other.radius;
+        pushed[waiting] = {crowd[static_cast<std::size_t>(first)], crowd[static_cast<std::size_t>(second)]};
+        if (++waiting == kLanes) addPushes();
     });
+    if (waiting > 0) addPushes();
 }
 
 void NavigationWorld::FollowMovedObstacles() {
