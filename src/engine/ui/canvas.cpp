@@ -25,9 +25,13 @@ constexpr float kNudgeLift = 1;
 
 Static<std::vector<Canvas*>> enabledCanvases;
 /// A screen canvas among them, and whether it lies within another: most do, and every frame passes over those
-/// without reading the canvases themselves.
+/// without reading the canvases themselves. For the others it keeps what the canvas was last fitted to, so that a
+/// frame in which neither the screen nor the canvas's transform has changed reads only the transform.
 struct ListedScreenCanvas {
     ScreenCanvas* canvas = nullptr;
+    const Transform* transform = nullptr;
+    glm::ivec2 fittedScreen{0};
+    std::uint32_t fittedRevision = 0;
     bool nested = false;
 };
 
@@ -90,17 +94,17 @@ void Canvas::Draw(const View& view, const std::function<QuadList&()>& startList)
 void ScreenCanvas::FitAll() {
     const std::vector<ListedScreenCanvas>& canvases = *enabledScreenCanvases;
     for (std::size_t i = 0; i < canvases.size(); ++i) {
-        if (canvases[i].nested) continue;
-        ScreenCanvas& canvas = *canvases[i].canvas;
-        if (canvas.fittedScreen != Screen::Size() || canvas.fittedRevision != canvas.GetTransform().Revision()) {
-            canvas.Fit();
+        const ListedScreenCanvas& listed = canvases[i];
+        if (listed.nested) continue;
+        if (listed.fittedScreen != Screen::Size() || listed.fittedRevision != listed.transform->Revision()) {
+            listed.canvas->Fit();
         }
     }
 }
 
 void ScreenCanvas::OnEnable() {
     Canvas::OnEnable();
-    enabledScreenCanvases->push_back({this, nested});
+    enabledScreenCanvases->push_back({.canvas = this, .transform = &GetTransform(), .nested = nested});
     Fit();
 }
 
@@ -133,7 +137,7 @@ void ScreenCanvas::Fit() {
     if (const auto place = PlaceOf(*this); place != enabledScreenCanvases->end()) place->nested = nested;
     if (nested) return;
 
-    fittedScreen = Screen::Size();
+    const glm::ivec2 fittedScreen = Screen::Size();
     GetRect().SetAnchors(Vec2(0.5f), Vec2(0.5f));
     GetRect().SetSizeDelta(Vec2(fittedScreen) / ScaleFactor());
     const Vec3 parentScale = parent ? parent->WorldScale() : Vec3(1);
@@ -141,7 +145,11 @@ void ScreenCanvas::Fit() {
         transform.SetLocalScale(ScaleFactor() / parentScale);
         transform.SetPose({Vec2(fittedScreen) * GetRect().Pivot(), 0}, kNoRotation);
     }
-    fittedRevision = transform.Revision();
+    // Found again: resizing the rectangle may have let others enable or disable canvases.
+    if (const auto place = PlaceOf(*this); place != enabledScreenCanvases->end()) {
+        place->fittedScreen = fittedScreen;
+        place->fittedRevision = transform.Revision();
+    }
 }
 
 void WorldCanvas::Describe(Fields& fields) {

@@ -68,8 +68,6 @@ private:
     void Fit();
 
     bool nested = false;
-    glm::ivec2 fittedScreen;
-    std::uint32_t fittedRevision = 0;
 };
 
 /// A canvas that stands at its object in the world; "worldCanvas" in content. What is on it is laid out in the same

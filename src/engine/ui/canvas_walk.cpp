@@ -2,6 +2,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -45,14 +47,14 @@ void Move(Presentation& presentation, const Mat4& motion, bool pressed) {
     }
 }
 
-/// Applies the node's group and view, and returns the view.
-const UiView* ApplyVisibility(const CanvasNode& node, Presentation& presentation) {
-    if (const auto* group = Enabled(node.group)) {
+/// Applies a node's group and view, and returns the view.
+const UiView* ApplyVisibility(const CanvasGroup* ownGroup, const UiView* ownView, Presentation& presentation) {
+    if (const auto* group = Enabled(ownGroup)) {
         presentation.tint.a *= group->Alpha();
         presentation.interactable &= group->Interactable();
         presentation.takesTouches &= group->BlocksTouches();
     }
-    const auto* view = Enabled(node.view);
+    const auto* view = Enabled(ownView);
     if (view) {
         presentation.tint.a *= view->Opacity();
         presentation.takesTouches &= view->IsShown();
@@ -99,17 +101,31 @@ struct CanvasWalkPlan {
         int firstChild = -1;
         int childCount = 0;
     };
+    /// A group or a view above the canvas, or on its own object.
+    struct Hider {
+        const CanvasGroup* group = nullptr;
+        const UiView* view = nullptr;
+    };
+    /// Most canvases have no more than this many above them, and these are kept in the plan itself, so that a look
+    /// at whether a canvas shows reads its plan and the groups and views, and nothing else.
+    static constexpr int kNearAbove = 3;
 
+    // What every look at the canvas reads comes first, together.
     std::uint64_t shape = 0;
-    std::vector<Entry> entries;
-    /// The groups and views above the canvas, nearest first.
-    std::vector<CanvasNode> above;
     /// The topmost object above the canvas, or the canvas where there is none, and its shape when the groups and
     /// views above were found. A group or a view that comes or goes on the way up, or a move of an object on it in
     /// the hierarchy, changes that shape, and the canvas's own shape changes when it moves itself.
     Ref<const Transform> top;
     std::uint64_t topShape = 0;
     bool aboveFound = false;
+    bool ownFound = false;
+    /// How many groups and views there are above the canvas: the nearest in `nearAbove`, the rest in `farAbove`.
+    int aboveCount = 0;
+    /// The group and the view of the canvas's own object.
+    Hider own;
+    std::array<Hider, kNearAbove> nearAbove;
+    std::vector<Hider> farAbove;
+    std::vector<Entry> entries;
 };
 
 namespace {
@@ -138,7 +154,7 @@ void ListChildren(CanvasWalkPlan& plan, int at) {
 
 /// Applies the node's group and view to what lies above it; false when nothing of it shows.
 bool Shows(const CanvasNode& node, Presentation& presentation, const UiView*& view) {
-    if (const UiView* own = ApplyVisibility(node, presentation)) view = own;
+    if (const UiView* own = ApplyVisibility(node.group, node.view, presentation)) view = own;
     return presentation.tint.a > 0;
 }
 
@@ -190,19 +206,35 @@ std::shared_ptr<CanvasWalkPlan>& PlanOf(const Canvas& canvas) {
 /// The presentation of the canvas's own object, after the groups and views above it; false when nothing of it shows.
 bool PresentRoot(CanvasWalkPlan& plan, const Canvas& canvas, Presentation& presentation, const UiView*& view) {
     if (!AboveStands(plan)) {
-        plan.above.clear();
+        plan.aboveCount = 0;
+        plan.farAbove.clear();
         const Transform* top = &canvas.GetTransform();
         for (const Transform* above = top->Parent(); above; above = above->Parent()) {
-            const CanvasNode node{.group = above->Find<CanvasGroup>(), .view = above->Find<UiView>()};
-            if (node.group || node.view) plan.above.push_back(node);
+            const CanvasWalkPlan::Hider hider{.group = above->Find<CanvasGroup>(), .view = above->Find<UiView>()};
+            if (hider.group || hider.view) {
+                if (plan.aboveCount < CanvasWalkPlan::kNearAbove) {
+                    plan.nearAbove[plan.aboveCount] = hider;
+                } else {
+                    plan.farAbove.push_back(hider);
+                }
+                ++plan.aboveCount;
+            }
             top = above;
         }
         plan.top = *top;
         plan.topShape = top->ShapeRevision();
         plan.aboveFound = true;
     }
-    for (const CanvasNode& above : plan.above) ApplyVisibility(above, presentation);
-    return Shows(Found(plan, 0).node, presentation, view);
+    if (!plan.ownFound) {
+        const CanvasNode& root = Found(plan, 0).node;
+        plan.own = {.group = root.group, .view = root.view};
+        plan.ownFound = true;
+    }
+    const int near = std::min(plan.aboveCount, CanvasWalkPlan::kNearAbove);
+    for (int at = 0; at < near; ++at) ApplyVisibility(plan.nearAbove[at].group, plan.nearAbove[at].view, presentation);
+    for (const CanvasWalkPlan::Hider& hider : plan.farAbove) ApplyVisibility(hider.group, hider.view, presentation);
+    if (const UiView* own = ApplyVisibility(plan.own.group, plan.own.view, presentation)) view = own;
+    return presentation.tint.a > 0;
 }
 
 }  // namespace

@@ -193,6 +193,31 @@ TEST_F(UiCanvasTest, TheGroupsAboveACanvasAreReadAsTheyNowAreAfterEveryKindOfCha
     change("its holder moved under it", [&] { outer.GetTransform().SetParent(&veiled.GetTransform()); }, false);
 }
 
+TEST_F(UiCanvasTest, AGroupAnyWayAboveACanvasFadesItOutAsTheNearestOneDoes) {
+    Object& top = Spawn(R"({"name": "A", "components": {"CanvasGroup": {}}, "children": [
+                              {"name": "B", "components": {"CanvasGroup": {}}, "children": [
+                              {"name": "C", "components": {"CanvasGroup": {}}, "children": [
+                              {"name": "D", "components": {"CanvasGroup": {}}, "children": [
+                              {"name": "Screen", "canvas": {}, "children": [
+                                  {"name": "Face", "rect": [50, 50], "image": {}}]}]}]}]}]})");
+    const auto shown = [] {
+        return std::ranges::any_of(QueryScreen(), [](const ScreenItem& item) { return item.object->Name() == "Face"; });
+    };
+    Frames(2);
+    ASSERT_TRUE(shown());
+    for (const char* path : {"B/C/D", "B/C", "B", ""}) {
+        Transform* holder = *path ? top.GetTransform().FindChild(path) : &top.GetTransform();
+        ASSERT_NE(holder, nullptr) << path;
+        CanvasGroup& group = *holder->Find<CanvasGroup>();
+        group.SetAlpha(0);
+        Frames(1);
+        EXPECT_FALSE(shown()) << holder->GetObject().Name();
+        group.SetAlpha(1);
+        Frames(1);
+        EXPECT_TRUE(shown()) << holder->GetObject().Name();
+    }
+}
+
 // A button pressed in shrinks where it is drawn, with all that is on it, but is read, and pressed, where it stands.
 TEST_F(UiCanvasTest, WhatIsOnAHeldButtonSinksWhereItIsDrawnAndStaysWhereItIsRead) {
     ShowScreen(R"({"name": "Key", "rect": [300, 200], "button": {}, "children": [
