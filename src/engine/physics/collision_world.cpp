@@ -8,6 +8,7 @@
 #include "engine/core/static.h"
 #include "engine/physics/bullet_bridge.h"
 #include "engine/scene/component_type.h"
+#include "engine/scene/hierarchy_revision.h"
 
 namespace zarv {
 namespace {
@@ -139,14 +140,17 @@ void CollisionWorld::Recheck(const Collider& collider) {
 }
 
 void CollisionWorld::Sync() {
+    // A component that comes or goes changes the shape of its object's transform, and the hierarchy's revision with
+    // it. Most steps see no such change, and then the shapes, which lie apart from the revisions, are not read.
+    const std::uint64_t hierarchy = HierarchyRevision();
+    const bool hierarchyChanged = std::exchange(syncedHierarchy, hierarchy) != hierarchy;
     // The transforms lie elsewhere in memory, so they are asked for well ahead.
     constexpr std::size_t kAhead = 8;
     for (std::size_t place = 0; place < watches.size(); ++place) {
         if (place + kAhead < watches.size()) __builtin_prefetch(watches[place + kAhead].transform);
         const Watch& watch = watches[place];
-        // A component that comes or goes changes the shape of its object's transform.
         if (watch.asked || watch.transform->Revision() != watch.revision ||
-            watch.transform->ShapeRevision() != watch.shapeRevision) {
+            (hierarchyChanged && watch.transform->ShapeRevision() != watch.shapeRevision)) {
             CatchUp(place);
         }
     }

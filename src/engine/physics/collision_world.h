@@ -125,6 +125,8 @@ private:
     std::uint64_t round = 1;
     std::vector<LeafChange> leafChanges;
     bool manyLeavesChanged = false;
+    /// The hierarchy's revision at the last `Sync`.
+    std::uint64_t syncedHierarchy = 0;
 };
 
 }  // namespace zarv
