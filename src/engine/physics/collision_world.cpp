@@ -2,11 +2,13 @@
 
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <utility>
 
 #include "engine/core/static.h"
 #include "engine/physics/bullet_bridge.h"
 #include "engine/scene/component_type.h"
+#include "engine/scene/hierarchy_revision.h"
 
 namespace zarv {
 namespace {
@@ -17,6 +19,11 @@ constexpr float kTreeSlack = 0.75f;
 constexpr std::size_t kMostChangedLeaves = 128;
 
 Static<CollisionWorld> current;
+
+// Catching up with a moved collider reads the entry's first two lines; the second begins with the bounds and ends with
+// the leaf's box, which a contact pass reads.
+static_assert(offsetof(CollisionWorld::Entry, bounds) == 64);
+static_assert(offsetof(CollisionWorld::Entry, leafMax) + sizeof(Vec3) == 128);
 
 /// A leaf holds its entry's place in the list, so that a search reaches the entry without reading the collider.
 void* PlaceAsData(std::size_t place) {
@@ -86,16 +93,16 @@ void CollisionWorld::Add(Collider& collider) {
     collider.remeasure = false;
     const CollisionShape shape = collider.Shape();
     const Transform& transform = collider.GetTransform();
-    Entry& entry = entries.emplace_back(Entry{.collider = &collider,
+    Entry& entry = entries.emplace_back(Entry{.shape = shape,
+                                              .measuredScale = transform.WorldScale(),
+                                              .collider = &collider,
+                                              .bounds = shape.Bounds(),
+                                              .measuredRotation = transform.Rotation(),
                                               .transform = &transform,
                                               .object = &collider.GetObject(),
-                                              .shape = shape,
-                                              .bounds = shape.Bounds(),
-                                              .center = collider.Center(),
-                                              .measuredRotation = transform.Rotation(),
-                                              .measuredScale = transform.WorldScale(),
                                               .serial = ++lastSerial,
-                                              .trigger = collider.IsTrigger()});
+                                              .trigger = collider.IsTrigger(),
+                                              .center = collider.Center()});
     changeRounds.push_back(round);
     // Asked, so that the first sync finds out whether the object listens.
     watches.push_back({.transform = &transform, .revision = transform.Revision(), .asked = true});
@@ -133,14 +140,17 @@ void CollisionWorld::Recheck(const Collider& collider) {
 }
 
 void CollisionWorld::Sync() {
+    // A component that comes or goes changes the shape of its object's transform, and the hierarchy's revision with
+    // it. Most steps see no such change, and then the shapes, which lie apart from the revisions, are not read.
+    const std::uint64_t hierarchy = HierarchyRevision();
+    const bool hierarchyChanged = std::exchange(syncedHierarchy, hierarchy) != hierarchy;
     // The transforms lie elsewhere in memory, so they are asked for well ahead.
     constexpr std::size_t kAhead = 8;
     for (std::size_t place = 0; place < watches.size(); ++place) {
         if (place + kAhead < watches.size()) __builtin_prefetch(watches[place + kAhead].transform);
         const Watch& watch = watches[place];
-        // A component that comes or goes changes the shape of its object's transform.
         if (watch.asked || watch.transform->Revision() != watch.revision ||
-            watch.transform->ShapeRevision() != watch.shapeRevision) {
+            (hierarchyChanged && watch.transform->ShapeRevision() != watch.shapeRevision)) {
             CatchUp(place);
         }
     }
@@ -152,20 +162,22 @@ void CollisionWorld::CatchUp(std::size_t place) {
     // The collider's own fields change only through its setters and its described fields, and both ask for a look;
     // a collider that only moved is caught up with from its transform and its entry, without reading it or its object.
     const bool asked = std::exchange(watch.asked, false);
-    const std::uint64_t shapeRevision = entry.transform->ShapeRevision();
+    const std::uint64_t shapeRevision = watch.transform->ShapeRevision();
     const bool reshaped = shapeRevision != watch.shapeRevision;
     watch.shapeRevision = shapeRevision;
     const Collider& collider = *entry.collider;
     if (asked) entry.center = collider.Center();
-    if ((asked && collider.resized) || entry.transform->Revision() != watch.revision) Refresh(entry, watch, asked);
+    if ((asked && collider.resized) || watch.transform->Revision() != watch.revision) Refresh(entry, watch, asked);
     // Components come and go only with a change of the transform's shape.
-    const Object& object = *entry.object;
-    if ((asked || reshaped) && object.Components().size() != entry.componentCount) {
-        entry.componentCount = object.Components().size();
-        const bool listens = HasTriggerCallbacks(object);
-        if (listens != entry.listens) changeRounds[place] = round;
-        entry.listens = listens;
-        SetListening(static_cast<std::uint32_t>(place), listens);
+    if (asked || reshaped) {
+        const Object& object = *entry.object;
+        if (object.Components().size() != entry.componentCount) {
+            entry.componentCount = object.Components().size();
+            const bool listens = HasTriggerCallbacks(object);
+            if (listens != entry.listens) changeRounds[place] = round;
+            entry.listens = listens;
+            SetListening(static_cast<std::uint32_t>(place), listens);
+        }
     }
     if (asked && collider.IsTrigger() != entry.trigger) {
         entry.trigger = collider.IsTrigger();
@@ -181,7 +193,7 @@ void CollisionWorld::SetListening(std::uint32_t place, bool listens) {
 }
 
 void CollisionWorld::Refresh(Entry& entry, Watch& watch, bool asked) {
-    const Transform& transform = *entry.transform;
+    const Transform& transform = *watch.transform;
     bool remeasure = false;
     if (asked) {
         Collider& collider = *entry.collider;

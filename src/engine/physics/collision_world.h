@@ -15,32 +15,34 @@ namespace zarv {
 /// Every enabled collider, in Bullet's tree of bounding boxes. Game code goes through `Physics`.
 class CollisionWorld {
 public:
-    /// A collider as of the last `Sync`.
-    struct Entry {
+    /// A collider as of the last `Sync`. A collider that moved is caught up with from its first two lines, and a pass
+    /// over contacts reads its second and third; the rest is rarely read.
+    struct alignas(64) Entry {
+        CollisionShape shape;
+        /// The transform's world scale when the shape was last measured.
+        Vec3 measuredScale{1};
         Collider* collider = nullptr;
+        /// The shape's bounds.
+        WorldBounds bounds;
+        /// The transform's world rotation when the shape was last measured.
+        Quat measuredRotation;
+        /// The box that the leaf holds, a little larger than the shape's bounds, kept here so that a shape that has
+        /// stayed inside it is caught up with without reading the tree.
+        Vec3 leafMin{0};
+        Vec3 leafMax{0};
         /// The collider's transform and object, which are its for life.
         const Transform* transform = nullptr;
         const Object* object = nullptr;
-        CollisionShape shape;
-        /// The shape's bounds.
-        WorldBounds bounds;
-        /// The collider's centre in its object's space, as it was when the collider was last looked at whole.
-        Vec3 center{0};
-        /// The transform's world rotation and scale when the shape was last measured.
-        Quat measuredRotation;
-        Vec3 measuredScale{1};
         /// Counts up with every enabling, so it orders colliders and tells one life of a collider from the next.
         std::uint64_t serial = 0;
         /// Whether a component on its object has a trigger callback.
         bool listens = false;
         /// Whether the collider was a trigger at the last `Sync` (or, if later, its enabling).
         bool trigger = false;
+        /// The collider's centre in its object's space, as it was when the collider was last looked at whole.
+        Vec3 center{0};
         std::size_t componentCount = 0;
         btDbvtNode* leaf = nullptr;
-        /// The box that the leaf holds, a little larger than the shape's bounds, kept here so that a shape that has
-        /// stayed inside it is caught up with without reading the tree.
-        Vec3 leafMin{0};
-        Vec3 leafMax{0};
     };
 
     static CollisionWorld& Current();
@@ -123,6 +125,8 @@ private:
     std::uint64_t round = 1;
     std::vector<LeafChange> leafChanges;
     bool manyLeavesChanged = false;
+    /// The hierarchy's revision at the last `Sync`.
+    std::uint64_t syncedHierarchy = 0;
 };
 
 }  // namespace zarv
