@@ -1,5 +1,6 @@
 #include "engine/async/wait.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -31,7 +32,13 @@ void FrameWait::Enter(detail::TaskCore& waiter) {
 }
 
 void FrameWait::Leave() {
-    QueueOf(point)[place] = nullptr;
+    // Waits only ever move towards the front, so the place noted is where it is or after it.
+    std::vector<FrameWait*>& queue = QueueOf(point);
+    for (std::size_t at = std::min(place + 1, queue.size()); at > 0;) {
+        if (queue[--at] != this) continue;
+        queue[at] = nullptr;
+        break;
+    }
     task = nullptr;
 }
 
@@ -49,6 +56,9 @@ void FrameWait::ResumeAll(FramePoint point) {
 
     std::vector<FrameWait*>& queue = QueueOf(point);
     const std::size_t waitingBefore = queue.size();
+    // Each wait that goes on waiting moves up at once into the first free place, while it is still in the cache:
+    // moved later, every enemy's waits would be fetched from memory a second time just to be told where they are.
+    std::size_t kept = 0;
     for (std::size_t index = 0; index < waitingBefore; ++index) {
         FetchAhead<FrameWait>(queue, index + kFetchAhead);
         if (index + kFetchTaskAhead < waitingBefore) {
@@ -58,20 +68,28 @@ void FrameWait::ResumeAll(FramePoint point) {
             }
         }
         FrameWait* wait = queue[index];
-        if (!wait || !wait->Poll()) continue;
+        if (!wait) continue;
+        if (!wait->Poll()) {
+            if (kept != index) {
+                queue[index] = nullptr;
+                queue[kept] = wait;
+                wait->place = kept;
+            }
+            ++kept;
+            continue;
+        }
         detail::TaskCore* waiter = wait->task;
-        wait->Leave();
+        queue[index] = nullptr;
+        wait->task = nullptr;
         waiter->Resume();
     }
 
-    // Those before the first gap keep their places, and are not fetched from memory again to be told so.
-    std::size_t kept = 0;
+    // What is left to close up: the waits that began in the meantime, and the places of those that were destroyed
+    // while they waited. Their notes of their places are left as they were, which `Leave` allows.
+    kept = 0;
     while (kept < queue.size() && queue[kept]) ++kept;
     for (std::size_t index = kept; index < queue.size(); ++index) {
-        FrameWait* wait = queue[index];
-        if (!wait) continue;
-        wait->place = kept;
-        queue[kept++] = wait;
+        if (FrameWait* wait = queue[index]) queue[kept++] = wait;
     }
     queue.resize(kept);
 }

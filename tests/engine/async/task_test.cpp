@@ -27,6 +27,12 @@ struct Worker : Tracked {
 
     Task<> Await(Task<> other) { co_await other; }
 
+    Task<> WaitAgainFor(const bool* go, int value) {
+        co_await NextFrame();
+        co_await Until([go] { return *go; });
+        trace += std::to_string(value);
+    }
+
     Task<> Fail() {
         co_await NextFrame();
         throw Error("sunk");
@@ -171,6 +177,23 @@ TEST_F(Tasks, DelaysFollowTheirClockAndResumeInOrder) {
     Time::SetScale(2);
     Frames(30);
     EXPECT_EQ(trace, "3421");
+}
+
+TEST_F(Tasks, WaitsThatTheQueueMovedUpLeaveItWhenTheyAreDestroyed) {
+    // Each wait ends and its task waits again, behind the gaps of the others; then the queue closes up.
+    std::string trace;
+    std::array<bool, 5> go{};
+    std::vector<std::unique_ptr<Worker>> workers;
+    for (int value = 0; value < std::ssize(go); ++value) {
+        workers.push_back(std::make_unique<Worker>(trace));
+        workers.back()->WaitAgainFor(&go[value], value).Forget();
+    }
+    Frames();
+    for (const int gone : {4, 1, 0}) workers[gone].reset();
+    go.fill(true);
+    Frames();
+    EXPECT_EQ(trace, "23");
+    EXPECT_EQ(detail::TaskCore::LiveCount(), 0);
 }
 
 TEST_F(Tasks, AConditionIsFirstTestedAtTheNextUpdate) {
