@@ -39,7 +39,7 @@ struct Launch {
 /// The environment that a player starts the game in: without the setting that this program's own start added, so that
 /// the game's program starts itself again, as it does for them.
 std::vector<char*> PlayersEnvironment() {
-    const std::string added = fmt::format("GLIBC_TUNABLES={}", kLargePages);
+    const std::string added = fmt::format("GLIBC_TUNABLES={}", TunablesWithLargePages(nullptr).value_or(""));
     std::vector<char*> variables;
     for (char** variable = environ; *variable; ++variable) {
         if (*variable != added) variables.push_back(*variable);

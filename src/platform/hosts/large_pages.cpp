@@ -9,21 +9,30 @@
 namespace zarv {
 namespace {
 
-constexpr std::string_view kName = "glibc.malloc.hugetlb";
+/// Whether the settings name the setting `NAME=VALUE` gives, with any value.
+bool Names(std::string_view tunables, std::string_view setting) {
+    const std::string_view name = setting.substr(0, setting.find('=') + 1);
+    // Each setting is NAME=VALUE, and the settings are joined by colons.
+    for (std::size_t start = 0; start <= tunables.size();) {
+        const std::size_t end = std::min(tunables.find(':', start), tunables.size());
+        if (tunables.substr(start, end - start).starts_with(name)) return true;
+        start = end + 1;
+    }
+    return false;
+}
 
 }  // namespace
 
 std::optional<std::string> TunablesWithLargePages(const char* current) {
-    std::string setting(kLargePages);
-    if (!current || !*current) return setting;
-    const std::string_view tunables(current);
-    // Each setting is NAME=VALUE, and the settings are joined by colons.
-    for (std::size_t start = 0; start <= tunables.size();) {
-        const std::size_t end = std::min(tunables.find(':', start), tunables.size());
-        if (tunables.substr(start, end - start).starts_with(std::string(kName) + "=")) return std::nullopt;
-        start = end + 1;
+    const std::string_view tunables(current ? current : "");
+    if (Names(tunables, kLargePages)) return std::nullopt;
+    std::string result(tunables);
+    for (const std::string_view setting : {kLargePages, kBlocksKept}) {
+        if (Names(tunables, setting)) continue;
+        if (!result.empty()) result += ':';
+        result += setting;
     }
-    return std::string(tunables) + ":" + setting;
+    return result;
 }
 
 void UseLargePages(char** argv) {
