@@ -31,9 +31,27 @@ constexpr int kBisections = 20;
 /// The ranks by which labels choose their places: every importance, those that cannot move first.
 constexpr int kRanks = 8;
 
-Static<std::vector<WorldLabel*>> enabledLabels;
+/// What every frame reads of an enabled label before it knows whether the label is seen, all in a row, so that one
+/// off the screen is passed over with a look at its canvas and not at the label itself.
+struct LabelSlot {
+    WorldLabel* label = nullptr;
+    Ref<WorldCanvas> canvas;
+    /// Where it comes among the ranks by which labels choose their places; kept as its importance changes.
+    int rank = 0;
+    /// Unplaced, not nudged and not giving way, as the last frame left it: what a label that is not on the screen
+    /// would be set to again.
+    bool rested = false;
+};
+
+/// In the order in which they were enabled.
+Static<std::vector<LabelSlot>> enabledLabels;
+/// A label and where its slot was in the enabled ones when this frame's arranging began.
+struct Arranged {
+    std::size_t at = 0;
+    WorldLabel* label = nullptr;
+};
 /// Room for the labels in the order of their arranging, kept from frame to frame.
-Static<std::vector<WorldLabel*>> arrangedLabels;
+Static<std::vector<Arranged>> arrangedLabels;
 Static<std::vector<KeepClear*>> enabledClearings;
 Static<std::vector<LabelKeepOut*>> enabledKeepOuts;
 
@@ -234,13 +252,25 @@ void WorldLabel::OnCreate() {
     canvas = &Require<WorldCanvas>();
 }
 
+int WorldLabel::Rank() const {
+    return kRanks - 1 - (static_cast<int>(importance) * 2 + (moves ? 0 : 1));
+}
+
+void WorldLabel::SetImportance(LabelImportance value) {
+    if (importance == value) return;
+    importance = value;
+    for (LabelSlot& slot : *enabledLabels) {
+        if (slot.label == this) slot.rank = Rank();
+    }
+}
+
 void WorldLabel::OnEnable() {
-    enabledLabels->push_back(this);
+    enabledLabels->push_back({.label = this, .canvas = canvas, .rank = Rank()});
     wasPlaced = false;
 }
 
 void WorldLabel::OnDisable() {
-    std::erase(*enabledLabels, this);
+    std::erase_if(*enabledLabels, [this](const LabelSlot& slot) { return slot.label == this; });
     if (canvas) canvas->SetNudge(Vec2(0));
     GiveWay(false);
     placed = {};
@@ -296,35 +326,49 @@ void WorldLabel::ArrangeAll() {
 
     // Among equals, those that cannot move choose first, and then those enabled first. There are only eight ranks, so
     // the labels are counted into them, which keeps the order of equals, in room kept from frame to frame.
-    const auto rank = [](const WorldLabel* label) {
-        return kRanks - 1 - (static_cast<int>(label->importance) * 2 + (label->moves ? 0 : 1));
-    };
+    std::vector<LabelSlot>& slots = *enabledLabels;
     std::array<std::size_t, kRanks + 1> starts{};
-    for (const WorldLabel* label : *enabledLabels) ++starts[rank(label) + 1];
+    for (const LabelSlot& slot : slots) ++starts[slot.rank + 1];
     for (int at = 0; at < kRanks; ++at) starts[at + 1] += starts[at];
-    std::vector<WorldLabel*> labels = std::exchange(*arrangedLabels, {});
-    labels.resize(enabledLabels->size());
-    for (WorldLabel* label : *enabledLabels) labels[starts[rank(label)]++] = label;
+    std::vector<Arranged> labels = std::exchange(*arrangedLabels, {});
+    labels.resize(slots.size());
+    for (std::size_t at = 0; at < slots.size(); ++at) labels[starts[slots[at].rank]++] = {at, slots[at].label};
     const Rect screen{{}, Screen::Size()};
     const float seconds = Time::Delta(Clock::Unscaled);
-    for (WorldLabel* label : labels) {
-        WorldCanvas& canvas = *label->canvas;
+    for (const Arranged& arranged : labels) {
+        // The slots are read by their place, which stays unless a label comes or goes in the middle of the frame.
+        LabelSlot* kept = arranged.at < slots.size() && slots[arranged.at].label == arranged.label
+                              ? &slots[arranged.at]
+                              : nullptr;
+        if (!kept) {
+            const auto found = std::ranges::find(slots, arranged.label, &LabelSlot::label);
+            if (found == slots.end()) continue;
+            kept = &*found;
+        }
+        LabelSlot& slot = *kept;
+        WorldCanvas& canvas = *slot.canvas;
         const bool seen = canvas.IsActiveAndEnabled() && [&] {
             const BoundingSphere bounds = canvas.Bounds();
             return frustum.Touches(bounds.center, bounds.radius);
         }();
+        // One that the last frame left as this one would leave it, off the screen, is not read at all.
+        if (!seen && slot.rested) continue;
+        WorldLabel* label = slot.label;
         std::optional<Rect> extent = seen ? ShownExtent(canvas) : std::nullopt;
         if (extent && label->pivotRoom != Vec2(0))
             extent = Union(extent, Rect{-label->pivotRoom / 2.f, label->pivotRoom / 2.f});
         const std::optional<Rect> anchor =
             extent ? Project(*extent, canvas.PlacementAtAnchor(view), projection) : std::nullopt;
         if (!anchor || !Overlaps(*anchor, screen)) {
-            label->GiveWay(false);
-            canvas.SetNudge(Vec2(0));
-            label->placed = {};
-            label->wasPlaced = false;
+            if (!std::exchange(slot.rested, true)) {
+                label->GiveWay(false);
+                canvas.SetNudge(Vec2(0));
+                label->placed = {};
+                label->wasPlaced = false;
+            }
             continue;
         }
+        slot.rested = false;
 
         gatherCrowd();
         crowd.ringed = label->keepsOutOfRing;

@@ -28,7 +28,7 @@ public:
     static void ArrangeAll();
 
     LabelImportance Importance() const { return importance; }
-    void SetImportance(LabelImportance value) { importance = value; }
+    void SetImportance(LabelImportance value);
     bool Moves() const { return moves; }
     /// Where it was last drawn, in screen points; empty while it gives way or is off the screen.
     const Rect& Placed() const { return placed; }
@@ -55,6 +55,9 @@ private:
     /// The part of the rectangle that must stay clear, in shares of it from the bottom left.
     Rect body{{0, 0}, {1, 1}};
 
+    /// Where it comes among the ranks by which labels choose their places: the higher importance first, and among
+    /// equals one that cannot move.
+    int Rank() const;
     /// `pivotShown`: what stands at the pivot is still drawn while the label gives way.
     void GiveWay(bool yielded, bool pivotShown = false);
 };

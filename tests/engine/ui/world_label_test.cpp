@@ -270,6 +270,36 @@ TEST_F(UiWorldLabelTest, AmongEqualLabelsTheOneEnabledFirstKeepsItsPlace) {
     EXPECT_FALSE(Meet(Pixels("First"), Pixels("Second")));
 }
 
+TEST_F(UiWorldLabelTest, ALabelMadeMoreImportantTakesThePlaceAndTakesItAgainWhenItComesBackOnTheScreen) {
+    const Vec2 viewport{0.8f, 0.2f};
+    const Vec2 spot =
+        Screen::Flip(Camera::Main()->WorldToScreenPoint(Camera::Main()->ViewportToWorldPoint({viewport, 20})));
+    Object& lesser = Label("Lesser", viewport, R"("Rest")");
+    Label("Other", viewport, R"("Talk")");
+    const auto holder = [&] {
+        for (const char* name : {"Lesser", "Other"}) {
+            const std::optional<ScreenItem> item = OnScreen(name);
+            if (item && glm::distance(item->pixels.Center(), spot) < 0.5f) return std::string(name);
+        }
+        return std::string("none");
+    };
+    Frames(3);
+    EXPECT_EQ(holder(), "Other");
+
+    lesser.Find<WorldLabel>()->SetImportance(LabelImportance::Caught);
+    Frames(60);
+    EXPECT_EQ(holder(), "Lesser") << "an importance raised while the label is shown counts at once";
+
+    const Vec3 at = lesser.GetTransform().Position();
+    lesser.GetTransform().SetPosition(at + Vec3(1000, 0, 0));
+    Frames(60);
+    EXPECT_FALSE(OnScreen("Lesser"));
+    EXPECT_EQ(holder(), "Other");
+    lesser.GetTransform().SetPosition(at);
+    Frames(60);
+    EXPECT_EQ(holder(), "Lesser") << "one that was off the screen for many frames comes back to its place";
+}
+
 TEST_F(UiWorldLabelTest, ALabelFindsItsWayRoundTheHudWhereverItStandsToAFractionOfAPoint) {
     Object& label = Label("Sign", {0.3f, 0.05f}, R"("Talk")");
     Frames(1);
