@@ -25,6 +25,8 @@ struct LiveTween {
     UpdateType updateType;
     bool nested;
     bool retired;
+    /// Set by the frame loop's walk when a step of the tween has left it idle, and cleared by whatever may wake it.
+    bool idle = false;
 };
 
 struct LiveTweens {
@@ -64,17 +66,23 @@ void ForEachTweenOf(const Tracked* target, Visit visit) {
 }
 
 void Advance(UpdateType type, float scaled, float unscaled) {
-    ForEachTween([=](const LiveTween& tween) {
+    LiveTweens& tweens = *live;
+    ++tweens.walksUnderWay;
+    // Like ForEachTween, by index: a step may launch tweens, which moves the list (but never shortens it).
+    for (std::size_t i = 0, count = tweens.all.size(); i < count; ++i) {
+        const LiveTween& tween = tweens.all[i];
         // A retired tween neither advances nor has anything left to wind up.
-        if (tween.retired) return;
-        if (tween.updateType == type) {
+        if (tween.nested || tween.retired) continue;
+        if (tween.updateType == type && !tween.idle) {
             TweenCore& core = *tween.core;
             core.Advance(core.settings.unscaled ? unscaled : scaled);
+            tweens.all[i].idle = core.IsIdle();
         } else if (!tween.IsActive()) {
+            // For an idle tween this is all that its step would do: a step of an orphan kills it.
             tween.core->Kill();
         }
-    });
-    LiveTweens& tweens = *live;
+    }
+    --tweens.walksUnderWay;
     if (tweens.walksUnderWay > 0) return;
     std::erase_if(tweens.all, [](const LiveTween& tween) {
         if (!tween.nested && !tween.retired) return false;
@@ -129,6 +137,7 @@ void detail::NoteLiveChange(const TweenCore& core) {
     place->updateType = core.GetUpdateType();
     place->nested = core.IsNested();
     place->retired = core.IsRetired();
+    place->idle = false;
 }
 
 void detail::AdvanceTweens(UpdateType type) {

@@ -34,6 +34,10 @@ void TweenCore::SetNested(bool isNested) {
     if (liveOrder) NoteLiveChange(*this);
 }
 
+void TweenCore::Play() {
+    if (std::exchange(paused, false) && liveOrder) NoteLiveChange(*this);
+}
+
 void TweenCore::Retire() {
     if (std::exchange(retired, true) || !liveOrder) return;
     NoteLiveChange(*this);
@@ -86,7 +90,10 @@ void TweenCore::Kill() {
 
 Task<> TweenCore::Wait(CancellationToken token, const std::shared_ptr<TweenCore>& self) {
     if (!IsActive() || complete) return {};
-    if (!ended) ended.emplace();
+    if (!ended) {
+        ended.emplace();
+        if (liveOrder) NoteLiveChange(*this);
+    }
     const Task<> task = ended->GetTask();
     CancellationRegistration registration = token.Register([weak = std::weak_ptr(self)] {
         if (const auto core = weak.lock()) core->Kill();
@@ -112,7 +119,7 @@ void TweenCore::Seek(double time) {
     loop = nextLoop;
     Show(atEnd ? 1 : static_cast<float>(position / seconds - loop));
     if (!IsActive()) return;
-    complete = atEnd;
+    if (std::exchange(complete, atEnd) && !atEnd && liveOrder) NoteLiveChange(*this);
     Notify(callbacks.update);
     if (atEnd && forward) Notify(callbacks.loop);
     if (atEnd && forward) Notify(callbacks.complete);
@@ -123,7 +130,7 @@ void TweenCore::ReturnToStart() {
     waited = 0;
     position = 0;
     loop = 0;
-    complete = false;
+    if (std::exchange(complete, false) && liveOrder) NoteLiveChange(*this);
     if (!moved || !IsActive()) return;
     Show(0);
     Wrap();

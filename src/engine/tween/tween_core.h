@@ -43,6 +43,9 @@ public:
     bool IsComplete() const { return complete; }
     bool IsRetired() const { return retired; }
     bool IsNested() const { return nested; }
+    /// Whether a step would do nothing but look whether its target or owner has gone: it is paused, or it is over
+    /// and kept, with no one left to tell.
+    bool IsIdle() const { return !retired && !nested && (complete ? settings.keepAlive && !ended : paused); }
     Handle Target() const { return target; }
     Handle Owner() const { return owner; }
     UpdateType GetUpdateType() const { return updateType; }
@@ -69,8 +72,10 @@ public:
     void SetUpdateType(UpdateType type);
     /// A sequence plays it, not the frame loop.
     void SetNested(bool nested);
+    void Play();
 
     Settings settings;
+    /// `Play` clears it, which wakes the tween in the frame loop.
     bool paused = false;
 
 protected:
@@ -115,7 +120,8 @@ private:
 public:
     Callbacks callbacks;
     /// Its place in the frame loop's list, or 0 while it is not there. The list keeps a copy of its target, owner,
-    /// update kind, nesting and retirement, which the setters above and its retirement refresh.
+    /// update kind, nesting and retirement, which the setters above and its retirement refresh, and notes there when
+    /// it has gone idle; whatever can wake it tells the list.
     std::uint64_t liveOrder = 0;
 
 private:
@@ -129,7 +135,7 @@ std::pmr::memory_resource& TweenMemory();
 /// Hands a new tween to the frame loop.
 Tween Launch(std::shared_ptr<TweenCore> core);
 void AdvanceTweens(UpdateType type);
-/// Brings the frame loop's copy of a listed tween's state up to date.
+/// Brings the frame loop's copy of a listed tween's state up to date, and has the loop step it again.
 void NoteLiveChange(const TweenCore& core);
 
 template <class Core, class... Arguments>

@@ -109,7 +109,7 @@ void Tween::Pause() const {
 }
 
 void Tween::Play() const {
-    if (core) core->paused = false;
+    if (core) core->Play();
 }
 
 bool Tween::IsActive() const {

@@ -108,6 +108,32 @@ TEST_F(TweenTest, KillingSkipsTheCompletionUnlessAskedAndRewindingPauses) {
     EXPECT_EQ(trace, "c");
 }
 
+TEST_F(TweenTest, APausedOrKeptTweenThatTheFrameLoopPassesOverWakesWhenPlayedOrRewound) {
+    const Tween count = Count(10, 1).KeepAlive().OnComplete(Note("c"));
+    Seconds(0.5);
+    count.Pause();
+    Seconds(0.5);
+    EXPECT_NEAR(value, 5, kTolerance);
+    count.Play();
+    Seconds(0.5);
+    Seconds(0.5);
+    EXPECT_EQ(value, 10);
+    EXPECT_TRUE(count.IsComplete());
+    EXPECT_TRUE(count.IsActive());
+    count.Restart();
+    Seconds(0.5);
+    EXPECT_NEAR(value, 5, kTolerance);
+    Object& doomed = Object::Create("Doomed");
+    const Tween kept = tween::MoveX(doomed.GetTransform(), 1, 0.25f).KeepAlive();
+    Seconds(0.5);
+    EXPECT_TRUE(kept.IsActive());
+    EXPECT_EQ(trace, "cc");
+    Destroy(doomed);
+    Frames();
+    EXPECT_FALSE(kept.IsActive());
+    EXPECT_EQ(tween::LiveCount(), 1);
+}
+
 TEST_F(TweenTest, ACallbackMayKillItsTweenReplaceItsHandleOrFail) {
     Tween held;
     held = Count(10, 1).OnUpdate([&, mark = std::string(40, 'x')] {
