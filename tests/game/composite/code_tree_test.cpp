@@ -134,6 +134,13 @@ TEST_F(CodeTree, TreesBuiltInABlockRunAsOthersAndFreeItWithTheirLastNode) {
     // Under the address sanitizer every node comes from the heap, and the trees must run the same.
     const bool inBlocks = CONodeBlock::Enabled();
     if (inBlocks) EXPECT_GT(CONodeBlock::LiveBlocks(), blocksBefore + 1);
+    // A node made in a block begins a cache line, whatever the shared pointer keeps in front of it.
+    for (const CONode& tree : trees) {
+        const auto repeater = std::static_pointer_cast<CODecoObject>(tree);
+        for (const COObject* node : {tree.get(), repeater->Target().get()}) {
+            if (inBlocks) EXPECT_EQ(reinterpret_cast<std::uintptr_t>(node) % 64, 0u);
+        }
+    }
 
     std::vector<Task<COResult>> runs;
     for (const CONode& tree : trees) runs.push_back(tree->Run());

@@ -10,6 +10,7 @@ namespace {
 constexpr std::size_t kBlockBytes = std::size_t{16} << 10;
 /// The sanitizers have to see every node come and go.
 constexpr bool kUseBlocks = !__has_feature(address_sanitizer);
+constexpr std::size_t kLineBytes = 64;
 
 struct Block {
     /// The nodes in it that are still alive.
@@ -43,13 +44,20 @@ bool CONodeBlock::IsOpen() {
     return kUseBlocks && innermost;
 }
 
-void* CONodeBlock::Allocate(std::size_t size, std::size_t alignment) {
-    if (size > kBlockBytes - sizeof(Block) - alignment) throw std::bad_alloc();
-    std::size_t start = filling ? (filling->used + alignment - 1) / alignment * alignment : 0;
+void* CONodeBlock::Allocate(std::size_t size, std::size_t alignment, std::size_t nodeOffset) {
+    if (size > kBlockBytes - sizeof(Block) - alignment - kLineBytes) throw std::bad_alloc();
+    // Blocks are as aligned as they are long, so a place within one stands for its address. A node that its
+    // alignment does not let begin a line is placed as before.
+    const bool lined = alignment <= kLineBytes && nodeOffset % alignment == 0 && nodeOffset < kLineBytes;
+    const auto placeAfter = [&](std::size_t used) {
+        if (lined) return (used + nodeOffset + kLineBytes - 1) / kLineBytes * kLineBytes - nodeOffset;
+        return (used + alignment - 1) / alignment * alignment;
+    };
+    std::size_t start = filling ? placeAfter(filling->used) : 0;
     if (!filling || start + size > kBlockBytes) {
         if (filling && filling->live == 0) Release(filling);
         filling = new (::operator new(kBlockBytes, std::align_val_t{kBlockBytes})) Block;
-        start = (filling->used + alignment - 1) / alignment * alignment;
+        start = placeAfter(filling->used);
     }
     filling->used = start + size;
     if (filling->live++ == 0) ++blocksInUse;

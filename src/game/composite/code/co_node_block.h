@@ -18,7 +18,9 @@ public:
     CONodeBlock& operator=(const CONodeBlock&) = delete;
     ~CONodeBlock();
 
-    static void* Allocate(std::size_t size, std::size_t alignment);
+    /// Places the memory so that the node, `nodeOffset` bytes into it, begins a cache line, when the alignment allows:
+    /// a run reads a node from its start, and a node that straddles one line less is one fetch less in every frame.
+    static void* Allocate(std::size_t size, std::size_t alignment, std::size_t nodeOffset = 0);
     static void Free(void* memory);
     /// The blocks that still hold a node.
     static int LiveBlocks();
@@ -26,18 +28,21 @@ public:
     static bool Enabled();
 
     /// Takes a node's memory from the open block when it was made while one was open, and from the heap otherwise.
-    template <class T>
+    /// `Node` is the node that `T`, the shared pointer's own block around it, ends with.
+    template <class T, class Node = T>
     class Allocator {
     public:
         using value_type = T;
 
         Allocator() = default;
         template <class U>
-        explicit(false) Allocator(const Allocator<U>& other) : inBlock(other.inBlock) {}
+        explicit(false) Allocator(const Allocator<U, Node>& other) : inBlock(other.inBlock) {}
 
         T* allocate(std::size_t count) {
             if (!inBlock) return std::allocator<T>().allocate(count);
-            return static_cast<T*>(Allocate(count * sizeof(T), alignof(T)));
+            // The shared pointer's counts come first, and the node after them, at the end.
+            const std::size_t nodeOffset = count == 1 && sizeof(T) >= sizeof(Node) ? sizeof(T) - sizeof(Node) : 0;
+            return static_cast<T*>(Allocate(count * sizeof(T), alignof(T), nodeOffset));
         }
         void deallocate(T* memory, std::size_t count) {
             if (!inBlock) return std::allocator<T>().deallocate(memory, count);
@@ -45,12 +50,12 @@ public:
         }
 
         template <class U>
-        bool operator==(const Allocator<U>& other) const {
+        bool operator==(const Allocator<U, Node>& other) const {
             return inBlock == other.inBlock;
         }
 
     private:
-        template <class U>
+        template <class U, class V>
         friend class Allocator;
         friend class CONodeBlock;
 

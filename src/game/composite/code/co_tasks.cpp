@@ -16,8 +16,10 @@ void COTaskObject::AddDebug(std::string message) {
 }
 
 void COTaskObject::Remove(const CONode& node) {
-    if (CurrentState() == COResult::Running && std::ranges::count(GetCompositeCollection(), node) > 0)
-        removedInRun.push_back(node);
+    if (CurrentState() == COResult::Running && std::ranges::count(GetCompositeCollection(), node) > 0) {
+        if (!removedInRun) removedInRun = std::make_unique<std::vector<CONode>>();
+        removedInRun->push_back(node);
+    }
     RemoveComposite(node);
 }
 
@@ -69,7 +71,7 @@ Task<COResult> COTaskObject::RunInTurn(CancellationToken token, COResult decisiv
 
 std::optional<COResult> COTaskObject::RunInTurnHere(const CancellationToken& token, COResult decisive,
                                                     COResult otherwise, Task<COResult>& work) {
-    removedInRun.clear();
+    if (removedInRun) removedInRun->clear();
     ResetCompositeIterator();
     if (!HasComposite()) return COResult::Succeed;
     const RunMark run{*this};

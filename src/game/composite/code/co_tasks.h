@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
+#include <vector>
 
 #include "game/composite/child_list.h"
 #include "game/composite/code/co_flow_leaves.h"
@@ -70,15 +72,19 @@ private:
     Task<COResult> GoOnAfter(CONode waiting, Turns turns, CancellationToken token, RunMark run, COResult decisive,
                              COResult otherwise);
 
+    // What a run reads lies together, from the node's start on, and the notes that it reads least come last: a node
+    // made in a `CONodeBlock` begins a cache line, and every enemy's tree is read from memory again in every frame.
+    // These two first fill the room that the list leaves at its end.
+    bool fetchAheadNoted = false;
+    std::array<std::uint8_t, kNearChildren + 1> fetchFrom{};
+    /// Made only when a child goes in mid-run, which hardly ever happens: a run reads no more than the pointer.
+    std::unique_ptr<std::vector<CONode>> removedInRun;
     std::array<COObject*, kNearChildren> nearChildren{};
     /// The nodes of the near children, in their order, by their distance from this node in steps of `kFetchStep`
     /// bytes: a run asks for them all at once instead of calling on each child in turn and waiting for its memory
     /// first. Those of the child at `place` start at `fetchFrom[place]`, and all of them end at
     /// `fetchFrom[kNearChildren]`. A tree built in a `CONodeBlock` lies well within their reach.
     std::array<std::int16_t, kFetchAhead> fetchAhead{};
-    std::array<std::uint8_t, kNearChildren + 1> fetchFrom{};
-    bool fetchAheadNoted = false;
-    std::vector<CONode> removedInRun;
 };
 
 /// The chained calls that write a tree. Each appends one child and returns the task as its own type:
