@@ -2,6 +2,7 @@
 
 #include "engine/physics/bullet_bridge.h"
 #include "engine/scene/component_type.h"
+#include "engine/scene/hierarchy_revision.h"
 
 namespace zarv {
 namespace {
@@ -166,34 +167,41 @@ void TriggerContacts::Announce(const CollisionWorld& world, const Contact& conta
     if (std::pair(world.SerialOf(contact.older.Get()), world.SerialOf(contact.newer.Get())) != contact.key) return;
     Collider& older = *contact.older;
     Collider& newer = *contact.newer;
-    Tell(older.GetObject(), newer, callback);
-    Tell(newer.GetObject(), older, callback);
+    Tell(older, newer, callback);
+    Tell(newer, older, callback);
 }
 
-void TriggerContacts::Tell(const Object& object, Collider& other, void (Component::*callback)(Collider&)) {
-    const Handle handle = object.GetHandle();
-    const std::uint64_t shape = object.GetTransform().ShapeRevision();
+void TriggerContacts::Tell(const Collider& collider, Collider& other, void (Component::*callback)(Collider&)) {
+    // The collider's object and transform are its for life. Every change of shape changes the hierarchy, so while
+    // that stands the shape does too, and the transform is not read.
+    const Object& object = collider.GetObject();
+    const Transform& transform = collider.GetTransform();
+    const Handle handle = collider.GetHandle();
+    const std::uint64_t hierarchy = HierarchyRevision();
     Hearers& known = hearers[handle.slot % hearers.size()];
-    if (known.object != handle || known.shapeRevision != shape) {
-        known = {.object = handle, .shapeRevision = shape, .count = 0};
+    if (known.collider != handle ||
+        (known.hierarchy != hierarchy && known.shapeRevision != transform.ShapeRevision())) {
+        known = {.collider = handle, .shapeRevision = transform.ShapeRevision(), .hierarchy = hierarchy, .count = 0};
         for (std::size_t i = 0; i < object.Components().size(); ++i) {
             if (!Hears(object.ComponentTypeIndices()[i], *object.Components()[i])) continue;
             if (known.count == Hearers::kMost) {
                 known.count = Hearers::kMost + 1;
                 break;
             }
-            known.places[known.count++] = static_cast<std::uint32_t>(i);
+            known.places[known.count] = static_cast<std::uint32_t>(i);
+            known.components[known.count++] = object.Components()[i].get();
         }
     }
+    known.hierarchy = hierarchy;
     if (known.count > Hearers::kMost) return TellFrom(0, object, other, callback);
     // Copied, since a callback may tell another object that shares the entry.
     const Hearers told = known;
     for (std::size_t k = 0; k < told.count; ++k) {
-        Component& component = *object.Components()[told.places[k]];
+        Component& component = *told.components[k];
         if (!component.IsActiveAndEnabled()) continue;
         component.Guard([&] { (component.*callback)(other); });
         // A callback that added or took components leaves the rest to be found as they now are.
-        if (object.GetTransform().ShapeRevision() != told.shapeRevision) {
+        if (HierarchyRevision() != told.hierarchy && transform.ShapeRevision() != told.shapeRevision) {
             return TellFrom(told.places[k] + 1, object, other, callback);
         }
     }

@@ -55,7 +55,8 @@ private:
     void TryContact(const CollisionWorld& world, std::uint32_t listenerPlace, const btDbvtAabbMm& search,
                     std::uint32_t place, std::vector<Made>& made) const;
     void Announce(const CollisionWorld& world, const Contact& contact, void (Component::*callback)(Collider&));
-    void Tell(const Object& object, Collider& other, void (Component::*callback)(Collider&));
+    /// Tells the components on the collider's object.
+    void Tell(const Collider& collider, Collider& other, void (Component::*callback)(Collider&));
     /// Tells the components from that place on, as they are found on the object when they are reached.
     void TellFrom(std::size_t first, const Object& object, Collider& other, void (Component::*callback)(Collider&));
     /// Whether components of the type with that index hear triggers.
@@ -77,17 +78,22 @@ private:
     /// Per type index: 0 when not yet asked, otherwise 1 plus whether the type hears triggers.
     std::vector<std::uint8_t> hearing;
 
-    /// The places on an object of its components that hear triggers, good while its transform keeps its shape (a
-    /// component that comes or goes changes it). Most objects have many components and few that hear.
+    /// The components on a collider's object that hear triggers, and their places, good while its transform keeps its
+    /// shape (a component that comes or goes changes it). Most objects have many components and few that hear. Kept
+    /// by the collider, so that a contact's objects, their transforms and their lists are not read while the
+    /// hierarchy stands: it changes with every shape.
     struct Hearers {
         static constexpr std::size_t kMost = 6;
-        Handle object;
+        Handle collider;
         std::uint64_t shapeRevision = 0;
+        /// The hierarchy's revision when the shape was last found to be `shapeRevision`.
+        std::uint64_t hierarchy = 0;
         /// More than `kMost` are not kept: such an object is searched as it stands.
         std::size_t count = kMost + 1;
         std::array<std::uint32_t, kMost> places{};
+        std::array<Component*, kMost> components{};
     };
-    /// By the object's handle slot; two objects that share an entry take it in turn.
+    /// By the collider's handle slot; two colliders that share an entry take it in turn.
     std::array<Hearers, 256> hearers{};
 };
 
