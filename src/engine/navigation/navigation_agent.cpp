@@ -1,5 +1,7 @@
 #include "engine/navigation/navigation_agent.h"
 
+#include <new>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -85,6 +87,12 @@ NavigationAgent::CrowdPushes NavigationAgent::Pushes(const CrowdPairs& pairs) {
     return pushes;
 }
 
+NavigationAgent::NavigationAgent() {}
+
+NavigationAgent::~NavigationAgent() {
+    if (hasFollower) follower.~RouteFollower();
+}
+
 void NavigationAgent::Describe(Fields& fields) {
     fields("speed", speed)("acceleration", acceleration)("angularSpeed", angularSpeed);
     fields("stoppingDistance", stoppingDistance)("baseOffset", baseOffset)("updateRotation", updateRotation);
@@ -93,7 +101,10 @@ void NavigationAgent::Describe(Fields& fields) {
 
 void NavigationAgent::OnEnable() {
     NavigationWorld::Current().Add(*this);
-    if (!follower) follower.emplace(Mesh());
+    if (!hasFollower) {
+        new (&follower) RouteFollower(Mesh());
+        hasFollower = true;
+    }
     Land(GetTransform().Position());
     if (onMesh) PlaceObject();
 }
@@ -106,18 +117,18 @@ void NavigationAgent::OnDisable() {
 }
 
 bool NavigationAgent::IsOnMesh() {
-    return IsActiveAndEnabled() && follower && CatchUp();
+    return IsActiveAndEnabled() && hasFollower && CatchUp();
 }
 
 Vec3 NavigationAgent::Position() {
-    return IsOnMesh() ? follower->Where().position + kUp * baseOffset : GetTransform().Position();
+    return IsOnMesh() ? follower.Where().position + kUp * baseOffset : GetTransform().Position();
 }
 
 bool NavigationAgent::Warp(Vec3 position) {
     ResetPath();
     velocity = Vec3(0);
     GetTransform().SetPosition(position);
-    if (!IsActiveAndEnabled() || !follower) return false;
+    if (!IsActiveAndEnabled() || !hasFollower) return false;
     Land(position);
     if (onMesh) PlaceObject();
     return onMesh;
@@ -128,7 +139,7 @@ bool NavigationAgent::SetDestination(Vec3 point) {
     const std::optional<MeshPoint> end = Mesh().Locate(point);
     if (!end) return false;
     destination = end->position;
-    follower->Follow(Mesh().FindRoute(follower->Where(), *end));
+    follower.Follow(Mesh().FindRoute(follower.Where(), *end));
     return true;
 }
 
@@ -138,7 +149,7 @@ bool NavigationAgent::SetPath(const NavigationPath& path) {
 
 void NavigationAgent::ResetPath() {
     destination.reset();
-    if (follower) follower->ForgetRoute();
+    if (hasFollower) follower.ForgetRoute();
 }
 
 Vec3 NavigationAgent::Destination() {
@@ -146,11 +157,11 @@ Vec3 NavigationAgent::Destination() {
 }
 
 bool NavigationAgent::HasPath() {
-    return IsOnMesh() && follower->HasRoute();
+    return IsOnMesh() && follower.HasRoute();
 }
 
 float NavigationAgent::RemainingDistance() {
-    return IsOnMesh() ? follower->RemainingDistance() : 0;
+    return IsOnMesh() ? follower.RemainingDistance() : 0;
 }
 
 void NavigationAgent::SetVelocity(Vec3 newVelocity) {
@@ -176,10 +187,10 @@ bool NavigationAgent::CatchUp() {
         const bool wasLeftAlone = position == knownPosition;
         Land(position);
         // A closing gate pushes the agent aside.
-        if (onMesh && wasLeftAlone && (!wasOnMesh || Flat(follower->Where().position) != Flat(position))) PlaceObject();
+        if (onMesh && wasLeftAlone && (!wasOnMesh || Flat(follower.Where().position) != Flat(position))) PlaceObject();
     } else if (position != knownPosition) {
-        if (onMesh && FlatDistance(follower->Where().position, position) <= kLongestSlide) {
-            follower->SlideTo(position);
+        if (onMesh && FlatDistance(follower.Where().position, position) <= kLongestSlide) {
+            follower.SlideTo(position);
             knownPosition = position;
             Publish();
         } else {
@@ -191,19 +202,19 @@ bool NavigationAgent::CatchUp() {
 
 void NavigationAgent::Land(Vec3 position) {
     const NavigationMesh& mesh = Mesh();
-    const bool wasUnderWay = follower->HasRoute();
+    const bool wasUnderWay = follower.HasRoute();
     const std::optional<MeshPoint> ground = mesh.Locate(position - kUp * baseOffset);
     meshRevision = mesh.Revision();
     knownPosition = position;
     onMesh = ground.has_value();
-    follower->Place(ground.value_or(MeshPoint{position}));
+    follower.Place(ground.value_or(MeshPoint{position}));
     Publish();
     if (onMesh && wasUnderWay) SetDestination(*destination);
 }
 
 void NavigationAgent::PlaceObject() {
     Transform& transform = GetTransform();
-    const Vec3 position = follower->Where().position + kUp * baseOffset;
+    const Vec3 position = follower.Where().position + kUp * baseOffset;
     transform.SetPosition(position);
     // At the root the world pose is the local one, which is what was set.
     knownPosition = transform.Parent() ? transform.Position() : position;
@@ -213,16 +224,15 @@ void NavigationAgent::PlaceObject() {
 void NavigationAgent::Advance(float seconds, Vec3 crowding) {
     const bool driven = std::exchange(velocityWasSet, false);
     if (!CatchUp()) return;
-    if (!driven && (stopped || !follower->HasRoute())) {
+    if (!driven && (stopped || !follower.HasRoute())) {
         velocity = stopped ? Vec3(0) : MoveTowards(velocity, Vec3(0), acceleration * seconds);
     }
-    const bool followsPath = !driven && !stopped && follower->HasRoute();
+    const bool followsPath = !driven && !stopped && follower.HasRoute();
     if (!followsPath && velocity == Vec3(0)) return;
 
-    follower->SlideTo(followsPath ? SteerAlongPath(seconds, crowding)
-                                  : follower->Where().position + velocity * seconds);
-    if (followsPath && follower->IsWithin(std::max(stoppingDistance, kArrivalDistance))) {
-        follower->ForgetRoute();
+    follower.SlideTo(followsPath ? SteerAlongPath(seconds, crowding) : follower.Where().position + velocity * seconds);
+    if (followsPath && follower.IsWithin(std::max(stoppingDistance, kArrivalDistance))) {
+        follower.ForgetRoute();
         velocity = Vec3(0);
     }
     MoveObject(seconds);
@@ -230,9 +240,9 @@ void NavigationAgent::Advance(float seconds, Vec3 crowding) {
 
 /// Updates the velocity and returns the point to move to.
 Vec3 NavigationAgent::SteerAlongPath(float seconds, Vec3 crowding) {
-    const Vec3 position = follower->Where().position;
-    const Vec3 toCorner = Flat(follower->NextCorner() - position);
-    const float brakingRoom = std::max(0.f, follower->RemainingDistance() - stoppingDistance);
+    const Vec3 position = follower.Where().position;
+    const Vec3 toCorner = Flat(follower.NextCorner() - position);
+    const float brakingRoom = std::max(0.f, follower.RemainingDistance() - stoppingDistance);
     const float wantedSpeed = RootAtMost(speed, 2 * acceleration * brakingRoom);
     velocity = MoveWithin(velocity, Normalized(toCorner) * wantedSpeed, acceleration * seconds);
 

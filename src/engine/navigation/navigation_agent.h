@@ -11,8 +11,11 @@ namespace zarv {
 /// Moves its object over the walkable ground, along a path or at a given velocity, after the frame's updates. When
 /// something else moves the object, the agent follows. Agents pass through one another, but those with
 /// `personalSpace` drift apart while they follow a path.
-class NavigationAgent : public Component {
+class alignas(64) NavigationAgent : public Component {
 public:
+    NavigationAgent();
+    ~NavigationAgent() override;
+
     void Describe(Fields& fields) override;
     void OnEnable() override;
     void OnDisable() override;
@@ -75,6 +78,13 @@ public:
 private:
     friend class NavigationWorld;
 
+    /// The lines of an agent that a step reads, to be asked for ahead of it: all but the last, which holds what is
+    /// seldom read.
+    static void FetchStep(const NavigationAgent& agent) {
+        static_assert(sizeof(NavigationAgent) == 5 * 64);
+        const char* const start = reinterpret_cast<const char*>(&agent);
+        for (int line = 0; line < 4; ++line) __builtin_prefetch(start + std::ptrdiff_t{64} * line);
+    }
     /// The crowding points away from the neighbours that are too close in this frame; each adds up to 1 to its length.
     void Advance(float seconds, Vec3 crowding);
     /// All give way to the same side, so that two who meet head-on pass each other.
@@ -93,27 +103,35 @@ private:
     /// Tells the world where it stands, for the crowd.
     void Publish();
 
-    float speed = 3.5f;
-    float acceleration = 12;
-    /// Degrees per second.
-    float angularSpeed = 240;
-    float stoppingDistance = 0;
-    /// The object's height above the ground.
-    float baseOffset = 0;
-    bool updateRotation = true;
-    /// A radius; with 0 it neither gives way nor is given way to.
-    float personalSpace = 0;
-
-    std::optional<RouteFollower> follower;
-    std::optional<Vec3> destination;
-    Vec3 velocity{0};
-    Vec3 knownPosition{0};
-    /// Its place among the world's agents; -1 while it is not among them.
-    int slot = -1;
-    int meshRevision = 0;
+    // The fields are laid out by how often they are read, for a crowd whose agents are each read from memory anew in
+    // every frame: the first line after the component's holds what the trees ask of it every frame (`IsOnMesh`,
+    // `RemainingDistance`, `SetSpeed`), from the component's tail on; the next two, what a step reads besides; the
+    // last, what is seldom read. The agent starts on a line of its own, so that these are whole lines.
     bool onMesh = false;
     bool stopped = false;
     bool velocityWasSet = false;
+    float speed = 3.5f;
+    float stoppingDistance = 0;
+    int meshRevision = 0;
+    Vec3 knownPosition{0};
+    /// Whether `follower` has been made, which the first enable does; it lasts as long as the agent.
+    bool hasFollower = false;
+    bool updateRotation = true;
+    /// In place, as `std::optional` would hold it, but with its flag on the line above instead of a line further on.
+    union {
+        RouteFollower follower;
+    };
+    Vec3 velocity{0};
+    float acceleration = 12;
+    /// Degrees per second.
+    float angularSpeed = 240;
+    /// The object's height above the ground.
+    float baseOffset = 0;
+    /// A radius; with 0 it neither gives way nor is given way to.
+    float personalSpace = 0;
+    /// Its place among the world's agents; -1 while it is not among them.
+    int slot = -1;
+    std::optional<Vec3> destination;
 };
 
 inline std::optional<Vec3> NavigationAgent::Push(Vec2 centre, Vec2 otherCentre, float reach) {

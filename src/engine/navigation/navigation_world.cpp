@@ -26,13 +26,13 @@ void NavigationWorld::Step() {
     const float seconds = Time::Delta();
     if (seconds <= 0) return;
     world.FindCrowding();
-    // Each agent reads its whole self and its transform, elsewhere in memory: the agent is asked for well ahead, and
-    // its transform once the agent has come.
+    // Each agent reads the lines of itself that a step reads, and its transform, elsewhere in memory: the agent is
+    // asked for well ahead, and its transform once the agent has come.
     constexpr std::size_t kAgentAhead = 4;
     constexpr std::size_t kTransformAhead = 2;
     const std::vector<NavigationAgent*>& agents = world.agents;
     for (std::size_t index = 0; index < agents.size(); ++index) {
-        if (index + kAgentAhead < agents.size()) FetchWhole(*agents[index + kAgentAhead]);
+        if (index + kAgentAhead < agents.size()) NavigationAgent::FetchStep(*agents[index + kAgentAhead]);
         if (index + kTransformAhead < agents.size()) FetchWhole(agents[index + kTransformAhead]->GetTransform());
         agents[index]->Advance(seconds, world.crowdings[index]);
     }

@@ -37,14 +37,16 @@ private:
     void FindCorners();
     bool CornerIsStale() const;
 
-    const NavigationMesh& mesh;
-    std::unique_ptr<dtPathCorridor> corridor;
+    // What the agent's every frame asks first, then what a step along the ground reads, then the rest: so that a
+    // question of the trees reads one line of memory and a step few more (see NavigationAgent).
     Vec3 position;
-    LevelPolygon ground;
     bool hasRoute = false;
     Vec3 nextCorner;
     float distanceBeyondCorner = 0;
+    LevelPolygon ground;
     MeshPoint cornersFoundAt;
+    const NavigationMesh& mesh;
+    std::unique_ptr<dtPathCorridor> corridor;
 };
 
 }  // namespace zarv
