@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <map>
 
-#include "engine/core/prefetch.h"
 #include "engine/core/static.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/object.h"
@@ -11,15 +10,22 @@
 namespace zarv {
 namespace {
 
-constexpr std::array<void (Component::*)(), 3> kUpdateMethods{&Component::OnFixedUpdate, &Component::OnUpdate,
-                                                              &Component::OnLateUpdate};
-
+/// The fixed, the plain and the late update.
+constexpr std::size_t kUpdateKinds = 3;
 /// An update is short, and the next component lies elsewhere in memory.
 constexpr std::size_t kFetchAhead = 2;
 
+/// A component in a list, with its class's own run of the list's update. A frame reads the list in order and calls
+/// that: an update that has little to do then reads only what it needs of its component, and never the line that holds
+/// the pointer to the class's table of virtual functions.
+struct Member {
+    Component* component;
+    void (*run)(Component&);
+};
+
 /// Components of one order, in the order in which they joined; null where one has left.
 struct UpdateList {
-    std::vector<Component*> members;
+    std::vector<Member> members;
     bool hasGaps = false;
 };
 
@@ -44,20 +50,21 @@ void Callbacks::Join(Component& component) {
 }
 
 void Callbacks::JoinUpdateLists(Component& component) {
-    for (std::size_t kind = 0; kind < kUpdateMethods.size(); ++kind) {
-        if (!component.Type().updates[kind]) continue;
-        std::vector<Component*>& members = lists->updates[kind][component.Type().order].members;
+    const ComponentType& type = component.Type();
+    for (std::size_t kind = 0; kind < kUpdateKinds; ++kind) {
+        if (!type.updates[kind]) continue;
+        std::vector<Member>& members = lists->updates[kind][type.order].members;
         component.updatePlaces[kind] = static_cast<std::uint32_t>(members.size());
-        members.push_back(&component);
+        members.push_back({&component, type.run[kind]});
     }
 }
 
 void Callbacks::Leave(Component& component) {
     if (!component.startWasCalled) return;
-    for (std::size_t kind = 0; kind < kUpdateMethods.size(); ++kind) {
+    for (std::size_t kind = 0; kind < kUpdateKinds; ++kind) {
         if (!component.Type().updates[kind]) continue;
         UpdateList& list = lists->updates[kind][component.Type().order];
-        list.members[component.updatePlaces[kind]] = nullptr;
+        list.members[component.updatePlaces[kind]].component = nullptr;
         list.hasGaps = true;
     }
 }
@@ -78,16 +85,18 @@ void Callbacks::RunStarts() {
 void Callbacks::RunUpdates(UpdateKind kind) {
     RunStarts();
     const auto kindIndex = static_cast<std::size_t>(kind);
-    const auto update = kUpdateMethods[kindIndex];
     for (auto& [order, list] : lists->updates[kindIndex]) {
         if (std::exchange(list.hasGaps, false)) {
-            std::erase(list.members, nullptr);
-            for (std::uint32_t place = 0; Component * member : list.members) member->updatePlaces[kindIndex] = place++;
+            std::erase_if(list.members, [](const Member& member) { return !member.component; });
+            for (std::uint32_t place = 0; const Member& member : list.members)
+                member.component->updatePlaces[kindIndex] = place++;
         }
+        // Read by place: an update may add members, and move the list.
         const std::size_t membersBefore = list.members.size();
         for (std::size_t place = 0; place < membersBefore; ++place) {
-            FetchAhead<Component>(list.members, place + kFetchAhead);
-            if (Component* member = list.members[place]) member->Guard([=] { (member->*update)(); });
+            if (place + kFetchAhead < membersBefore) __builtin_prefetch(list.members[place + kFetchAhead].component);
+            const Member member = list.members[place];
+            if (member.component) member.component->Guard([=] { member.run(*member.component); });
         }
     }
 }

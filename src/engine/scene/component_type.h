@@ -15,6 +15,9 @@ struct ComponentType {
     int order;
     /// Whether it overrides the fixed, the plain and the late update; one that does not is never visited.
     std::array<bool, 3> updates;
+    /// Runs those updates on a component of exactly this class, by a direct call of its own overrides: the update
+    /// lists keep it with each member, so that a frame need not read each component's table of virtual functions.
+    std::array<void (*)(Component&), 3> run;
     /// Whether it overrides any of the trigger callbacks.
     bool hearsTriggers;
     std::unique_ptr<Component> (*create)();
@@ -54,6 +57,9 @@ ComponentType Inspect() {
     ComponentType type{.name = TypeName<T>(),
                        .order = T::kOrder,
                        .updates = {!inheritsFixedUpdate, !inheritsUpdate, !inheritsLateUpdate},
+                       .run = {[](Component& component) { static_cast<T&>(component).T::OnFixedUpdate(); },
+                               [](Component& component) { static_cast<T&>(component).T::OnUpdate(); },
+                               [](Component& component) { static_cast<T&>(component).T::OnLateUpdate(); }},
                        .hearsTriggers = !inheritsTriggers,
                        .create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
                        .inject = nullptr};

@@ -53,9 +53,21 @@ struct LateProbe : Probe {};
 
 struct Pebble : Component {};
 
+/// Its `Component` comes after another base with virtual functions, so each update has to move `this` to the whole.
+struct Astern : Noisy, Component {
+    void OnFixedUpdate() override { ++fixed; }
+    void OnLateUpdate() override { ++late; }
+
+    int fixed = 0;
+    int late = 0;
+};
+
+/// Takes its updates from its base.
+struct AsternToo : Astern {};
+
 class SceneTest : public EngineTest {
 protected:
-    SceneTest() { Register<Probe, EarlyProbe, Ticking, Faulty, LateProbe, Pebble>(); }
+    SceneTest() { Register<Probe, EarlyProbe, Ticking, Faulty, LateProbe, Pebble, Astern, AsternToo>(); }
 };
 
 TEST_F(SceneTest, CallbacksComeInOrderAndAnErrorStopsOnlyItsOwn) {
@@ -71,6 +83,15 @@ TEST_F(SceneTest, CallbacksComeInOrderAndAnErrorStopsOnlyItsOwn) {
     app->Step(0.001);
     EXPECT_EQ(Probe::TakeTrace(), "a.update a.late a.disable a.destroy ");
     EXPECT_FALSE(handle);
+}
+
+TEST_F(SceneTest, UpdatesReachAComponentThatIsNotTheFirstBaseOfItsClass) {
+    Object& fish = Spawn(R"({"name": "a", "components": {"Astern": {}, "AsternToo": {}}})");
+    app->Step(0.05);
+    EXPECT_EQ(fish.Require<Astern>().fixed, 2);
+    EXPECT_EQ(fish.Require<Astern>().late, 1);
+    EXPECT_EQ(fish.Require<AsternToo>().fixed, 2);
+    EXPECT_EQ(fish.Require<AsternToo>().late, 1);
 }
 
 TEST_F(SceneTest, ActivityIsInheritedAndSearchesRespectIt) {
