@@ -54,15 +54,19 @@ ComponentType Inspect() {
         IsInherited(&T::OnTriggerStay);
         IsInherited(&T::OnTriggerExit);
     };
-    ComponentType type{.name = TypeName<T>(),
-                       .order = T::kOrder,
-                       .updates = {!inheritsFixedUpdate, !inheritsUpdate, !inheritsLateUpdate},
-                       .run = {[](Component& component) { static_cast<T&>(component).T::OnFixedUpdate(); },
-                               [](Component& component) { static_cast<T&>(component).T::OnUpdate(); },
-                               [](Component& component) { static_cast<T&>(component).T::OnLateUpdate(); }},
-                       .hearsTriggers = !inheritsTriggers,
-                       .create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
-                       .inject = nullptr};
+    ComponentType type{
+        .name = TypeName<T>(),
+        .order = T::kOrder,
+        .updates = {!inheritsFixedUpdate, !inheritsUpdate, !inheritsLateUpdate},
+        // A direct call of the class's own override; none for an update that is never called.
+        .run = {
+            inheritsFixedUpdate ? nullptr
+                                : +[](Component& component) { static_cast<T&>(component).T::OnFixedUpdate(); },
+            inheritsUpdate ? nullptr : +[](Component& component) { static_cast<T&>(component).T::OnUpdate(); },
+            inheritsLateUpdate ? nullptr : +[](Component& component) { static_cast<T&>(component).T::OnLateUpdate(); }},
+        .hearsTriggers = !inheritsTriggers,
+        .create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
+        .inject = nullptr};
     if constexpr (requires { &T::Construct; }) {
         type.inject = [](Component& component, Resolver& resolver) {
             CallConstruct(static_cast<T&>(component), &T::Construct, resolver);
