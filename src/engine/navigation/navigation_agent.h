@@ -81,7 +81,7 @@ private:
     /// The lines of an agent that a step reads, to be asked for ahead of it: all but the last, which holds what is
     /// seldom read.
     static void FetchStep(const NavigationAgent& agent) {
-        static_assert(sizeof(NavigationAgent) == 5 * 64);
+        static_assert(sizeof(NavigationAgent) == std::size_t{5} * 64);
         const char* const start = reinterpret_cast<const char*>(&agent);
         for (int line = 0; line < 4; ++line) __builtin_prefetch(start + std::ptrdiff_t{64} * line);
     }
