@@ -337,9 +337,8 @@ void WorldLabel::ArrangeAll() {
     const float seconds = Time::Delta(Clock::Unscaled);
     for (const Arranged& arranged : labels) {
         // The slots are read by their place, which stays unless a label comes or goes in the middle of the frame.
-        LabelSlot* kept = arranged.at < slots.size() && slots[arranged.at].label == arranged.label
-                              ? &slots[arranged.at]
-                              : nullptr;
+        LabelSlot* kept =
+            arranged.at < slots.size() && slots[arranged.at].label == arranged.label ? &slots[arranged.at] : nullptr;
         if (!kept) {
             const auto found = std::ranges::find(slots, arranged.label, &LabelSlot::label);
             if (found == slots.end()) continue;
