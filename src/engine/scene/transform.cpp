@@ -62,7 +62,9 @@ Vec3 Transform::TransformPoint(Vec3 localPoint) const {
     return pose.position + pose.rotation * (pose.scale * localPoint);
 }
 
-Vec3 Transform::InverseTransformPoint(Vec3 worldPoint) const {
+// This and `RefreshWorldPose` run for every agent and moving object in every frame, and left to itself the compiler
+// calls out for each product of the maths library and for the parent's pose: they are worked out in place instead.
+[[gnu::flatten]] Vec3 Transform::InverseTransformPoint(Vec3 worldPoint) const {
     const Pose& pose = WorldPose();
     return Unscale(glm::conjugate(pose.rotation) * (worldPoint - pose.position), pose.scale);
 }
@@ -75,7 +77,7 @@ Mat4 Transform::WorldMatrix() const {
     return matrix;
 }
 
-void Transform::RefreshWorldPose() const {
+[[gnu::flatten]] void Transform::RefreshWorldPose() const {
     if (parent) {
         // Straight into place, with the parent's pose read once: the position as TransformPoint works it out.
         const Pose& above = parent->WorldPose();
