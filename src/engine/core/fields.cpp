@@ -1,6 +1,8 @@
 #include "engine/core/fields.h"
 
+#include <array>
 #include <charconv>
+#include <stdexcept>
 
 #include "engine/core/json.h"
 
@@ -15,6 +17,36 @@ private:
     void Visit(std::string_view name, Field field, FieldOptions options) override {
         members.push_back({name, field, options});
     }
+};
+
+/// The fields of a record's members, in the order of its `Describe`. Nearly every record has only a few, so they are
+/// kept on the stack: a copy made during play visits dozens of records, and growing two lists on the heap for each of
+/// them was much of what copying a record cost.
+class MemberFields final : public Fields {
+public:
+    std::size_t Size() const { return count; }
+
+    /// Throws `std::out_of_range` past the last member.
+    Field At(std::size_t index) const {
+        if (index >= count) throw std::out_of_range("a record has fewer members than its twin");
+        return index < kOnStack ? onStack[index] : beyond[index - kOnStack];
+    }
+
+private:
+    static constexpr std::size_t kOnStack = 32;
+
+    void Visit(std::string_view, Field field, FieldOptions) override {
+        if (count < kOnStack) {
+            onStack[count] = field;
+        } else {
+            beyond.push_back(field);
+        }
+        ++count;
+    }
+
+    std::array<Field, kOnStack> onStack;
+    std::vector<Field> beyond;
+    std::size_t count = 0;
 };
 
 }  // namespace
@@ -46,10 +78,12 @@ void CopyField(Field from, Field to, const std::function<void(Field)>& onReferen
     const FieldType& type = *from.type;
     switch (type.kind) {
         case FieldKind::Record: {
-            const std::vector<NamedField> sources = MembersOf(from);
-            const std::vector<NamedField> targets = MembersOf(to);
-            for (std::size_t index = 0; index < sources.size(); ++index) {
-                CopyField(sources[index].field, targets.at(index).field, onReference);
+            MemberFields sources;
+            MemberFields targets;
+            type.describe(from.value, sources);
+            to.type->describe(to.value, targets);
+            for (std::size_t index = 0; index < sources.Size(); ++index) {
+                CopyField(sources.At(index), targets.At(index), onReference);
             }
             break;
         }

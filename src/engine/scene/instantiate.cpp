@@ -1,4 +1,4 @@
-#include <unordered_map>
+#include <algorithm>
 
 #include "engine/core/json.h"
 #include "engine/scene/world.h"
@@ -11,9 +11,11 @@ class TreeCopier {
 public:
     Object& Copy(const Object& original, Transform* parent) {
         Object& copy = CopyStructure(original, parent);
+        std::ranges::sort(twins, {}, &Twin::first);
         const std::function<void(Field)> remap = [this](Field reference) {
-            const auto twin = twins.find(reference.type->target(reference.value));
-            if (twin != twins.end()) reference.type->bind(reference.value, twin->second);
+            const Tracked* target = reference.type->target(reference.value);
+            const auto twin = std::ranges::lower_bound(twins, target, {}, &Twin::first);
+            if (twin != twins.end() && twin->first == target) reference.type->bind(reference.value, twin->second);
         };
         for (const auto& [from, to] : components) CopyField(FieldOf(*from), FieldOf(*to), remap);
         return copy;
@@ -32,13 +34,13 @@ private:
         const Transform& pose = original.GetTransform();
         copy.GetTransform().SetLocalPose(pose.LocalPosition(), pose.LocalRotation());
         copy.GetTransform().SetLocalScale(pose.LocalScale());
-        twins[&original] = &copy;
-        twins[&pose] = &copy.GetTransform();
+        twins.emplace_back(&original, &copy);
+        twins.emplace_back(&pose, &copy.GetTransform());
 
         for (const std::unique_ptr<Component>& component : original.Components().subspan(1)) {
             Component& twin = copy.Add(component->Type());
             twin.SetEnabled(component->Enabled());
-            twins[component.get()] = &twin;
+            twins.emplace_back(component.get(), &twin);
             components.emplace_back(component.get(), &twin);
         }
         for (const Transform* child : children) {
@@ -48,8 +50,12 @@ private:
         return copy;
     }
 
+    /// An original and its copy. The list is sorted by original once the structure is made, and each reference then
+    /// finds its twin by halving: that costs less than filling a hash map, a node for each twin, for every copy.
+    using Twin = std::pair<const Tracked*, Tracked*>;
+
     const Object* root = nullptr;
-    std::unordered_map<const Tracked*, Tracked*> twins;
+    std::vector<Twin> twins;
     std::vector<std::pair<Component*, Component*>> components;
 };
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <cstring>
 #include <nlohmann/json.hpp>
+#include <numeric>
 #include <random>
 
 namespace zarv {
@@ -24,6 +25,21 @@ struct Dive {
     std::shared_ptr<Dive> next;
     std::optional<std::string> note;
     int count = 0;
+};
+
+/// A record with more members than most, one for each of its fish.
+struct Shoal {
+    void Describe(Fields& fields) {
+        static const std::vector<std::string> names = [] {
+            std::vector<std::string> numbered;
+            for (std::size_t index = 0; index < kFish; ++index) numbered.push_back(fmt::format("fish{}", index));
+            return numbered;
+        }();
+        for (std::size_t index = 0; index < kFish; ++index) fields(names[index], fish[index]);
+    }
+
+    static constexpr std::size_t kFish = 100;
+    std::array<int, kFish> fish{};
 };
 
 TEST(Enum, ReadsNamesAndValuesFromItsDeclaration) {
@@ -52,6 +68,12 @@ TEST(Json, FillsAnExistingRecordLeniently) {
     const Dive copy = DeepCopy(dive);
     EXPECT_NE(copy.next, dive.next);
     EXPECT_EQ(ToJson(copy), ToJson(dive));
+}
+
+TEST(Json, ACopyReachesEveryMemberOfARecordHoweverMany) {
+    Shoal shoal;
+    std::iota(shoal.fish.begin(), shoal.fish.end(), 1);
+    EXPECT_EQ(DeepCopy(shoal).fish, shoal.fish);
 }
 
 TEST(Json, AnErrorNamesTheMember) {
