@@ -180,10 +180,13 @@ struct Crowd {
         }
         for (int round = 0; round < kSearchRounds; ++round) {
             std::optional<Rect> best;
-            const auto distance = [&](const Rect& rect) { return glm::distance(rect.Center(), anchor.Center()); };
+            float bestDistance = 0;
+            // Only a place nearer than the best so far is looked at for whether it is clear, the dearest question.
             for (const Rect& rect : tried) {
-                if (IsClear(rect) && distance(rect) <= furthest && (!best || distance(rect) < distance(*best))) {
+                const float distance = glm::distance(rect.Center(), anchor.Center());
+                if (distance <= furthest && (!best || distance < bestDistance) && IsClear(rect)) {
                     best = rect;
+                    bestDistance = distance;
                 }
             }
             if (best) return best;
