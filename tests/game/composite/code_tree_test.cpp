@@ -117,6 +117,24 @@ TEST_F(CodeTree, ARepeaterRunsOnceAFrameAndAParallelSeesFailuresInOrder) {
     EXPECT_EQ(run.Result(), COResult::Failed);
 }
 
+TEST_F(CodeTree, ARepeaterCancelledBeforeOrWhileItYieldsRunsItsTargetNoMore) {
+    CancellationSource cancelled;
+    cancelled.Cancel();
+    const std::shared_ptr<CORepeater> early = Mark('e')->Repeat();
+    EXPECT_EQ(early->Run(cancelled.Token()).Status(), TaskStatus::Cancelled);
+
+    CancellationSource source;
+    const std::shared_ptr<CORepeater> tree = Mark('a')->Repeat();
+    const Task<COResult> run = tree->Run(source.Token());
+    Frames();
+    source.Cancel();
+    Frames(2);
+    EXPECT_EQ(run.Status(), TaskStatus::Cancelled);
+    EXPECT_EQ(tree->CurrentState(), COResult::Cancelled);
+    EXPECT_EQ(tree->CompletedRepeatCount(), 1);
+    EXPECT_EQ(trace, "a");
+}
+
 TEST_F(CodeTree, TreesBuiltInABlockRunAsOthersAndFreeItWithTheirLastNode) {
     const int blocksBefore = CONodeBlock::LiveBlocks();
     std::vector<CONode> trees;

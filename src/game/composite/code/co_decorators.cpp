@@ -54,8 +54,12 @@ Task<COResult> CORepeater::OnRunning(CancellationToken token) {
     ResetRepeatCount();
     while (remaining > 0 || remaining == kForever) {
         // A yield to the loop's frame point. Cancelled, the repeater ends without throwing: an enemy's tree is
-        // cancelled many times a second.
-        if (!co_await Waited<FrameWait>(std::in_place, loopTiming, token)) co_await EndCancelled();
+        // cancelled many times a second. A yield ends at the next pass, cancelled or not, so the token is asked
+        // here before and after it, as a yield that held it would ask: every enemy's tree yields in every other
+        // frame, and the yield then neither takes the token's shared count nor fetches it at the pass.
+        if (token.IsCancelled()) co_await EndCancelled();
+        co_await Yield(loopTiming);
+        if (token.IsCancelled()) co_await EndCancelled();
         if (remaining > 0) --remaining;
         Task<COResult> work;
         const std::optional<COResult> now = Target()->RunHere(token, work);
