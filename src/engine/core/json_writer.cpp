@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -324,39 +326,61 @@ private:
     }
 
     /// Escapes as the dump does. A text with bytes beyond ASCII, rare in our files, is left to the dump itself, which
-    /// also replaces what is not UTF-8.
+    /// also replaces what is not UTF-8. Most texts need nothing escaped, but the preferences hold records written as
+    /// texts, with a quote every few bytes: so the escaped size is counted first, and the text written in one piece.
     void WriteString(std::string_view text) {
-        const std::size_t start = out.size();
-        out += '"';
-        std::size_t copied = 0;
-        for (std::size_t index = 0; index < text.size(); ++index) {
-            const auto byte = static_cast<unsigned char>(text[index]);
+        std::size_t escapedSize = 0;
+        for (const char character : text) {
+            const auto byte = static_cast<unsigned char>(character);
             if (byte >= 0x80) {
-                out.resize(start);
                 out += Json(std::string(text)).dump(-1, ' ', false, Json::error_handler_t::replace);
                 return;
             }
-            if (byte >= 0x20 && byte != '"' && byte != '\\') continue;
-            out.append(text.data() + copied, index - copied);
-            copied = index + 1;
-            out += '\\';
-            switch (byte) {
-                case '"': out += '"'; break;
-                case '\\': out += '\\'; break;
-                case '\b': out += 'b'; break;
-                case '\f': out += 'f'; break;
-                case '\n': out += 'n'; break;
-                case '\r': out += 'r'; break;
-                case '\t': out += 't'; break;
-                default:
-                    out += "u00";
-                    out += "0123456789abcdef"[byte >> 4];
-                    out += "0123456789abcdef"[byte & 0xf];
-            }
+            escapedSize += kEscapedSizes[byte];
         }
-        out.append(text.data() + copied, text.size() - copied);
-        out += '"';
+        const std::size_t start = out.size();
+        out.resize(start + escapedSize + 2);
+        char* cursor = out.data() + start;
+        *cursor++ = '"';
+        if (escapedSize == text.size()) {
+            cursor = std::ranges::copy(text, cursor).out;
+        } else {
+            for (const char character : text) cursor = Escape(static_cast<unsigned char>(character), cursor);
+        }
+        *cursor = '"';
     }
+
+    /// Writes one ASCII byte as the dump escapes it, and returns where the next goes.
+    static char* Escape(unsigned char byte, char* cursor) {
+        if (kEscapedSizes[byte] == 1) {
+            *cursor = static_cast<char>(byte);
+            return cursor + 1;
+        }
+        *cursor++ = '\\';
+        switch (byte) {
+            case '"': *cursor++ = '"'; break;
+            case '\\': *cursor++ = '\\'; break;
+            case '\b': *cursor++ = 'b'; break;
+            case '\f': *cursor++ = 'f'; break;
+            case '\n': *cursor++ = 'n'; break;
+            case '\r': *cursor++ = 'r'; break;
+            case '\t': *cursor++ = 't'; break;
+            default:
+                for (const char each : {'u', '0', '0', "0123456789abcdef"[byte >> 4], "0123456789abcdef"[byte & 0xf]})
+                    *cursor++ = each;
+        }
+        return cursor;
+    }
+
+    /// How many bytes each ASCII byte takes once escaped: a quote, a backslash and the controls with a letter of their
+    /// own take two, the other controls six (as \u001f).
+    static constexpr std::array<std::uint8_t, 0x80> kEscapedSizes = [] {
+        std::array<std::uint8_t, 0x80> sizes{};
+        for (std::size_t byte = 0; byte < sizes.size(); ++byte) sizes[byte] = byte < 0x20 ? 6 : 1;
+        for (const char escaped : {'"', '\\', '\b', '\f', '\n', '\r', '\t'})
+            sizes[static_cast<unsigned char>(escaped)] = 2;
+        return sizes;
+    }();
 
     Written WriteRecord(Field record, bool enumsAsNumbers) {
         const auto isThisRecord = [&](Field open) { return open.value == record.value && open.type == record.type; };

@@ -185,10 +185,14 @@ TEST(Json, TheTextOfEveryKindIsTheDumpOfItsJson) {
 
     std::string ascii;
     for (int character = 1; character < 128; ++character) ascii += static_cast<char>(character);
+    // A record kept as a text in the preferences has a quote every few bytes, and one more level of them when saved.
+    std::map<std::string, std::string> record{{"a\tb", "\"c\\"}};
+    std::string recordText = WriteFieldText(FieldOf(record), {});
     for (const std::string& text : {std::string(), ascii, std::string("a\0b", 3),
                                     std::string("se\xc3\xb1"
                                                 "al \"x\""),
-                                    std::string("\xff\xfe\n")}) {
+                                    std::string("\xff\xfe\n"), recordText, WriteFieldText(FieldOf(recordText), {}),
+                                    "\"\x1f" + std::string(40, 'q') + "\xc3\xb1"}) {
         ExpectTheTextOfTheJson(text);
         ExpectTheTextOfTheJson(std::map<std::string, std::string>{{text, text}, {"b", ""}});
     }

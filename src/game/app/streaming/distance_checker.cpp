@@ -66,9 +66,10 @@ DistanceType DistanceChecker::CheckDistance(const IAddressableLoader& loader,
     const float beyondInner =
         std::max(away.x - widthHeight.Width(), away.z - widthHeight.Height()) - loader.Offset() - kInnerMargin;
 
-    if (loader.LoadingState() == AssetLoadingState::None && beyondInner < kLoadBand)
+    const AssetLoadingState state = loader.LoadingState();
+    if (state == AssetLoadingState::None && beyondInner < kLoadBand)
         return {.loadingType = DistanceLoadingType::Loadable};
-    if (loader.LoadingState() != AssetLoadingState::Loaded) return {};
+    if (state != AssetLoadingState::Loaded) return {};
     if (IsSpawned(loader)) {
         return {beyondInner < 0 ? DistanceSpawningType::Spawnable : DistanceSpawningType::Despawnable,
                 DistanceLoadingType::Loadable};
