@@ -22,16 +22,18 @@ void Transform::DescribeOperations(Operations& operations) {
     operations("SetActive", &GetObject(), &Object::SetActive);
 }
 
+// A stale transform has marked everything below it already, so these call nothing then: a tail poses its bones from
+// the root out, and each bone after the first is stale by the time it is written.
 void Transform::SetLocalPosition(Vec3 position) {
-    if (std::exchange(local.position, position) != position) MarkStale();
+    if (std::exchange(local.position, position) != position && !stale) MarkStale();
 }
 
 void Transform::SetLocalRotation(Quat rotation) {
-    if (std::exchange(local.rotation, rotation) != rotation) MarkStale();
+    if (std::exchange(local.rotation, rotation) != rotation && !stale) MarkStale();
 }
 
 void Transform::SetLocalScale(Vec3 scale) {
-    if (std::exchange(local.scale, scale) != scale) MarkStale();
+    if (std::exchange(local.scale, scale) != scale && !stale) MarkStale();
 }
 
 void Transform::SetLocalPose(Vec3 position, Quat rotation) {

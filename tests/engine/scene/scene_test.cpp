@@ -283,6 +283,12 @@ TEST_F(SceneTest, AMoveReachesEveryLevelBelowWhicheverWereReadSinceTheLast) {
     boat.SetPosition({70, 0, 0});
     expectAt(pearl, {71, 0, 2});
     expectAt(claw, {70, 1, 2});
+
+    // A crab that the boat's move has left stale still takes all below it along when it moves itself.
+    boat.SetPosition({80, 0, 0});
+    crab.SetLocalPosition({0, 0, 3});
+    expectAt(claw, {80, 1, 3});
+    expectAt(pearl, {81, 0, 3});
 }
 
 TEST_F(SceneTest, ATaskOutlastsItsOwnersDeactivationButNotItsDestruction) {
