@@ -102,6 +102,7 @@ void CollisionWorld::Add(Collider& collider) {
                                               .object = &collider.GetObject(),
                                               .serial = ++lastSerial,
                                               .trigger = collider.IsTrigger(),
+                                              .measureTurns = !SameBits(shape.rotation, transform.Rotation()),
                                               .center = collider.Center()});
     changeRounds.push_back(round);
     // Asked, so that the first sync finds out whether the object listens.
@@ -204,19 +205,24 @@ void CollisionWorld::Refresh(Entry& entry, Watch& watch, bool asked) {
     watch.revision = transform.Revision();
     CollisionShape shape = entry.shape;
     // Many colliders that move keep their rotation and scale, and the measuring reads nothing else of the pose: the
-    // rest of the shape, and the extents of its bounds, would come out as they are.
-    const bool measure = remeasure || !SameBits(transform.Rotation(), entry.measuredRotation) ||
-                         !SameBits(transform.WorldScale(), entry.measuredScale);
+    // rest of the shape, and the extents of its bounds, would come out as they are. Of those that turn, most keep
+    // their scale: the measuring gives them the same sizes again, and the transform's rotation unless it turns the
+    // shape a way of its own, as a capsule along another axis does.
+    const bool turned = !SameBits(transform.Rotation(), entry.measuredRotation);
+    const bool measure =
+        remeasure || (turned && entry.measureTurns) || !SameBits(transform.WorldScale(), entry.measuredScale);
     if (measure) {
         shape = entry.collider->Shape();
-        entry.measuredRotation = transform.Rotation();
+        entry.measureTurns = !SameBits(shape.rotation, transform.Rotation());
         entry.measuredScale = transform.WorldScale();
     } else {
         shape.center = Collider::WorldCenterOf(transform, entry.center);
+        if (turned) shape.rotation = transform.Rotation();
     }
+    entry.measuredRotation = transform.Rotation();
     // A transform that was set to where it already was moves nothing.
     if (SameShape(shape, entry.shape)) return;
-    entry.bounds = measure ? shape.Bounds() : WorldBounds{shape.center, entry.bounds.extents};
+    entry.bounds = measure || turned ? shape.Bounds() : WorldBounds{shape.center, entry.bounds.extents};
     entry.shape = shape;
     const auto place = static_cast<std::uint32_t>(&entry - entries.data());
     changeRounds[place] = round;

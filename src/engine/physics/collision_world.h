@@ -39,6 +39,9 @@ public:
         bool listens = false;
         /// Whether the collider was a trigger at the last `Sync` (or, if later, its enabling).
         bool trigger = false;
+        /// Whether the last measuring turned the shape away from its transform's rotation, as a capsule that lies
+        /// along another axis is turned. Only then does a new rotation call for measuring again.
+        bool measureTurns = false;
         /// The collider's centre in its object's space, as it was when the collider was last looked at whole.
         Vec3 center{0};
         std::size_t componentCount = 0;

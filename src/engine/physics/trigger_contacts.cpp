@@ -91,6 +91,15 @@ void TriggerContacts::FindContacts(CollisionWorld& world) {
         for (const Made& each : made) current.push_back(each.contact);
     }
     std::erase_if(neighbourhoods, [&](const Neighbourhood& each) { return each.usedIn != world.Round(); });
+    // Most steps find the same contacts in the same order as the last one, and sorting them would give its list again.
+    const auto same = [](const Contact& first, const Contact& second) {
+        return first.key == second.key && first.older == second.older && first.newer == second.newer;
+    };
+    if (std::ranges::equal(current, lastFound, same)) {
+        current = previous;
+        return;
+    }
+    lastFound = current;
     std::ranges::sort(current, {}, &Contact::key);
 }
 

@@ -69,6 +69,8 @@ private:
     /// Both in order of key.
     std::vector<Contact> current;
     std::vector<Contact> previous;
+    /// The contacts of the last step in the order in which they were found, which `previous` holds sorted.
+    std::vector<Contact> lastFound;
     /// Per contact of `current`, whether it is in `previous`.
     std::vector<bool> held;
     /// The world's round of the last step, 0 before the first.

@@ -141,6 +141,25 @@ TEST_F(PhysicsTest, AColliderThatTurnsAndThenMovesKeepsItsNewShape) {
     EXPECT_THAT(Heard(ballLog), ElementsAre("exit Plank"));
 }
 
+TEST_F(PhysicsTest, ACapsuleLaidAlongAnotherAxisStaysSoAsItTurns) {
+    // A capsule along x, turned a quarter about z, lies along y: the turn of its own comes on top of its transform's.
+    CapsuleCollider& eel = Object::Create("Eel").Add<CapsuleCollider>([](CapsuleCollider& capsule) {
+        ReadFieldText(R"({"radius": 0.2, "height": 4, "axis": "X", "isTrigger": true})",
+                      FieldOf(static_cast<Component&>(capsule)));
+    });
+    ContactLog& besideLog = Ball("Beside", {1.5f, 0, 0}, 0.5f).GetObject().Add<ContactLog>();
+    ContactLog& aboveLog = Ball("Above", {0, 1.5f, 0}, 0.5f).GetObject().Add<ContactLog>();
+    EXPECT_THAT(Heard(besideLog), ElementsAre("enter Eel"));
+    EXPECT_THAT(aboveLog.lines, IsEmpty());
+
+    eel.GetTransform().SetRotation(AngleAxis(90, kForward));
+    EXPECT_THAT(Heard(besideLog), ElementsAre("exit Eel"));
+    EXPECT_THAT(std::exchange(aboveLog.lines, {}), ElementsAre("enter Eel"));
+    eel.GetTransform().SetRotation(AngleAxis(90, kUp));
+    EXPECT_THAT(Heard(aboveLog), ElementsAre("exit Eel"));
+    EXPECT_THAT(besideLog.lines, IsEmpty());
+}
+
 TEST_F(PhysicsTest, ListenersKeepHearingWhenTheyTakeTheirPlacesAnew) {
     Ball("Zone", {0, 0, 0}, 5, true);
     std::vector<ContactLog*> logs;
