@@ -23,11 +23,13 @@ protected:
     Vec3 GetPlayerDirection() const;
     float GetPlayerDistance() const { return glm::length(GetPlayerDirection()); }
 
+    Ref<EnemyAgent> agent;
+    // The speed leaf of every enemy reads what follows in every frame, and mostly finds nothing to do. Side by side,
+    // it often lies in one line of memory, where apart it took two or three, none of them at hand in a big crowd.
+    Ref<BaseEnemyController> enemy;
     /// It flees from a player who is merely near.
     bool isOwnRunRange = false;
     float runRange = 0;
-    Ref<EnemyAgent> agent;
-    Ref<BaseEnemyController> enemy;
 
 private:
     template <class Test>
@@ -36,6 +38,7 @@ private:
     bool IsBolting() const;
     void Bolt();
 
+    double lastDamageTakenTime = 0;
     Vec2 escapeSpeedRange{1, 3};
     float escapeTransitionDuration = 0.1f;
     /// The kind's own boost on release, in place of the remote one.
@@ -44,7 +47,6 @@ private:
     float escapeParticleScale = 1.25f;
     Ref<Transform> bubbleContainer;
     float remoteEscapeSpeed = 0;
-    double lastDamageTakenTime = 0;
 };
 
 /// Hops straight away from the player.
