@@ -23,6 +23,13 @@ Vec3 AnyPerpendicular(Vec3 direction) {
     return glm::normalize(glm::cross(direction, std::abs(direction.x) < 0.9f ? kRight : kUp));
 }
 
+/// `glm::angleAxis`, but a turn by no angle asks for no sine and cosine: they are the half angle itself, zero of
+/// either sign, and 1.
+Quat TurnAbout(float radians, Vec3 axis) {
+    const float half = radians * 0.5f;
+    return half == 0 ? Quat(1, axis * half) : Quat(std::cos(half), axis * std::sin(half));
+}
+
 }  // namespace
 
 float InverseLerp(float from, float to, float value) {
@@ -48,7 +55,7 @@ Vec2 Normalized(Vec2 vector) {
 
 Quat FromEuler(Vec3 degrees) {
     const Vec3 radians = glm::radians(degrees);
-    return glm::angleAxis(radians.y, kUp) * glm::angleAxis(radians.x, kRight) * glm::angleAxis(radians.z, kForward);
+    return TurnAbout(radians.y, kUp) * TurnAbout(radians.x, kRight) * TurnAbout(radians.z, kForward);
 }
 
 Vec3 ToEuler(Quat rotation) {
