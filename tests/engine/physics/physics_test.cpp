@@ -1,5 +1,7 @@
 #include "engine/physics/physics.h"
 
+#include <functional>
+
 #include "engine/core/json.h"
 #include "engine/physics/rigid_body.h"
 #include "support/engine_test.h"
@@ -30,6 +32,19 @@ public:
 
     int capacity = 2;
     int swallowed = 0;
+};
+
+/// Writes what it hears begin into a shared list, and may change its object's components as it does.
+class Reshaper : public Component {
+public:
+    void OnTriggerEnter(Collider& other) override {
+        heard->push_back(name + " " + other.GetObject().Name());
+        if (onEnter) std::exchange(onEnter, {})();
+    }
+
+    std::string name;
+    std::vector<std::string>* heard = nullptr;
+    std::function<void()> onEnter;
 };
 
 class PhysicsTest : public EngineTest {
@@ -190,6 +205,33 @@ TEST_F(PhysicsTest, ACallbackMaySwitchCollidersOff) {
     for (int i = 0; i < 4; ++i) Ball("Fish", {i, 0, 0}, 0.2f);
     Frames(3);
     EXPECT_EQ(mouth.swallowed, mouth.capacity);
+}
+
+TEST_F(PhysicsTest, ComponentsThatACallbackAddsAreToldAtOnceAndThoseItDestroysFromTheNextStep) {
+    SphereCollider& diver = Ball("Diver", {0, 0, 0}, 0.5f);
+    std::vector<std::string> heard;
+    const auto add = [&](const std::string& name) -> Reshaper& {
+        Reshaper& reshaper = diver.GetObject().Add<Reshaper>();
+        reshaper.name = name;
+        reshaper.heard = &heard;
+        return reshaper;
+    };
+    Reshaper& first = add("first");
+    Reshaper& second = add("second");
+    add("third");
+    first.onEnter = [&] {
+        Destroy(second);
+        add("late");
+    };
+    Ball("Cave", {0, 0, 0}, 2, true);
+    Frames(3);
+    EXPECT_THAT(heard, ElementsAre("first Cave", "second Cave", "third Cave", "late Cave"));
+
+    heard.clear();
+    diver.GetTransform().SetPosition({10, 0, 0});
+    Ball("Reef", {10, 0, 0}, 2, true);
+    Frames(3);
+    EXPECT_THAT(heard, ElementsAre("first Reef", "third Reef", "late Reef"));
 }
 
 TEST_F(PhysicsTest, OverlapsFillTheBufferNearestFirstFromTheAskedLayers) {
