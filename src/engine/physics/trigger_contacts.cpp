@@ -179,11 +179,12 @@ bool TriggerContacts::Touch(const CollisionWorld& world, std::uint32_t firstPlac
 
 void TriggerContacts::Announce(const CollisionWorld& world, const Contact& contact,
                                void (Component::*callback)(Collider&)) {
-    if (std::pair(world.SerialOf(contact.older.Get()), world.SerialOf(contact.newer.Get())) != contact.key) return;
-    Collider& older = *contact.older;
-    Collider& newer = *contact.newer;
-    Tell(older, newer, callback);
-    Tell(newer, older, callback);
+    // Serials are never 0, so a collider that is gone, or has begun another life, tells nothing.
+    Collider* const older = contact.older.Get();
+    Collider* const newer = contact.newer.Get();
+    if (std::pair(world.SerialOf(older), world.SerialOf(newer)) != contact.key) return;
+    Tell(*older, *newer, callback);
+    Tell(*newer, *older, callback);
 }
 
 void TriggerContacts::Tell(const Collider& collider, Collider& other, void (Component::*callback)(Collider&)) {
