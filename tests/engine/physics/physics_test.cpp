@@ -1,5 +1,8 @@
 #include "engine/physics/physics.h"
 
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <functional>
 
 #include "engine/core/json.h"
@@ -287,6 +290,27 @@ TEST_F(PhysicsTest, ShapesOverlapByTheirTrueFormAndNotTheirBounds) {
         EXPECT_EQ(Overlaps(wall, brick), expected) << gap;
         EXPECT_EQ(Overlaps(brick, wall), expected) << gap;
     }
+}
+
+TEST_F(PhysicsTest, ACapsulesBoundsAreThoseOfItsWholeShapeToTheBit) {
+    // A negative zero across the capsule makes no difference to the bounds, but has them worked out for every axis.
+    const auto bits = [](Vec3 value) {
+        return std::array{std::bit_cast<std::uint32_t>(value.x), std::bit_cast<std::uint32_t>(value.y),
+                          std::bit_cast<std::uint32_t>(value.z)};
+    };
+    for (const Quat& rotation : {kNoRotation, AngleAxis(90, kForward), AngleAxis(45, kRight), FromEuler({17, -63, 129}),
+                                 glm::normalize(Quat(0.3f, -0.8f, 0.1f, 0.5f))}) {
+        const CollisionShape pill{{1, -2, 3}, rotation, {0, 1.5f, 0}, 0.25f};
+        CollisionShape whole = pill;
+        whole.halfExtents.x = -0.0f;
+        EXPECT_EQ(bits(pill.Bounds().extents), bits(whole.Bounds().extents))
+            << rotation.w << " " << rotation.x << " " << rotation.y << " " << rotation.z;
+        EXPECT_EQ(pill.Bounds().center, pill.center);
+    }
+    const WorldBounds lying = CollisionShape{{0, 0, 0}, AngleAxis(90, kForward), {0, 1.5f, 0}, 0.25f}.Bounds();
+    EXPECT_NEAR(lying.extents.x, 1.75f, 1e-5f);
+    EXPECT_NEAR(lying.extents.y, 0.25f, 1e-5f);
+    EXPECT_NEAR(lying.extents.z, 0.25f, 1e-5f);
 }
 
 TEST_F(PhysicsTest, WhatLiesWellInsideABoxOverlapsItAndWhatLiesJustOutsideDoesNot) {
