@@ -2,6 +2,9 @@
 
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
+#include <bit>
+#include <cstdint>
+
 #include "engine/physics/bullet_bridge.h"
 
 namespace zarv {
@@ -58,6 +61,11 @@ bool ClearlyInside(const CollisionShape& box, const CollisionShape& other) {
 WorldBounds CollisionShape::Bounds() const {
     if (IsSphere()) return {center, Vec3(radius)};
     const glm::mat3 axes = glm::mat3_cast(rotation);
+    if (std::bit_cast<std::uint32_t>(halfExtents.x) == 0 && std::bit_cast<std::uint32_t>(halfExtents.z) == 0) {
+        // A capsule's core is a line along its y axis, and the other axes, scaled by a plain zero, give zeros. They
+        // are still added, so that the sums come out as the whole one's do.
+        return {center, Vec3(0) + glm::abs(axes[1]) * halfExtents.y + Vec3(0) + radius};
+    }
     return {center, glm::abs(axes[0]) * halfExtents.x + glm::abs(axes[1]) * halfExtents.y +
                         glm::abs(axes[2]) * halfExtents.z + radius};
 }

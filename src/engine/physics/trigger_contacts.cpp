@@ -45,27 +45,32 @@ bool CanMakeContact(const Entry& listener, const Entry& other) {
 
 void TriggerContacts::Step(CollisionWorld& world) {
     std::swap(previous, current);
-    FindContacts(world);
+    const bool same = FindContacts(world);
     previousRound = world.Round();
     world.EndRound();
+    if (same) {
+        // Every contact lasted, and none began or ended.
+        for (const Contact& contact : current) Announce(world, contact, &Component::OnTriggerStay);
+        return;
+    }
     // Both lists are in order of key, so one walk along them tells which contacts began, lasted and ended.
-    held.assign(current.size(), false);
+    held.assign(current.size(), 0);
     // Exits come first, so that a jump from one zone into the next ends up in the new one.
     auto now = current.begin();
     for (const Contact& contact : previous) {
         while (now != current.end() && now->key < contact.key) ++now;
         if (now != current.end() && now->key == contact.key) {
-            held[now - current.begin()] = true;
+            held[now - current.begin()] = 1;
         } else {
             Announce(world, contact, &Component::OnTriggerExit);
         }
     }
     for (std::size_t i = 0; i < current.size(); ++i) {
-        Announce(world, current[i], held[i] ? &Component::OnTriggerStay : &Component::OnTriggerEnter);
+        Announce(world, current[i], held[i] != 0 ? &Component::OnTriggerStay : &Component::OnTriggerEnter);
     }
 }
 
-void TriggerContacts::FindContacts(CollisionWorld& world) {
+bool TriggerContacts::FindContacts(CollisionWorld& world) {
     current.clear();
     FollowLeafChanges(world);
     const std::vector<Entry>& entries = world.Entries();
@@ -96,11 +101,12 @@ void TriggerContacts::FindContacts(CollisionWorld& world) {
         return first.key == second.key && first.older == second.older && first.newer == second.newer;
     };
     if (std::ranges::equal(current, lastFound, same)) {
-        current = previous;
-        return;
+        std::swap(current, previous);
+        return true;
     }
     lastFound = current;
     std::ranges::sort(current, {}, &Contact::key);
+    return false;
 }
 
 void TriggerContacts::TryContact(const CollisionWorld& world, std::uint32_t listenerPlace, const btDbvtVolume& search,
@@ -173,11 +179,12 @@ bool TriggerContacts::Touch(const CollisionWorld& world, std::uint32_t firstPlac
 
 void TriggerContacts::Announce(const CollisionWorld& world, const Contact& contact,
                                void (Component::*callback)(Collider&)) {
-    if (std::pair(world.SerialOf(contact.older.Get()), world.SerialOf(contact.newer.Get())) != contact.key) return;
-    Collider& older = *contact.older;
-    Collider& newer = *contact.newer;
-    Tell(older, newer, callback);
-    Tell(newer, older, callback);
+    // Serials are never 0, so a collider that is gone, or has begun another life, tells nothing.
+    Collider* const older = contact.older.Get();
+    Collider* const newer = contact.newer.Get();
+    if (std::pair(world.SerialOf(older), world.SerialOf(newer)) != contact.key) return;
+    Tell(*older, *newer, callback);
+    Tell(*newer, *older, callback);
 }
 
 void TriggerContacts::Tell(const Collider& collider, Collider& other, void (Component::*callback)(Collider&)) {
@@ -203,15 +210,17 @@ void TriggerContacts::Tell(const Collider& collider, Collider& other, void (Comp
     }
     known.hierarchy = hierarchy;
     if (known.count > Hearers::kMost) return TellFrom(0, object, other, callback);
-    // Copied, since a callback may tell another object that shares the entry.
-    const Hearers told = known;
-    for (std::size_t k = 0; k < told.count; ++k) {
-        Component& component = *told.components[k];
+    const std::uint64_t shapeRevision = known.shapeRevision;
+    for (std::size_t k = 0; k < known.count; ++k) {
+        Component& component = *known.components[k];
+        const std::uint32_t place = known.places[k];
         if (!component.IsActiveAndEnabled()) continue;
         component.Guard([&] { (component.*callback)(other); });
-        // A callback that added or took components leaves the rest to be found as they now are.
-        if (HierarchyRevision() != told.hierarchy && transform.ShapeRevision() != told.shapeRevision) {
-            return TellFrom(told.places[k] + 1, object, other, callback);
+        // A callback that added or took components leaves the rest to be found as they now are; so does one that had
+        // another collider, which shares the entry, take it: its components stand, and are found again.
+        if ((HierarchyRevision() != hierarchy && transform.ShapeRevision() != shapeRevision) ||
+            known.collider != handle) {
+            return TellFrom(place + 1, object, other, callback);
         }
     }
 }

@@ -47,7 +47,9 @@ private:
         std::vector<Made> made;
     };
 
-    void FindContacts(CollisionWorld& world);
+    /// Whether it found the same contacts as the last step, in the same order. Then `current` holds them sorted, and
+    /// `previous` in the order found.
+    bool FindContacts(CollisionWorld& world);
     /// Brings each neighbourhood up to date with the leaves that changed this round.
     void FollowLeafChanges(const CollisionWorld& world);
     Neighbourhood& NeighbourhoodOf(CollisionWorld& world, const Entry& listener);
@@ -72,7 +74,7 @@ private:
     /// The contacts of the last step in the order in which they were found, which `previous` holds sorted.
     std::vector<Contact> lastFound;
     /// Per contact of `current`, whether it is in `previous`.
-    std::vector<bool> held;
+    std::vector<std::uint8_t> held;
     /// The world's round of the last step, 0 before the first.
     std::uint64_t previousRound = 0;
     /// In order of serial.

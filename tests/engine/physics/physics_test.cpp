@@ -1,5 +1,10 @@
 #include "engine/physics/physics.h"
 
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <functional>
+
 #include "engine/core/json.h"
 #include "engine/physics/rigid_body.h"
 #include "support/engine_test.h"
@@ -30,6 +35,19 @@ public:
 
     int capacity = 2;
     int swallowed = 0;
+};
+
+/// Writes what it hears begin into a shared list, and may change its object's components as it does.
+class Reshaper : public Component {
+public:
+    void OnTriggerEnter(Collider& other) override {
+        heard->push_back(name + " " + other.GetObject().Name());
+        if (onEnter) std::exchange(onEnter, {})();
+    }
+
+    std::string name;
+    std::vector<std::string>* heard = nullptr;
+    std::function<void()> onEnter;
 };
 
 class PhysicsTest : public EngineTest {
@@ -192,6 +210,33 @@ TEST_F(PhysicsTest, ACallbackMaySwitchCollidersOff) {
     EXPECT_EQ(mouth.swallowed, mouth.capacity);
 }
 
+TEST_F(PhysicsTest, ComponentsThatACallbackAddsAreToldAtOnceAndThoseItDestroysFromTheNextStep) {
+    SphereCollider& diver = Ball("Diver", {0, 0, 0}, 0.5f);
+    std::vector<std::string> heard;
+    const auto add = [&](const std::string& name) -> Reshaper& {
+        Reshaper& reshaper = diver.GetObject().Add<Reshaper>();
+        reshaper.name = name;
+        reshaper.heard = &heard;
+        return reshaper;
+    };
+    Reshaper& first = add("first");
+    Reshaper& second = add("second");
+    add("third");
+    first.onEnter = [&] {
+        Destroy(second);
+        add("late");
+    };
+    Ball("Cave", {0, 0, 0}, 2, true);
+    Frames(3);
+    EXPECT_THAT(heard, ElementsAre("first Cave", "second Cave", "third Cave", "late Cave"));
+
+    heard.clear();
+    diver.GetTransform().SetPosition({10, 0, 0});
+    Ball("Reef", {10, 0, 0}, 2, true);
+    Frames(3);
+    EXPECT_THAT(heard, ElementsAre("first Reef", "third Reef", "late Reef"));
+}
+
 TEST_F(PhysicsTest, OverlapsFillTheBufferNearestFirstFromTheAskedLayers) {
     for (const int x : {4, 1, 9, 3, 2}) Ball(std::to_string(x), {x, 0, 0}, 0.5f).GetObject().SetLayer(x == 2 ? 0 : 1);
     std::array<Ref<Collider>, 2> found;
@@ -245,6 +290,27 @@ TEST_F(PhysicsTest, ShapesOverlapByTheirTrueFormAndNotTheirBounds) {
         EXPECT_EQ(Overlaps(wall, brick), expected) << gap;
         EXPECT_EQ(Overlaps(brick, wall), expected) << gap;
     }
+}
+
+TEST_F(PhysicsTest, ACapsulesBoundsAreThoseOfItsWholeShapeToTheBit) {
+    // A negative zero across the capsule makes no difference to the bounds, but has them worked out for every axis.
+    const auto bits = [](Vec3 value) {
+        return std::array{std::bit_cast<std::uint32_t>(value.x), std::bit_cast<std::uint32_t>(value.y),
+                          std::bit_cast<std::uint32_t>(value.z)};
+    };
+    for (const Quat& rotation : {kNoRotation, AngleAxis(90, kForward), AngleAxis(45, kRight), FromEuler({17, -63, 129}),
+                                 glm::normalize(Quat(0.3f, -0.8f, 0.1f, 0.5f))}) {
+        const CollisionShape pill{{1, -2, 3}, rotation, {0, 1.5f, 0}, 0.25f};
+        CollisionShape whole = pill;
+        whole.halfExtents.x = -0.0f;
+        EXPECT_EQ(bits(pill.Bounds().extents), bits(whole.Bounds().extents))
+            << rotation.w << " " << rotation.x << " " << rotation.y << " " << rotation.z;
+        EXPECT_EQ(pill.Bounds().center, pill.center);
+    }
+    const WorldBounds lying = CollisionShape{{0, 0, 0}, AngleAxis(90, kForward), {0, 1.5f, 0}, 0.25f}.Bounds();
+    EXPECT_NEAR(lying.extents.x, 1.75f, 1e-5f);
+    EXPECT_NEAR(lying.extents.y, 0.25f, 1e-5f);
+    EXPECT_NEAR(lying.extents.z, 0.25f, 1e-5f);
 }
 
 TEST_F(PhysicsTest, WhatLiesWellInsideABoxOverlapsItAndWhatLiesJustOutsideDoesNot) {
