@@ -50,7 +50,7 @@ private:
             escape.Bolt();
             return COResult::Succeed;
         }
-        if (!isStruggling()) return COResult::Failed;
+        if (!isStruggling(navigation)) return COResult::Failed;
         // Set on the navigation agent itself, as a patrol's speed is. An escape without an agent fails here.
         navigation->SetSpeed(struggle.Step());
         return COResult::Succeed;
@@ -85,9 +85,13 @@ Vec3 EnemyEscapeBase::GetPlayerDirection() const {
     return agent->GetAgentPosition() - PlayerController::GetPlayerPosition();
 }
 
+float EnemyEscapeBase::GetPlayerDistance(const Ref<NavigationAgent>& navigation) {
+    return glm::length(navigation->Position() - PlayerController::GetPlayerPosition());
+}
+
 CONode EnemyRunEscape::GetComposite() {
-    const auto isStruggling = [this] {
-        return enemy->IsUnderAttack() || (isOwnRunRange && GetPlayerDistance() <= runRange);
+    const auto isStruggling = [this](const Ref<NavigationAgent>& navigation) {
+        return enemy->IsUnderAttack() || (isOwnRunRange && GetPlayerDistance(navigation) <= runRange);
     };
     const auto flee = COSequence::Create()
                           ->AppendIf([this] { return !isOwnRunRange || GetPlayerDistance() <= runRange * kSafeRanges; })
@@ -106,7 +110,9 @@ void EnemyRunEscape::Hop() {
 
 CONode EnemyRecklessEscape::GetComposite() {
     return COSequence::Create()
-        ->Append(SpeedChoice([this] { return enemy->IsUnderAttack() && GetPlayerDistance() <= runRange; }))
+        ->Append(SpeedChoice([this](const Ref<NavigationAgent>& navigation) {
+            return enemy->IsUnderAttack() && GetPlayerDistance(navigation) <= runRange;
+        }))
         ->AppendIf([this] { return HasArrived(); })
         ->AppendAction([this] { movePosition = agent->GetRandomDestination(); })
         ->Append(BubbleBurst())

@@ -14,7 +14,8 @@ public:
 
 protected:
     /// Sets the speed; fails when the enemy is neither struggling nor bolting. Every enemy asks it in every frame, so it
-    /// is one leaf, which calls `isStruggling` as its own.
+    /// is one leaf, which calls `isStruggling` as its own, with the navigation agent that it holds: the test finds where
+    /// the enemy is there, without going through this escape's agent to it.
     template <class Test>
     CONode SpeedChoice(Test isStruggling);
     /// Does nothing without a place for the bubbles.
@@ -22,6 +23,8 @@ protected:
     /// From the player to the enemy, height included.
     Vec3 GetPlayerDirection() const;
     float GetPlayerDistance() const { return glm::length(GetPlayerDirection()); }
+    /// The same, from the enemy's navigation agent itself.
+    static float GetPlayerDistance(const Ref<NavigationAgent>& navigation);
 
     Ref<EnemyAgent> agent;
     // The speed leaf of every enemy reads what follows in every frame, and mostly finds nothing to do. Side by side,
