@@ -50,8 +50,13 @@ struct Arranged {
     std::size_t at = 0;
     WorldLabel* label = nullptr;
 };
-/// Room for the labels in the order of their arranging, kept from frame to frame.
-Static<std::vector<Arranged>> arrangedLabels;
+/// The labels in the order of their arranging, kept from frame to frame: it is counted again only once a label has
+/// come, gone or changed its rank.
+struct ArrangingOrder {
+    std::vector<Arranged> labels;
+    bool stale = true;
+};
+Static<ArrangingOrder> arrangingOrder;
 Static<std::vector<KeepClear*>> enabledClearings;
 Static<std::vector<LabelKeepOut*>> enabledKeepOuts;
 
@@ -265,15 +270,18 @@ void WorldLabel::SetImportance(LabelImportance value) {
     for (LabelSlot& slot : *enabledLabels) {
         if (slot.label == this) slot.rank = Rank();
     }
+    arrangingOrder->stale = true;
 }
 
 void WorldLabel::OnEnable() {
     enabledLabels->push_back({.label = this, .canvas = canvas, .rank = Rank()});
+    arrangingOrder->stale = true;
     wasPlaced = false;
 }
 
 void WorldLabel::OnDisable() {
     std::erase_if(*enabledLabels, [this](const LabelSlot& slot) { return slot.label == this; });
+    arrangingOrder->stale = true;
     if (canvas) canvas->SetNudge(Vec2(0));
     GiveWay(false);
     placed = {};
@@ -328,14 +336,18 @@ void WorldLabel::ArrangeAll() {
     };
 
     // Among equals, those that cannot move choose first, and then those enabled first. There are only eight ranks, so
-    // the labels are counted into them, which keeps the order of equals, in room kept from frame to frame.
+    // the labels are counted into them, which keeps the order of equals. The order is held aside for the frame: a
+    // label that comes or goes meanwhile marks it to be counted again.
     std::vector<LabelSlot>& slots = *enabledLabels;
-    std::array<std::size_t, kRanks + 1> starts{};
-    for (const LabelSlot& slot : slots) ++starts[slot.rank + 1];
-    for (int at = 0; at < kRanks; ++at) starts[at + 1] += starts[at];
-    std::vector<Arranged> labels = std::exchange(*arrangedLabels, {});
-    labels.resize(slots.size());
-    for (std::size_t at = 0; at < slots.size(); ++at) labels[starts[slots[at].rank]++] = {at, slots[at].label};
+    ArrangingOrder& order = *arrangingOrder;
+    std::vector<Arranged> labels = std::exchange(order.labels, {});
+    if (std::exchange(order.stale, false) || labels.size() != slots.size()) {
+        std::array<std::size_t, kRanks + 1> starts{};
+        for (const LabelSlot& slot : slots) ++starts[slot.rank + 1];
+        for (int at = 0; at < kRanks; ++at) starts[at + 1] += starts[at];
+        labels.resize(slots.size());
+        for (std::size_t at = 0; at < slots.size(); ++at) labels[starts[slots[at].rank]++] = {at, slots[at].label};
+    }
     const Rect screen{{}, Screen::Size()};
     const float seconds = Time::Delta(Clock::Unscaled);
     for (const Arranged& arranged : labels) {
@@ -408,7 +420,7 @@ void WorldLabel::ArrangeAll() {
         label->wasPlaced = true;
         crowd.taken.push_back(Grown(Union(label->placed, *target), crowd.gap / 2));
     }
-    *arrangedLabels = std::move(labels);
+    arrangingOrder->labels = std::move(labels);
 }
 
 void KeepClear::OnEnable() {

@@ -298,6 +298,10 @@ TEST_F(UiWorldLabelTest, ALabelMadeMoreImportantTakesThePlaceAndTakesItAgainWhen
     lesser.GetTransform().SetPosition(at);
     Frames(60);
     EXPECT_EQ(holder(), "Lesser") << "one that was off the screen for many frames comes back to its place";
+
+    lesser.Find<WorldLabel>()->SetImportance(LabelImportance::Rest);
+    Frames(60);
+    EXPECT_EQ(holder(), "Other") << "an importance lowered again gives the place back";
 }
 
 TEST_F(UiWorldLabelTest, ALabelFindsItsWayRoundTheHudWhereverItStandsToAFractionOfAPoint) {

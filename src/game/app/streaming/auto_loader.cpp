@@ -64,7 +64,8 @@ void AutoLoader::Load(Ref<IAddressableLoader> loader) {
 }
 
 bool AutoLoader::Unload(Ref<IAddressableLoader> loader) {
-    if (!loadedLoaders.Contains(loader) || (isJobSystemActive && pendingUnloads.Contains(loader))) return false;
+    // One out of range is asked again at every pass while it waits out its delay: the wait is looked up first.
+    if ((isJobSystemActive && pendingUnloads.Contains(loader)) || !loadedLoaders.Contains(loader)) return false;
     const Action onUnloaded = [this, loader] {
         DropJob(loader);
         RecordStatus(loader, false);
