@@ -31,7 +31,9 @@ public:
     };
 
     /// Calls `overlap(first, second)` once for each pair of discs that overlap, with the indices of the two.
-    /// The order of the calls follows the cells and the order of the discs, never their memory or earlier calls.
+    /// The order of the calls follows the cells and the order of the discs, never their memory or earlier calls: the
+    /// cells come in turn, and each of a cell's discs, in order, meets those after it in its cell, then those of the
+    /// next cell in the row, then those of the three below, so that every disc meets its partners in one order.
     template <class Overlap>
     void ForEachOverlap(std::span<const Disc> discs, Overlap&& overlap);
 
@@ -122,9 +124,9 @@ void CrowdGrid::ForEachOverlap(std::span<const Disc> discs, Overlap&& overlap) {
     if (!Sort(discs)) return;
     Lay(discs);
     const Entry* const all = entries.data();
-    // The entries from `from` to `to` against the entry `one`, which comes first in each call when `oneFirst`: a few
-    // at a time, and those that overlap are called for in the order of the run.
-    const auto tryRun = [this, &overlap](std::size_t one, std::size_t from, std::size_t to, bool oneFirst) {
+    // The entries from `from` to `to` against the entry `one`, which comes first in each call: a few at a time, and
+    // those that overlap are called for in the order of the run.
+    const auto tryRun = [this, &overlap](std::size_t one, std::size_t from, std::size_t to) {
         const float x = xs[one];
         const float y = ys[one];
         const float radius = radii[one];
@@ -132,14 +134,8 @@ void CrowdGrid::ForEachOverlap(std::span<const Disc> discs, Overlap&& overlap) {
         for (std::size_t first = from; first < to; first += kLanes) {
             unsigned found = Overlapping(x, y, radius, first);
             if (to - first < kLanes) found &= (1u << (to - first)) - 1;
-            for (; found != 0; found &= found - 1) {
-                const int other = laidDiscs[first + static_cast<std::size_t>(std::countr_zero(found))];
-                if (oneFirst) {
-                    overlap(disc, other);
-                } else {
-                    overlap(other, disc);
-                }
-            }
+            for (; found != 0; found &= found - 1)
+                overlap(disc, laidDiscs[first + static_cast<std::size_t>(std::countr_zero(found))]);
         }
     };
     const std::size_t count = entries.size();
@@ -152,15 +148,22 @@ void CrowdGrid::ForEachOverlap(std::span<const Disc> discs, Overlap&& overlap) {
         const std::int64_t row = key >> 32;
         const std::int64_t column = (key & 0xffffffff) - kColumnOffset;
         // The cell itself, then the half of its neighbours that come after it, so that each pair is met once: the
-        // next cell in the row, and the three in the row below.
-        for (std::size_t one = group; one < end; ++one) tryRun(one, one + 1, end, true);
-        for (std::size_t other = end; other < count && all[other].cell == key + 1; ++other)
-            tryRun(other, group, end, false);
+        // next cell in the row, and the three in the row below, which lie side by side among the entries.
+        std::size_t nextEnd = end;
+        while (nextEnd < count && all[nextEnd].cell == key + 1) ++nextEnd;
         const std::int64_t firstBelow = CellKey(column - 1, row + 1);
         const std::int64_t lastBelow = CellKey(column + 1, row + 1);
         while (below < count && all[below].cell < firstBelow) ++below;
-        for (std::size_t other = below; other < count && all[other].cell <= lastBelow; ++other)
-            tryRun(other, group, end, false);
+        std::size_t belowEnd = below;
+        while (belowEnd < count && all[belowEnd].cell <= lastBelow) ++belowEnd;
+        // Each of the cell's discs against its neighbours' in a run: every disc still meets its partners in the order
+        // of before, its own cell's, the next cell's and then those below, though two pairs that share no disc may
+        // come the other way round.
+        for (std::size_t one = group; one < end; ++one) {
+            tryRun(one, one + 1, end);
+            tryRun(one, end, nextEnd);
+            tryRun(one, below, belowEnd);
+        }
         group = end;
     }
 }

@@ -24,7 +24,9 @@ private:
     PolygonId id = 0;
     int cornerCount = 0;
     float height = 0;
-    std::array<Vec2, kMostCorners> corners;
+    /// The corners' x and z, each in a row of its own, so that their edges are tried a few at a time.
+    std::array<float, kMostCorners> xs{};
+    std::array<float, kMostCorners> zs{};
 };
 
 }  // namespace zarv

@@ -126,7 +126,7 @@ TEST(CrowdGrid, AKeptGridTellsACellsEdgeToTheLastFloat) {
 TEST(CrowdGrid, CallsComeCellByCellWithTheCellsDiscFirst) {
     // The pushes add up in the order of the calls, and push the first of a pair one way and the second the other, so
     // both the order and which disc comes first are the walk's: its own cell first, then the next cell in the row,
-    // then the three below, and of a neighbour's discs each against the whole cell in turn.
+    // then the three below, each of the cell's discs against those of its neighbours in turn.
     CrowdGrid grid;
     // Cells of side 1: discs 0 and 1 share a cell, 2 is in the next one, 4 and 3 are in the row below.
     const std::vector<CrowdGrid::Disc> scattered{
@@ -139,11 +139,28 @@ TEST(CrowdGrid, CallsComeCellByCellWithTheCellsDiscFirst) {
     std::vector<std::pair<int, int>> expected;
     for (int first = 0; first < 19; ++first) {
         for (int second = first + 1; second < 19; ++second) expected.emplace_back(first, second);
-    }
-    for (int first = 0; first < 19; ++first) {
         if (1.21f - 0.02f * static_cast<float>(first) < 1) expected.emplace_back(first, 19);
     }
     EXPECT_EQ(CallsInOrder(grid, packed), expected);
+    // Two discs in a cell, two in the next and two below, each reaching all the others: the first of the cell meets
+    // all its neighbours before the second does, and every disc meets its own partners cell by cell, in their order.
+    const std::vector<CrowdGrid::Disc> paired{{{0.4f, 0.4f}, 0.5f}, {{0.6f, 0.5f}, 0.5f}, {{1.1f, 0.4f}, 0.5f},
+                                              {{1.2f, 0.6f}, 0.5f}, {{0.4f, 1.1f}, 0.5f}, {{0.6f, 1.2f}, 0.5f}};
+    const auto calls = CallsInOrder(grid, paired);
+    ASSERT_GE(calls.size(), 9u);
+    EXPECT_EQ(
+        std::vector(calls.begin(), calls.begin() + 9),
+        (std::vector<std::pair<int, int>>{{0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {1, 2}, {1, 3}, {1, 4}, {1, 5}}));
+    const auto partnersOf = [&](int disc) {
+        std::vector<int> partners;
+        for (const auto& [first, second] : calls) {
+            if (first == disc || second == disc) partners.push_back(first == disc ? second : first);
+        }
+        return partners;
+    };
+    EXPECT_EQ(partnersOf(1), (std::vector<int>{0, 2, 3, 4, 5}));
+    EXPECT_EQ(partnersOf(3), (std::vector<int>{0, 1, 2, 4, 5}));
+    EXPECT_EQ(partnersOf(5), (std::vector<int>{0, 1, 2, 3, 4}));
 }
 
 TEST(CrowdGrid, DiscsWithoutWidthOrOnOnePointAreHandled) {
