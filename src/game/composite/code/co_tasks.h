@@ -83,9 +83,10 @@ private:
 
     /// Runs the children from the current one on, until the outcome is known or one of them has to be waited for.
     /// It holds them by plain pointer: running every enemy's tree in every frame, it copies no pointer. With `pause`,
-    /// a child composite may stop at a wait there.
-    Turns TakeTurns(const CancellationToken& token, RunMark run, COResult decisive, COResult otherwise,
-                    COPause* pause = nullptr);
+    /// a child composite may stop at a wait there. Inlined in each of its callers: every enemy's tree comes here
+    /// in every frame, and its turns are returned in memory otherwise.
+    [[gnu::always_inline]] Turns TakeTurns(const CancellationToken& token, RunMark run, COResult decisive,
+                                           COResult otherwise, COPause* pause = nullptr);
     /// Goes on with the run that `pause` stopped at `level`, as `GoOnAfter` would have gone on after the child's
     /// end, the inner levels' first. An error that would have ended the run's coroutine is thrown.
     static GoneOn GoOnAt(COPause& pause, int level, bool waited, const std::exception_ptr& error,
