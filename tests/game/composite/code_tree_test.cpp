@@ -279,6 +279,75 @@ TEST_F(CodeTree, AWaitInATreeResumesInTurnAndEndsOnItsTokenOrItsError) {
     EXPECT_EQ(detail::TaskCore::LiveCount(), 0);
 }
 
+TEST_F(CodeTree, ARepeaterGoesOnAfterAWaitBelowItsCompositesAsTheirOwnRunsWould) {
+    // A repeater awaits a wait below its composites itself and carries their runs on; under a decorator they wait in
+    // coroutines of their own. Each script is played both ways and must leave the same marks, states and end.
+    struct Script {
+        const char* name;
+        int stuckAt = -1;
+        int cancelAt = -1;
+    };
+    const auto play = [this](const Script& script, bool underDecorator) {
+        std::string log;
+        int tests = 0;
+        bool stuck = false;
+        const auto gate = [&, this] {
+            trace += '?';
+            if (stuck) throw InvalidOperationError("the gate is stuck");
+            return ++tests % 2 == 0;
+        };
+        const auto logged = [&](char name, CONode node) {
+            node->OnResultChanged.Add(nullptr, [&log, name](COResult state) {
+                log += name;
+                log += std::to_string(static_cast<int>(state));
+            });
+            return node;
+        };
+        const CONode inner = logged(
+            'C', COSequence::Create()->Append(logged('V', std::make_shared<COWaitUntil>(gate)))->Append(Mark('b')));
+        const CONode waiting = logged('B', COSequence::Create()
+                                               ->Append(logged('W', std::make_shared<COWaitUntil>(gate)))
+                                               ->Append(Mark('a'))
+                                               ->Append(inner)
+                                               ->Append(logged('D', std::make_shared<COWaitSeconds>(0.05f)))
+                                               ->Append(Mark('c')));
+        const CONode selector = logged('S', COSelector::Create()
+                                                ->Append(logged('A', COSequence::Create()->Append(Mark('x', false))))
+                                                ->Append(waiting)
+                                                ->Append(Mark('z')));
+        const std::shared_ptr<CORepeater> repeater =
+            (underDecorator ? selector->ReturnSuccess() : selector)->Repeat(FramePoint::Update, 3);
+        CancellationSource source;
+        const Task<COResult> run = repeater->Run(source.Token());
+        for (int frame = 0; frame < 40 && !run.IsDone(); ++frame) {
+            stuck = frame == script.stuckAt;
+            if (frame == script.cancelAt) source.Cancel();
+            Frames();
+            log += '|';
+        }
+        // Read, so that the error counts as taken.
+        bool threw = false;
+        if (run.Status() == TaskStatus::Failed) {
+            try {
+                run.Result();
+            } catch (const InvalidOperationError&) {
+                threw = true;
+            }
+        }
+        std::string marks = std::exchange(trace, "");
+        return std::tuple{marks, log, run.Status(), threw, repeater->CompletedRepeatCount()};
+    };
+    for (const Script& script :
+         {Script{.name = "to the end"}, Script{.name = "cancelled in the inner wait", .cancelAt = 5},
+          Script{.name = "cancelled in the delay", .cancelAt = 8},
+          Script{.name = "a test that throws", .stuckAt = 4}}) {
+        const auto paused = play(script, false);
+        EXPECT_EQ(paused, play(script, true)) << script.name;
+        EXPECT_EQ(detail::TaskCore::LiveCount(), 0) << script.name;
+    }
+    EXPECT_EQ(std::get<2>(play({.name = "to the end"}, false)), TaskStatus::Succeeded);
+}
+
 TEST_F(CodeTree, AnAnimationIsAwaitedOnItsOwnLayer) {
     auto& door = Spawn(R"({"components": {"Animator": {"controller": {"layers": [
         {"states": [{"name": "Idle", "clip": {"length": 1, "loop": true}}]},

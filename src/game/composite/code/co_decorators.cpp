@@ -1,6 +1,7 @@
 #include "game/composite/code/co_decorators.h"
 
 #include "engine/async/settled.h"
+#include "game/composite/code/co_tasks.h"
 
 namespace zarv::inline Kesra::inline COComposite {
 namespace {
@@ -51,6 +52,7 @@ void CORepeater::ResetRepeatCount() {
 
 Task<COResult> CORepeater::OnRunning(CancellationToken token) {
     const RunMark run{*this};
+    COPause pause;
     ResetRepeatCount();
     while (remaining > 0 || remaining == kForever) {
         // A yield to the loop's frame point. Cancelled, the repeater ends without throwing: an enemy's tree is
@@ -62,7 +64,21 @@ Task<COResult> CORepeater::OnRunning(CancellationToken token) {
         if (token.IsCancelled()) co_await EndCancelled();
         if (remaining > 0) --remaining;
         Task<COResult> work;
-        const std::optional<COResult> now = Target()->RunHere(token, work);
+        pause.waiting = nullptr;
+        pause.depth = 0;
+        pause.descent = 0;
+        std::optional<COResult> now = Target()->RunHere(token, work, nullptr, &pause);
+        // A run that stopped at a wait below its composites goes on here after it, without a coroutine of theirs.
+        while (!now && pause.waiting) {
+            bool waited = false;
+            std::exception_ptr error;
+            try {
+                waited = co_await Waited<WaitOfNode>(std::in_place, *pause.waiting, token);
+            } catch (...) {
+                error = std::current_exception();
+            }
+            now = COTaskObject::GoOnAfterWait(pause, waited, error, token, work);
+        }
         if (!now && co_await Ended(work) == TaskStatus::Cancelled) co_await EndCancelled();
         const COResult result = now ? *now : work.Result();
         ++completed;

@@ -31,7 +31,8 @@ Task<COResult> COObject::Run(CancellationToken token) {
     return work;
 }
 
-std::optional<COResult> COObject::RunHere(const CancellationToken& token, Task<COResult>& work, bool* waitsWithCaller) {
+std::optional<COResult> COObject::RunHere(const CancellationToken& token, Task<COResult>& work, bool* waitsWithCaller,
+                                          COPause* pause) {
     if (state == COResult::Running) {
         work = FailedWith(std::make_exception_ptr(COAlreadyRunningException(*this)));
         return std::nullopt;
@@ -48,10 +49,12 @@ std::optional<COResult> COObject::RunHere(const CancellationToken& token, Task<C
             *waitsWithCaller = true;
             return std::nullopt;
         }
-        if (const std::optional<COResult> result = OnRunningHere(token, work)) {
+        if (const std::optional<COResult> result = OnRunningHere(token, work, pause)) {
             // A run started again from within its own work leaves the state to the later one.
             return run == runCount ? SetState(*result) : *result;
         }
+        // Stopped at a wait that the caller goes on from, with no task.
+        if (pause && pause->waiting) return std::nullopt;
         if (selfConcludingRun != run) {
             if (work.Status() == TaskStatus::Succeeded && run == runCount) return SetState(work.Result());
             work = Conclude(std::move(work), run);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <span>
@@ -15,7 +16,34 @@ ZARV_ENUM(COResult, Idle, Running, Succeed, Failed, Cancelled);
 
 class COObject;
 class CORepeater;
+class COTaskObject;
 using CONode = std::shared_ptr<COObject>;
+
+/// Where a run stopped to wait with the one who runs it: at `waiting`, a node whose whole work is a wait, below the
+/// composites in `levels`, outermost first. The caller awaits the node's wait and has `COTaskObject::GoOnAfterWait`
+/// carry their runs on, as each composite's own coroutine would have: every enemy's patrol waits so in every other
+/// frame, and its tree then starts no coroutine and resumes one wait instead of a chain of them.
+struct COPause {
+    /// Composites nested deeper than this wait in coroutines of their own.
+    static constexpr int kLevels = 4;
+
+    struct Level {
+        COTaskObject* composite = nullptr;
+        /// The run that the composite goes on with.
+        int run = 0;
+        COResult decisive = COResult::Idle;
+        COResult otherwise = COResult::Idle;
+    };
+
+    std::array<Level, kLevels> levels{};
+    COObject* waiting = nullptr;
+    /// The run of `waiting` that waits.
+    int waitingRun = 0;
+    /// How many of `levels` wait, innermost last.
+    int depth = 0;
+    /// How many composites are running, on the way down: the next one takes that level.
+    int descent = 0;
+};
 
 struct COAlreadyRunningException : InvalidOperationError {
     explicit COAlreadyRunningException(const COObject& node);
@@ -35,9 +63,11 @@ public:
     /// end at once: their parents take the result as it comes, with no task to make, copy and read.
     ///
     /// A caller that gives `waitsWithCaller` takes on the wait of a node that does nothing else: the node is left
-    /// `Running` with no task, the flag is set, and the caller awaits `WaitOfNode` and concludes the node.
+    /// `Running` with no task, the flag is set, and the caller awaits `WaitOfNode` and concludes the node. A caller
+    /// that gives `pause` takes on, as well, a composite that came to such a wait below it: the composite is left
+    /// `Running` with no task, `pause` tells where it stopped, and the caller goes on as `COPause` tells.
     std::optional<COResult> RunHere(const CancellationToken& token, Task<COResult>& work,
-                                    bool* waitsWithCaller = nullptr);
+                                    bool* waitsWithCaller = nullptr, COPause* pause = nullptr);
     COResult CurrentState() const { return state; }
 
     /// Asks the processor for the nodes that a run of this one comes to first, as a parent does for its children
@@ -95,7 +125,9 @@ protected:
     virtual Task<COResult> OnRunning(CancellationToken token) = 0;
     /// Does the work as `OnRunning` would, and gives its result when it was done at once; otherwise nothing, and the
     /// task of the work in `work`. A node whose work is often done at once does it here, with no task to make.
-    virtual std::optional<COResult> OnRunningHere(const CancellationToken& token, Task<COResult>& work) {
+    /// A composite may stop at a wait for the caller to go on with, as `RunHere` tells of `pause`.
+    virtual std::optional<COResult> OnRunningHere(const CancellationToken& token, Task<COResult>& work,
+                                                  COPause* /*pause*/) {
         work = OnRunning(token);
         return std::nullopt;
     }
@@ -136,7 +168,7 @@ protected:
 
 private:
     Task<COResult> OnRunning(CancellationToken token) final { return Finished(RunAtOnce(token)); }
-    std::optional<COResult> OnRunningHere(const CancellationToken& token, Task<COResult>&) final {
+    std::optional<COResult> OnRunningHere(const CancellationToken& token, Task<COResult>&, COPause*) final {
         return RunAtOnce(token);
     }
 };

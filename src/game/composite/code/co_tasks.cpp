@@ -1,6 +1,7 @@
 #include "game/composite/code/co_tasks.h"
 
 #include "engine/async/settled.h"
+#include "engine/core/static.h"
 
 namespace zarv::inline Kesra::inline COComposite {
 
@@ -64,28 +65,71 @@ void COTaskObject::NoteFetchAhead() {
 
 Task<COResult> COTaskObject::RunInTurn(CancellationToken token, COResult decisive, COResult otherwise) {
     Task<COResult> work;
-    if (const std::optional<COResult> outcome = RunInTurnHere(token, decisive, otherwise, work))
+    if (const std::optional<COResult> outcome = RunInTurnHere(token, decisive, otherwise, work, nullptr))
         return Finished(*outcome);
     return work;
 }
 
+namespace {
+
+Task<COResult> EndsCancelled() {
+    co_await EndCancelled();
+    co_return COResult::Cancelled;  // Never reached: the task has ended.
+}
+
+/// The task of a run that a cancellation ended after a pause: it is shared, as finished tasks are.
+Static<Task<COResult>> cancelledTask{EndsCancelled};
+
+/// Takes a composite's level of a pause for as long as it runs its children.
+class Descent {
+public:
+    explicit Descent(COPause* pause) : pause(pause && pause->descent < COPause::kLevels ? pause : nullptr) {
+        if (this->pause) level = this->pause->descent++;
+    }
+    Descent(const Descent&) = delete;
+    Descent& operator=(const Descent&) = delete;
+    ~Descent() {
+        if (pause) --pause->descent;
+    }
+
+    /// The pause that the composite and its children may stop in, if there is room for them.
+    COPause* Pause() const { return pause; }
+    int Level() const { return level; }
+
+private:
+    COPause* pause;
+    int level = 0;
+};
+
+}  // namespace
+
 std::optional<COResult> COTaskObject::RunInTurnHere(const CancellationToken& token, COResult decisive,
-                                                    COResult otherwise, Task<COResult>& work) {
+                                                    COResult otherwise, Task<COResult>& work, COPause* pause) {
     if (removedInRun) removedInRun->clear();
     ResetCompositeIterator();
     if (!HasComposite()) return COResult::Succeed;
     const RunMark run{*this};
-    Turns turns = TakeTurns(token, run, decisive, otherwise);
+    const Descent descent(pause);
+    Turns turns = TakeTurns(token, run, decisive, otherwise, descent.Pause());
     if (turns.result) return turns.result;
     // A run that has been cut off and started again leaves the state to the new one.
     const RunMark waiter = run.IsLatest() ? ConcludeItself() : run;
+    if (COPause* const stop = descent.Pause(); stop && (turns.waitsHere || turns.paused)) {
+        if (turns.waitsHere) {
+            stop->waiting = turns.waiting;
+            stop->waitingRun = turns.waiting->runCount;
+            stop->depth = descent.Level() + 1;
+        }
+        stop->levels[descent.Level()] = {this, waiter.run, decisive, otherwise};
+        return std::nullopt;
+    }
     CONode waiting = turns.waiting->shared_from_this();
     work = GoOnAfter(std::move(waiting), std::move(turns), token, waiter, decisive, otherwise);
     return std::nullopt;
 }
 
 COTaskObject::Turns COTaskObject::TakeTurns(const CancellationToken& token, RunMark run, COResult decisive,
-                                            COResult otherwise) {
+                                            COResult otherwise, COPause* pause) {
     // The children lie apart in memory and each of them is read at once: asking for all of them, and then for what
     // each of them comes to first, overlaps the waits for memory of a tree that every enemy runs in every frame.
     const int from = CurrentIndex();
@@ -102,8 +146,13 @@ COTaskObject::Turns COTaskObject::TakeTurns(const CancellationToken& token, RunM
         if (!child) continue;
         Task<COResult> work;
         bool waitsHere = false;
-        const std::optional<COResult> result = child->RunHere(token, work, &waitsHere);
-        if (!result) return {.waiting = child, .work = std::move(work), .waitsHere = waitsHere};
+        const std::optional<COResult> result = child->RunHere(token, work, &waitsHere, pause);
+        if (!result) {
+            return {.waiting = child,
+                    .work = std::move(work),
+                    .waitsHere = waitsHere,
+                    .paused = !waitsHere && pause && pause->waiting};
+        }
         if (run.WasCancelled()) return {.result = COResult::Cancelled};
         if (*result == decisive) return {.result = decisive};
     }
@@ -163,6 +212,105 @@ Task<COResult> COTaskObject::GoOnAfter(CONode waiting, Turns turns, Cancellation
         co_await EndCancelled();
     }
     co_return Concluded(run, outcome);
+}
+
+std::optional<COResult> COTaskObject::GoOnAfterWait(COPause& pause, bool waited, const std::exception_ptr& error,
+                                                    const CancellationToken& token, Task<COResult>& work) {
+    GoneOn outermost = GoOnAt(pause, 0, waited, error, token);
+    switch (outermost.way) {
+        case GoneOn::Way::Ended: return outermost.result;
+        case GoneOn::Way::Cancelled: work = *cancelledTask; break;
+        case GoneOn::Way::Paused: break;
+        case GoneOn::Way::Working: work = std::move(outermost.work); break;
+    }
+    return std::nullopt;
+}
+
+COTaskObject::GoneOn COTaskObject::GoOnAt(COPause& pause, int level, bool waited, const std::exception_ptr& error,
+                                          const CancellationToken& token) {
+    try {
+        return pause.levels[level].composite->GoOnAtHere(pause, level, waited, error, token);
+    } catch (const zarv::Cancelled&) {
+        // As a coroutine that `Cancelled` left ends: cancelled, which its parent hears as such.
+        return {.way = GoneOn::Way::Cancelled};
+    }
+}
+
+COTaskObject::GoneOn COTaskObject::GoOnAtHere(COPause& pause, int level, bool waited, const std::exception_ptr& error,
+                                              const CancellationToken& token) {
+    // The body of `GoOnAfter` from where its wait ends, step for step.
+    const COPause::Level at = pause.levels[level];
+    const RunMark run{*this, at.run};
+    COResult outcome = at.otherwise;
+    bool cancelled = false;
+    try {
+        COResult result = COResult::Succeed;
+        if (level + 1 == pause.depth) {
+            COObject& waiting = *std::exchange(pause.waiting, nullptr);
+            const RunMark childRun{waiting, pause.waitingRun};
+            if (error) {
+                try {
+                    std::rethrow_exception(error);
+                } catch (...) {
+                    waiting.ConcludeInError(childRun);
+                    throw;
+                }
+            }
+            cancelled = !waited;
+            if (cancelled) {
+                if (childRun.IsLatest() && waiting.state == COResult::Running) waiting.SetState(COResult::Cancelled);
+            } else {
+                result = waiting.Concluded(childRun, COResult::Succeed);
+            }
+        } else {
+            GoneOn inner = GoOnAt(pause, level + 1, waited, error, token);
+            switch (inner.way) {
+                case GoneOn::Way::Ended: result = inner.result; break;
+                case GoneOn::Way::Cancelled: cancelled = true; break;
+                case GoneOn::Way::Paused: return inner;
+                case GoneOn::Way::Working: {
+                    COTaskObject& child = *pause.levels[level + 1].composite;
+                    Turns turns{.waiting = &child, .work = std::move(inner.work)};
+                    return {.way = GoneOn::Way::Working,
+                            .work = GoOnAfter(child.shared_from_this(), std::move(turns), token, run, at.decisive,
+                                              at.otherwise)};
+                }
+            }
+        }
+        if (!cancelled) {
+            if (run.WasCancelled()) {
+                outcome = COResult::Cancelled;
+            } else if (result == at.decisive) {
+                outcome = at.decisive;
+            } else {
+                pause.descent = level + 1;
+                Turns turns = TakeTurns(token, run, at.decisive, at.otherwise, &pause);
+                if (turns.result) {
+                    outcome = *turns.result;
+                } else if (turns.waitsHere || turns.paused) {
+                    if (turns.waitsHere) {
+                        pause.waiting = turns.waiting;
+                        pause.waitingRun = turns.waiting->runCount;
+                        pause.depth = level + 1;
+                    }
+                    return {.way = GoneOn::Way::Paused};
+                } else {
+                    CONode waiting = turns.waiting->shared_from_this();
+                    return {
+                        .way = GoneOn::Way::Working,
+                        .work = GoOnAfter(std::move(waiting), std::move(turns), token, run, at.decisive, at.otherwise)};
+                }
+            }
+        }
+    } catch (...) {
+        ConcludeInError(run);
+        throw;
+    }
+    if (cancelled) {
+        if (run.IsLatest() && CurrentState() == COResult::Running) SetState(COResult::Cancelled);
+        return {.way = GoneOn::Way::Cancelled};
+    }
+    return {.result = Concluded(run, outcome)};
 }
 
 Task<COResult> COParallel::OnRunning(CancellationToken token) {

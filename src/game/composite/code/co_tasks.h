@@ -28,12 +28,19 @@ public:
     void FetchChildren() const override;
     int ChildrenToFetch(std::span<const COObject*> into) const override;
 
+    /// Goes on with the runs that `pause` stopped, once the wait of its node has ended: `waited` is false where the
+    /// wait was cancelled, and `error` is what it threw, if anything. Gives the outermost composite's result when it
+    /// ends; otherwise nothing, and either `pause` stopped again at another wait, or `work` holds the task that the
+    /// composite goes on in. What was cancelled gives a cancelled task, and an error of the outermost is thrown.
+    static std::optional<COResult> GoOnAfterWait(COPause& pause, bool waited, const std::exception_ptr& error,
+                                                 const CancellationToken& token, Task<COResult>& work);
+
 protected:
     /// Runs the children in turn until one gives `decisive`; gives `otherwise` when none does.
     Task<COResult> RunInTurn(CancellationToken token, COResult decisive, COResult otherwise);
     /// The same, giving the outcome when every child that it ran ended at once, and otherwise the task in `work`.
     std::optional<COResult> RunInTurnHere(const CancellationToken& token, COResult decisive, COResult otherwise,
-                                          Task<COResult>& work);
+                                          Task<COResult>& work, COPause* pause);
     /// Appends a node that logs the states of the last child.
     void AddDebug(std::string message);
 
@@ -62,11 +69,30 @@ private:
         Task<COResult> work;
         /// The waiting child's work is a wait that is left to this node (see `RunHere`).
         bool waitsHere = false;
+        /// The waiting child is a composite that stopped at a wait in the pause given.
+        bool paused = false;
+    };
+    /// How the run of a composite that a pause stopped went on.
+    struct GoneOn {
+        enum class Way : std::uint8_t { Ended, Cancelled, Paused, Working };
+        Way way = Way::Ended;
+        COResult result = COResult::Succeed;
+        /// The task that the run goes on in, for `Working`.
+        Task<COResult> work;
     };
 
     /// Runs the children from the current one on, until the outcome is known or one of them has to be waited for.
-    /// It holds them by plain pointer: running every enemy's tree in every frame, it copies no pointer.
-    Turns TakeTurns(const CancellationToken& token, RunMark run, COResult decisive, COResult otherwise);
+    /// It holds them by plain pointer: running every enemy's tree in every frame, it copies no pointer. With `pause`,
+    /// a child composite may stop at a wait there. Inlined in each of its callers: every enemy's tree comes here
+    /// in every frame, and its turns are returned in memory otherwise.
+    [[gnu::always_inline]] Turns TakeTurns(const CancellationToken& token, RunMark run, COResult decisive,
+                                           COResult otherwise, COPause* pause = nullptr);
+    /// Goes on with the run that `pause` stopped at `level`, as `GoOnAfter` would have gone on after the child's
+    /// end, the inner levels' first. An error that would have ended the run's coroutine is thrown.
+    static GoneOn GoOnAt(COPause& pause, int level, bool waited, const std::exception_ptr& error,
+                         const CancellationToken& token);
+    GoneOn GoOnAtHere(COPause& pause, int level, bool waited, const std::exception_ptr& error,
+                      const CancellationToken& token);
     /// Waits for the work of a child that did not end at once, and for each later one that does not, and runs the
     /// others between.
     Task<COResult> GoOnAfter(CONode waiting, Turns turns, CancellationToken token, RunMark run, COResult decisive,
@@ -128,8 +154,9 @@ class COSequence : public COBuilder<COSequence> {
     Task<COResult> OnRunning(CancellationToken token) override {
         return RunInTurn(std::move(token), COResult::Failed, COResult::Succeed);
     }
-    std::optional<COResult> OnRunningHere(const CancellationToken& token, Task<COResult>& work) override {
-        return RunInTurnHere(token, COResult::Failed, COResult::Succeed, work);
+    std::optional<COResult> OnRunningHere(const CancellationToken& token, Task<COResult>& work,
+                                          COPause* pause) override {
+        return RunInTurnHere(token, COResult::Failed, COResult::Succeed, work, pause);
     }
 };
 
@@ -138,8 +165,9 @@ class COSelector : public COBuilder<COSelector> {
     Task<COResult> OnRunning(CancellationToken token) override {
         return RunInTurn(std::move(token), COResult::Succeed, COResult::Failed);
     }
-    std::optional<COResult> OnRunningHere(const CancellationToken& token, Task<COResult>& work) override {
-        return RunInTurnHere(token, COResult::Succeed, COResult::Failed, work);
+    std::optional<COResult> OnRunningHere(const CancellationToken& token, Task<COResult>& work,
+                                          COPause* pause) override {
+        return RunInTurnHere(token, COResult::Succeed, COResult::Failed, work, pause);
     }
 };
 
