@@ -1,3 +1,4 @@
+#include "engine/async/settled.h"
 #include "game/composite/code/co_decorators.h"
 #include "game/composite/code/co_scene_leaves.h"
 #include "game/composite/code/co_show_leaves.h"
@@ -346,6 +347,68 @@ TEST_F(CodeTree, ARepeaterGoesOnAfterAWaitBelowItsCompositesAsTheirOwnRunsWould)
         EXPECT_EQ(detail::TaskCore::LiveCount(), 0) << script.name;
     }
     EXPECT_EQ(std::get<2>(play({.name = "to the end"}, false)), TaskStatus::Succeeded);
+}
+
+/// Awaits a node's wait as a composite that took it on does, and writes down how it ended.
+template <class Wait>
+Task<> AwaitTheWaitOf(COObject* node, CancellationToken token, std::string* outcome) {
+    try {
+        *outcome += co_await Waited<Wait>(std::in_place, *node, token) ? "over" : "cancelled";
+    } catch (const InvalidOperationError&) {
+        *outcome += "threw";
+    }
+}
+
+TEST_F(CodeTree, AWaitOnTheCallersTokenEndsAsOneWithItsOwnCopyOfIt) {
+    struct Script {
+        const char* name;
+        std::string expected;
+        int opensAt = 3;
+        int throwsAt = -1;
+        /// The test of that number cancels the token itself, before it opens or throws.
+        int cancelsAt = -1;
+        bool cancelledFirst = false;
+        /// Cancelled from outside, after that many frames.
+        int cancelledAfter = -1;
+    };
+    const auto play = [this](const Script& script, bool ownCopy) {
+        CancellationSource source;
+        int tests = 0;
+        const auto node = std::make_shared<COWaitUntil>([&] {
+            ++tests;
+            if (tests == script.cancelsAt) source.Cancel();
+            if (tests == script.throwsAt) throw InvalidOperationError("the gate is stuck");
+            return tests >= script.opensAt;
+        });
+        if (script.cancelledFirst) source.Cancel();
+        std::string outcome;
+        const Task<> waiting = ownCopy ? AwaitTheWaitOf<COObject::WaitOfNode>(node.get(), source.Token(), &outcome)
+                                       : AwaitTheWaitOf<COObject::WaitOfNodeOn>(node.get(), source.Token(), &outcome);
+        int frames = 0;
+        while (!waiting.IsDone() && frames < 10) {
+            if (frames++ == script.cancelledAfter) source.Cancel();
+            Frames();
+        }
+        return fmt::format("{} after {} tests and {} frames", outcome, tests, frames);
+    };
+    for (const Script& script :
+         {Script{.name = "opens", .expected = "over after 3 tests and 3 frames"},
+          Script{.name = "cancelled before it begins",
+                 .expected = "cancelled after 0 tests and 0 frames",
+                 .cancelledFirst = true},
+          Script{.name = "cancelled between its tests",
+                 .expected = "cancelled after 1 tests and 2 frames",
+                 .cancelledAfter = 1},
+          Script{.name = "a test that throws", .expected = "threw after 2 tests and 2 frames", .throwsAt = 2},
+          Script{.name = "a test that cancels", .expected = "cancelled after 2 tests and 3 frames", .cancelsAt = 2},
+          Script{.name = "a test that cancels and throws",
+                 .expected = "cancelled after 2 tests and 2 frames",
+                 .throwsAt = 2,
+                 .cancelsAt = 2}}) {
+        EXPECT_EQ(play(script, true), script.expected) << script.name;
+        EXPECT_EQ(play(script, false), script.expected) << script.name;
+    }
+    EXPECT_EQ(detail::TaskCore::LiveCount(), 0);
 }
 
 TEST_F(CodeTree, AnAnimationIsAwaitedOnItsOwnLayer) {

@@ -73,7 +73,7 @@ Task<COResult> CORepeater::OnRunning(CancellationToken token) {
             bool waited = false;
             std::exception_ptr error;
             try {
-                waited = co_await Waited<WaitOfNode>(std::in_place, *pause.waiting, token);
+                waited = co_await Waited<WaitOfNodeOn>(std::in_place, *pause.waiting, token);
             } catch (...) {
                 error = std::current_exception();
             }

@@ -96,6 +96,28 @@ public:
         COObject& node;
     };
 
+    /// The same wait, for one who keeps the token for longer than the wait: it asks that token instead of holding a
+    /// copy, and ends as the wait above would with the copy. Every enemy's tree waits so in every other frame, and a
+    /// copy would take and give back the token's shared count each time.
+    class WaitOfNodeOn final : public FrameWait {
+    public:
+        WaitOfNodeOn(COObject& node, const CancellationToken& token)
+            : FrameWait(*node.waitsAlone, {}), node(node), watched(token) {}
+
+        bool await_ready() const { return watched.IsCancelled(); }
+        void await_resume() const {
+            FrameWait::await_resume();
+            watched.ThrowIfCancelled();
+        }
+
+    private:
+        // Asked before the test, as a wait that holds the token asks it.
+        bool IsOver() override { return watched.IsCancelled() || node.IsWaitOver(); }
+
+        COObject& node;
+        const CancellationToken& watched;
+    };
+
 protected:
     COObject() = default;
     /// For a node with children, or with a target, that `FetchChildren` asks for.

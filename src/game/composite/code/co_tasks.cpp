@@ -172,7 +172,7 @@ Task<COResult> COTaskObject::GoOnAfter(CONode waiting, Turns turns, Cancellation
                 // The child's own run would have waited just so, and then concluded itself.
                 const RunMark childRun{*waiting};
                 try {
-                    cancelled = !co_await Waited<WaitOfNode>(std::in_place, *waiting, token);
+                    cancelled = !co_await Waited<WaitOfNodeOn>(std::in_place, *waiting, token);
                 } catch (...) {
                     waiting->ConcludeInError(childRun);
                     throw;
