@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <vector>
 
 #include "engine/core/prefetch.h"
@@ -17,6 +18,9 @@ constexpr std::size_t kFetchTaskAhead = 2;
 
 /// For each frame point, the waits in the order in which they began; null where one has left.
 constinit std::array<std::vector<FrameWait*>, 4> queues;
+/// For each frame point, the first place that a wait has left since its pass began; none is `kNoPlace`.
+constexpr std::size_t kNoPlace = std::numeric_limits<std::size_t>::max();
+constinit std::array<std::size_t, 4> firstLeftPlaces{kNoPlace, kNoPlace, kNoPlace, kNoPlace};
 
 std::vector<FrameWait*>& QueueOf(FramePoint point) {
     return queues[static_cast<int>(point)];
@@ -37,6 +41,8 @@ void FrameWait::Leave() {
     for (std::size_t at = std::min(place + 1, queue.size()); at > 0;) {
         if (queue[--at] != this) continue;
         queue[at] = nullptr;
+        std::size_t& firstLeft = firstLeftPlaces[static_cast<int>(point)];
+        firstLeft = std::min(firstLeft, at);
         break;
     }
     task = nullptr;
@@ -55,6 +61,8 @@ void FrameWait::ResumeAll(FramePoint point) {
     if (point == FramePoint::Update) detail::TaskCore::WakeWaitersOfAbandoned();
 
     std::vector<FrameWait*>& queue = QueueOf(point);
+    std::size_t& firstLeft = firstLeftPlaces[static_cast<int>(point)];
+    firstLeft = kNoPlace;
     const std::size_t waitingBefore = queue.size();
     // Each wait that goes on waiting moves up at once into the first free place, while it is still in the cache:
     // moved later, every enemy's waits would be fetched from memory a second time just to be told where they are.
@@ -85,10 +93,12 @@ void FrameWait::ResumeAll(FramePoint point) {
     }
 
     // What is left to close up: the waits that began in the meantime, and the places of those that were destroyed
-    // while they waited. Their notes of their places are left as they were, which `Leave` allows.
-    kept = 0;
-    while (kept < queue.size() && queue[kept]) ++kept;
-    for (std::size_t index = kept; index < queue.size(); ++index) {
+    // while they waited. Their notes of their places are left as they were, which `Leave` allows. The waits kept
+    // stand together at the front unless one of them has left since, and the pass emptied every place after them
+    // up to those that began: every enemy waits again in every frame, and walking them all again would be slow.
+    std::size_t from = waitingBefore;
+    if (firstLeft < kept) from = kept = firstLeft;
+    for (std::size_t index = from; index < queue.size(); ++index) {
         if (FrameWait* wait = queue[index]) queue[kept++] = wait;
     }
     queue.resize(kept);

@@ -33,6 +33,15 @@ struct Worker : Tracked {
         trace += std::to_string(value);
     }
 
+    /// Ends those workers once it has waited for two frames, then waits as `WaitAgainFor` does.
+    Task<> EndThemAndWaitFor(std::vector<std::unique_ptr<Worker>*> ended, const bool* go, int value) {
+        co_await NextFrame();
+        co_await NextFrame();
+        for (std::unique_ptr<Worker>* worker : ended) worker->reset();
+        co_await Until([go] { return *go; });
+        trace += std::to_string(value);
+    }
+
     Task<> Fail() {
         co_await NextFrame();
         throw Error("sunk");
@@ -193,6 +202,26 @@ TEST_F(Tasks, WaitsThatTheQueueMovedUpLeaveItWhenTheyAreDestroyed) {
     go.fill(true);
     Frames();
     EXPECT_EQ(trace, "23");
+    EXPECT_EQ(detail::TaskCore::LiveCount(), 0);
+}
+
+TEST_F(Tasks, WaitsThatLeaveInTheMiddleOfAPassLeaveTheOthersInTheirOrder) {
+    // In the second frame the ender comes after three waits that go on and before one yet to be asked, and waits
+    // again behind them, as another that begins in that pass does. It ends the first and the one yet to be asked.
+    std::string trace;
+    std::array<bool, 6> go{};
+    std::vector<std::unique_ptr<Worker>> workers;
+    for (int value = 0; value < std::ssize(go); ++value) workers.push_back(std::make_unique<Worker>(trace));
+    for (const int value : {0, 1, 2}) workers[value]->WaitAgainFor(&go[value], value).Forget();
+    workers[3]->EndThemAndWaitFor({&workers[0], &workers[4]}, &go[3], 3).Forget();
+    workers[4]->WaitAgainFor(&go[4], 4).Forget();
+    Frames();
+    workers[5]->WaitAgainFor(&go[5], 5).Forget();
+    Frames();
+    EXPECT_FALSE(workers[0]);
+    go.fill(true);
+    Frames(2);
+    EXPECT_EQ(trace, "1235");
     EXPECT_EQ(detail::TaskCore::LiveCount(), 0);
 }
 
