@@ -1,4 +1,6 @@
 #include "engine/async/settled.h"
+#include "engine/navigation/navigation_agent.h"
+#include "engine/navigation/navigation_surface.h"
 #include "game/composite/code/co_decorators.h"
 #include "game/composite/code/co_scene_leaves.h"
 #include "game/composite/code/co_show_leaves.h"
@@ -409,6 +411,28 @@ TEST_F(CodeTree, AWaitOnTheCallersTokenEndsAsOneWithItsOwnCopyOfIt) {
         EXPECT_EQ(play(script, false), script.expected) << script.name;
     }
     EXPECT_EQ(detail::TaskCore::LiveCount(), 0);
+}
+
+TEST_F(CodeTree, AnArrivalTestAsksOnlyALiveAgentOnTheGroundHowFarItHasToGo) {
+    Spawn(R"({"components": {"NavigationGround": {"areas": [{"disc": [0, 0], "radius": 20}]}}})");
+    Object::Create("Surface").Add<NavigationSurface>().Build();
+    NavigationAgent& agent = Spawn(R"({"components": {"NavigationAgent": {"speed": 1}}})").Require<NavigationAgent>();
+    ASSERT_TRUE(agent.Warp({0, 0, 0}));
+    const auto near = std::make_shared<CONavRemainDistanceLessThan>(&agent, 1.f);
+    const auto arrived = [&] { return near->Run().Result() == COResult::Succeed; };
+    EXPECT_TRUE(arrived()) << "with no path";
+    ASSERT_TRUE(agent.SetDestination({10, 0, 0}));
+    EXPECT_FALSE(arrived()) << "far";
+    agent.SetStopped(true);
+    EXPECT_TRUE(arrived()) << "stopped on the way";
+    agent.SetEnabled(false);
+    EXPECT_FALSE(arrived()) << "disabled";
+    agent.SetEnabled(true);
+    ASSERT_TRUE(agent.Warp({0, 0, 0}));
+    EXPECT_TRUE(arrived()) << "enabled again, with its path dropped";
+    Destroy(agent);
+    Frames();
+    EXPECT_FALSE(arrived()) << "gone";
 }
 
 TEST_F(CodeTree, AnAnimationIsAwaitedOnItsOwnLayer) {

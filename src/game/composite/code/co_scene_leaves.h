@@ -76,8 +76,11 @@ public:
 protected:
     bool IsAgentValid() const { return agent && agent->IsActiveAndEnabled() && agent->IsOnMesh(); }
     /// Whether the agent is stopped or has no more than that distance left to go.
-    bool HasArrived(float distance) const {
-        return IsAgentValid() && (agent->IsStopped() || agent->RemainingDistance() <= distance);
+    bool HasArrived(float distance) const { return agent && HasArrived(*agent, distance); }
+    /// The same for the agent itself, for a leaf that has already looked it up.
+    static bool HasArrived(NavigationAgent& agent, float distance) {
+        return agent.IsActiveAndEnabled() && agent.IsOnMesh() &&
+               (agent.IsStopped() || agent.RemainingDistance() <= distance);
     }
 
     Ref<NavigationAgent> agent;

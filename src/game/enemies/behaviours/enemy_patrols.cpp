@@ -16,8 +16,10 @@ public:
 
 private:
     COResult RunAtOnce(const CancellationToken&) override {
-        agent->SetSpeed(drift.Step());
-        return HasArrived(arrivalDistance) ? COResult::Succeed : COResult::Failed;
+        // Looked up once: a step ends no object, and every enemy that patrols takes one in every frame.
+        NavigationAgent& navigation = *agent;
+        navigation.SetSpeed(drift.Step());
+        return HasArrived(navigation, arrivalDistance) ? COResult::Succeed : COResult::Failed;
     }
 
     RandomDrift drift;
