@@ -240,9 +240,10 @@ void CollisionWorld::Refresh(Entry& entry, Watch& watch, bool asked) {
         glm::all(glm::greaterThanEqual(entry.leafMax, FromBullet(volume.Maxs())))) {
         return;
     }
+    const Box before{entry.leafMin, entry.leafMax};
     tree->update(entry.leaf, volume, kTreeSlack);
     KeepLeafBox(entry);
-    NoteLeafChange({.place = place, .box = {entry.leafMin, entry.leafMax}});
+    NoteLeafChange({.place = place, .box = {entry.leafMin, entry.leafMax}, .before = before});
 }
 
 void CollisionWorld::KeepLeafBox(Entry& entry) {

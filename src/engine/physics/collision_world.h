@@ -86,6 +86,8 @@ public:
         std::optional<std::uint32_t> lastPlace;
         /// The leaf's box, when it came or moved.
         Box box;
+        /// The box that it held before, when it moved.
+        std::optional<Box> before;
     };
     /// In order. A search made earlier in the round still holds once these are applied to what it found.
     std::span<const LeafChange> LeafChanges() const { return leafChanges; }

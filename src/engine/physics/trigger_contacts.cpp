@@ -127,6 +127,11 @@ void TriggerContacts::FollowLeafChanges(const CollisionWorld& world) {
         if (!neighbourhood.holds) continue;
         std::vector<std::uint32_t>& places = neighbourhood.places;
         for (const CollisionWorld::LeafChange& change : world.LeafChanges()) {
+            // A leaf that neither met the reach before it moved nor meets it now is not among the places, so they are
+            // not searched for it. Most leaves that move are far from most neighbourhoods.
+            if (change.before && !Meet(*change.before, neighbourhood.reach) && !Meet(change.box, neighbourhood.reach)) {
+                continue;
+            }
             const auto at = std::ranges::find(places, change.place);
             if (change.lastPlace) {
                 const bool went = at != places.end();

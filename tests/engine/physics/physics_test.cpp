@@ -411,6 +411,31 @@ TEST_F(PhysicsTest, AListenerAtRestKeepsTheContactsOfWhatStaysWhileOthersCreepAw
     EXPECT_EQ(sensorLog.stays, 3);
 }
 
+TEST_F(PhysicsTest, AListenerAtRestHearsWhatLeapsIntoItsNeighbourhoodAndOutOfIt) {
+    SphereCollider& sensor = Ball("Sensor", {0, 0, 0}, 1, true);
+    SphereCollider& rock = Ball("Rock", {40, 0, 0}, 1);
+    ContactLog& sensorLog = sensor.GetObject().Add<ContactLog>();
+    EXPECT_THAT(Heard(sensorLog), IsEmpty());
+
+    // Each leap is made in one step: from far to far, onto the sensor, away, near without touching, and back on.
+    const std::vector<std::pair<Vec3, std::vector<std::string>>> leaps{
+        {{-40, 0, 0}, {}},
+        {{0, 1, 0}, {"enter Rock"}},
+        {{0, 40, 0}, {"exit Rock"}},
+        {{0, 0, 40}, {}},
+        {{1.5f, 0, 0}, {"enter Rock"}},
+        {{1.5f, 0, 40}, {"exit Rock"}},
+        {{2.8f, 0, 0}, {}},
+        {{1.2f, 0, 0}, {"enter Rock"}},
+        {{2.8f, 0, 0}, {"exit Rock"}},
+        {{0, -1.2f, 0}, {"enter Rock"}},
+    };
+    for (const auto& [place, heard] : leaps) {
+        rock.GetTransform().SetPosition(place);
+        EXPECT_THAT(Heard(sensorLog), testing::ElementsAreArray(heard)) << place.x << " " << place.y << " " << place.z;
+    }
+}
+
 TEST_F(PhysicsTest, ARayHitsTheFirstColliderThatItEnters) {
     Ball("Around", {0, 10, 0}, 1);
     Ball("Buried", {0, -5, 0}, 1);
