@@ -145,15 +145,23 @@ void CollisionWorld::Sync() {
     // it. Most steps see no such change, and then the shapes, which lie apart from the revisions, are not read.
     const std::uint64_t hierarchy = HierarchyRevision();
     const bool hierarchyChanged = std::exchange(syncedHierarchy, hierarchy) != hierarchy;
-    // The transforms lie elsewhere in memory, so they are asked for well ahead.
+    const auto due = [hierarchyChanged](const Watch& watch) {
+        return watch.asked || watch.transform->Revision() != watch.revision ||
+               (hierarchyChanged && watch.transform->ShapeRevision() != watch.shapeRevision);
+    };
+    // Almost every collider is found as it was, so the loop is kept to those few reads: catching up adds and takes
+    // no collider, so the list and its length are read once, and the transforms, which lie elsewhere in memory, are
+    // asked for well ahead by a loop of their own that stops short of the end.
     constexpr std::size_t kAhead = 8;
-    for (std::size_t place = 0; place < watches.size(); ++place) {
-        if (place + kAhead < watches.size()) __builtin_prefetch(watches[place + kAhead].transform);
-        const Watch& watch = watches[place];
-        if (watch.asked || watch.transform->Revision() != watch.revision ||
-            (hierarchyChanged && watch.transform->ShapeRevision() != watch.shapeRevision)) {
-            CatchUp(place);
-        }
+    const Watch* const all = watches.data();
+    const std::size_t count = watches.size();
+    std::size_t place = 0;
+    for (; place + kAhead < count; ++place) {
+        __builtin_prefetch(all[place + kAhead].transform);
+        if (due(all[place])) CatchUp(place);
+    }
+    for (; place < count; ++place) {
+        if (due(all[place])) CatchUp(place);
     }
 }
 
@@ -232,9 +240,10 @@ void CollisionWorld::Refresh(Entry& entry, Watch& watch, bool asked) {
         glm::all(glm::greaterThanEqual(entry.leafMax, FromBullet(volume.Maxs())))) {
         return;
     }
+    const Box before{entry.leafMin, entry.leafMax};
     tree->update(entry.leaf, volume, kTreeSlack);
     KeepLeafBox(entry);
-    NoteLeafChange({.place = place, .box = {entry.leafMin, entry.leafMax}});
+    NoteLeafChange({.place = place, .box = {entry.leafMin, entry.leafMax}, .before = before});
 }
 
 void CollisionWorld::KeepLeafBox(Entry& entry) {

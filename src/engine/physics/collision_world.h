@@ -68,6 +68,8 @@ public:
     std::uint64_t ChangedIn(std::uint32_t place) const { return changeRounds[place]; }
     /// The serial of an enabled collider, otherwise 0.
     std::uint64_t SerialOf(const Collider* collider) const;
+    /// The place in the list of an enabled collider's entry, otherwise -1.
+    static int PlaceOf(const Collider& collider) { return collider.placeInWorld; }
 
     /// Counts the steps of the trigger contacts, which end each round.
     std::uint64_t Round() const { return round; }
@@ -86,6 +88,8 @@ public:
         std::optional<std::uint32_t> lastPlace;
         /// The leaf's box, when it came or moved.
         Box box;
+        /// The box that it held before, when it moved.
+        std::optional<Box> before;
     };
     /// In order. A search made earlier in the round still holds once these are applied to what it found.
     std::span<const LeafChange> LeafChanges() const { return leafChanges; }

@@ -48,6 +48,7 @@ void TriggerContacts::Step(CollisionWorld& world) {
     const bool same = FindContacts(world);
     previousRound = world.Round();
     world.EndRound();
+    if (hearers.size() < world.Entries().size()) hearers.resize(world.Entries().size());
     if (same) {
         // Every contact lasted, and none began or ended.
         for (const Contact& contact : current) Announce(world, contact, &Component::OnTriggerStay);
@@ -127,6 +128,11 @@ void TriggerContacts::FollowLeafChanges(const CollisionWorld& world) {
         if (!neighbourhood.holds) continue;
         std::vector<std::uint32_t>& places = neighbourhood.places;
         for (const CollisionWorld::LeafChange& change : world.LeafChanges()) {
+            // A leaf that neither met the reach before it moved nor meets it now is not among the places, so they are
+            // not searched for it. Most leaves that move are far from most neighbourhoods.
+            if (change.before && !Meet(*change.before, neighbourhood.reach) && !Meet(change.box, neighbourhood.reach)) {
+                continue;
+            }
             const auto at = std::ranges::find(places, change.place);
             if (change.lastPlace) {
                 const bool went = at != places.end();
@@ -194,7 +200,10 @@ void TriggerContacts::Tell(const Collider& collider, Collider& other, void (Comp
     const Transform& transform = collider.GetTransform();
     const Handle handle = collider.GetHandle();
     const std::uint64_t hierarchy = HierarchyRevision();
-    Hearers& known = hearers[handle.slot % hearers.size()];
+    // One that a callback took out of the world, or put in since the step began, is told as its object stands.
+    const int at = CollisionWorld::PlaceOf(collider);
+    if (at < 0 || static_cast<std::size_t>(at) >= hearers.size()) return TellFrom(0, object, other, callback);
+    Hearers& known = hearers[static_cast<std::size_t>(at)];
     if (known.collider != handle ||
         (known.hierarchy != hierarchy && known.shapeRevision != transform.ShapeRevision())) {
         known = {.collider = handle, .shapeRevision = transform.ShapeRevision(), .hierarchy = hierarchy, .count = 0};
@@ -216,8 +225,8 @@ void TriggerContacts::Tell(const Collider& collider, Collider& other, void (Comp
         const std::uint32_t place = known.places[k];
         if (!component.IsActiveAndEnabled()) continue;
         component.Guard([&] { (component.*callback)(other); });
-        // A callback that added or took components leaves the rest to be found as they now are; so does one that had
-        // another collider, which shares the entry, take it: its components stand, and are found again.
+        // A callback that added or took components leaves the rest to be found as they now are; so does one after
+        // which another collider holds what was kept here: the components stand, and are found again.
         if ((HierarchyRevision() != hierarchy && transform.ShapeRevision() != shapeRevision) ||
             known.collider != handle) {
             return TellFrom(place + 1, object, other, callback);

@@ -84,7 +84,7 @@ private:
 
     /// The components on a collider's object that hear triggers, and their places, good while its transform keeps its
     /// shape (a component that comes or goes changes it). Most objects have many components and few that hear. Kept
-    /// by the collider, so that a contact's objects, their transforms and their lists are not read while the
+    /// for the collider, so that a contact's objects, their transforms and their lists are not read while the
     /// hierarchy stands: it changes with every shape.
     struct Hearers {
         static constexpr std::size_t kMost = 6;
@@ -97,8 +97,10 @@ private:
         std::array<std::uint32_t, kMost> places{};
         std::array<Component*, kMost> components{};
     };
-    /// By the collider's handle slot; two colliders that share an entry take it in turn.
-    std::array<Hearers, 256> hearers{};
+    /// By the collider's place in the world's list, so that no two colliders in the world share one. A collider that
+    /// takes another's place finds what was kept for that one, and looks again. It grows only before the contacts are
+    /// told, never while a callback runs.
+    std::vector<Hearers> hearers;
 };
 
 }  // namespace zarv

@@ -131,6 +131,25 @@ TEST_F(PhysicsTest, ContactsFollowWhatChangesWithoutAnythingMoving) {
     EXPECT_THAT(rockLog.lines, IsEmpty());
 }
 
+TEST_F(PhysicsTest, EachOfARowOfCollidersIsNoticedWhenItMovesOrIsResized) {
+    // Enough of them that those at the front of the world's list and those at its end are looked at alike.
+    constexpr int kRocks = 20;
+    SphereCollider& sensor = Ball("Sensor", {0, 0, 0}, 1, true);
+    ContactLog& contacts = sensor.GetObject().Add<ContactLog>();
+    std::vector<SphereCollider*> rocks;
+    for (int i = 0; i < kRocks; ++i) {
+        rocks.push_back(&Ball("Rock" + std::to_string(i), {10 + 3 * static_cast<float>(i), 0, 0}, 1));
+    }
+    EXPECT_THAT(Heard(contacts), IsEmpty());
+    for (SphereCollider* rock : rocks) {
+        const std::string name = rock->GetObject().Name();
+        rock->GetTransform().SetPosition({0, 1.5f, 0});
+        EXPECT_THAT(Heard(contacts), ElementsAre("enter " + name));
+        rock->SetRadius(0.25f);
+        EXPECT_THAT(Heard(contacts), ElementsAre("exit " + name));
+    }
+}
+
 TEST_F(PhysicsTest, FieldsReadIntoAnEnabledColliderAreNoticed) {
     SphereCollider& sensor = Ball("Sensor", {0, 0, 0}, 1);
     SphereCollider& rock = Ball("Rock", {1.5f, 0, 0}, 1);
@@ -390,6 +409,31 @@ TEST_F(PhysicsTest, AListenerAtRestKeepsTheContactsOfWhatStaysWhileOthersCreepAw
     sensorLog.stays = 0;
     EXPECT_THAT(Heard(sensorLog), IsEmpty());
     EXPECT_EQ(sensorLog.stays, 3);
+}
+
+TEST_F(PhysicsTest, AListenerAtRestHearsWhatLeapsIntoItsNeighbourhoodAndOutOfIt) {
+    SphereCollider& sensor = Ball("Sensor", {0, 0, 0}, 1, true);
+    SphereCollider& rock = Ball("Rock", {40, 0, 0}, 1);
+    ContactLog& sensorLog = sensor.GetObject().Add<ContactLog>();
+    EXPECT_THAT(Heard(sensorLog), IsEmpty());
+
+    // Each leap is made in one step: from far to far, onto the sensor, away, near without touching, and back on.
+    const std::vector<std::pair<Vec3, std::vector<std::string>>> leaps{
+        {{-40, 0, 0}, {}},
+        {{0, 1, 0}, {"enter Rock"}},
+        {{0, 40, 0}, {"exit Rock"}},
+        {{0, 0, 40}, {}},
+        {{1.5f, 0, 0}, {"enter Rock"}},
+        {{1.5f, 0, 40}, {"exit Rock"}},
+        {{2.8f, 0, 0}, {}},
+        {{1.2f, 0, 0}, {"enter Rock"}},
+        {{2.8f, 0, 0}, {"exit Rock"}},
+        {{0, -1.2f, 0}, {"enter Rock"}},
+    };
+    for (const auto& [place, heard] : leaps) {
+        rock.GetTransform().SetPosition(place);
+        EXPECT_THAT(Heard(sensorLog), testing::ElementsAreArray(heard)) << place.x << " " << place.y << " " << place.z;
+    }
 }
 
 TEST_F(PhysicsTest, ARayHitsTheFirstColliderThatItEnters) {
