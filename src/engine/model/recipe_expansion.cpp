@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json.h"
+#include "engine/core/json_members.h"
 #include "engine/model/expression.h"
 #include "engine/scene/content.h"
 
@@ -31,13 +32,13 @@ Json Inherit(std::string_view address, int depth) {
     Json recipe = base.empty() ? Json{{"params", Json::object()}, {"shapes", Json::array()}} : Inherit(base, depth + 1);
     for (const auto& [key, value] : own.items()) {
         if (key == "params") {
-            recipe["params"].update(value);
+            Member(recipe, "params").update(value);
         } else if (key == "with") {
-            Override(recipe["params"], value, base);
+            Override(Member(recipe, "params"), value, base);
         } else if (key == "shapes") {
-            for (const Json& shape : value) recipe["shapes"].push_back(shape);
+            for (const Json& shape : value) Member(recipe, "shapes").push_back(shape);
         } else if (key != "extends") {
-            recipe[key] = value;
+            Member(recipe, key) = value;
         }
     }
     return recipe;
@@ -92,15 +93,15 @@ private:
     Json ApplyToObject(const Json& json, int depth) const {
         Json object = Json::object();
         for (const auto& [key, value] : json.items()) {
-            if (key != "when") object[key] = Apply(value, depth);
+            if (key != "when") Member(object, key) = Apply(value, depth);
         }
         if (!object.contains("use")) return object;
 
         Json used = Expand(object["use"].get<std::string>(), object.value("with", Json::object()), depth + 1);
         for (Json& shape : used["shapes"]) shape.erase("part");
-        object["group"] = Json::array({Json{{"group", std::move(used["shapes"])},
-                                            {"paint", used.value("paint", Json::array())},
-                                            {"scale", used.value("scale", Json(1))}}});
+        Member(object, "group") = Json::array({Json{{"group", std::move(used["shapes"])},
+                                                    {"paint", used.value("paint", Json::array())},
+                                                    {"scale", used.value("scale", Json(1))}}});
         object.erase("use");
         object.erase("with");
         return object;

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json.h"
+#include "engine/core/json_members.h"
 #include "engine/core/static.h"
 #include "engine/scene/application.h"
 #include "engine/scene/content.h"
@@ -58,7 +59,7 @@ Json Substitute(const Json& json, const Json& parameters) {
         if (json.is_array()) {
             result.push_back(std::move(substituted));
         } else {
-            result[Interpolate(key, parameters)] = std::move(substituted);
+            Member(result, Interpolate(key, parameters)) = std::move(substituted);
         }
     }
     return result;
@@ -70,11 +71,11 @@ Json ApplyArguments(Json file, const Json& arguments) {
     Json parameters = Take(file, "params");
     Json passedOn = Json::object();
     for (const auto& [name, value] : arguments.items())
-        (parameters.contains(name) ? parameters : passedOn)[name] = value;
+        Member(parameters.contains(name) ? parameters : passedOn, name) = value;
     if (!parameters.is_null()) file = Substitute(file, parameters);
     for (const auto& [name, value] : passedOn.items()) {
         if (!file.contains("extends")) throw FormatError(fmt::format("unknown parameter \"{}\"", name));
-        file["with"][name] = value;
+        Member(Member(file, "with"), name) = value;
     }
     return file;
 }
@@ -84,12 +85,12 @@ void MergeRecords(Json& base, Json overrides) {
         base = std::move(overrides);
         return;
     }
-    for (auto& [key, value] : overrides.items()) MergeRecords(base[key], std::move(value));
+    for (auto& [key, value] : overrides.items()) MergeRecords(Member(base, key), std::move(value));
 }
 
 void MergeComponent(Json& object, const std::string& key, Json fields) {
-    Json& components = object["components"];
-    if (!fields.is_null()) return MergeRecords(components[key], std::move(fields));
+    Json& components = Member(object, "components");
+    if (!fields.is_null()) return MergeRecords(Member(components, key), std::move(fields));
     if (components.is_object()) components.erase(key);
 }
 
@@ -128,7 +129,7 @@ public:
     Json Template(std::string_view address, const Json& arguments) {
         return InFile(kTemplates, address, arguments, [&](Json file) {
             Json object = Object(std::move(file));
-            if (!object.contains("name")) object["name"] = address.substr(address.rfind('/') + 1);
+            if (!object.contains("name")) Member(object, "name") = address.substr(address.rfind('/') + 1);
             return object;
         });
     }
@@ -174,7 +175,7 @@ private:
         for (auto& [key, value] : written.items()) {
             const Registry::Shorthand* shorthand = Application::GetRegistry().FindShorthand(key);
             if (!shorthand) {
-                object[key] = std::move(value);
+                Member(object, key) = std::move(value);
             } else if (value.is_object() || value.is_null()) {
                 MergeComponent(object, shorthand->type->name, std::move(value));
             } else {
@@ -188,7 +189,7 @@ private:
         for (Json& child : children) {
             if (!OverrideChild(object, child)) added.push_back(Object(std::move(child)));
         }
-        for (Json& child : added) object["children"].push_back(std::move(child));
+        for (Json& child : added) Member(object, "children").push_back(std::move(child));
     }
 
     bool OverrideChild(Json& object, Json& child) {
@@ -198,7 +199,7 @@ private:
             if (path.find_first_of("@/") == std::string::npos) return false;
             throw FormatError(fmt::format("there is no child \"{}\" to override", path));
         }
-        child["name"] = inherited->at("name");
+        Member(child, "name") = inherited->at("name");
         if (child.contains("extends")) {
             *inherited = Object(std::move(child));
         } else {
