@@ -45,24 +45,56 @@ std::string Interpolate(std::string text, const Json& parameters) {
     return text;
 }
 
-Json Substitute(const Json& json, const Json& parameters) {
+/// Speaks the parameters throughout the value, in place. A member or an element that a null parameter stands for is
+/// left out.
+void Substitute(Json& json, const Json& parameters) {
     if (json.is_string()) {
         const auto& text = json.get_ref<const std::string&>();
         const auto whole = text.starts_with('$') ? parameters.find(text.substr(1)) : parameters.end();
-        return whole != parameters.end() ? *whole : Json(Interpolate(text, parameters));
+        json = whole != parameters.end() ? *whole : Json(Interpolate(text, parameters));
+        return;
     }
-    if (json.is_primitive()) return json;
-    Json result(json.type());
-    for (const auto& [key, value] : json.items()) {
-        Json substituted = Substitute(value, parameters);
-        if (substituted.is_null() && !value.is_null()) continue;
-        if (json.is_array()) {
-            result.push_back(std::move(substituted));
-        } else {
-            Member(result, Interpolate(key, parameters)) = std::move(substituted);
+    if (json.is_primitive()) return;
+    // True when the value is to be left out.
+    const auto substituteAway = [&](Json& value) {
+        const bool wasNull = value.is_null();
+        Substitute(value, parameters);
+        return value.is_null() && !wasNull;
+    };
+    if (json.is_array()) {
+        auto& elements = json.get_ref<Json::array_t&>();
+        auto kept = elements.begin();
+        for (auto element = elements.begin(); element != elements.end(); ++element) {
+            if (substituteAway(*element)) continue;
+            if (kept != element) *kept = std::move(*element);
+            ++kept;
         }
+        elements.erase(kept, elements.end());
+        return;
     }
-    return result;
+    auto& members = json.get_ref<Json::object_t&>();
+    const bool namesChange =
+        std::ranges::any_of(members, [](const auto& member) { return member.first.find("${") != std::string::npos; });
+    if (!namesChange) {
+        std::vector<bool> away;
+        away.reserve(members.size());
+        for (auto& [name, value] : members) away.push_back(substituteAway(value));
+        if (std::ranges::find(away, true) == away.end()) return;
+        Json::object_t kept;
+        kept.reserve(members.size());
+        auto isAway = away.begin();
+        for (auto& [name, value] : members) {
+            if (!*isAway++) kept.emplace_back(name, std::move(value));
+        }
+        members.swap(kept);
+        return;
+    }
+    // Two names may become one, and then the later value takes the earlier's place.
+    Json renamed = Json::object();
+    for (auto& [name, value] : members) {
+        if (!substituteAway(value)) Member(renamed, Interpolate(name, parameters)) = std::move(value);
+    }
+    json = std::move(renamed);
 }
 
 /// Gives a file its arguments. Those that it does not declare go on to the file it extends.
@@ -72,7 +104,7 @@ Json ApplyArguments(Json file, const Json& arguments) {
     Json passedOn = Json::object();
     for (const auto& [name, value] : arguments.items())
         Member(parameters.contains(name) ? parameters : passedOn, name) = value;
-    if (!parameters.is_null()) file = Substitute(file, parameters);
+    if (!parameters.is_null()) Substitute(file, parameters);
     for (const auto& [name, value] : passedOn.items()) {
         if (!file.contains("extends")) throw FormatError(fmt::format("unknown parameter \"{}\"", name));
         Member(Member(file, "with"), name) = value;

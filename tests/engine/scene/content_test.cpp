@@ -1,5 +1,8 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/scene/asset.h"
 #include "engine/scene/bound_call.h"
+#include "engine/scene/content_expansion.h"
 #include "engine/scene/template.h"
 #include "support/engine_test.h"
 
@@ -103,6 +106,15 @@ TEST_F(ContentTest, ABrokenFileGivesAnErrorThatNamesFileAndPath) {
                     testing::ThrowsMessage<ContentError>(AllOf(HasSubstr(address + ".json"), HasSubstr(message))));
     }
     EXPECT_EQ(Tracked::LiveCount(), objectsBefore);
+}
+
+TEST_F(ContentTest, ParametersAreSpokenThroughoutAFileAndANullOneLeavesItsPlaceOut) {
+    WriteContent("templates/reef.json", R"({"params": {"side": "left", "gap": null, "shape": {"r": 2}, "n": 3},
+        "name": "Reef", "gap": "$gap", "${side}Arm": "$shape", "leftArm": 1, "keep": null, "list": ["$gap", 1, null, "x${n}"],
+        "children": [{"name": "Fish${n}", "length": "$n", "fins": ["$gap", "$gap"], "note": "$notAParameter"}]})");
+    EXPECT_EQ(ExpandTemplate("reef").dump(),
+              R"({"name":"Reef","leftArm":1,"keep":null,"list":[1,null,"x3"],)"
+              R"("children":[{"name":"Fish3","length":3,"fins":[],"note":"$notAParameter"}]})");
 }
 
 /// Another record that the same files fit.
