@@ -117,6 +117,31 @@ TEST_F(ContentTest, ParametersAreSpokenThroughoutAFileAndANullOneLeavesItsPlaceO
               R"("children":[{"name":"Fish3","length":3,"fins":[],"note":"$notAParameter"}]})");
 }
 
+/// Where a file is found, worked out through the library's paths.
+std::optional<std::filesystem::path> LocatedThroughPaths(std::string_view text) {
+    const std::filesystem::path path(text);
+    if (!path.is_relative() || std::find(path.begin(), path.end(), "..") != path.end()) return std::nullopt;
+    for (const std::filesystem::path& folder : Application::ContentFolders()) {
+        std::error_code ignored;
+        if (std::filesystem::is_regular_file(folder / path, ignored)) return folder / path;
+    }
+    return std::nullopt;
+}
+
+TEST_F(ContentTest, AFileIsFoundWhereTheLibrarysPathsFindItAndNowhereOutside) {
+    int found = 0;
+    for (const std::string_view path :
+         {"templates/oyster.json", "config/slow.json", "scenes/game.json", "templates//oyster.json",
+          "./templates/oyster.json", "templates/./oyster.json", "templates/../templates/oyster.json",
+          "../content/scenes/game.json", "/etc/hostname", "templates", "templates/", "", ".", "..", "a/..", "...json",
+          "templates/nothere.json"}) {
+        const std::optional<std::filesystem::path> expected = LocatedThroughPaths(path);
+        EXPECT_EQ(Content::Locate(path).value_or("").native(), expected.value_or("").native()) << path;
+        found += expected.has_value();
+    }
+    EXPECT_EQ(found, 6);
+}
+
 /// Another record that the same files fit.
 struct Pace {
     void Describe(Fields& fields) { fields("speed", speed)("size", size); }
