@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/json.h"
 #include "engine/navigation/navigation.h"
+#include "engine/scene/content.h"
 #include "engine/scene/content_survey.h"
 #include "game/app/levels/level_system.h"
 #include "game/app/zones/zone_manager.h"
@@ -32,6 +33,18 @@ using ShippedContent = EngineTest;
 
 TEST_F(ShippedContent, EveryFileLoads) {
     for (const std::string& error : SurveyContent().errors) ADD_FAILURE() << error;
+}
+
+TEST_F(ShippedContent, EveryJsonFileParsesAsTheLibraryParsesIt) {
+    int parsed = 0;
+    for (const std::string& path : Content::List("")) {
+        if (!path.ends_with(".json")) continue;
+        const std::string text = Content::ReadText(path);
+        const Json ours = ParseJson(text);
+        EXPECT_EQ(ours, Json::parse(text, nullptr, true, /*ignore_comments=*/true)) << path;
+        ++parsed;
+    }
+    EXPECT_GT(parsed, 100);
 }
 
 /// A described field of a component, as content would give it.

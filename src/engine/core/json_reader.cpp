@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json.h"
+#include "engine/core/json_members.h"
 #include "engine/core/strings.h"
 
 namespace zarv {
@@ -11,7 +12,7 @@ namespace {
 
 constexpr std::string_view kAxisNames = "xyzw";
 /// Far deeper than any file that the game writes or ships.
-constexpr int kDeepestJsonNesting = 200;
+constexpr std::size_t kDeepestJsonNesting = 200;
 /// Every double of smaller magnitude converts to a 64-bit integer.
 constexpr double kIntegerLimit = 0x1p63;
 
@@ -233,37 +234,71 @@ private:
     std::string path;
 };
 
-/// Builds the value as the library does, but refuses nesting deeper than any file of ours has. Copying and writing a
-/// value recurse, so a file of a hundred thousand brackets would otherwise overflow the stack wherever it went.
-class NestingLimitedBuilder : public nlohmann::detail::json_sax_dom_parser<Json> {
+/// Builds the value as the library does, but refuses nesting deeper than any file of ours has, and grows objects by
+/// moving their members (the library's own builder copies every member deeply each time an object outgrows its space).
+/// Copying and writing a value recurse, so a file of a hundred thousand brackets would otherwise overflow the stack
+/// wherever it went.
+class NestingLimitedBuilder {
 public:
-    using json_sax_dom_parser::json_sax_dom_parser;
+    explicit NestingLimitedBuilder(Json& root) : root(root) {}
 
-    bool start_object(std::size_t size) {
+    bool null() { return Place(nullptr); }
+    bool boolean(bool value) { return Place(value); }
+    bool number_integer(Json::number_integer_t value) { return Place(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return Place(value); }
+    bool number_float(Json::number_float_t value, const std::string& /*text*/) { return Place(value); }
+    bool string(std::string& value) { return Place(value); }
+    bool binary(Json::binary_t& value) { return Place(std::move(value)); }
+
+    bool start_object(std::size_t /*size*/) {
         Enter();
-        return json_sax_dom_parser::start_object(size);
+        open.push_back(&Add(Json::object()));
+        return true;
     }
-    bool start_array(std::size_t size) {
+    bool key(std::string& name) {
+        member = &Member(*open.back(), name);
+        return true;
+    }
+    bool end_object() { return Leave(); }
+    bool start_array(std::size_t /*size*/) {
         Enter();
-        return json_sax_dom_parser::start_array(size);
+        open.push_back(&Add(Json::array()));
+        return true;
     }
-    bool end_object() {
-        --depth;
-        return json_sax_dom_parser::end_object();
-    }
-    bool end_array() {
-        --depth;
-        return json_sax_dom_parser::end_array();
+    bool end_array() { return Leave(); }
+
+    template <class Exception>
+    bool parse_error(std::size_t /*position*/, const std::string& /*token*/, const Exception& error) {
+        throw error;
     }
 
 private:
+    template <class Value>
+    bool Place(Value&& value) {
+        Add(Json(std::forward<Value>(value)));
+        return true;
+    }
+
+    /// Where the next value goes: the root, the end of the open list, or the member just named.
+    Json& Add(Json value) {
+        if (open.empty()) return root = std::move(value);
+        if (open.back()->is_array()) return open.back()->emplace_back(std::move(value));
+        return *member = std::move(value);
+    }
+
     void Enter() {
-        if (++depth > kDeepestJsonNesting) {
+        if (open.size() >= kDeepestJsonNesting) {
             throw JsonError(fmt::format("the values are nested more than {} deep", kDeepestJsonNesting));
         }
     }
+    bool Leave() {
+        open.pop_back();
+        return true;
+    }
 
-    int depth = 0;
+    Json& root;
+    std::vector<Json*> open;
+    Json* member = nullptr;
 };
 
 }  // namespace

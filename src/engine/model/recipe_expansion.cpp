@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json.h"
+#include "engine/core/json_members.h"
 #include "engine/model/expression.h"
 #include "engine/scene/content.h"
 
@@ -26,18 +27,18 @@ void Override(Json& parameters, const Json& values, std::string_view owner) {
 /// The recipe laid over all that it extends, its parameters still unspoken.
 Json Inherit(std::string_view address, int depth) {
     GuardAgainstCycle(depth, address);
-    const Json own = ParseJson(Content::ReadText(fmt::format("models/{}.json", address)));
+    Json own = ParseJson(Content::ReadText(fmt::format("models/{}.json", address)));
     const std::string base = own.value("extends", "");
     Json recipe = base.empty() ? Json{{"params", Json::object()}, {"shapes", Json::array()}} : Inherit(base, depth + 1);
-    for (const auto& [key, value] : own.items()) {
+    for (auto& [key, value] : own.items()) {
         if (key == "params") {
-            recipe["params"].update(value);
+            Member(recipe, "params").update(value);
         } else if (key == "with") {
-            Override(recipe["params"], value, base);
+            Override(Member(recipe, "params"), value, base);
         } else if (key == "shapes") {
-            for (const Json& shape : value) recipe["shapes"].push_back(shape);
+            for (Json& shape : value) Member(recipe, "shapes").push_back(std::move(shape));
         } else if (key != "extends") {
-            recipe[key] = value;
+            Member(recipe, key) = std::move(value);
         }
     }
     return recipe;
@@ -81,7 +82,10 @@ private:
             Json value = Apply(element, depth);
             const bool splices = element.is_string() && value.is_array() && (value.empty() || value[0].is_object());
             if (splices) {
-                list.insert(list.end(), value.begin(), value.end());
+                auto& elements = list.get_ref<Json::array_t&>();
+                auto& spliced = value.get_ref<Json::array_t&>();
+                elements.insert(elements.end(), std::make_move_iterator(spliced.begin()),
+                                std::make_move_iterator(spliced.end()));
             } else {
                 list.push_back(std::move(value));
             }
@@ -92,15 +96,15 @@ private:
     Json ApplyToObject(const Json& json, int depth) const {
         Json object = Json::object();
         for (const auto& [key, value] : json.items()) {
-            if (key != "when") object[key] = Apply(value, depth);
+            if (key != "when") Member(object, key) = Apply(value, depth);
         }
         if (!object.contains("use")) return object;
 
         Json used = Expand(object["use"].get<std::string>(), object.value("with", Json::object()), depth + 1);
         for (Json& shape : used["shapes"]) shape.erase("part");
-        object["group"] = Json::array({Json{{"group", std::move(used["shapes"])},
-                                            {"paint", used.value("paint", Json::array())},
-                                            {"scale", used.value("scale", Json(1))}}});
+        Member(object, "group") = Json::array({Json{{"group", std::move(used["shapes"])},
+                                                    {"paint", used.value("paint", Json::array())},
+                                                    {"scale", used.value("scale", Json(1))}}});
         object.erase("use");
         object.erase("with");
         return object;

@@ -1,5 +1,7 @@
 #include "engine/scene/content.h"
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -65,8 +67,29 @@ struct RecordEqual {
 Static<std::unordered_map<RecordKey, std::shared_ptr<void>, RecordHash, RecordEqual>> sharedRecords;
 Static<std::set<std::string>> filesRead;
 
-bool StaysInside(const std::filesystem::path& path) {
-    return path.is_relative() && std::find(path.begin(), path.end(), "..") == path.end();
+/// Relative, and with no step up. Most lookups of a frame or a load are for files that may or may not be there, so
+/// the path is read as the text it is rather than taken apart into a path's components.
+bool StaysInside(std::string_view path) {
+    if (path.starts_with('/')) return false;
+    for (std::size_t start = 0; start <= path.size();) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        if (path.substr(start, end - start) == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+/// `folder / path`, as a text.
+std::string Joined(const std::filesystem::path& folder, std::string_view path) {
+    std::string joined = folder.native();
+    if (!joined.empty() && !joined.ends_with('/')) joined += '/';
+    joined += path;
+    return joined;
+}
+
+bool IsRegularFile(const std::string& path) {
+    struct stat status{};
+    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
 }  // namespace
@@ -74,8 +97,8 @@ bool StaysInside(const std::filesystem::path& path) {
 std::optional<std::filesystem::path> Content::Locate(std::string_view path) {
     if (!StaysInside(path)) return std::nullopt;
     for (const std::filesystem::path& folder : Application::ContentFolders()) {
-        std::error_code ignored;
-        if (std::filesystem::is_regular_file(folder / path, ignored)) return folder / path;
+        std::string file = Joined(folder, path);
+        if (IsRegularFile(file)) return std::filesystem::path(std::move(file));
     }
     return std::nullopt;
 }

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json.h"
+#include "engine/core/json_members.h"
 #include "engine/core/static.h"
 #include "engine/scene/application.h"
 #include "engine/scene/content.h"
@@ -44,24 +45,56 @@ std::string Interpolate(std::string text, const Json& parameters) {
     return text;
 }
 
-Json Substitute(const Json& json, const Json& parameters) {
+/// Speaks the parameters throughout the value, in place. A member or an element that a null parameter stands for is
+/// left out.
+void Substitute(Json& json, const Json& parameters) {
     if (json.is_string()) {
         const auto& text = json.get_ref<const std::string&>();
         const auto whole = text.starts_with('$') ? parameters.find(text.substr(1)) : parameters.end();
-        return whole != parameters.end() ? *whole : Json(Interpolate(text, parameters));
+        json = whole != parameters.end() ? *whole : Json(Interpolate(text, parameters));
+        return;
     }
-    if (json.is_primitive()) return json;
-    Json result(json.type());
-    for (const auto& [key, value] : json.items()) {
-        Json substituted = Substitute(value, parameters);
-        if (substituted.is_null() && !value.is_null()) continue;
-        if (json.is_array()) {
-            result.push_back(std::move(substituted));
-        } else {
-            result[Interpolate(key, parameters)] = std::move(substituted);
+    if (json.is_primitive()) return;
+    // True when the value is to be left out.
+    const auto substituteAway = [&](Json& value) {
+        const bool wasNull = value.is_null();
+        Substitute(value, parameters);
+        return value.is_null() && !wasNull;
+    };
+    if (json.is_array()) {
+        auto& elements = json.get_ref<Json::array_t&>();
+        auto kept = elements.begin();
+        for (auto element = elements.begin(); element != elements.end(); ++element) {
+            if (substituteAway(*element)) continue;
+            if (kept != element) *kept = std::move(*element);
+            ++kept;
         }
+        elements.erase(kept, elements.end());
+        return;
     }
-    return result;
+    auto& members = json.get_ref<Json::object_t&>();
+    const bool namesChange =
+        std::ranges::any_of(members, [](const auto& member) { return member.first.find("${") != std::string::npos; });
+    if (!namesChange) {
+        std::vector<bool> away;
+        away.reserve(members.size());
+        for (auto& [name, value] : members) away.push_back(substituteAway(value));
+        if (std::ranges::find(away, true) == away.end()) return;
+        Json::object_t kept;
+        kept.reserve(members.size());
+        auto isAway = away.begin();
+        for (auto& [name, value] : members) {
+            if (!*isAway++) kept.emplace_back(name, std::move(value));
+        }
+        members.swap(kept);
+        return;
+    }
+    // Two names may become one, and then the later value takes the earlier's place.
+    Json renamed = Json::object();
+    for (auto& [name, value] : members) {
+        if (!substituteAway(value)) Member(renamed, Interpolate(name, parameters)) = std::move(value);
+    }
+    json = std::move(renamed);
 }
 
 /// Gives a file its arguments. Those that it does not declare go on to the file it extends.
@@ -70,11 +103,11 @@ Json ApplyArguments(Json file, const Json& arguments) {
     Json parameters = Take(file, "params");
     Json passedOn = Json::object();
     for (const auto& [name, value] : arguments.items())
-        (parameters.contains(name) ? parameters : passedOn)[name] = value;
-    if (!parameters.is_null()) file = Substitute(file, parameters);
+        Member(parameters.contains(name) ? parameters : passedOn, name) = value;
+    if (!parameters.is_null()) Substitute(file, parameters);
     for (const auto& [name, value] : passedOn.items()) {
         if (!file.contains("extends")) throw FormatError(fmt::format("unknown parameter \"{}\"", name));
-        file["with"][name] = value;
+        Member(Member(file, "with"), name) = value;
     }
     return file;
 }
@@ -84,12 +117,12 @@ void MergeRecords(Json& base, Json overrides) {
         base = std::move(overrides);
         return;
     }
-    for (auto& [key, value] : overrides.items()) MergeRecords(base[key], std::move(value));
+    for (auto& [key, value] : overrides.items()) MergeRecords(Member(base, key), std::move(value));
 }
 
 void MergeComponent(Json& object, const std::string& key, Json fields) {
-    Json& components = object["components"];
-    if (!fields.is_null()) return MergeRecords(components[key], std::move(fields));
+    Json& components = Member(object, "components");
+    if (!fields.is_null()) return MergeRecords(Member(components, key), std::move(fields));
     if (components.is_object()) components.erase(key);
 }
 
@@ -128,7 +161,7 @@ public:
     Json Template(std::string_view address, const Json& arguments) {
         return InFile(kTemplates, address, arguments, [&](Json file) {
             Json object = Object(std::move(file));
-            if (!object.contains("name")) object["name"] = address.substr(address.rfind('/') + 1);
+            if (!object.contains("name")) Member(object, "name") = address.substr(address.rfind('/') + 1);
             return object;
         });
     }
@@ -174,7 +207,7 @@ private:
         for (auto& [key, value] : written.items()) {
             const Registry::Shorthand* shorthand = Application::GetRegistry().FindShorthand(key);
             if (!shorthand) {
-                object[key] = std::move(value);
+                Member(object, key) = std::move(value);
             } else if (value.is_object() || value.is_null()) {
                 MergeComponent(object, shorthand->type->name, std::move(value));
             } else {
@@ -188,7 +221,7 @@ private:
         for (Json& child : children) {
             if (!OverrideChild(object, child)) added.push_back(Object(std::move(child)));
         }
-        for (Json& child : added) object["children"].push_back(std::move(child));
+        for (Json& child : added) Member(object, "children").push_back(std::move(child));
     }
 
     bool OverrideChild(Json& object, Json& child) {
@@ -198,7 +231,7 @@ private:
             if (path.find_first_of("@/") == std::string::npos) return false;
             throw FormatError(fmt::format("there is no child \"{}\" to override", path));
         }
-        child["name"] = inherited->at("name");
+        Member(child, "name") = inherited->at("name");
         if (child.contains("extends")) {
             *inherited = Object(std::move(child));
         } else {

@@ -1,4 +1,5 @@
 #include "engine/core/json.h"
+#include "engine/core/json_members.h"
 
 #include <gmock/gmock.h>
 #include <cstring>
@@ -85,6 +86,30 @@ TEST(Json, AnErrorNamesTheMember) {
              {R"({"depth": )", "parse error"}}) {
         EXPECT_THAT([&] { FromJson<Dive>(text); }, testing::ThrowsMessage<JsonError>(testing::HasSubstr(message)));
     }
+}
+
+TEST(Json, ParsingKeepsTheOrderOfMembersAndTheLastOfARepeatedName) {
+    const std::string text = R"({"z": 1, "a": {"k": [1, {"n": null}], "k": "again", "b": 2.5}, "z": -3, /* note */
+        "m": [true, false, "x", 18446744073709551615, {}], "e": {}, "q": 0, "r": 0, "s": 0, "t": 0})";
+    const Json parsed = ParseJson(text);
+    EXPECT_EQ(parsed, Json::parse(text, nullptr, true, true));
+    EXPECT_EQ(parsed.dump(), R"({"z":-3,"a":{"k":"again","b":2.5},"m":[true,false,"x",18446744073709551615,{}],)"
+                             R"("e":{},"q":0,"r":0,"s":0,"t":0})");
+}
+
+TEST(Json, AMemberIsFoundOrAddedAtTheEndAsByIndexing) {
+    Json grown;
+    Json indexed;
+    for (int round = 0; round < 3; ++round) {
+        for (int index = 0; index < 40; index += 1 + round) {
+            const std::string name = fmt::format("m{}", (index * 7) % 23);
+            Member(grown, name) = Json::array({index, Json::object({{"deep", name}})});
+            indexed[name] = Json::array({index, Json::object({{"deep", name}})});
+        }
+    }
+    EXPECT_EQ(grown.dump(), indexed.dump());
+    Json list = Json::array();
+    EXPECT_THROW(Member(list, "a"), Json::type_error);
 }
 
 TEST(Json, NestingDeeperThanAnyFileOfOursIsRefusedAndShallowerIsRead) {

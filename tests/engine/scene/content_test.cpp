@@ -1,5 +1,8 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/scene/asset.h"
 #include "engine/scene/bound_call.h"
+#include "engine/scene/content_expansion.h"
 #include "engine/scene/template.h"
 #include "support/engine_test.h"
 
@@ -103,6 +106,40 @@ TEST_F(ContentTest, ABrokenFileGivesAnErrorThatNamesFileAndPath) {
                     testing::ThrowsMessage<ContentError>(AllOf(HasSubstr(address + ".json"), HasSubstr(message))));
     }
     EXPECT_EQ(Tracked::LiveCount(), objectsBefore);
+}
+
+TEST_F(ContentTest, ParametersAreSpokenThroughoutAFileAndANullOneLeavesItsPlaceOut) {
+    WriteContent("templates/reef.json", R"({"params": {"side": "left", "gap": null, "shape": {"r": 2}, "n": 3},
+        "name": "Reef", "gap": "$gap", "${side}Arm": "$shape", "leftArm": 1, "keep": null, "list": ["$gap", 1, null, "x${n}"],
+        "children": [{"name": "Fish${n}", "length": "$n", "fins": ["$gap", "$gap"], "note": "$notAParameter"}]})");
+    EXPECT_EQ(ExpandTemplate("reef").dump(),
+              R"({"name":"Reef","leftArm":1,"keep":null,"list":[1,null,"x3"],)"
+              R"("children":[{"name":"Fish3","length":3,"fins":[],"note":"$notAParameter"}]})");
+}
+
+/// Where a file is found, worked out through the library's paths.
+std::optional<std::filesystem::path> LocatedThroughPaths(std::string_view text) {
+    const std::filesystem::path path(text);
+    if (!path.is_relative() || std::find(path.begin(), path.end(), "..") != path.end()) return std::nullopt;
+    for (const std::filesystem::path& folder : Application::ContentFolders()) {
+        std::error_code ignored;
+        if (std::filesystem::is_regular_file(folder / path, ignored)) return folder / path;
+    }
+    return std::nullopt;
+}
+
+TEST_F(ContentTest, AFileIsFoundWhereTheLibrarysPathsFindItAndNowhereOutside) {
+    int found = 0;
+    for (const std::string_view path :
+         {"templates/oyster.json", "config/slow.json", "scenes/game.json", "templates//oyster.json",
+          "./templates/oyster.json", "templates/./oyster.json", "templates/../templates/oyster.json",
+          "../content/scenes/game.json", "/etc/hostname", "templates", "templates/", "", ".", "..", "a/..", "...json",
+          "templates/nothere.json"}) {
+        const std::optional<std::filesystem::path> expected = LocatedThroughPaths(path);
+        EXPECT_EQ(Content::Locate(path).value_or("").native(), expected.value_or("").native()) << path;
+        found += expected.has_value();
+    }
+    EXPECT_EQ(found, 6);
 }
 
 /// Another record that the same files fit.
