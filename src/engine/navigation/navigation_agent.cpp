@@ -264,7 +264,7 @@ void NavigationAgent::MoveObject(float seconds) {
 
 void NavigationAgent::TurnObject(Transform& transform, float seconds) {
     const Quat rotation = transform.Rotation();
-    const Vec3 forward = rotation * kForward;
+    const Vec3 forward = Facing(rotation);
     if (Faces(rotation, forward, velocity)) return;
     const float heading = std::atan2(forward.x, forward.z);
     const float turn = WrapAngle(std::atan2(velocity.x, velocity.z) - heading);

@@ -74,6 +74,14 @@ public:
     };
     /// What `Push` gives each of the four pairs, to the last bit, worked out side by side.
     static CrowdPushes Pushes(const CrowdPairs& pairs);
+    /// Where that rotation points: `rotation * kForward` to the last bit, with the products by the forward's zeros and
+    /// ones left out. They only ever give zeros of one sign or the other, and the sums with the forward's own
+    /// components at the end turn every such zero into the same one.
+    static Vec3 Facing(Quat rotation) {
+        return {0.f + (rotation.y * rotation.w + rotation.x * rotation.z) * 2,
+                0.f + (rotation.z * rotation.y - rotation.x * rotation.w) * 2,
+                1.f + (-(rotation.x * rotation.x) - rotation.y * rotation.y) * 2};
+    }
 
 private:
     friend class NavigationWorld;

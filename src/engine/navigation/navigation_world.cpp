@@ -83,12 +83,15 @@ void NavigationWorld::Stand(const NavigationAgent& agent, CrowdGrid::Disc disc) 
 }
 
 void NavigationWorld::FindCrowding() {
-    crowd.clear();
-    spaces.clear();
-    for (int index = 0; index < std::ssize(standings); ++index) {
-        if (standings[index].radius <= 0) continue;
-        crowd.push_back(index);
-        spaces.push_back(standings[index]);
+    // Each agent is written after those kept so far, and kept only when it has personal space: a branch for each
+    // would be taken this way and that in a crowd of mixed kinds.
+    crowd.resize(standings.size());
+    spaces.resize(standings.size());
+    std::size_t crowded = 0;
+    for (std::size_t index = 0; index < standings.size(); ++index) {
+        crowd[crowded] = static_cast<int>(index);
+        spaces[crowded] = standings[index];
+        crowded += standings[index].radius <= 0 ? 0 : 1;
     }
     // The pushes add up in the order of the pairs. They are worked out a few pairs at a time, and added in turn.
     crowdings.assign(agents.size(), Vec3(0));
@@ -106,7 +109,7 @@ void NavigationWorld::FindCrowding() {
         }
         waiting = 0;
     };
-    grid.ForEachOverlap(spaces, [&](int first, int second) {
+    grid.ForEachOverlap(std::span(spaces).first(crowded), [&](int first, int second) {
         const CrowdGrid::Disc& one = spaces[static_cast<std::size_t>(first)];
         const CrowdGrid::Disc& other = spaces[static_cast<std::size_t>(second)];
         pairs.centreX[waiting] = one.centre.x;

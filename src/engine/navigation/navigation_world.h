@@ -51,7 +51,8 @@ private:
     std::vector<CrowdGrid::Disc> standings;
     /// Beside each agent, the crowding of this frame, which `NavigationAgent::SteerAlongPath` heeds.
     std::vector<Vec3> crowdings;
-    /// The agents with personal space, and where they stand. Only kept to spare allocations in every frame.
+    /// The agents with personal space, and where they stand, at the front; what lies beyond them means nothing. Only
+    /// kept to spare allocations in every frame.
     std::vector<int> crowd;
     std::vector<CrowdGrid::Disc> spaces;
     CrowdGrid grid;

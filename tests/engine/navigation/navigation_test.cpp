@@ -206,6 +206,29 @@ TEST_F(NavigationTest, AgentsWithPersonalSpaceSwimSideBySideAndStillArrive) {
     EXPECT_EQ(resting.Position(), restingPlace);
 }
 
+TEST_F(NavigationTest, AnAgentWithoutPersonalSpaceSwimsStraightThroughTheCrowd) {
+    // Among the world's agents it comes before, between and after those with personal space.
+    const std::string crowded = R"({"speed": 3, "personalSpace": 1})";
+    const std::string alone = R"({"speed": 3})";
+    NavigationAgent& before = AgentAt({-10, 0, -10.05f}, alone);
+    NavigationAgent& first = AgentAt({-10, 0, -10}, crowded);
+    NavigationAgent& between = AgentAt({-10.2f, 0, -9.95f}, alone);
+    NavigationAgent& second = AgentAt({-10, 0, -10.1f}, crowded);
+    NavigationAgent& after = AgentAt({-10.4f, 0, -10}, alone);
+    for (NavigationAgent* agent : {&before, &first, &between, &second, &after})
+        agent->SetDestination(agent->Position() + Vec3(20, 0, 0));
+
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            for (NavigationAgent* agent : {&before, &between, &after})
+                EXPECT_EQ(agent->Position().z, agent->Destination().z);
+            return first.Position().x > 0;
+        },
+        30));
+    EXPECT_GT(glm::distance(first.Position(), second.Position()), 1.5f);
+    for (NavigationAgent* agent : {&before, &first, &between, &second, &after}) EXPECT_TRUE(Arrives(*agent));
+}
+
 TEST_F(NavigationTest, TheCrowdKeepsUpWithAgentsThatLeaveAndComeBack) {
     const std::string settings = R"({"speed": 3, "personalSpace": 1})";
     NavigationAgent& leaving = AgentAt({-10, 0, 10}, settings);
