@@ -147,10 +147,23 @@ float TailChain::BendAt(const Joint& joint, const Bending& bending) const {
     return waveStrength * (wave + roll) * joint.restLength / length;
 }
 
+const TailChain::StepShares& TailChain::SharesOf(const TailMotion& motion, float seconds) {
+    if (seconds != shares.seconds || motion.curling != shares.curling || motion.springiness != shares.springiness) {
+        shares = {.seconds = seconds,
+                  .curling = motion.curling,
+                  .springiness = motion.springiness,
+                  .waveFade = Approach(kWaveFade, seconds),
+                  .straightening = Approach(std::lerp(kRodStiffness, kRibbonStiffness, motion.curling), seconds),
+                  .keptSpeed = 1 - Approach(std::lerp(kFastestDamping, kSlowestDamping, motion.springiness), seconds),
+                  .recovery = Approach(kStretchRecovery, seconds)};
+    }
+    return shares;
+}
+
 bool TailChain::StepWave(const TailRoot& root, const TailMotion& motion, bool waving, float seconds) {
     if (seconds <= 0 || length == 0) return false;
     phase = std::fmod(phase + motion.wavingSpeed * seconds, kTurn / kCurlBreathingRate);
-    waveStrength += ((waving ? 1.f : 0.f) - waveStrength) * Approach(kWaveFade, seconds);
+    waveStrength += ((waving ? 1.f : 0.f) - waveStrength) * SharesOf(motion, seconds).waveFade;
     lastScale = root.scale;
     points[0] = joints[0].position = root.position;
     return true;
@@ -169,9 +182,10 @@ void TailChain::Drift(const TailRoot& root, const TailMotion& motion, bool wavin
     if (!StepWave(root, motion, waving, seconds)) return;
 
     const Vec3 waveAxis = DirectionOr(motion.wavingAxis, kUp);
-    const float straightening = Approach(std::lerp(kRodStiffness, kRibbonStiffness, motion.curling), seconds);
-    const float keptSpeed = 1 - Approach(std::lerp(kFastestDamping, kSlowestDamping, motion.springiness), seconds);
-    const float recovery = Approach(kStretchRecovery, seconds);
+    // The wave's step has brought the shares up to this one.
+    const float straightening = shares.straightening;
+    const float keptSpeed = shares.keptSpeed;
+    const float recovery = shares.recovery;
 
     const Bending bending = BendingNow(motion);
     Quat posed = root.rotation;
