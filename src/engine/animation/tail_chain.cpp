@@ -1,6 +1,7 @@
 #include "engine/animation/tail_chain.h"
 
 #include <algorithm>
+#include <cmath>
 #include <ranges>
 
 namespace zarv {
@@ -46,6 +47,15 @@ Vec3 DirectionOr(Vec3 vector, Vec3 fallback) {
     constexpr float kShortest = 1e-5f;
     const float length = glm::length(vector);
     return length > kShortest ? vector / length : fallback;
+}
+
+/// `glm::angleAxis`, taking the half angle's sine and cosine in one call, which gives each of them to the bit as
+/// its own call would.
+Quat TurnAbout(float radians, Vec3 axis) {
+    float sine = 0;
+    float cosine = 1;
+    sincosf(radians * 0.5f, &sine, &cosine);
+    return Quat(cosine, axis * sine);
 }
 
 /// The shortest turn between two unit vectors; none when they are opposed.
@@ -193,7 +203,7 @@ void TailChain::Drift(const TailRoot& root, const TailMotion& motion, bool wavin
     for (size_t i = 1; i < joints.size(); ++i) {
         Joint& joint = joints[i];
         const Vec3 anchor = joints[i - 1].position;
-        const Quat bend = glm::angleAxis(BendAt(joint, bending), waveAxis);
+        const Quat bend = TurnAbout(BendAt(joint, bending), waveAxis);
         posed = posed * bend;
         trailing = trailing * bend;
 

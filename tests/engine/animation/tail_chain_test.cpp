@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 
 namespace zarv {
 namespace {
@@ -90,6 +93,22 @@ TEST_F(TailChainTest, AStepDependsOnNothingButTheChainAndTheStep) {
             SwimOn();
             for (TailChain* chain : {&drifted, &held}) chain->Drift(root, motion, true, kFrame);
             ASSERT_TRUE(Same()) << before.last.curling << " " << before.last.springiness << " " << frame;
+        }
+    }
+}
+
+// A tail turns each joint by the sine and cosine of half its bend, taken in one call; this holds that call to the
+// two apart, at a spread of tiny, ordinary and reduced angles of either sign.
+TEST(TailChainTurns, OneCallGivesTheSineAndCosineOfTwo) {
+    constexpr std::uint32_t kStride = 331;
+    const auto widest = std::bit_cast<std::uint32_t>(600.f);
+    for (std::uint32_t bits = 0; bits <= widest; bits += kStride) {
+        for (const float angle : {std::bit_cast<float>(bits), -std::bit_cast<float>(bits)}) {
+            float sine = 0;
+            float cosine = 0;
+            sincosf(angle, &sine, &cosine);
+            ASSERT_EQ(std::bit_cast<std::uint32_t>(sine), std::bit_cast<std::uint32_t>(std::sin(angle))) << angle;
+            ASSERT_EQ(std::bit_cast<std::uint32_t>(cosine), std::bit_cast<std::uint32_t>(std::cos(angle))) << angle;
         }
     }
 }
