@@ -25,14 +25,21 @@ void IdleMotion::OnStart() {
 
 void IdleMotion::OnUpdate() {
     if (period > 0) phase = glm::fract(phase + Time::Delta() / period);
-    spun = glm::mod(spun + spin * Time::Delta(), kFullTurn);
+    // A prop that has never spun stays at no turn, which is what the sum would give.
+    if (spin != Vec3(0) || spun != Vec3(0)) spun = glm::mod(spun + spin * Time::Delta(), kFullTurn);
 
     Transform& transform = GetTransform();
     const float angle = 2 * kPi * phase;
-    if (bob != 0) transform.SetLocalPosition(restPosition + kUp * (bob * std::sin(angle)));
-    if (pulse != 0) transform.SetLocalScale(restScale * (1 + pulse * std::sin(angle)));
-    if (spin != Vec3(0) || sway != Vec3(0)) {
+    if (bob != 0 || pulse != 0) {
+        const float rise = std::sin(angle);
+        if (bob != 0) transform.SetLocalPosition(restPosition + kUp * (bob * rise));
+        if (pulse != 0) transform.SetLocalScale(restScale * (1 + pulse * rise));
+    }
+    // Without sway the turn is the spin alone: zero times the cosine adds nothing to an angle that is never -0.
+    if (sway != Vec3(0)) {
         transform.SetLocalRotation(restRotation * FromEuler(spun + sway * std::cos(angle)));
+    } else if (spin != Vec3(0)) {
+        transform.SetLocalRotation(restRotation * FromEuler(spun));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/animation/tail_chain.h"
 
 #include <algorithm>
+#include <cmath>
 #include <ranges>
 
 namespace zarv {
@@ -46,6 +47,15 @@ Vec3 DirectionOr(Vec3 vector, Vec3 fallback) {
     constexpr float kShortest = 1e-5f;
     const float length = glm::length(vector);
     return length > kShortest ? vector / length : fallback;
+}
+
+/// `glm::angleAxis`, taking the half angle's sine and cosine in one call, which gives each of them to the bit as
+/// its own call would.
+Quat TurnAbout(float radians, Vec3 axis) {
+    float sine = 0;
+    float cosine = 1;
+    sincosf(radians * 0.5f, &sine, &cosine);
+    return Quat(cosine, axis * sine);
 }
 
 /// The shortest turn between two unit vectors; none when they are opposed.
@@ -147,10 +157,23 @@ float TailChain::BendAt(const Joint& joint, const Bending& bending) const {
     return waveStrength * (wave + roll) * joint.restLength / length;
 }
 
+const TailChain::StepShares& TailChain::SharesOf(const TailMotion& motion, float seconds) {
+    if (seconds != shares.seconds || motion.curling != shares.curling || motion.springiness != shares.springiness) {
+        shares = {.seconds = seconds,
+                  .curling = motion.curling,
+                  .springiness = motion.springiness,
+                  .waveFade = Approach(kWaveFade, seconds),
+                  .straightening = Approach(std::lerp(kRodStiffness, kRibbonStiffness, motion.curling), seconds),
+                  .keptSpeed = 1 - Approach(std::lerp(kFastestDamping, kSlowestDamping, motion.springiness), seconds),
+                  .recovery = Approach(kStretchRecovery, seconds)};
+    }
+    return shares;
+}
+
 bool TailChain::StepWave(const TailRoot& root, const TailMotion& motion, bool waving, float seconds) {
     if (seconds <= 0 || length == 0) return false;
     phase = std::fmod(phase + motion.wavingSpeed * seconds, kTurn / kCurlBreathingRate);
-    waveStrength += ((waving ? 1.f : 0.f) - waveStrength) * Approach(kWaveFade, seconds);
+    waveStrength += ((waving ? 1.f : 0.f) - waveStrength) * SharesOf(motion, seconds).waveFade;
     lastScale = root.scale;
     points[0] = joints[0].position = root.position;
     return true;
@@ -169,9 +192,10 @@ void TailChain::Drift(const TailRoot& root, const TailMotion& motion, bool wavin
     if (!StepWave(root, motion, waving, seconds)) return;
 
     const Vec3 waveAxis = DirectionOr(motion.wavingAxis, kUp);
-    const float straightening = Approach(std::lerp(kRodStiffness, kRibbonStiffness, motion.curling), seconds);
-    const float keptSpeed = 1 - Approach(std::lerp(kFastestDamping, kSlowestDamping, motion.springiness), seconds);
-    const float recovery = Approach(kStretchRecovery, seconds);
+    // The wave's step has brought the shares up to this one.
+    const float straightening = shares.straightening;
+    const float keptSpeed = shares.keptSpeed;
+    const float recovery = shares.recovery;
 
     const Bending bending = BendingNow(motion);
     Quat posed = root.rotation;
@@ -179,7 +203,7 @@ void TailChain::Drift(const TailRoot& root, const TailMotion& motion, bool wavin
     for (size_t i = 1; i < joints.size(); ++i) {
         Joint& joint = joints[i];
         const Vec3 anchor = joints[i - 1].position;
-        const Quat bend = glm::angleAxis(BendAt(joint, bending), waveAxis);
+        const Quat bend = TurnAbout(BendAt(joint, bending), waveAxis);
         posed = posed * bend;
         trailing = trailing * bend;
 

@@ -91,9 +91,21 @@ private:
         float wave;
         float roll;
     };
+    /// How much of each approach a step covers. Frames mostly last alike, so these are kept for the next step of
+    /// the same length and motion.
+    struct StepShares {
+        float seconds = 0;
+        float curling = 0;
+        float springiness = 0;
+        float waveFade = 0;
+        float straightening = 0;
+        float keptSpeed = 0;
+        float recovery = 0;
+    };
 
     /// Moves what the whole tail shares on by a step; false when there is no step to take.
     bool StepWave(const TailRoot& root, const TailMotion& motion, bool waving, float seconds);
+    const StepShares& SharesOf(const TailMotion& motion, float seconds);
     Bending BendingNow(const TailMotion& motion) const;
     float BendAt(const Joint& joint, const Bending& bending) const;
 
@@ -104,6 +116,7 @@ private:
     float curl = 0;
     float waveStrength = 1;
     float lastScale = 1;
+    StepShares shares;
 };
 
 }  // namespace zarv

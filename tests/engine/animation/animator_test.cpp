@@ -1,5 +1,9 @@
 #include "engine/animation/animator.h"
 
+#include <array>
+#include <bit>
+#include <cstdint>
+
 #include "engine/core/time.h"
 #include "support/engine_test.h"
 
@@ -121,6 +125,62 @@ TEST_F(IdleMotionTest, BobsAboutItsPlaceAndLeavesItsRotationToOthers) {
     EXPECT_NEAR(*heights.begin(), 4.5, 0.01);
     EXPECT_NEAR(*heights.rbegin(), 5.5, 0.01);
     EXPECT_NEAR(prop.EulerAngles().y, 90, 0.01);
+}
+
+std::array<std::uint32_t, 3> Bits(Vec3 value) {
+    return {std::bit_cast<std::uint32_t>(value.x), std::bit_cast<std::uint32_t>(value.y),
+            std::bit_cast<std::uint32_t>(value.z)};
+}
+
+std::array<std::uint32_t, 4> Bits(Quat value) {
+    return {std::bit_cast<std::uint32_t>(value.w), std::bit_cast<std::uint32_t>(value.x),
+            std::bit_cast<std::uint32_t>(value.y), std::bit_cast<std::uint32_t>(value.z)};
+}
+
+/// A prop's pose with every sine, cosine and turn worked out in full each frame, whatever it adds.
+struct FullIdlePose {
+    float bob;
+    Vec3 spin;
+    Vec3 sway;
+    float pulse;
+
+    Vec3 position{0};
+    Quat rotation = kNoRotation;
+    Vec3 scale{1};
+    float phase = 0;
+    Vec3 spun{0};
+
+    void Step(Vec3 rest, float period, float seconds) {
+        phase = glm::fract(phase + seconds / period);
+        spun = glm::mod(spun + spin * seconds, 360.f);
+        const float angle = 2 * kPi * phase;
+        if (bob != 0) position = rest + kUp * (bob * std::sin(angle));
+        if (pulse != 0) scale = Vec3(1) * (1 + pulse * std::sin(angle));
+        if (spin != Vec3(0) || sway != Vec3(0)) rotation = kNoRotation * FromEuler(spun + sway * std::cos(angle));
+    }
+};
+
+TEST_F(IdleMotionTest, EachMixOfMotionsPosesToTheBitAsTheFullSumWould) {
+    constexpr Vec3 kRest{1.5f, 0, -2};
+    constexpr float kPeriod = 1.3f;
+    const FullIdlePose mixes[] = {{0.3f, {}, {}, 0.04f},       {0, {0, 14, 0}, {}, 0.04f},    {0, {0, 0, -14}, {}, 0},
+                                  {0.2f, {}, {0, 0, 3}, 0.1f}, {0, {0, 90, 0}, {0, 0, 2}, 0}, {0, {}, {}, 0}};
+    for (FullIdlePose full : mixes) {
+        Transform& prop = Spawn(fmt::format(R"({{ "position": [{}, {}, {}], "components": {{ "IdleMotion": {{
+            "bob": {}, "spin": [{}, {}, {}], "sway": [{}, {}, {}], "pulse": {}, "period": {} }} }} }})",
+                                            kRest.x, kRest.y, kRest.z, full.bob, full.spin.x, full.spin.y, full.spin.z,
+                                            full.sway.x, full.sway.y, full.sway.z, full.pulse, kPeriod))
+                              .GetTransform();
+        full.position = kRest;
+        full.phase = glm::dot(kRest, Vec3(0.37f, 0.13f, 0.61f));
+        for (int frame = 0; frame < 400; ++frame) {
+            Frames(1);
+            full.Step(kRest, kPeriod, Time::Delta());
+            ASSERT_EQ(Bits(prop.LocalPosition()), Bits(full.position)) << full.bob << " at " << frame;
+            ASSERT_EQ(Bits(prop.LocalRotation()), Bits(full.rotation)) << full.spin.y << " at " << frame;
+            ASSERT_EQ(Bits(prop.LocalScale()), Bits(full.scale)) << full.pulse << " at " << frame;
+        }
+    }
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 
 namespace zarv {
 namespace {
@@ -12,11 +15,13 @@ constexpr float kFrame = 1 / 60.f;
 class TailChainTest : public testing::Test {
 protected:
     TailChainTest() {
+        for (TailChain* chain : {&drifted, &held}) StartAgain(*chain);
+    }
+
+    void StartAgain(TailChain& chain) const {
         const Vec3 rest[] = {{0, 0, 0}, {0, 0.2f, 1}, {0.1f, 0.2f, 2}, {0, 0, 3}, {0, 0, 3.5f}};
-        for (TailChain* chain : {&drifted, &held}) {
-            chain->Build(rest, 0.7f, 2);
-            chain->SnapToRest(root);
-        }
+        chain.Build(rest, 0.7f, 2);
+        chain.SnapToRest(root);
     }
 
     void SwimOn() {
@@ -62,6 +67,49 @@ TEST_F(TailChainTest, HoldingUnderAReachChangesNothingBeforeOrAfterTheRelease) {
         SwimOn();
         for (TailChain* chain : {&drifted, &held}) chain->Drift(root, motion, true, kFrame);
         ASSERT_TRUE(Same()) << frame;
+    }
+}
+
+// Two chains in the same state step alike, whatever steps of other lengths or with other motions each took before.
+TEST_F(TailChainTest, AStepDependsOnNothingButTheChainAndTheStep) {
+    TailMotion stiff = motion;
+    stiff.curling = 0.1f;
+    TailMotion bouncy = motion;
+    bouncy.springiness = 0.9f;
+    struct Before {
+        TailMotion first;
+        TailMotion last;
+        float lastSeconds;
+    };
+    // Each first step differs from the last in another way than the last differs from the steps that follow.
+    for (const Before& before :
+         {Before{bouncy, stiff, kFrame}, Before{stiff, bouncy, kFrame}, Before{stiff, motion, kFrame / 2}}) {
+        // A tail that has always waved keeps all of its wave, so starting again leaves nothing of those steps.
+        drifted.Drift(root, before.first, true, kFrame);
+        drifted.Drift(root, before.last, true, before.lastSeconds);
+        held.Drift(root, motion, true, kFrame);
+        for (TailChain* chain : {&drifted, &held}) StartAgain(*chain);
+        for (int frame = 0; frame < 20; ++frame) {
+            SwimOn();
+            for (TailChain* chain : {&drifted, &held}) chain->Drift(root, motion, true, kFrame);
+            ASSERT_TRUE(Same()) << before.last.curling << " " << before.last.springiness << " " << frame;
+        }
+    }
+}
+
+// A tail turns each joint by the sine and cosine of half its bend, taken in one call; this holds that call to the
+// two apart, at a spread of tiny, ordinary and reduced angles of either sign.
+TEST(TailChainTurns, OneCallGivesTheSineAndCosineOfTwo) {
+    constexpr std::uint32_t kStride = 331;
+    const auto widest = std::bit_cast<std::uint32_t>(600.f);
+    for (std::uint32_t bits = 0; bits <= widest; bits += kStride) {
+        for (const float angle : {std::bit_cast<float>(bits), -std::bit_cast<float>(bits)}) {
+            float sine = 0;
+            float cosine = 0;
+            sincosf(angle, &sine, &cosine);
+            ASSERT_EQ(std::bit_cast<std::uint32_t>(sine), std::bit_cast<std::uint32_t>(std::sin(angle))) << angle;
+            ASSERT_EQ(std::bit_cast<std::uint32_t>(cosine), std::bit_cast<std::uint32_t>(std::cos(angle))) << angle;
+        }
     }
 }
 
