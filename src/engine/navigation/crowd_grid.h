@@ -125,18 +125,19 @@ void CrowdGrid::ForEachOverlap(std::span<const Disc> discs, Overlap&& overlap) {
     Lay(discs);
     const Entry* const all = entries.data();
     // The entries from `from` to `to` against the entry `one`, which comes first in each call: a few at a time, and
-    // those that overlap are called for in the order of the run.
+    // those that overlap are called for in the order of the run. Only the last few, short of a whole try, are masked.
     const auto tryRun = [this, &overlap](std::size_t one, std::size_t from, std::size_t to) {
         const float x = xs[one];
         const float y = ys[one];
         const float radius = radii[one];
         const int disc = laidDiscs[one];
-        for (std::size_t first = from; first < to; first += kLanes) {
-            unsigned found = Overlapping(x, y, radius, first);
-            if (to - first < kLanes) found &= (1u << (to - first)) - 1;
+        const auto call = [&](std::size_t first, unsigned found) {
             for (; found != 0; found &= found - 1)
                 overlap(disc, laidDiscs[first + static_cast<std::size_t>(std::countr_zero(found))]);
-        }
+        };
+        std::size_t first = from;
+        for (; first + kLanes <= to; first += kLanes) call(first, Overlapping(x, y, radius, first));
+        if (first < to) call(first, Overlapping(x, y, radius, first) & ((1u << (to - first)) - 1));
     };
     const std::size_t count = entries.size();
     // The cells come in order, row by row, so the first of the three cells below each one moves only forward.
@@ -158,10 +159,9 @@ void CrowdGrid::ForEachOverlap(std::span<const Disc> discs, Overlap&& overlap) {
         while (belowEnd < count && all[belowEnd].cell <= lastBelow) ++belowEnd;
         // Each of the cell's discs against its neighbours' in a run: every disc still meets its partners in the order
         // of before, its own cell's, the next cell's and then those below, though two pairs that share no disc may
-        // come the other way round.
+        // come the other way round. The next cell's entries follow the cell's own, so the two are one run.
         for (std::size_t one = group; one < end; ++one) {
-            tryRun(one, one + 1, end);
-            tryRun(one, end, nextEnd);
+            tryRun(one, one + 1, nextEnd);
             tryRun(one, below, belowEnd);
         }
         group = end;
