@@ -77,9 +77,17 @@ private:
 
     /// How many entries `Overlapping` tries at once.
     static constexpr std::size_t kLanes = 4;
+    /// The rows beside the entries, read once for a call: the compiler cannot tell that the calls for the pairs leave
+    /// the vectors alone, and would read them again for every few entries.
+    struct Laid {
+        const float* xs;
+        const float* ys;
+        const float* radii;
+        const int* discs;
+    };
     /// Of the discs `from` to `from + kLanes`, a bit for each that overlaps the disc at `x`, `y` with that radius;
     /// the same sums and comparisons as one at a time.
-    unsigned Overlapping(float x, float y, float radius, std::size_t from) const;
+    static unsigned Overlapping(const Laid& laid, float x, float y, float radius, std::size_t from);
     /// Copies the centres and radii of the discs in the order of the entries, with room after them for a last try.
     void Lay(std::span<const Disc> discs);
 
@@ -100,19 +108,19 @@ private:
     std::vector<Entry> merged;
 };
 
-inline unsigned CrowdGrid::Overlapping(float x, float y, float radius, std::size_t from) const {
+inline unsigned CrowdGrid::Overlapping(const Laid& laid, float x, float y, float radius, std::size_t from) {
 #if defined(__SSE2__)
-    const __m128 apartX = _mm_sub_ps(_mm_set1_ps(x), _mm_loadu_ps(xs.data() + from));
-    const __m128 apartY = _mm_sub_ps(_mm_set1_ps(y), _mm_loadu_ps(ys.data() + from));
-    const __m128 reach = _mm_add_ps(_mm_set1_ps(radius), _mm_loadu_ps(radii.data() + from));
+    const __m128 apartX = _mm_sub_ps(_mm_set1_ps(x), _mm_loadu_ps(laid.xs + from));
+    const __m128 apartY = _mm_sub_ps(_mm_set1_ps(y), _mm_loadu_ps(laid.ys + from));
+    const __m128 reach = _mm_add_ps(_mm_set1_ps(radius), _mm_loadu_ps(laid.radii + from));
     const __m128 squared = _mm_add_ps(_mm_mul_ps(apartX, apartX), _mm_mul_ps(apartY, apartY));
     return static_cast<unsigned>(_mm_movemask_ps(_mm_cmplt_ps(squared, _mm_mul_ps(reach, reach))));
 #else
     unsigned found = 0;
     for (std::size_t lane = 0; lane < kLanes; ++lane) {
-        const float apartX = x - xs[from + lane];
-        const float apartY = y - ys[from + lane];
-        const float reach = radius + radii[from + lane];
+        const float apartX = x - laid.xs[from + lane];
+        const float apartY = y - laid.ys[from + lane];
+        const float reach = radius + laid.radii[from + lane];
         if (apartX * apartX + apartY * apartY < reach * reach) found |= 1u << lane;
     }
     return found;
@@ -126,18 +134,19 @@ void CrowdGrid::ForEachOverlap(std::span<const Disc> discs, Overlap&& overlap) {
     const Entry* const all = entries.data();
     // The entries from `from` to `to` against the entry `one`, which comes first in each call: a few at a time, and
     // those that overlap are called for in the order of the run. Only the last few, short of a whole try, are masked.
-    const auto tryRun = [this, &overlap](std::size_t one, std::size_t from, std::size_t to) {
-        const float x = xs[one];
-        const float y = ys[one];
-        const float radius = radii[one];
-        const int disc = laidDiscs[one];
+    const Laid laid{xs.data(), ys.data(), radii.data(), laidDiscs.data()};
+    const auto tryRun = [laid, &overlap](std::size_t one, std::size_t from, std::size_t to) {
+        const float x = laid.xs[one];
+        const float y = laid.ys[one];
+        const float radius = laid.radii[one];
+        const int disc = laid.discs[one];
         const auto call = [&](std::size_t first, unsigned found) {
             for (; found != 0; found &= found - 1)
-                overlap(disc, laidDiscs[first + static_cast<std::size_t>(std::countr_zero(found))]);
+                overlap(disc, laid.discs[first + static_cast<std::size_t>(std::countr_zero(found))]);
         };
         std::size_t first = from;
-        for (; first + kLanes <= to; first += kLanes) call(first, Overlapping(x, y, radius, first));
-        if (first < to) call(first, Overlapping(x, y, radius, first) & ((1u << (to - first)) - 1));
+        for (; first + kLanes <= to; first += kLanes) call(first, Overlapping(laid, x, y, radius, first));
+        if (first < to) call(first, Overlapping(laid, x, y, radius, first) & ((1u << (to - first)) - 1));
     };
     const std::size_t count = entries.size();
     // The cells come in order, row by row, so the first of the three cells below each one moves only forward.
