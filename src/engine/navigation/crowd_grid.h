@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 #include <tuple>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -30,7 +31,9 @@ public:
         float radius = 0;
     };
 
-    /// Calls `overlap(first, second)` once for each pair of discs that overlap, with the indices of the two.
+    /// Calls `overlap(first, second)` once for each pair of discs that overlap, with the indices of the two; or, when
+    /// it takes them, `overlap(first, second, one, other)` with copies of the two discs as well, which the grid has at
+    /// hand where the caller would look them up again.
     /// The order of the calls follows the cells and the order of the discs, never their memory or earlier calls: the
     /// cells come in turn, and each of a cell's discs, in order, meets those after it in its cell, then those of the
     /// next cell in the row, then those of the three below, so that every disc meets its partners in one order.
@@ -141,8 +144,15 @@ void CrowdGrid::ForEachOverlap(std::span<const Disc> discs, Overlap&& overlap) {
         const float radius = laid.radii[one];
         const int disc = laid.discs[one];
         const auto call = [&](std::size_t first, unsigned found) {
-            for (; found != 0; found &= found - 1)
-                overlap(disc, laid.discs[first + static_cast<std::size_t>(std::countr_zero(found))]);
+            for (; found != 0; found &= found - 1) {
+                const std::size_t other = first + static_cast<std::size_t>(std::countr_zero(found));
+                if constexpr (std::is_invocable_v<Overlap&, int, int, const Disc&, const Disc&>) {
+                    overlap(disc, laid.discs[other], Disc{{x, y}, radius},
+                            Disc{{laid.xs[other], laid.ys[other]}, laid.radii[other]});
+                } else {
+                    overlap(disc, laid.discs[other]);
+                }
+            }
         };
         std::size_t first = from;
         for (; first + kLanes <= to; first += kLanes) call(first, Overlapping(laid, x, y, radius, first));

@@ -106,9 +106,7 @@ void NavigationWorld::FindCrowding() {
         }
         waiting = 0;
     };
-    grid.ForEachOverlap(spaces, [&](int first, int second) {
-        const CrowdGrid::Disc& one = spaces[static_cast<std::size_t>(first)];
-        const CrowdGrid::Disc& other = spaces[static_cast<std::size_t>(second)];
+    grid.ForEachOverlap(spaces, [&](int first, int second, const CrowdGrid::Disc& one, const CrowdGrid::Disc& other) {
         pairs.centreX[waiting] = one.centre.x;
         pairs.centreY[waiting] = one.centre.y;
         pairs.otherX[waiting] = other.centre.x;

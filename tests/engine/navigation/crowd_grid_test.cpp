@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <random>
 #include <set>
@@ -225,7 +228,20 @@ TEST(CrowdGrid, CallsFollowTheWalkOneByOneInCrowdsOfEveryDensity) {
             EXPECT_FALSE(expected.empty());
             CrowdGrid fresh;
             EXPECT_EQ(CallsInOrder(fresh, discs), expected) << count << " discs";
-            EXPECT_EQ(CallsInOrder(kept, discs), expected) << count << " discs, frame " << frame;
+            // Told the two discs as well, the same calls, with the discs as they were given, to the bit.
+            std::vector<std::pair<int, int>> calls;
+            kept.ForEachOverlap(discs,
+                                [&](int first, int second, const CrowdGrid::Disc& one, const CrowdGrid::Disc& other) {
+                                    calls.emplace_back(first, second);
+                                    const auto bits = [](const CrowdGrid::Disc& disc) {
+                                        return std::array{std::bit_cast<std::uint32_t>(disc.centre.x),
+                                                          std::bit_cast<std::uint32_t>(disc.centre.y),
+                                                          std::bit_cast<std::uint32_t>(disc.radius)};
+                                    };
+                                    EXPECT_EQ(bits(one), bits(discs[first]));
+                                    EXPECT_EQ(bits(other), bits(discs[second]));
+                                });
+            EXPECT_EQ(calls, expected) << count << " discs, frame " << frame;
             for (CrowdGrid::Disc& disc : discs) disc.centre += Vec2(step(random), step(random));
         }
     }
