@@ -96,13 +96,16 @@ void NavigationWorld::FindCrowding() {
     NavigationAgent::CrowdPairs pairs{};
     std::array<std::pair<int, int>, kLanes> pushed{};
     std::size_t waiting = 0;
+    // Read once: the compiler cannot tell that adding up the pushes leaves the vectors themselves alone.
+    Vec3* const crowdingOf = crowdings.data();
+    const int* const agentOf = crowd.data();
     const auto addPushes = [&] {
         const NavigationAgent::CrowdPushes pushes = NavigationAgent::Pushes(pairs);
         for (std::size_t lane = 0; lane < waiting; ++lane) {
             if ((pushes.pushed >> lane & 1) == 0) continue;
             const Vec3 push(pushes.x[lane], pushes.y[lane], pushes.z[lane]);
-            crowdings[static_cast<std::size_t>(pushed[lane].first)] += push;
-            crowdings[static_cast<std::size_t>(pushed[lane].second)] -= push;
+            crowdingOf[pushed[lane].first] += push;
+            crowdingOf[pushed[lane].second] -= push;
         }
         waiting = 0;
     };
@@ -112,7 +115,7 @@ void NavigationWorld::FindCrowding() {
         pairs.otherX[waiting] = other.centre.x;
         pairs.otherY[waiting] = other.centre.y;
         pairs.reach[waiting] = one.radius + other.radius;
-        pushed[waiting] = {crowd[static_cast<std::size_t>(first)], crowd[static_cast<std::size_t>(second)]};
+        pushed[waiting] = {agentOf[first], agentOf[second]};
         if (++waiting == kLanes) addPushes();
     });
     if (waiting > 0) addPushes();
