@@ -108,7 +108,6 @@ private:
     std::unordered_map<std::int64_t, Stretch> rowStretches;
     /// Only kept to spare allocations in every call.
     std::vector<Entry> moved;
-    std::vector<Entry> merged;
 };
 
 inline unsigned CrowdGrid::Overlapping(const Laid& laid, float x, float y, float radius, std::size_t from) {
