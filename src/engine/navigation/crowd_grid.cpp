@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -93,16 +95,19 @@ bool CrowdGrid::Sort(std::span<const Disc> discs) {
     }
     if (moved.empty()) return true;
     entries.erase(kept, entries.end());
-    // No two entries are equal, so putting the few that moved in their places gives what the merge would.
-    constexpr std::size_t kMostInsertions = 8;
-    if (moved.size() <= kMostInsertions) {
-        for (const Entry& entry : moved) entries.insert(std::ranges::upper_bound(entries, entry), entry);
-        return true;
-    }
+    // No two entries are equal, so putting those that moved in their places gives what a merge would. They are put
+    // from the last on: each is found among the entries that stayed, and those after it shift up past the ones still
+    // to come, all at once, so that every entry is moved once and only the moved ones are compared.
     std::ranges::sort(moved);
-    merged.resize(entries.size() + moved.size());
-    std::ranges::merge(entries, moved, merged.begin());
-    std::swap(entries, merged);
+    std::ptrdiff_t unplaced = std::ssize(entries);
+    entries.resize(entries.size() + moved.size());
+    auto placed = entries.end();
+    for (auto entry = moved.rbegin(); entry != moved.rend(); ++entry) {
+        const auto at = std::upper_bound(entries.begin(), entries.begin() + unplaced, *entry);
+        placed = std::move_backward(at, entries.begin() + unplaced, placed);
+        *--placed = *entry;
+        unplaced = at - entries.begin();
+    }
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 #include <tuple>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -30,7 +31,9 @@ public:
         float radius = 0;
     };
 
-    /// Calls `overlap(first, second)` once for each pair of discs that overlap, with the indices of the two.
+    /// Calls `overlap(first, second)` once for each pair of discs that overlap, with the indices of the two; or, when
+    /// it takes them, `overlap(first, second, one, other)` with copies of the two discs as well, which the grid has at
+    /// hand where the caller would look them up again.
     /// The order of the calls follows the cells and the order of the discs, never their memory or earlier calls: the
     /// cells come in turn, and each of a cell's discs, in order, meets those after it in its cell, then those of the
     /// next cell in the row, then those of the three below, so that every disc meets its partners in one order.
@@ -77,9 +80,17 @@ private:
 
     /// How many entries `Overlapping` tries at once.
     static constexpr std::size_t kLanes = 4;
+    /// The rows beside the entries, read once for a call: the compiler cannot tell that the calls for the pairs leave
+    /// the vectors alone, and would read them again for every few entries.
+    struct Laid {
+        const float* xs;
+        const float* ys;
+        const float* radii;
+        const int* discs;
+    };
     /// Of the discs `from` to `from + kLanes`, a bit for each that overlaps the disc at `x`, `y` with that radius;
     /// the same sums and comparisons as one at a time.
-    unsigned Overlapping(float x, float y, float radius, std::size_t from) const;
+    static unsigned Overlapping(const Laid& laid, float x, float y, float radius, std::size_t from);
     /// Copies the centres and radii of the discs in the order of the entries, with room after them for a last try.
     void Lay(std::span<const Disc> discs);
 
@@ -97,22 +108,21 @@ private:
     std::unordered_map<std::int64_t, Stretch> rowStretches;
     /// Only kept to spare allocations in every call.
     std::vector<Entry> moved;
-    std::vector<Entry> merged;
 };
 
-inline unsigned CrowdGrid::Overlapping(float x, float y, float radius, std::size_t from) const {
+inline unsigned CrowdGrid::Overlapping(const Laid& laid, float x, float y, float radius, std::size_t from) {
 #if defined(__SSE2__)
-    const __m128 apartX = _mm_sub_ps(_mm_set1_ps(x), _mm_loadu_ps(xs.data() + from));
-    const __m128 apartY = _mm_sub_ps(_mm_set1_ps(y), _mm_loadu_ps(ys.data() + from));
-    const __m128 reach = _mm_add_ps(_mm_set1_ps(radius), _mm_loadu_ps(radii.data() + from));
+    const __m128 apartX = _mm_sub_ps(_mm_set1_ps(x), _mm_loadu_ps(laid.xs + from));
+    const __m128 apartY = _mm_sub_ps(_mm_set1_ps(y), _mm_loadu_ps(laid.ys + from));
+    const __m128 reach = _mm_add_ps(_mm_set1_ps(radius), _mm_loadu_ps(laid.radii + from));
     const __m128 squared = _mm_add_ps(_mm_mul_ps(apartX, apartX), _mm_mul_ps(apartY, apartY));
     return static_cast<unsigned>(_mm_movemask_ps(_mm_cmplt_ps(squared, _mm_mul_ps(reach, reach))));
 #else
     unsigned found = 0;
     for (std::size_t lane = 0; lane < kLanes; ++lane) {
-        const float apartX = x - xs[from + lane];
-        const float apartY = y - ys[from + lane];
-        const float reach = radius + radii[from + lane];
+        const float apartX = x - laid.xs[from + lane];
+        const float apartY = y - laid.ys[from + lane];
+        const float reach = radius + laid.radii[from + lane];
         if (apartX * apartX + apartY * apartY < reach * reach) found |= 1u << lane;
     }
     return found;
@@ -125,18 +135,27 @@ void CrowdGrid::ForEachOverlap(std::span<const Disc> discs, Overlap&& overlap) {
     Lay(discs);
     const Entry* const all = entries.data();
     // The entries from `from` to `to` against the entry `one`, which comes first in each call: a few at a time, and
-    // those that overlap are called for in the order of the run.
-    const auto tryRun = [this, &overlap](std::size_t one, std::size_t from, std::size_t to) {
-        const float x = xs[one];
-        const float y = ys[one];
-        const float radius = radii[one];
-        const int disc = laidDiscs[one];
-        for (std::size_t first = from; first < to; first += kLanes) {
-            unsigned found = Overlapping(x, y, radius, first);
-            if (to - first < kLanes) found &= (1u << (to - first)) - 1;
-            for (; found != 0; found &= found - 1)
-                overlap(disc, laidDiscs[first + static_cast<std::size_t>(std::countr_zero(found))]);
-        }
+    // those that overlap are called for in the order of the run. Only the last few, short of a whole try, are masked.
+    const Laid laid{xs.data(), ys.data(), radii.data(), laidDiscs.data()};
+    const auto tryRun = [laid, &overlap](std::size_t one, std::size_t from, std::size_t to) {
+        const float x = laid.xs[one];
+        const float y = laid.ys[one];
+        const float radius = laid.radii[one];
+        const int disc = laid.discs[one];
+        const auto call = [&](std::size_t first, unsigned found) {
+            for (; found != 0; found &= found - 1) {
+                const std::size_t other = first + static_cast<std::size_t>(std::countr_zero(found));
+                if constexpr (std::is_invocable_v<Overlap&, int, int, const Disc&, const Disc&>) {
+                    overlap(disc, laid.discs[other], Disc{{x, y}, radius},
+                            Disc{{laid.xs[other], laid.ys[other]}, laid.radii[other]});
+                } else {
+                    overlap(disc, laid.discs[other]);
+                }
+            }
+        };
+        std::size_t first = from;
+        for (; first + kLanes <= to; first += kLanes) call(first, Overlapping(laid, x, y, radius, first));
+        if (first < to) call(first, Overlapping(laid, x, y, radius, first) & ((1u << (to - first)) - 1));
     };
     const std::size_t count = entries.size();
     // The cells come in order, row by row, so the first of the three cells below each one moves only forward.
@@ -158,10 +177,9 @@ void CrowdGrid::ForEachOverlap(std::span<const Disc> discs, Overlap&& overlap) {
         while (belowEnd < count && all[belowEnd].cell <= lastBelow) ++belowEnd;
         // Each of the cell's discs against its neighbours' in a run: every disc still meets its partners in the order
         // of before, its own cell's, the next cell's and then those below, though two pairs that share no disc may
-        // come the other way round.
+        // come the other way round. The next cell's entries follow the cell's own, so the two are one run.
         for (std::size_t one = group; one < end; ++one) {
-            tryRun(one, one + 1, end);
-            tryRun(one, end, nextEnd);
+            tryRun(one, one + 1, nextEnd);
             tryRun(one, below, belowEnd);
         }
         group = end;

@@ -99,27 +99,29 @@ void NavigationWorld::FindCrowding() {
     NavigationAgent::CrowdPairs pairs{};
     std::array<std::pair<int, int>, kLanes> pushed{};
     std::size_t waiting = 0;
+    // Read once: the compiler cannot tell that adding up the pushes leaves the vectors themselves alone.
+    Vec3* const crowdingOf = crowdings.data();
+    const int* const agentOf = crowd.data();
     const auto addPushes = [&] {
         const NavigationAgent::CrowdPushes pushes = NavigationAgent::Pushes(pairs);
         for (std::size_t lane = 0; lane < waiting; ++lane) {
             if ((pushes.pushed >> lane & 1) == 0) continue;
             const Vec3 push(pushes.x[lane], pushes.y[lane], pushes.z[lane]);
-            crowdings[static_cast<std::size_t>(pushed[lane].first)] += push;
-            crowdings[static_cast<std::size_t>(pushed[lane].second)] -= push;
+            crowdingOf[pushed[lane].first] += push;
+            crowdingOf[pushed[lane].second] -= push;
         }
         waiting = 0;
     };
-    grid.ForEachOverlap(std::span(spaces).first(crowded), [&](int first, int second) {
-        const CrowdGrid::Disc& one = spaces[static_cast<std::size_t>(first)];
-        const CrowdGrid::Disc& other = spaces[static_cast<std::size_t>(second)];
-        pairs.centreX[waiting] = one.centre.x;
-        pairs.centreY[waiting] = one.centre.y;
-        pairs.otherX[waiting] = other.centre.x;
-        pairs.otherY[waiting] = other.centre.y;
-        pairs.reach[waiting] = one.radius + other.radius;
-        pushed[waiting] = {crowd[static_cast<std::size_t>(first)], crowd[static_cast<std::size_t>(second)]};
-        if (++waiting == kLanes) addPushes();
-    });
+    grid.ForEachOverlap(std::span(spaces).first(crowded),
+                        [&](int first, int second, const CrowdGrid::Disc& one, const CrowdGrid::Disc& other) {
+                            pairs.centreX[waiting] = one.centre.x;
+                            pairs.centreY[waiting] = one.centre.y;
+                            pairs.otherX[waiting] = other.centre.x;
+                            pairs.otherY[waiting] = other.centre.y;
+                            pairs.reach[waiting] = one.radius + other.radius;
+                            pushed[waiting] = {agentOf[first], agentOf[second]};
+                            if (++waiting == kLanes) addPushes();
+                        });
     if (waiting > 0) addPushes();
 }
 

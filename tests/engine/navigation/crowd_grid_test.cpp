@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <map>
 #include <random>
 #include <set>
 
@@ -161,6 +165,86 @@ TEST(CrowdGrid, CallsComeCellByCellWithTheCellsDiscFirst) {
     EXPECT_EQ(partnersOf(1), (std::vector<int>{0, 2, 3, 4, 5}));
     EXPECT_EQ(partnersOf(3), (std::vector<int>{0, 1, 2, 4, 5}));
     EXPECT_EQ(partnersOf(5), (std::vector<int>{0, 1, 2, 3, 4}));
+}
+
+/// The walk one disc and one partner at a time: the cells by row and then column, and each disc of a cell against the
+/// later ones of its cell, those of the next cell in the row and those of the three below, each in their order.
+std::vector<std::pair<int, int>> CallsOneByOne(const std::vector<CrowdGrid::Disc>& discs) {
+    float widest = 0;
+    for (const CrowdGrid::Disc& disc : discs) widest = std::max(widest, disc.radius);
+    const float side = 2 * widest;
+    std::map<std::pair<std::int64_t, std::int64_t>, std::vector<int>> cells;
+    for (int index = 0; index < std::ssize(discs); ++index) {
+        const Vec2 centre = discs[index].centre;
+        const auto column = static_cast<std::int64_t>(std::floor(centre.x / side));
+        const auto row = static_cast<std::int64_t>(std::floor(centre.y / side));
+        cells[{row, column}].push_back(index);
+    }
+    const auto inCell = [&](std::int64_t row, std::int64_t column) {
+        const auto found = cells.find({row, column});
+        return found == cells.end() ? std::vector<int>{} : found->second;
+    };
+    std::vector<std::pair<int, int>> calls;
+    for (const auto& [at, members] : cells) {
+        const auto [row, column] = at;
+        for (std::size_t place = 0; place < members.size(); ++place) {
+            std::vector<int> partners(members.begin() + static_cast<std::ptrdiff_t>(place) + 1, members.end());
+            for (const auto& [nextRow, nextColumn] : {std::pair{row, column + 1}, std::pair{row + 1, column - 1},
+                                                      std::pair{row + 1, column}, std::pair{row + 1, column + 1}}) {
+                const std::vector<int> more = inCell(nextRow, nextColumn);
+                partners.insert(partners.end(), more.begin(), more.end());
+            }
+            const CrowdGrid::Disc& one = discs[members[place]];
+            for (const int partner : partners) {
+                const CrowdGrid::Disc& other = discs[partner];
+                const float apartX = one.centre.x - other.centre.x;
+                const float apartY = one.centre.y - other.centre.y;
+                const float reach = one.radius + other.radius;
+                if (apartX * apartX + apartY * apartY < reach * reach) calls.emplace_back(members[place], partner);
+            }
+        }
+    }
+    return calls;
+}
+
+TEST(CrowdGrid, CallsFollowTheWalkOneByOneInCrowdsOfEveryDensity) {
+    // From a disc or two to dozens in a cell, so that the runs tried at once end at every place within a try, with
+    // discs on the edges of the reach: the same calls in the same order as the walk one at a time, from a new grid
+    // and from one kept as the crowd moves.
+    std::mt19937 random(5);
+    CrowdGrid kept;
+    for (const int count : {3, 40, 250, 2000}) {
+        std::uniform_real_distribution<float> place(-12, 12);
+        std::uniform_real_distribution<float> size(0.2f, 0.6f);
+        std::uniform_real_distribution<float> step(-0.05f, 0.05f);
+        std::vector<CrowdGrid::Disc> discs;
+        for (int disc = 0; disc < count; ++disc) discs.push_back({{place(random), place(random)}, size(random)});
+        // Two that touch exactly, which do not overlap, and one a float within reach of the first.
+        discs.push_back({{0, 0}, 0.5f});
+        discs.push_back({{1, 0}, 0.5f});
+        discs.push_back({{0, std::nextafter(1.f, 0.f)}, 0.5f});
+        for (int frame = 0; frame < 3; ++frame) {
+            const auto expected = CallsOneByOne(discs);
+            EXPECT_FALSE(expected.empty());
+            CrowdGrid fresh;
+            EXPECT_EQ(CallsInOrder(fresh, discs), expected) << count << " discs";
+            // Told the two discs as well, the same calls, with the discs as they were given, to the bit.
+            std::vector<std::pair<int, int>> calls;
+            kept.ForEachOverlap(discs,
+                                [&](int first, int second, const CrowdGrid::Disc& one, const CrowdGrid::Disc& other) {
+                                    calls.emplace_back(first, second);
+                                    const auto bits = [](const CrowdGrid::Disc& disc) {
+                                        return std::array{std::bit_cast<std::uint32_t>(disc.centre.x),
+                                                          std::bit_cast<std::uint32_t>(disc.centre.y),
+                                                          std::bit_cast<std::uint32_t>(disc.radius)};
+                                    };
+                                    EXPECT_EQ(bits(one), bits(discs[first]));
+                                    EXPECT_EQ(bits(other), bits(discs[second]));
+                                });
+            EXPECT_EQ(calls, expected) << count << " discs, frame " << frame;
+            for (CrowdGrid::Disc& disc : discs) disc.centre += Vec2(step(random), step(random));
+        }
+    }
 }
 
 TEST(CrowdGrid, DiscsWithoutWidthOrOnOnePointAreHandled) {
