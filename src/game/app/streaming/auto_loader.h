@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -34,7 +35,7 @@ public:
         if (at != handles.end() && *at == handle) return;
         handles.insert(at, handle);
         if (handle.slot >= marks.size()) marks.resize(handle.slot + 1);
-        marks[handle.slot] = true;
+        marks[handle.slot] = 1;
     }
     bool Erase(Handle handle) {
         if (!IsMarked(handle.slot)) return false;
@@ -44,15 +45,16 @@ public:
         // Handles of one slot lie side by side; one of a loader that has died since may still be held.
         const bool slotHeld = (next != handles.end() && next->slot == handle.slot) ||
                               (next != handles.begin() && std::prev(next)->slot == handle.slot);
-        if (!slotHeld) marks[handle.slot] = false;
+        if (!slotHeld) marks[handle.slot] = 0;
         return true;
     }
 
 private:
-    bool IsMarked(std::uint32_t slot) const { return slot < marks.size() && marks[slot]; }
+    bool IsMarked(std::uint32_t slot) const { return slot < marks.size() && marks[slot] != 0; }
 
     std::vector<Handle> handles;
-    std::vector<bool> marks;
+    /// A byte to a slot, not a bit: a pass asks twice for every loader, and a bit costs several steps more to read.
+    std::vector<std::uint8_t> marks;
 };
 
 /// Loads the loaders that come into range, and unloads those that have been out of it for their delay.
