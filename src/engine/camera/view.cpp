@@ -51,4 +51,16 @@ bool Frustum::Touches(Vec3 center, float radius) const {
     return std::ranges::all_of(planes, [&](Vec4 plane) { return glm::dot(plane, Vec4(center, 1)) >= -radius; });
 }
 
+bool Frustum::Touches(Vec3 center, float radius, std::uint8_t& outside) const {
+    const auto within = [&](std::size_t at) { return glm::dot(planes[at], Vec4(center, 1)) >= -radius; };
+    if (!within(outside)) return false;
+    for (std::size_t at = 0; at < planes.size(); ++at) {
+        if (at != outside && !within(at)) {
+            outside = static_cast<std::uint8_t>(at);
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace zarv

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "engine/core/math.h"
 
@@ -27,6 +28,10 @@ struct Frustum {
     std::array<Vec4, 6> planes{};
 
     bool Touches(Vec3 center, float radius) const;
+    /// The same answer, trying first the plane that `outside` names and naming the one that leaves the sphere out:
+    /// what is out of sight mostly stays beyond the same side from one frame to the next, and is then passed over
+    /// after one plane.
+    bool Touches(Vec3 center, float radius, std::uint8_t& outside) const;
 };
 
 /// A point of view at one moment.

@@ -1,10 +1,12 @@
 #include "engine/ui/canvas_walk.h"
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -34,6 +36,37 @@ Mat4 LocalMatrix(const Transform& node) {
     Mat4 matrix = glm::scale(glm::mat4_cast(node.LocalRotation()), node.LocalScale());
     matrix[3] = Vec4(node.LocalPosition(), 1);
     return matrix;
+}
+
+/// Floats as their bits, to be compared bit for bit rather than by value: a zero of the other sign may give a product
+/// of the other sign.
+template <std::size_t Count>
+using Bits = std::array<std::uint32_t, Count>;
+
+/// An object's place within its parent: its position, rotation and scale.
+Bits<10> PoseBits(const Transform& node) {
+    const Vec3 position = node.LocalPosition();
+    const Quat rotation = node.LocalRotation();
+    const Vec3 scale = node.LocalScale();
+    Bits<10> bits{};
+    std::memcpy(bits.data(), glm::value_ptr(position), 3 * sizeof(float));
+    std::memcpy(bits.data() + 3, glm::value_ptr(rotation), 4 * sizeof(float));
+    std::memcpy(bits.data() + 7, glm::value_ptr(scale), 3 * sizeof(float));
+    return bits;
+}
+
+Bits<16> MatrixBits(const Mat4& matrix) {
+    Bits<16> bits{};
+    std::memcpy(bits.data(), glm::value_ptr(matrix), sizeof(bits));
+    return bits;
+}
+
+/// Without a branch, as this is asked for every object of every walk.
+template <std::size_t Count>
+bool Same(const Bits<Count>& first, const Bits<Count>& second) {
+    std::uint32_t differs = 0;
+    for (std::size_t at = 0; at < Count; ++at) differs |= first[at] ^ second[at];
+    return differs == 0;
 }
 
 /// `pressed`: a button above has been pressed in, so that the two matrices differ; until then they are the same, and
@@ -100,6 +133,12 @@ struct CanvasWalkPlan {
         /// Where its children begin in `entries`, or -1 until they are listed.
         int firstChild = -1;
         int childCount = 0;
+        /// What the last walk that came to it with no button pressed in above multiplied to place it in the canvas,
+        /// and what came of it: most of a canvas stands still from one walk to the next, and is not multiplied again.
+        bool placedKnown = false;
+        Bits<10> pose{};
+        Bits<16> above{};
+        Mat4 placed{1};
     };
     /// A group or a view above the canvas, or on its own object.
     struct Hider {
@@ -152,6 +191,19 @@ void ListChildren(CanvasWalkPlan& plan, int at) {
     plan.entries[at].childCount = static_cast<int>(plan.entries.size()) - first;
 }
 
+/// The parent's matrix times the entry's own, kept for the next walk.
+const Mat4& Placed(Entry& entry, const Mat4& above) {
+    const Bits<10> pose = PoseBits(*entry.node.transform);
+    const Bits<16> aboveBits = MatrixBits(above);
+    if (!entry.placedKnown || !Same(entry.pose, pose) || !Same(entry.above, aboveBits)) {
+        entry.pose = pose;
+        entry.above = aboveBits;
+        entry.placed = above * LocalMatrix(*entry.node.transform);
+        entry.placedKnown = true;
+    }
+    return entry.placed;
+}
+
 /// Applies the node's group and view to what lies above it; false when nothing of it shows.
 bool Shows(const CanvasNode& node, Presentation& presentation, const UiView*& view) {
     if (const UiView* own = ApplyVisibility(node.group, node.view, presentation)) view = own;
@@ -182,7 +234,13 @@ void Walk(CanvasWalkPlan& plan, int at, Presentation& presentation, const UiView
         Presentation belowPresentation = presentation;
         const UiView* belowView = view;
         if (!Shows(plan.entries[child].node, belowPresentation, belowView)) continue;
-        Move(belowPresentation, LocalMatrix(below), pressed);
+        if (pressed) {
+            Move(belowPresentation, LocalMatrix(below), pressed);
+        } else {
+            // Unpressed, the two matrices are the same, as `Move` would leave them.
+            belowPresentation.toCanvas = Placed(plan.entries[child], presentation.toCanvas);
+            belowPresentation.toCanvasAtRest = belowPresentation.toCanvas;
+        }
         Walk(plan, child, belowPresentation, belowView, pressed, visit);
     }
 }

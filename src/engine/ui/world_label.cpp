@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <utility>
 
 #include "engine/camera/camera.h"
@@ -41,6 +42,8 @@ struct LabelSlot {
     /// Unplaced, not nudged and not giving way, as the last frame left it: what a label that is not on the screen
     /// would be set to again.
     bool rested = false;
+    /// The side of the view beyond which it last lay, looked at first.
+    std::uint8_t outside = 0;
 };
 
 /// In the order in which they were enabled.
@@ -363,7 +366,7 @@ void WorldLabel::ArrangeAll() {
         WorldCanvas& canvas = *slot.canvas;
         const bool seen = canvas.IsActiveAndEnabled() && [&] {
             const BoundingSphere bounds = canvas.Bounds();
-            return frustum.Touches(bounds.center, bounds.radius);
+            return frustum.Touches(bounds.center, bounds.radius, slot.outside);
         }();
         // One that the last frame left as this one would leave it, off the screen, is not read at all.
         if (!seen && slot.rested) continue;

@@ -43,6 +43,33 @@ TEST_F(CameraTest, MapsTheWorldToTheScreenAndAWiderWindowShowsMore) {
     EXPECT_FALSE(camera.Sees({0, 0, 11}));
 }
 
+TEST_F(CameraTest, AFrustumThatTriesTheLastSideFirstAnswersAsOneThatTriesThemInTurn) {
+    // Spheres all round and through the view, in an order that leaves them beyond every side in turn, so that the side
+    // that is tried first is now the one that shuts a sphere out, now one that it lies within.
+    for (const Vec3& euler : {Vec3(90, 0, 0), Vec3(35, 120, 10)}) {
+        camera.GetTransform().SetPose({1, 8, -2}, FromEuler(euler));
+        const Frustum frustum = camera.GetView().GetFrustum();
+        std::uint8_t outside = 0;
+        int seen = 0;
+        int unseen = 0;
+        for (int x = -4; x <= 4; ++x) {
+            for (int y = -4; y <= 4; ++y) {
+                for (int z = -4; z <= 4; ++z) {
+                    for (const float radius : {0.f, 3.f, 40.f}) {
+                        const Vec3 center = Vec3(x, y, z) * 37.f + Vec3(0.5f, 0.25f, 0.125f);
+                        const bool touches = frustum.Touches(center, radius);
+                        ASSERT_EQ(frustum.Touches(center, radius, outside), touches) << x << " " << y << " " << z;
+                        ASSERT_LT(outside, frustum.planes.size());
+                        ++(touches ? seen : unseen);
+                    }
+                }
+            }
+        }
+        EXPECT_GT(seen, 0);
+        EXPECT_GT(unseen, 0);
+    }
+}
+
 TEST_F(CameraTest, WhatIsComputedAgreesWithWhatIsDrawnThroughAShiftedLens) {
     camera.GetTransform().SetPose({3, 12, -6}, FromEuler({60, 20, 5}));
     camera.GetLens().lensShift = {0.1f, -0.2f};

@@ -1,10 +1,15 @@
 #include "engine/ui/canvas.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <limits>
+
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_walk.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_view.h"
@@ -12,6 +17,14 @@
 
 namespace zarv {
 namespace {
+
+std::array<std::uint32_t, 16> BitsOf(const Mat4& matrix) {
+    std::array<std::uint32_t, 16> bits{};
+    for (int column = 0; column < 4; ++column) {
+        for (int row = 0; row < 4; ++row) bits[column * 4 + row] = std::bit_cast<std::uint32_t>(matrix[column][row]);
+    }
+    return bits;
+}
 
 class UiCanvasTest : public TouchTest {
 protected:
@@ -219,6 +232,52 @@ TEST_F(UiCanvasTest, AGroupAnyWayAboveACanvasFadesItOutAsTheNearestOneDoes) {
 }
 
 // A button pressed in shrinks where it is drawn, with all that is on it, but is read, and pressed, where it stands.
+TEST_F(UiCanvasTest, AWalkPlacesEveryObjectToTheBitAsMultiplyingItsWayDownAfreshWouldAfterEveryMove) {
+    ShowScreen(R"({"name": "Box", "rect": [300, 200], "children": [
+                      {"name": "Arm", "rect": [200, 100], "children": [{"name": "Dot", "rect": [40, 40], "image": {}}]},
+                      {"name": "Leg", "rect": [60, 80], "image": {}}]})");
+    const Transform& screen = root->GetTransform();
+    // What a walk multiplied before it kept anything, from the canvas down.
+    const std::function<Mat4(const Transform&)> afresh = [&](const Transform& node) {
+        if (&node == &screen) return Mat4{1};
+        Mat4 local = glm::scale(glm::mat4_cast(node.LocalRotation()), node.LocalScale());
+        local[3] = Vec4(node.LocalPosition(), 1);
+        return afresh(*node.Parent()) * local;
+    };
+    const auto walkAgrees = [&](const char* after) {
+        int placed = 0;
+        WalkCanvas(*root->Find<Canvas>(), [&](const CanvasNode& node, const Presentation& presentation) {
+            const Mat4 expected = afresh(*node.transform);
+            EXPECT_EQ(BitsOf(presentation.toCanvas), BitsOf(expected))
+                << node.transform->GetObject().Name() << " after " << after;
+            EXPECT_EQ(BitsOf(presentation.toCanvasAtRest), BitsOf(expected));
+            ++placed;
+        });
+        EXPECT_EQ(placed, 5) << after;
+    };
+    Transform& box = The<Transform>("Box");
+    Transform& arm = The<Transform>("Arm");
+    walkAgrees("the first walk");
+    walkAgrees("nothing");
+    const auto move = [&](const char* what, const auto& make) {
+        make();
+        walkAgrees(what);
+        walkAgrees(what);
+    };
+    move("a parent turned", [&] { box.SetLocalRotation(FromEuler({0, 0, 30})); });
+    move("a child moved", [&] { arm.SetLocalPosition({12.5f, -7.25f, 0}); });
+    move("a child scaled", [&] { arm.SetLocalScale({1.5f, 0.75f, 1}); });
+    // The same scale by value, with a zero of the other sign, which the placing of the dot keeps.
+    Transform& dot = The<Transform>("Dot");
+    box.SetLocalRotation(kNoRotation);
+    box.SetLocalPosition({10, 20, 0});
+    arm.SetLocalPosition({5, 5, 0});
+    move("a zero scale", [&] { dot.SetLocalScale({0.f, 1, 1}); });
+    const Mat4 positive = afresh(dot);
+    move("a zero scale of the other sign", [&] { dot.SetLocalScale({-0.f, 1, 1}); });
+    ASSERT_NE(BitsOf(afresh(dot)), BitsOf(positive));
+}
+
 TEST_F(UiCanvasTest, WhatIsOnAHeldButtonSinksWhereItIsDrawnAndStaysWhereItIsRead) {
     ShowScreen(R"({"name": "Key", "rect": [300, 200], "button": {}, "children": [
                       {"name": "Face", "rect": [200, 100], "children": [{"name": "Dot", "rect": [40, 40], "image": {}}]}]})");
