@@ -45,7 +45,9 @@ void Transform::SetPosition(Vec3 position) {
     SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
 }
 
-void Transform::SetRotation(Quat rotation) {
+// Every agent that turns sets its rotation in every frame, and the product with the parent's is worked out in place
+// rather than called out for.
+[[gnu::flatten]] void Transform::SetRotation(Quat rotation) {
     SetLocalRotation(glm::normalize(parent ? glm::conjugate(parent->Rotation()) * rotation : rotation));
 }
 

@@ -1,5 +1,10 @@
 #include "engine/scene/scene.h"
 
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <random>
+
 #include "engine/async/wait.h"
 #include "engine/core/static.h"
 #include "support/engine_test.h"
@@ -247,6 +252,27 @@ TEST_F(SceneTest, ReparentingKeepsTheWorldOrTheLocalPose) {
     EXPECT_NEAR(crab.EulerAngles().y, 90, 1e-3f);
     EXPECT_EQ(crab.LocalScale(), Vec3(2));
     EXPECT_THROW(boat.SetParent(&boat), InvalidOperationError);
+}
+
+TEST_F(SceneTest, ARotationSetUnderATurnedParentIsTheLibrarysToTheLastBit) {
+    Transform& boat = Spawn(R"({"position": [10, 0, 0], "rotation": [10, 70, -5], "scale": 2})").GetTransform();
+    Transform& crab = Spawn(R"({"position": [0, 0, 1]})").GetTransform();
+    crab.SetParent(&boat, KeepPose::Local);
+    const auto bits = [](Quat rotation) {
+        return std::array{std::bit_cast<std::uint32_t>(rotation.w), std::bit_cast<std::uint32_t>(rotation.x),
+                          std::bit_cast<std::uint32_t>(rotation.y), std::bit_cast<std::uint32_t>(rotation.z)};
+    };
+    std::mt19937 random(3);
+    std::uniform_real_distribution<float> part(-1, 1);
+    for (int draw = 0; draw < 2000; ++draw) {
+        // Every other draw the boat has turned too, so that its own pose is worked out on the way.
+        if (draw % 2 == 1) boat.SetLocalRotation(glm::normalize(Quat(part(random), part(random), part(random), 1)));
+        // At the root the world rotation is the local one, read here without working the pose out.
+        const Quat above = boat.LocalRotation();
+        const Quat rotation = glm::angleAxis(part(random) * 7, glm::normalize(Vec3(part(random), 1, part(random))));
+        crab.SetRotation(rotation);
+        ASSERT_EQ(bits(crab.LocalRotation()), bits(glm::normalize(glm::conjugate(above) * rotation))) << draw;
+    }
 }
 
 TEST_F(SceneTest, AMoveReachesEveryLevelBelowWhicheverWereReadSinceTheLast) {
