@@ -1,5 +1,6 @@
 #include "engine/navigation/navigation_agent.h"
 
+#include <cmath>
 #include <new>
 
 #if defined(__SSE2__)
@@ -85,6 +86,13 @@ NavigationAgent::CrowdPushes NavigationAgent::Pushes(const CrowdPairs& pairs) {
     }
 #endif
     return pushes;
+}
+
+Quat NavigationAgent::TurnAboutUp(float radians) {
+    float sine = 0;
+    float cosine = 1;
+    sincosf(radians * 0.5f, &sine, &cosine);
+    return Quat(cosine, kUp * sine);
 }
 
 NavigationAgent::NavigationAgent() {}
@@ -269,7 +277,7 @@ void NavigationAgent::TurnObject(Transform& transform, float seconds) {
     const float heading = std::atan2(forward.x, forward.z);
     const float turn = WrapAngle(std::atan2(velocity.x, velocity.z) - heading);
     const float mostTurn = glm::radians(angularSpeed) * seconds;
-    transform.SetRotation(glm::angleAxis(heading + std::clamp(turn, -mostTurn, mostTurn), kUp));
+    transform.SetRotation(TurnAboutUp(heading + std::clamp(turn, -mostTurn, mostTurn)));
 }
 
 }  // namespace zarv

@@ -83,6 +83,10 @@ public:
                 1.f + (-(rotation.x * rotation.x) - rotation.y * rotation.y) * 2};
     }
 
+    /// `glm::angleAxis(radians, kUp)` to the last bit, with the half angle's sine and cosine taken in one call, which
+    /// gives each of them as its own call would.
+    static Quat TurnAboutUp(float radians);
+
 private:
     friend class NavigationWorld;
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <cstdint>
 #include <random>
 #include <vector>
 
@@ -43,6 +44,21 @@ TEST(FacingTest, PointsAsTheRotatedForwardDoesToTheLastBit) {
     for (const Quat& rotation : Rotations()) {
         ASSERT_EQ(bits(NavigationAgent::Facing(rotation)), bits(rotation * kForward))
             << rotation.w << " " << rotation.x << " " << rotation.y << " " << rotation.z;
+    }
+}
+
+// An agent turns to a heading and a clamped turn of either sign, no more than a few turns around.
+TEST(FacingTest, ATurnAboutUpIsTheLibrarysToTheLastBit) {
+    const auto bits = [](Quat rotation) {
+        return std::array{std::bit_cast<std::uint32_t>(rotation.w), std::bit_cast<std::uint32_t>(rotation.x),
+                          std::bit_cast<std::uint32_t>(rotation.y), std::bit_cast<std::uint32_t>(rotation.z)};
+    };
+    constexpr std::uint32_t kStride = 97;
+    const auto widest = std::bit_cast<std::uint32_t>(20.f);
+    for (std::uint32_t pattern = 0; pattern <= widest; pattern += kStride) {
+        for (const float angle : {std::bit_cast<float>(pattern), -std::bit_cast<float>(pattern)}) {
+            ASSERT_EQ(bits(NavigationAgent::TurnAboutUp(angle)), bits(glm::angleAxis(angle, kUp))) << angle;
+        }
     }
 }
 
