@@ -58,6 +58,28 @@ TEST_F(Timers, AHandlerMayStopItsOwnTimerAndStartAnother) {
     EXPECT_EQ(story, "a word that lives on the heap new new ");
 }
 
+TEST_F(Timers, AHandlerIsKeptOnceWhileItsTimerRunsAndFreedWhenItStops) {
+    const auto held = std::make_shared<int>(0);
+    Guid id;
+    id = Ticker::Schedule(
+        1,
+        [&, held] {
+            if (++*held == 3) Ticker::Stop(id);
+        },
+        nullptr);
+    Seconds(2.5);
+    EXPECT_EQ(*held, 2);
+    EXPECT_EQ(held.use_count(), 2);
+    Seconds(2);
+    EXPECT_EQ(*held, 3);
+    EXPECT_EQ(held.use_count(), 1);
+
+    Ticker::Schedule(1, [held] { throw InvalidOperationError("broken"); }, nullptr);
+    Seconds(1.5);
+    EXPECT_EQ(log.TakeErrors().size(), 1);
+    EXPECT_EQ(held.use_count(), 1);
+}
+
 TEST_F(Timers, AFailingHandlerIsLoggedAtOnceAndEndsItsTimer) {
     Ticker::Schedule(1, [] { throw InvalidOperationError("broken"); }, nullptr);
     Seconds(3.5);

@@ -109,6 +109,28 @@ TEST_F(CodeTree, ALeafThatEndsAtOnceReportsEachStateAndPassesItsErrorOn) {
     again.Abandon();
 }
 
+TEST_F(CodeTree, AnAtOnceLeafWorksOnItsRunsTokenAndLeavesTheStateToARunStartedWithinIt) {
+    CancellationSource source;
+    std::weak_ptr<COObject> self;
+    std::vector<bool> seenCancelled;
+    const auto leaf = std::make_shared<COAction>([&](CancellationToken token) {
+        seenCancelled.push_back(token.IsCancelled());
+        if (seenCancelled.size() > 1) return;
+        // Cancelling ends this run at once, so the leaf may be run again before the first run returns.
+        source.Cancel();
+        seenCancelled.push_back(token.IsCancelled());
+        EXPECT_EQ(self.lock()->Run().Result(), COResult::Succeed);
+    });
+    self = leaf;
+    std::vector<COResult> states;
+    leaf->OnResultChanged.Add(nullptr, [&](COResult state) { states.push_back(state); });
+
+    EXPECT_EQ(leaf->Run(source.Token()).Result(), COResult::Succeed);
+    EXPECT_THAT(seenCancelled, ElementsAre(false, true, false));
+    EXPECT_THAT(states, ElementsAre(COResult::Running, COResult::Cancelled, COResult::Running, COResult::Succeed));
+    EXPECT_EQ(leaf->CurrentState(), COResult::Succeed);
+}
+
 TEST_F(CodeTree, ARepeaterRunsOnceAFrameAndAParallelSeesFailuresInOrder) {
     const CONode tree =
         COParallel::Create()->Append(Mark('r')->Repeat(FramePoint::Update, 3))->Append(Mark('f', false));

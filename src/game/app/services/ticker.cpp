@@ -75,17 +75,22 @@ public:
     }
 
 private:
-    /// Calls a copy, since the handler may stop its own timer. One that fails ends its timer.
+    /// Calls the handler out of its record, since the handler may stop its own timer and a new one may take the
+    /// record, and puts it back after the call while the timer runs. One that fails ends its timer. Moving it spares a
+    /// copy, and the heap for its captures, at every tick.
     void Fire(Guid id) {
-        const Tick* tick = GetTick(id);
+        Tick* tick = GetTick(id);
         if (!tick) return;
-        const Action onTick = tick->onTick;
+        Action onTick;
+        onTick.swap(tick->onTick);
         try {
             onTick();
         } catch (...) {
             Log::CurrentException("a timer");
             StopTick(id, false);
+            return;
         }
+        if (const auto running = ticks.find(id); running != ticks.end()) running->second.onTick.swap(onTick);
     }
 
     bool HasRunItsCourse(Guid id, float elapsedTime) {

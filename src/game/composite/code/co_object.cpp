@@ -49,7 +49,8 @@ std::optional<COResult> COObject::RunHere(const CancellationToken& token, Task<C
             *waitsWithCaller = true;
             return std::nullopt;
         }
-        if (const std::optional<COResult> result = OnRunningHere(token, work, pause)) {
+        if (const std::optional<COResult> result =
+                runsAtOnce ? static_cast<COAtOnce&>(*this).RunAtOnce(token) : OnRunningHere(token, work, pause)) {
             // A run started again from within its own work leaves the state to the later one.
             return run == runCount ? SetState(*result) : *result;
         }

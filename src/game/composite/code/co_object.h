@@ -167,6 +167,7 @@ protected:
 
 private:
     friend class COTaskObject;
+    friend class COAtOnce;
 
     /// Takes on the outcome of the work of that run, when there is one.
     Task<COResult> Conclude(Task<COResult> work, int run);
@@ -176,6 +177,9 @@ private:
     /// Set for a node that has nodes of its own for `FetchChildren` to ask for. A parent asks only these: a leaf would
     /// be fetched from memory and called for nothing, in each of its parent's runs.
     bool fetchesChildren = false;
+    /// Set for a `COAtOnce`, whose run `RunHere` does itself: the leaves of every enemy's tree run in every frame,
+    /// and would otherwise go through two virtual calls where one does.
+    bool runsAtOnce = false;
     int runCount = 0;
     int selfConcludingRun = 0;
     /// Kept between runs, so that a tree which runs every frame on one token registers once.
@@ -186,9 +190,13 @@ private:
 /// A node whose work is always done at once, which costs its parent no task.
 class COAtOnce : public COObject {
 protected:
+    COAtOnce() { runsAtOnce = true; }
+
     virtual COResult RunAtOnce(const CancellationToken& token) = 0;
 
 private:
+    friend class COObject;
+
     Task<COResult> OnRunning(CancellationToken token) final { return Finished(RunAtOnce(token)); }
     std::optional<COResult> OnRunningHere(const CancellationToken& token, Task<COResult>&, COPause*) final {
         return RunAtOnce(token);
