@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -328,16 +330,27 @@ private:
     /// Escapes as the dump does. A text with bytes beyond ASCII, rare in our files, is left to the dump itself, which
     /// also replaces what is not UTF-8. Most texts need nothing escaped, but the preferences hold records written as
     /// texts, with a quote every few bytes: so the escaped size is counted first, and the text written in one piece.
+    /// Both passes take eight bytes at a time, and only a word with a byte to escape is gone through byte by byte.
     void WriteString(std::string_view text) {
-        std::size_t escapedSize = 0;
-        for (const char character : text) {
-            const auto byte = static_cast<unsigned char>(character);
-            if (byte >= 0x80) {
-                out += Json(std::string(text)).dump(-1, ' ', false, Json::error_handler_t::replace);
-                return;
+        const std::size_t words = text.size() / 8 * 8;
+        std::size_t escapedSize = text.size();
+        for (std::size_t index = 0; index < words; index += 8) {
+            const std::uint64_t word = Word(text.data() + index);
+            if ((word & kHighBits) != 0) return WriteByDump(text);
+            if (ControlBytes(word) != 0) {
+                for (std::size_t each = index; each < index + 8; ++each) {
+                    escapedSize += kEscapedSizes[static_cast<unsigned char>(text[each])] - 1;
+                }
+            } else {
+                escapedSize += static_cast<std::size_t>(std::popcount(QuotedBytes(word)));
             }
-            escapedSize += kEscapedSizes[byte];
         }
+        for (std::size_t index = words; index < text.size(); ++index) {
+            const auto byte = static_cast<unsigned char>(text[index]);
+            if (byte >= 0x80) return WriteByDump(text);
+            escapedSize += kEscapedSizes[byte] - 1;
+        }
+
         const std::size_t start = out.size();
         out.resize(start + escapedSize + 2);
         char* cursor = out.data() + start;
@@ -345,10 +358,47 @@ private:
         if (escapedSize == text.size()) {
             cursor = std::ranges::copy(text, cursor).out;
         } else {
-            for (const char character : text) cursor = Escape(static_cast<unsigned char>(character), cursor);
+            for (std::size_t index = 0; index < words; index += 8) {
+                const std::uint64_t word = Word(text.data() + index);
+                if ((ControlBytes(word) | QuotedBytes(word)) == 0) {
+                    std::memcpy(cursor, text.data() + index, 8);
+                    cursor += 8;
+                } else {
+                    for (std::size_t each = index; each < index + 8; ++each) {
+                        cursor = Escape(static_cast<unsigned char>(text[each]), cursor);
+                    }
+                }
+            }
+            for (std::size_t index = words; index < text.size(); ++index) {
+                cursor = Escape(static_cast<unsigned char>(text[index]), cursor);
+            }
         }
         *cursor = '"';
     }
+
+    void WriteByDump(std::string_view text) {
+        out += Json(std::string(text)).dump(-1, ' ', false, Json::error_handler_t::replace);
+    }
+
+    static constexpr std::uint64_t kHighBits = 0x8080808080808080;
+    static constexpr std::uint64_t kEachByte = 0x0101010101010101;
+
+    static std::uint64_t Word(const char* bytes) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes, sizeof(word));
+        return word;
+    }
+
+    /// The high bit of each byte of an ASCII word that is zero, and of no other: no byte carries into the next.
+    static std::uint64_t ZeroBytes(std::uint64_t word) { return ~((word + ~kHighBits) | word) & kHighBits; }
+
+    /// Of an ASCII word, the bytes that are a quote or a backslash, which take two once escaped.
+    static std::uint64_t QuotedBytes(std::uint64_t word) {
+        return ZeroBytes(word ^ ('"' * kEachByte)) | ZeroBytes(word ^ ('\\' * kEachByte));
+    }
+
+    /// Of an ASCII word, the controls: a byte below 0x20 is the one that adding 0x60 leaves below 0x80.
+    static std::uint64_t ControlBytes(std::uint64_t word) { return ~(word + 0x60 * kEachByte) & kHighBits; }
 
     /// Writes one ASCII byte as the dump escapes it, and returns where the next goes.
     static char* Escape(unsigned char byte, char* cursor) {

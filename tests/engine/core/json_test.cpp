@@ -221,6 +221,23 @@ TEST(Json, TheTextOfEveryKindIsTheDumpOfItsJson) {
         ExpectTheTextOfTheJson(text);
         ExpectTheTextOfTheJson(std::map<std::string, std::string>{{text, text}, {"b", ""}});
     }
+    // Texts are gone through eight bytes at a time: every byte that needs escaping, or that is beyond ASCII, is
+    // tried at each place in a word and in the bytes left over after the last one.
+    std::mt19937 draws(11);
+    constexpr std::string_view kAlphabet("ab\"\\\n\x01\x1f\x20\x7f\xc3\xb1\0", 12);
+    std::vector<std::string> drawn;
+    for (std::size_t length = 0; length <= 40; ++length) {
+        for (int each = 0; each < 20; ++each) {
+            std::string text;
+            for (std::size_t index = 0; index < length; ++index) {
+                // Mostly plain letters, so that many words have nothing to escape.
+                const bool plain = draws() % 4 != 0;
+                text += kAlphabet[plain ? draws() % 2 : draws() % kAlphabet.size()];
+            }
+            drawn.push_back(std::move(text));
+        }
+    }
+    ExpectTheTextOfTheJson(drawn);
 
     ExpectTheTextOfTheJson(Vec3(1, -0.f, 2.5f));
     ExpectTheTextOfTheJson(Vec4(1, 2, NAN, 4));

@@ -116,6 +116,22 @@ TEST_F(LocalPrefsTest, ThePlainNameWinsWhicheverFormItHolds) {
     EXPECT_TRUE(wasDecrypted);
 }
 
+/// The files of played games, each with a few hundred records kept as texts, come out byte for byte as they went in.
+TEST_F(LocalPrefsTest, ThePreferencesOfPlayedGamesAreWrittenAgainByteForByte) {
+    const auto saves = std::filesystem::canonical(Application::ShippedContentFolder()).parent_path() /
+                       "tests/journeys/sturdiness/saves";
+    int read = 0;
+    for (const auto& save : std::filesystem::directory_iterator(saves)) {
+        const std::string text = files::Read(save.path() / kPlainPrefs).value();
+        PrefsTables tables;
+        tables.Overwrite(text);
+        EXPECT_GT(tables.Table<std::string>().Count(), 100) << save.path().filename();
+        EXPECT_EQ(tables.ToText(), text) << save.path().filename();
+        ++read;
+    }
+    EXPECT_GT(read, 0);
+}
+
 TEST_F(LocalPrefsTest, KeysMoveAndGoAcrossTables) {
     LocalPrefs::SetInt("old", 1);
     LocalPrefs::SetInt("taken", 2);

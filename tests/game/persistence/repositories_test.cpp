@@ -88,9 +88,21 @@ TEST_F(RepositoriesTest, KeyValueRecordsOutlastTheResetOfAnUnfinishedTutorial) {
 }
 
 TEST(IsoDateTime, IsWrittenAsTheIsoPatternAndReadBack) {
-    for (const DateTime date :
-         {DateTime(), DateTime(2025, 1, 2, 3, 4, 5), DateTime(2025, 12, 31, 23, 59, 59).AddMilliseconds(250),
-          DateTime::FromTicks(1), DateTime::MaxValue()}) {
+    std::vector<DateTime> dates{DateTime(),
+                                DateTime(2025, 1, 2, 3, 4, 5),
+                                DateTime(2025, 12, 31, 23, 59, 59).AddMilliseconds(250),
+                                DateTime(2024, 2, 29, 12, 0, 0),
+                                DateTime(999, 3, 1, 0, 0, 1),
+                                DateTime::FromTicks(1),
+                                DateTime::MaxValue()};
+    // A walk over the whole calendar with an odd stride, so that every part of the date and of the time takes
+    // many values, whole seconds and fractions alike.
+    constexpr std::int64_t kStride = 1'234'567'890'123'457;
+    for (std::int64_t ticks = 0; ticks <= DateTime::MaxValue().Ticks() - kStride; ticks += kStride) {
+        dates.push_back(DateTime::FromTicks(ticks));
+        dates.push_back(DateTime::FromTicks(ticks - ticks % TimeSpan::kTicksPerSecond));
+    }
+    for (const DateTime date : dates) {
         const std::string text = IsoDateTime(date).ToString();
         const bool isWholeSecond = date.Ticks() % TimeSpan::kTicksPerSecond == 0;
         EXPECT_EQ(text, date.ToString(isWholeSecond ? "yyyy-MM-dd\\THH:mm:ss" : "yyyy-MM-dd\\THH:mm:ss.fffffff"));
