@@ -106,7 +106,16 @@ bool TriggerContacts::FindContacts(CollisionWorld& world) {
         return true;
     }
     lastFound = current;
-    std::ranges::sort(current, {}, &Contact::key);
+    // The keys are sorted with their places, which are smaller to move than the contacts, and each key as one number,
+    // which orders them as the pair does. The sort compares only the keys, with the same answers as it would give for
+    // the contacts, so they end up in the order that sorting the contacts would give.
+    sorting.clear();
+    for (std::size_t i = 0; i < lastFound.size(); ++i) {
+        const auto [older, newer] = lastFound[i].key;
+        sorting.push_back({(static_cast<unsigned __int128>(older) << 64U) | newer, static_cast<std::uint32_t>(i)});
+    }
+    std::ranges::sort(sorting, {}, &Sorted::key);
+    for (std::size_t i = 0; i < sorting.size(); ++i) current[i] = lastFound[sorting[i].found];
     return false;
 }
 

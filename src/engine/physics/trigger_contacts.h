@@ -73,6 +73,13 @@ private:
     std::vector<Contact> previous;
     /// The contacts of the last step in the order in which they were found, which `previous` holds sorted.
     std::vector<Contact> lastFound;
+    /// A contact's key, the older serial in the high half, and its place in `lastFound`.
+    struct Sorted {
+        unsigned __int128 key = 0;
+        std::uint32_t found = 0;
+    };
+    /// The keys of `lastFound`, sorted to put `current` in order.
+    std::vector<Sorted> sorting;
     /// Per contact of `current`, whether it is in `previous`.
     std::vector<std::uint8_t> held;
     /// The world's round of the last step, 0 before the first.

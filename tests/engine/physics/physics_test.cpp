@@ -376,6 +376,35 @@ TEST_F(PhysicsTest, ACreepingColliderIsHeardWhereItTouches) {
     }
 }
 
+TEST_F(PhysicsTest, ContactsAreToldInTheOrderInWhichTheirCollidersCameIntoTheWorld) {
+    // Enough rocks to be sorted in parts, laid around the sensor in another order than they came, so that the search
+    // finds them in neither.
+    constexpr int kRocks = 40;
+    constexpr int kStride = 17;
+    SphereCollider& sensor = Ball("Sensor", {0, 0, 0}, 1, true);
+    ContactLog& contacts = sensor.GetObject().Add<ContactLog>();
+    std::vector<SphereCollider*> rocks;
+    const auto place = [&](int rock, bool near) {
+        const float angle = 2 * glm::pi<float>() * static_cast<float>(rock * kStride % kRocks) / kRocks;
+        return Vec3(std::cos(angle), 0, std::sin(angle)) * (near ? 0.8f : 40.0f);
+    };
+    for (int i = 0; i < kRocks; ++i) rocks.push_back(&Ball("Rock" + std::to_string(i), place(i, i % 2 == 0), 1));
+    const auto told = [&](const std::string& what, int parity) {
+        std::vector<std::string> lines;
+        for (int i = parity; i < kRocks; i += 2) lines.push_back(what + " Rock" + std::to_string(i));
+        return lines;
+    };
+    EXPECT_THAT(Heard(contacts), testing::ElementsAreArray(told("enter", 0)));
+
+    // The even rocks leave as the odd ones come, in one step: all that leave are told first.
+    for (int i = 0; i < kRocks; ++i) rocks[i]->GetTransform().SetPosition(place(i, i % 2 != 0));
+    std::vector<std::string> expected = told("exit", 0);
+    std::ranges::copy(told("enter", 1), std::back_inserter(expected));
+    contacts.stays = 0;
+    EXPECT_THAT(Heard(contacts), testing::ElementsAreArray(expected));
+    EXPECT_EQ(contacts.stays, kRocks);
+}
+
 TEST_F(PhysicsTest, AListenerAtRestKeepsItsContactsAsOthersTakeNewPlacesInTheWorld) {
     SphereCollider& sensor = Ball("Sensor", {0, 0, 0}, 1, true);
     SphereCollider& far = Ball("Far", {30, 0, 0}, 1);
