@@ -96,8 +96,10 @@ private:
     }
 
     Vec3 OnCoil(float share) const {
-        const float angle = coilAngle * share;
-        const Vec3 around = side * std::cos(angle) + toward * std::sin(angle);
+        float sine = 0;
+        float cosine = 1;
+        sincosf(coilAngle * share, &sine, &cosine);
+        const Vec3 around = side * cosine + toward * sine;
         return centre + coilRadius * (around * (1 - kCoilTightening * share) + kUp * (kCoilRise * share));
     }
 

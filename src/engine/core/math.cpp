@@ -24,10 +24,14 @@ Vec3 AnyPerpendicular(Vec3 direction) {
 }
 
 /// `glm::angleAxis`, but a turn by no angle asks for no sine and cosine: they are the half angle itself, zero of
-/// either sign, and 1.
+/// either sign, and 1. Any other angle takes both in one call, which gives each to the bit as its own call would.
 Quat TurnAbout(float radians, Vec3 axis) {
     const float half = radians * 0.5f;
-    return half == 0 ? Quat(1, axis * half) : Quat(std::cos(half), axis * std::sin(half));
+    if (half == 0) return Quat(1, axis * half);
+    float sine = 0;
+    float cosine = 1;
+    sincosf(half, &sine, &cosine);
+    return Quat(cosine, axis * sine);
 }
 
 }  // namespace

@@ -26,5 +26,20 @@ TEST(Math, FromEulerIsTheThreeTurnsToTheBitWithZeroAnglesOfEitherSign) {
     }
 }
 
+// Clips, tweens and idle props turn by every angle, not only round ones; each axis alone shows a wrong sine or cosine.
+TEST(Math, FromEulerIsTheThreeTurnsToTheBitOverAWideSweepOfAngles) {
+    constexpr int kSteps = 20000;
+    for (int step = 0; step <= kSteps; ++step) {
+        const float angle = -1440.f + 2880.f * static_cast<float>(step) / kSteps + 1e-3f * static_cast<float>(step % 7);
+        for (const Vec3& degrees :
+             {Vec3(angle, 0, 0), Vec3(0, angle, 0), Vec3(0, 0, angle), Vec3(angle, -angle, 0.3f * angle)}) {
+            const Vec3 radians = glm::radians(degrees);
+            const Quat expected = glm::angleAxis(radians.y, kUp) * glm::angleAxis(radians.x, kRight) *
+                                  glm::angleAxis(radians.z, kForward);
+            ASSERT_EQ(Bits(FromEuler(degrees)), Bits(expected)) << degrees.x << " " << degrees.y << " " << degrees.z;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zarv
