@@ -436,25 +436,28 @@ void KeepClear::OnDisable() {
 
 void KeepClear::FindWayUp() const {
     wayUp.clear();
-    canvas = nullptr;
+    const Canvas* canvas = nullptr;
     rect = Find<RectTransform>();
     const Transform* at = &GetTransform();
     for (;; at = at->Parent()) {
-        wayUp.push_back({at->Find<UiView>(), at->Find<CanvasGroup>()});
+        const Step step{at->Find<UiView>(), at->Find<CanvasGroup>()};
+        if (step.view || step.group) wayUp.push_back(step);
         canvas = at->Find<Canvas>();
         if (canvas || !at->Parent()) break;
     }
+    onScreenCanvas = canvas && !canvas->IsInWorld();
     top = *at;
     topShape = at->ShapeRevision();
 }
 
 Rect KeepClear::OnScreen() const {
     if (!top || top->ShapeRevision() != topShape) FindWayUp();
-    // Whatever hides it on the way up to its canvas, or a canvas in the world, leaves nothing to keep clear.
+    // A block of a canvas in the world, or of none, or one that something hides on the way up to its canvas, leaves
+    // nothing to keep clear.
+    if (!onScreenCanvas) return {};
     for (const Step& step : wayUp) {
         if ((step.view && !step.view->IsShown()) || (step.group && step.group->Alpha() <= 0)) return {};
     }
-    if (!canvas || canvas->IsInWorld()) return {};
     return BoundsAfter(GetTransform().WorldMatrix(), (rect ? *rect : RectTransform::Of(*this)).LocalRect());
 }
 

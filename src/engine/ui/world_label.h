@@ -75,7 +75,8 @@ public:
     static void AddAll(std::vector<Rect>& rects);
 
 private:
-    /// What hides a block on its way up to its canvas, one step for each object from its own up to the canvas's.
+    /// What may hide a block on its way up to its canvas: the view and the group of an object from its own up to the
+    /// canvas's.
     struct Step {
         const UiView* view = nullptr;
         const CanvasGroup* group = nullptr;
@@ -84,8 +85,11 @@ private:
     /// Finds the steps again once the way has changed: every frame reads them for each block of the HUD.
     void FindWayUp() const;
 
+    /// Only the objects with a view or a group, nearest first.
     mutable std::vector<Step> wayUp;
-    mutable const Canvas* canvas = nullptr;
+    /// Whether the way ends at a canvas on the screen, the only kind whose blocks are kept clear; a canvas keeps its
+    /// kind, so this holds as long as the steps.
+    mutable bool onScreenCanvas = false;
     /// Its own rectangle, found with the steps; null where it had none.
     mutable const RectTransform* rect = nullptr;
     /// The canvas's object, or the root where there is none, and its shape when the steps were found: a change on

@@ -214,6 +214,8 @@ TEST_F(UiWorldLabelTest, OnlyTheHudBlocksThatAreShownOnAScreenCanvasAreKeptClear
     loose.GetTransform().SetParent(&panel);
     EXPECT_TRUE(The<KeepClear>("Open").OnScreen().Empty()) << "moved under a hidden view";
     EXPECT_FALSE(loose.Require<KeepClear>().OnScreen().Empty()) << "moved onto the screen's canvas";
+    loose.GetTransform().SetParent(&sign.GetTransform());
+    EXPECT_TRUE(loose.Require<KeepClear>().OnScreen().Empty()) << "and on from there onto a world canvas";
 
     auto& hiding = panel.GetObject().Add<CanvasGroup>([](CanvasGroup& group) { group.SetAlpha(0); });
     EXPECT_TRUE(The<KeepClear>("Deep").OnScreen().Empty()) << "a group added above it";
