@@ -1,11 +1,15 @@
 #include "engine/ui/screen_map.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <ranges>
+#include <span>
 #include <tuple>
+#include <vector>
 
 #include "engine/camera/camera.h"
+#include "engine/core/prefetch.h"
 #include "engine/input/screen.h"
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/image.h"
@@ -14,6 +18,9 @@
 
 namespace zarv {
 namespace {
+
+/// How many canvases ahead of the one being looked at are asked for from memory.
+constexpr std::size_t kFetchAhead = 4;
 
 Rect Enclosing(const Rect& rect, Vec2 point) {
     return {glm::min(rect.min, point), glm::max(rect.max, point)};
@@ -44,8 +51,7 @@ Rect ExtentOf(const CanvasNode& node, const Text* text) {
 /// Those that show anything: most are hidden wholly at any moment, and are neither placed, sorted nor walked.
 std::vector<const Canvas*> CanvasesBackToFront(const Camera* camera, const View& view) {
     const Frustum frustum = view.GetFrustum();
-    std::vector<const Canvas*> canvases;
-    std::ranges::copy_if(Canvas::All(), std::back_inserter(canvases), [&](const Canvas* canvas) {
+    const auto shows = [&](const Canvas* canvas) {
         if (canvas->IsInWorld()) {
             if (static_cast<const WorldCanvas*>(canvas)->Yielded()) return false;
             if (!camera || !camera->CullingMask().Contains(canvas->GetObject().Layer())) return false;
@@ -53,7 +59,24 @@ std::vector<const Canvas*> CanvasesBackToFront(const Camera* camera, const View&
             if (!frustum.Touches(bounds.center, bounds.radius)) return false;
         }
         return CanvasShows(*canvas);
-    });
+    };
+    // The canvases lie all over memory, and the look at each waits on it, on its object and on what its walks have
+    // kept: the canvases a few places on are asked for, and what hangs from those a little nearer, as each is looked
+    // at.
+    const std::vector<Canvas*>& all = Canvas::All();
+    const auto fetchBelow = [&](std::size_t place) {
+        if (place >= all.size()) return;
+        __builtin_prefetch(&all[place]->GetObject());
+        __builtin_prefetch(all[place]->KeptWalk().get());
+    };
+    for (std::size_t place = 0; place < kFetchAhead; ++place) FetchAhead(std::span(all), place);
+    for (std::size_t place = 0; place < kFetchAhead / 2; ++place) fetchBelow(place);
+    std::vector<const Canvas*> canvases;
+    for (std::size_t place = 0; place < all.size(); ++place) {
+        FetchAhead(std::span(all), place + kFetchAhead);
+        fetchBelow(place + kFetchAhead / 2);
+        if (shows(all[place])) canvases.push_back(all[place]);
+    }
     // Each canvas's place in the order is worked out once, not at every comparison.
     struct Placed {
         std::tuple<bool, int, float> order;
