@@ -27,16 +27,15 @@ Transform& PartAt(Transform& root, const std::string& path) {
 
 }  // namespace
 
-PoseOffset Animator::Playback::Sample(const std::string& path) const {
-    const AnimationClip& clip = *state->clip;
-    const auto track = std::ranges::find(clip.tracks, path, &AnimationTrack::path);
-    return track == clip.tracks.end() ? PoseOffset() : track->Sample(clip.SecondsAt(normalizedTime));
+PoseOffset Animator::Playback::Sample(std::size_t part) const {
+    const AnimationTrack* track = tracks[part];
+    return track ? track->Sample(state->clip->SecondsAt(normalizedTime)) : PoseOffset();
 }
 
-PoseOffset Animator::PlayingLayer::Sample(const std::string& path) const {
-    if (!fade) return playback.Sample(path);
-    const PoseOffset leaving = fade->frozen.empty() ? fade->from.Sample(path) : fade->frozen.at(path);
-    return leaving.BlendedWith(playback.Sample(path), fade->elapsed / fade->seconds);
+PoseOffset Animator::PlayingLayer::Sample(std::size_t part) const {
+    if (!fade) return playback.Sample(part);
+    const PoseOffset leaving = fade->frozen.empty() ? fade->from.Sample(part) : fade->frozen[part];
+    return leaving.BlendedWith(playback.Sample(part), fade->elapsed / fade->seconds);
 }
 
 void Animator::Describe(Fields& fields) {
@@ -93,8 +92,11 @@ bool Animator::IsInTransition(int layer) const {
 
 AnimatorStateInfo Animator::CurrentState(int layer) const {
     if (layer < 0 || layer >= std::ssize(Layers())) return {};
-    Playback current{&Layers()[layer].states.front()};
-    if (!playing.empty()) current = playing[layer].fade ? playing[layer].fade->from : playing[layer].playback;
+    if (playing.empty()) {
+        const AnimatorState& first = Layers()[layer].states.front();
+        return {first.name, 0, first.clip->length};
+    }
+    const Playback& current = playing[layer].fade ? playing[layer].fade->from : playing[layer].playback;
     return {current.state->name, current.normalizedTime, current.state->clip->length};
 }
 
@@ -118,18 +120,31 @@ Animator::StateOnLayer Animator::FindState(std::string_view stateName, int layer
 void Animator::StartLayers() {
     if (!playing.empty()) return;
     if (parts.empty()) BindParts();
-    for (const AnimatorLayer& layer : Layers()) playing.push_back({{&layer.states.front()}, std::nullopt});
+    for (const AnimatorLayer& layer : Layers()) playing.push_back({Bound(layer.states.front()), std::nullopt});
 }
 
 void Animator::BindParts() {
     for (const AnimationTrack* track : TracksOf(Layers())) {
-        Transform& transform = PartAt(GetTransform(), track->path);
-        const Part atRest{&transform, transform.LocalPosition(), transform.LocalRotation(), transform.LocalScale()};
-        Part& part = parts.try_emplace(track->path, atRest).first->second;
-        part.moves |= !track->position.empty();
-        part.turns |= !track->rotation.empty();
-        part.scales |= !track->scale.empty();
+        auto part = std::ranges::lower_bound(parts, track->path, {}, &Part::path);
+        if (part == parts.end() || part->path != track->path) {
+            Transform& transform = PartAt(GetTransform(), track->path);
+            part = parts.insert(part, {track->path, &transform, transform.LocalPosition(), transform.LocalRotation(),
+                                       transform.LocalScale()});
+        }
+        part->moves |= !track->position.empty();
+        part->turns |= !track->rotation.empty();
+        part->scales |= !track->scale.empty();
     }
+}
+
+Animator::Playback Animator::Bound(const AnimatorState& state) const {
+    Playback playback{&state};
+    const std::vector<AnimationTrack>& tracks = state.clip->tracks;
+    for (const Part& part : parts) {
+        const auto track = std::ranges::find(tracks, part.path, &AnimationTrack::path);
+        playback.tracks.push_back(track == tracks.end() ? nullptr : &*track);
+    }
+    return playback;
 }
 
 void Animator::Enter(StateOnLayer target, float fadeSeconds) {
@@ -137,12 +152,13 @@ void Animator::Enter(StateOnLayer target, float fadeSeconds) {
     PlayingLayer& layer = playing[target.layer];
     std::optional<Fade> fade;
     if (fadeSeconds > 0) {
-        fade = Fade{layer.playback, {}, fadeSeconds};
+        std::vector<PoseOffset> frozen;
         if (layer.fade) {
-            for (const auto& [path, part] : parts) fade->frozen[path] = layer.Sample(path);
+            for (std::size_t part = 0; part < parts.size(); ++part) frozen.push_back(layer.Sample(part));
         }
+        fade = Fade{std::move(layer.playback), std::move(frozen), fadeSeconds};
     }
-    layer = {{target.state}, std::move(fade)};
+    layer = {Bound(*target.state), std::move(fade)};
 }
 
 void Animator::Advance(std::size_t layer, float seconds) {
@@ -161,10 +177,11 @@ void Animator::Advance(std::size_t layer, float seconds) {
 }
 
 void Animator::PoseParts() {
-    for (const auto& [path, part] : parts) {
+    for (std::size_t index = 0; index < parts.size(); ++index) {
+        const Part& part = parts[index];
         if (!part.transform) continue;
         PoseOffset offset;
-        for (const PlayingLayer& layer : playing) offset.Add(layer.Sample(path));
+        for (const PlayingLayer& layer : playing) offset.Add(layer.Sample(index));
         if (part.moves) part.transform->SetLocalPosition(part.restPosition + offset.position);
         if (part.turns) part.transform->SetLocalRotation(part.restRotation * FromEuler(offset.degrees));
         if (part.scales) part.transform->SetLocalScale(part.restScale * offset.scale);

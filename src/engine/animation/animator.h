@@ -1,6 +1,6 @@
 #pragma once
 
-#include <map>
+#include <optional>
 
 #include "engine/animation/animator_controller.h"
 #include "engine/scene/object.h"
@@ -53,6 +53,7 @@ public:
 
 private:
     struct Part {
+        std::string path;
         Ref<Transform> transform;
         Vec3 restPosition;
         Quat restRotation;
@@ -65,13 +66,15 @@ private:
     struct Playback {
         const AnimatorState* state = nullptr;
         float normalizedTime = 0;
+        /// The clip's track for each part, in the order of `parts`; null for a part that the clip leaves alone.
+        std::vector<const AnimationTrack*> tracks;
 
-        PoseOffset Sample(const std::string& path) const;
+        PoseOffset Sample(std::size_t part) const;
     };
     struct Fade {
         Playback from;
-        /// When this fade cut another short, the blend that showed then stands in for `from`.
-        std::map<std::string, PoseOffset> frozen;
+        /// When this fade cut another short, the blend that showed then stands in for `from`, part by part.
+        std::vector<PoseOffset> frozen;
         float seconds = 0;
         float elapsed = 0;
     };
@@ -79,7 +82,7 @@ private:
         Playback playback;
         std::optional<Fade> fade;
 
-        PoseOffset Sample(const std::string& path) const;
+        PoseOffset Sample(std::size_t part) const;
     };
     struct StateOnLayer {
         const AnimatorState* state = nullptr;
@@ -91,6 +94,8 @@ private:
     /// Does nothing when the layers are playing already.
     void StartLayers();
     void BindParts();
+    /// Finds each part's track once, so that a frame samples without searching for them.
+    Playback Bound(const AnimatorState& state) const;
     void Enter(StateOnLayer target, float fadeSeconds);
     void Advance(std::size_t layer, float seconds);
     void PoseParts();
@@ -98,8 +103,8 @@ private:
     Asset<AnimatorController> controller;
     float speed = 1;
     std::vector<PlayingLayer> playing;
-    /// By path.
-    std::map<std::string, Part> parts;
+    /// In order of path.
+    std::vector<Part> parts;
 };
 
 }  // namespace zarv

@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -94,6 +95,42 @@ TEST_F(AnimatorTest, LayersAddUpAndSwitchingOffStartsOverWithoutDrift) {
     puppet.SetActive(true);
     Frames(1);
     EXPECT_EQ(arm.LocalPosition(), Vec3(10, 0, 0));
+}
+
+TEST_F(AnimatorTest, EachPartFollowsItsOwnTrackWhateverTheOrderOfTheClipsAndThroughACutShortFade) {
+    Object& fish = Spawn(R"({
+        "children": [{ "name": "Tail", "position": [0, 0, -1] }, { "name": "Head", "position": [0, 0, 1] },
+                     { "name": "Fin", "position": [1, 0, 0] }],
+        "components": { "Animator": { "controller": { "layers": [{ "states": [
+            { "name": "Swim", "clip": { "tracks": [
+                { "path": "Tail", "position": [[0, 0, 1, 0]] }, { "path": "Head", "position": [[0, 0, 2, 0]] },
+                { "path": "Tail", "position": [[0, 0, 9, 0]] }] } },
+            { "name": "Turn", "clip": { "tracks": [
+                { "path": "Fin", "position": [[0, 0, 0, 5]] }, { "path": "Head", "position": [[0, 0, 0, 7]] }] } }] }] } } } })");
+    Animator& fishAnimator = fish.Require<Animator>();
+    const auto poses = [&] {
+        std::array<Vec3, 3> each;
+        std::ranges::transform(std::array{"Tail", "Head", "Fin"}, each.begin(),
+                               [&](const char* name) { return fish.GetTransform().FindChild(name)->LocalPosition(); });
+        return each;
+    };
+    Frames(1);
+    EXPECT_EQ(poses(), (std::array<Vec3, 3>{Vec3(0, 1, -1), Vec3(0, 2, 1), Vec3(1, 0, 0)}));
+    fishAnimator.Play("Turn");
+    Frames(1);
+    EXPECT_EQ(poses(), (std::array<Vec3, 3>{Vec3(0, 0, -1), Vec3(0, 0, 8), Vec3(1, 0, 5)}));
+
+    fishAnimator.CrossFade("Swim", 1);
+    Frames(20);
+    fishAnimator.CrossFade("Turn", 1);
+    std::array<Vec3, 3> before = poses();
+    for (int frame = 0; frame < 5; ++frame) {
+        Frames(1);
+        for (std::size_t part = 0; part < before.size(); ++part) {
+            EXPECT_NEAR(glm::distance(poses()[part], before[part]), 0, 0.2) << part << " at " << frame;
+        }
+        before = poses();
+    }
 }
 
 TEST_F(AnimatorTest, BrokenControllersAreRefused) {
