@@ -109,6 +109,7 @@ void CollisionWorld::Add(Collider& collider) {
     changeRounds.push_back(round);
     // Asked, so that the first sync finds out whether the object listens.
     watches.push_back({.transform = &transform, .revision = transform.Revision(), .asked = true});
+    shapeRevisions.push_back(0);
     entry.leaf = tree->insert(VolumeOf(entry.Bounds()), PlaceAsData(place));
     KeepLeafBox(entry);
     NoteLeafChange({.place = static_cast<std::uint32_t>(place), .box = {entry.leafMin, entry.leafMax}});
@@ -127,6 +128,7 @@ void CollisionWorld::Remove(Collider& collider) {
         Entry& entry = entries[place];
         entry = entries.back();
         watches[place] = watches.back();
+        shapeRevisions[place] = shapeRevisions.back();
         changeRounds[place] = changeRounds.back();
         entry.collider->placeInWorld = collider.placeInWorld;
         entry.leaf->data = PlaceAsData(place);
@@ -134,6 +136,7 @@ void CollisionWorld::Remove(Collider& collider) {
     }
     entries.pop_back();
     watches.pop_back();
+    shapeRevisions.pop_back();
     changeRounds.pop_back();
     collider.placeInWorld = -1;
 }
@@ -147,9 +150,10 @@ void CollisionWorld::Sync() {
     // it. Most steps see no such change, and then the shapes, which lie apart from the revisions, are not read.
     const std::uint64_t hierarchy = HierarchyRevision();
     const bool hierarchyChanged = std::exchange(syncedHierarchy, hierarchy) != hierarchy;
-    const auto due = [hierarchyChanged](const Watch& watch) {
+    const std::uint64_t* const shapes = shapeRevisions.data();
+    const auto due = [hierarchyChanged, shapes](const Watch& watch, std::size_t place) {
         return watch.asked || watch.transform->Revision() != watch.revision ||
-               (hierarchyChanged && watch.transform->ShapeRevision() != watch.shapeRevision);
+               (hierarchyChanged && watch.transform->ShapeRevision() != shapes[place]);
     };
     // Almost every collider is found as it was, so the loop is kept to those few reads: catching up adds and takes
     // no collider, so the list and its length are read once, and the transforms, which lie elsewhere in memory, are
@@ -160,10 +164,10 @@ void CollisionWorld::Sync() {
     std::size_t place = 0;
     for (; place + kAhead < count; ++place) {
         __builtin_prefetch(all[place + kAhead].transform);
-        if (due(all[place])) CatchUp(place, hierarchyChanged);
+        if (due(all[place], place)) CatchUp(place, hierarchyChanged);
     }
     for (; place < count; ++place) {
-        if (due(all[place])) CatchUp(place, hierarchyChanged);
+        if (due(all[place], place)) CatchUp(place, hierarchyChanged);
     }
 }
 
@@ -175,13 +179,13 @@ void CollisionWorld::CatchUp(std::size_t place, bool hierarchyChanged) {
     if (!std::exchange(watch.asked, false)) {
         if (watch.transform->Revision() != watch.revision) Refresh(entry, watch, false);
         // Only a change of the hierarchy can have changed the transform's shape.
-        if (hierarchyChanged && Reshaped(watch)) NoteComponents(place);
+        if (hierarchyChanged && Reshaped(place)) NoteComponents(place);
         return;
     }
     const Collider& collider = *entry.collider;
     entry.center = collider.Center();
     if (collider.resized || watch.transform->Revision() != watch.revision) Refresh(entry, watch, true);
-    Reshaped(watch);
+    Reshaped(place);
     NoteComponents(place);
     if (collider.IsTrigger() != entry.trigger) {
         entry.trigger = collider.IsTrigger();
@@ -189,9 +193,9 @@ void CollisionWorld::CatchUp(std::size_t place, bool hierarchyChanged) {
     }
 }
 
-bool CollisionWorld::Reshaped(Watch& watch) {
-    const std::uint64_t shapeRevision = watch.transform->ShapeRevision();
-    return std::exchange(watch.shapeRevision, shapeRevision) != shapeRevision;
+bool CollisionWorld::Reshaped(std::size_t place) {
+    const std::uint64_t shapeRevision = watches[place].transform->ShapeRevision();
+    return std::exchange(shapeRevisions[place], shapeRevision) != shapeRevision;
 }
 
 void CollisionWorld::NoteComponents(std::size_t place) {

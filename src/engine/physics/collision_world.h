@@ -114,13 +114,12 @@ private:
         const Transform* transform = nullptr;
         std::uint32_t revision = 0;
         bool asked = true;
-        std::uint64_t shapeRevision = 0;
     };
 
     /// `hierarchyChanged` says whether the hierarchy changed since the last `Sync`: only then may a shape have.
     void CatchUp(std::size_t place, bool hierarchyChanged);
-    /// Notes the transform's shape, and says whether it changed since it was last noted.
-    static bool Reshaped(Watch& watch);
+    /// Notes the shape of the transform of the entry at that place, and says whether it changed since it was last noted.
+    bool Reshaped(std::size_t place);
     /// Finds out again whether the object listens, if its components may have come or gone.
     void NoteComponents(std::size_t place);
     /// `asked` says whether the collider asked to be looked at: only then may its own fields have changed.
@@ -134,6 +133,9 @@ private:
     std::unique_ptr<Gatherer> gatherer;
     std::vector<Entry> entries;
     std::vector<Watch> watches;
+    /// By place, the shape of each collider's transform when it was last noted. Read only when the hierarchy changed,
+    /// so kept apart from the watches, which every `Sync` reads.
+    std::vector<std::uint64_t> shapeRevisions;
     /// By place, as `ChangedIn` gives them.
     std::vector<std::uint64_t> changeRounds;
     std::vector<std::uint32_t> listenerPlaces;
