@@ -20,10 +20,12 @@ constexpr std::size_t kMostChangedLeaves = 128;
 
 Static<CollisionWorld> current;
 
-// Catching up with a moved collider reads the entry's first two lines; the second begins with the bounds and ends with
-// the leaf's box, which a contact pass reads.
-static_assert(offsetof(CollisionWorld::Entry, bounds) == 64);
-static_assert(offsetof(CollisionWorld::Entry, leafMax) + sizeof(Vec3) == 128);
+// Catching up with a collider that only moved reads the entry's first two lines, which end with the leaf's box; a
+// contact pass reads that box and the third line, which begins with what tells whether two colliders make contact.
+static_assert(offsetof(CollisionWorld::Entry, leafMin) >= 64);
+static_assert(offsetof(CollisionWorld::Entry, leafMax) + sizeof(Vec3) <= 128);
+static_assert(offsetof(CollisionWorld::Entry, transform) == 128);
+static_assert(offsetof(CollisionWorld::Entry, trigger) < 192);
 
 /// A leaf holds its entry's place in the list, so that a search reaches the entry without reading the collider.
 void* PlaceAsData(std::size_t place) {
@@ -95,19 +97,20 @@ void CollisionWorld::Add(Collider& collider) {
     const Transform& transform = collider.GetTransform();
     Entry& entry = entries.emplace_back(Entry{.shape = shape,
                                               .measuredScale = transform.WorldScale(),
-                                              .collider = &collider,
-                                              .bounds = shape.Bounds(),
+                                              .measureTurns = !SameBits(shape.rotation, transform.Rotation()),
+                                              .extents = shape.Bounds().extents,
                                               .measuredRotation = transform.Rotation(),
+                                              .center = collider.Center(),
                                               .transform = &transform,
                                               .object = &collider.GetObject(),
                                               .serial = ++lastSerial,
                                               .trigger = collider.IsTrigger(),
-                                              .measureTurns = !SameBits(shape.rotation, transform.Rotation()),
-                                              .center = collider.Center()});
+                                              .collider = &collider});
     changeRounds.push_back(round);
     // Asked, so that the first sync finds out whether the object listens.
     watches.push_back({.transform = &transform, .revision = transform.Revision(), .asked = true});
-    entry.leaf = tree->insert(VolumeOf(entry.bounds), PlaceAsData(place));
+    shapeRevisions.push_back(0);
+    entry.leaf = tree->insert(VolumeOf(entry.Bounds()), PlaceAsData(place));
     KeepLeafBox(entry);
     NoteLeafChange({.place = static_cast<std::uint32_t>(place), .box = {entry.leafMin, entry.leafMax}});
 }
@@ -125,6 +128,7 @@ void CollisionWorld::Remove(Collider& collider) {
         Entry& entry = entries[place];
         entry = entries.back();
         watches[place] = watches.back();
+        shapeRevisions[place] = shapeRevisions.back();
         changeRounds[place] = changeRounds.back();
         entry.collider->placeInWorld = collider.placeInWorld;
         entry.leaf->data = PlaceAsData(place);
@@ -132,6 +136,7 @@ void CollisionWorld::Remove(Collider& collider) {
     }
     entries.pop_back();
     watches.pop_back();
+    shapeRevisions.pop_back();
     changeRounds.pop_back();
     collider.placeInWorld = -1;
 }
@@ -145,9 +150,10 @@ void CollisionWorld::Sync() {
     // it. Most steps see no such change, and then the shapes, which lie apart from the revisions, are not read.
     const std::uint64_t hierarchy = HierarchyRevision();
     const bool hierarchyChanged = std::exchange(syncedHierarchy, hierarchy) != hierarchy;
-    const auto due = [hierarchyChanged](const Watch& watch) {
+    const std::uint64_t* const shapes = shapeRevisions.data();
+    const auto due = [hierarchyChanged, shapes](const Watch& watch, std::size_t place) {
         return watch.asked || watch.transform->Revision() != watch.revision ||
-               (hierarchyChanged && watch.transform->ShapeRevision() != watch.shapeRevision);
+               (hierarchyChanged && watch.transform->ShapeRevision() != shapes[place]);
     };
     // Almost every collider is found as it was, so the loop is kept to those few reads: catching up adds and takes
     // no collider, so the list and its length are read once, and the transforms, which lie elsewhere in memory, are
@@ -158,40 +164,50 @@ void CollisionWorld::Sync() {
     std::size_t place = 0;
     for (; place + kAhead < count; ++place) {
         __builtin_prefetch(all[place + kAhead].transform);
-        if (due(all[place])) CatchUp(place);
+        if (due(all[place], place)) CatchUp(place, hierarchyChanged);
     }
     for (; place < count; ++place) {
-        if (due(all[place])) CatchUp(place);
+        if (due(all[place], place)) CatchUp(place, hierarchyChanged);
     }
 }
 
-void CollisionWorld::CatchUp(std::size_t place) {
+void CollisionWorld::CatchUp(std::size_t place, bool hierarchyChanged) {
     Entry& entry = entries[place];
     Watch& watch = watches[place];
     // The collider's own fields change only through its setters and its described fields, and both ask for a look;
     // a collider that only moved is caught up with from its transform and its entry, without reading it or its object.
-    const bool asked = std::exchange(watch.asked, false);
-    const std::uint64_t shapeRevision = watch.transform->ShapeRevision();
-    const bool reshaped = shapeRevision != watch.shapeRevision;
-    watch.shapeRevision = shapeRevision;
-    const Collider& collider = *entry.collider;
-    if (asked) entry.center = collider.Center();
-    if ((asked && collider.resized) || watch.transform->Revision() != watch.revision) Refresh(entry, watch, asked);
-    // Components come and go only with a change of the transform's shape.
-    if (asked || reshaped) {
-        const Object& object = *entry.object;
-        if (object.Components().size() != entry.componentCount) {
-            entry.componentCount = object.Components().size();
-            const bool listens = HasTriggerCallbacks(object);
-            if (listens != entry.listens) changeRounds[place] = round;
-            entry.listens = listens;
-            SetListening(static_cast<std::uint32_t>(place), listens);
-        }
+    if (!std::exchange(watch.asked, false)) {
+        if (watch.transform->Revision() != watch.revision) Refresh(entry, watch, false);
+        // Only a change of the hierarchy can have changed the transform's shape.
+        if (hierarchyChanged && Reshaped(place)) NoteComponents(place);
+        return;
     }
-    if (asked && collider.IsTrigger() != entry.trigger) {
+    const Collider& collider = *entry.collider;
+    entry.center = collider.Center();
+    if (collider.resized || watch.transform->Revision() != watch.revision) Refresh(entry, watch, true);
+    Reshaped(place);
+    NoteComponents(place);
+    if (collider.IsTrigger() != entry.trigger) {
         entry.trigger = collider.IsTrigger();
         changeRounds[place] = round;
     }
+}
+
+bool CollisionWorld::Reshaped(std::size_t place) {
+    const std::uint64_t shapeRevision = watches[place].transform->ShapeRevision();
+    return std::exchange(shapeRevisions[place], shapeRevision) != shapeRevision;
+}
+
+void CollisionWorld::NoteComponents(std::size_t place) {
+    // Components come and go only with a change of the transform's shape.
+    Entry& entry = entries[place];
+    const Object& object = *entry.object;
+    if (object.Components().size() == entry.componentCount) return;
+    entry.componentCount = object.Components().size();
+    const bool listens = HasTriggerCallbacks(object);
+    if (listens != entry.listens) changeRounds[place] = round;
+    entry.listens = listens;
+    SetListening(static_cast<std::uint32_t>(place), listens);
 }
 
 void CollisionWorld::SetListening(std::uint32_t place, bool listens) {
@@ -230,11 +246,12 @@ void CollisionWorld::Refresh(Entry& entry, Watch& watch, bool asked) {
     entry.measuredRotation = transform.Rotation();
     // A transform that was set to where it already was moves nothing.
     if (SameShape(shape, entry.shape)) return;
-    entry.bounds = measure || turned ? shape.Bounds() : WorldBounds{shape.center, entry.bounds.extents};
+    // The bounds are centred on the shape, so only a shape that was measured or turned has new extents.
+    if (measure || turned) entry.extents = shape.Bounds().extents;
     entry.shape = shape;
     const auto place = static_cast<std::uint32_t>(&entry - entries.data());
     changeRounds[place] = round;
-    btDbvtVolume volume = VolumeOf(entry.bounds);
+    btDbvtVolume volume = VolumeOf(entry.Bounds());
     // The tree would make the same test, but it would first have to fetch the leaf.
     if (glm::all(glm::lessThanEqual(entry.leafMin, FromBullet(volume.Mins()))) &&
         glm::all(glm::greaterThanEqual(entry.leafMax, FromBullet(volume.Maxs())))) {

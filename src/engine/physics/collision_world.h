@@ -15,17 +15,21 @@ namespace zarv {
 /// Every enabled collider, in Bullet's tree of bounding boxes. Game code goes through `Physics`.
 class CollisionWorld {
 public:
-    /// A collider as of the last `Sync`. A collider that moved is caught up with from its first two lines, and a pass
-    /// over contacts reads its second and third; the rest is rarely read.
+    /// A collider as of the last `Sync`. A collider that moved is caught up with from its first two lines alone, and a
+    /// pass over contacts reads its second and third; the rest is rarely read.
     struct alignas(64) Entry {
         CollisionShape shape;
         /// The transform's world scale when the shape was last measured.
         Vec3 measuredScale{1};
-        Collider* collider = nullptr;
-        /// The shape's bounds.
-        WorldBounds bounds;
+        /// Whether the last measuring turned the shape away from its transform's rotation, as a capsule that lies
+        /// along another axis is turned. Only then does a new rotation call for measuring again.
+        bool measureTurns = false;
+        /// Half the size of the shape's bounds, which are centred on the shape.
+        Vec3 extents{0};
         /// The transform's world rotation when the shape was last measured.
         Quat measuredRotation;
+        /// The collider's centre in its object's space, as it was when the collider was last looked at whole.
+        Vec3 center{0};
         /// The box that the leaf holds, a little larger than the shape's bounds, kept here so that a shape that has
         /// stayed inside it is caught up with without reading the tree.
         Vec3 leafMin{0};
@@ -39,13 +43,13 @@ public:
         bool listens = false;
         /// Whether the collider was a trigger at the last `Sync` (or, if later, its enabling).
         bool trigger = false;
-        /// Whether the last measuring turned the shape away from its transform's rotation, as a capsule that lies
-        /// along another axis is turned. Only then does a new rotation call for measuring again.
-        bool measureTurns = false;
-        /// The collider's centre in its object's space, as it was when the collider was last looked at whole.
-        Vec3 center{0};
+        /// Read only when the collider asked to be looked at, or a search found it.
+        Collider* collider = nullptr;
         std::size_t componentCount = 0;
         btDbvtNode* leaf = nullptr;
+
+        /// The shape's bounds.
+        WorldBounds Bounds() const { return {shape.center, extents}; }
     };
 
     static CollisionWorld& Current();
@@ -110,10 +114,14 @@ private:
         const Transform* transform = nullptr;
         std::uint32_t revision = 0;
         bool asked = true;
-        std::uint64_t shapeRevision = 0;
     };
 
-    void CatchUp(std::size_t place);
+    /// `hierarchyChanged` says whether the hierarchy changed since the last `Sync`: only then may a shape have.
+    void CatchUp(std::size_t place, bool hierarchyChanged);
+    /// Notes the shape of the transform of the entry at that place, and says whether it changed since it was last noted.
+    bool Reshaped(std::size_t place);
+    /// Finds out again whether the object listens, if its components may have come or gone.
+    void NoteComponents(std::size_t place);
     /// `asked` says whether the collider asked to be looked at: only then may its own fields have changed.
     void Refresh(Entry& entry, Watch& watch, bool asked);
     void SetListening(std::uint32_t place, bool listens);
@@ -125,6 +133,9 @@ private:
     std::unique_ptr<Gatherer> gatherer;
     std::vector<Entry> entries;
     std::vector<Watch> watches;
+    /// By place, the shape of each collider's transform when it was last noted. Read only when the hierarchy changed,
+    /// so kept apart from the watches, which every `Sync` reads.
+    std::vector<std::uint64_t> shapeRevisions;
     /// By place, as `ChangedIn` gives them.
     std::vector<std::uint64_t> changeRounds;
     std::vector<std::uint32_t> listenerPlaces;

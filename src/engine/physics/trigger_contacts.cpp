@@ -77,7 +77,7 @@ bool TriggerContacts::FindContacts(CollisionWorld& world) {
     const std::vector<Entry>& entries = world.Entries();
     for (const std::uint32_t listenerPlace : world.ListenerPlaces()) {
         const Entry& listener = entries[listenerPlace];
-        const btDbvtVolume search = SearchVolume(listener.bounds);
+        const btDbvtVolume search = SearchVolume(listener.Bounds());
         Neighbourhood& neighbourhood = NeighbourhoodOf(world, listener);
         std::vector<Made>& made = neighbourhood.made;
         if (neighbourhood.settled && world.ChangedIn(listenerPlace) <= previousRound) {
@@ -169,7 +169,7 @@ TriggerContacts::Neighbourhood& TriggerContacts::NeighbourhoodOf(CollisionWorld&
     }
     Neighbourhood& neighbourhood = *at;
     neighbourhood.usedIn = world.Round();
-    const btDbvtVolume search = SearchVolume(listener.bounds);
+    const btDbvtVolume search = SearchVolume(listener.Bounds());
     if (neighbourhood.holds && Holds(neighbourhood.reach, search)) return neighbourhood;
     neighbourhood.reach = {FromBullet(search.Mins()) - kReachSlack, FromBullet(search.Maxs()) + kReachSlack};
     neighbourhood.places.clear();

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "engine/core/json.h"
+#include "engine/physics/collision_world.h"
 #include "engine/physics/rigid_body.h"
 #include "support/engine_test.h"
 
@@ -195,6 +196,60 @@ TEST_F(PhysicsTest, ACapsuleLaidAlongAnotherAxisStaysSoAsItTurns) {
     eel.GetTransform().SetRotation(AngleAxis(90, kUp));
     EXPECT_THAT(Heard(aboveLog), ElementsAre("exit Eel"));
     EXPECT_THAT(besideLog.lines, IsEmpty());
+}
+
+TEST_F(PhysicsTest, TheWorldKeepsEveryShapeAndItsBoundsToTheBitAsCollidersMoveTurnAndGrow) {
+    const auto bits = [](const CollisionShape& shape, const WorldBounds& bounds) {
+        return std::bit_cast<std::array<std::uint32_t, 17>>(std::array{
+            shape.center.x, shape.center.y, shape.center.z, shape.rotation.w, shape.rotation.x, shape.rotation.y,
+            shape.rotation.z, shape.halfExtents.x, shape.halfExtents.y, shape.halfExtents.z, shape.radius,
+            bounds.center.x, bounds.center.y, bounds.center.z, bounds.extents.x, bounds.extents.y, bounds.extents.z});
+    };
+    Transform& school = Object::Create("School").GetTransform();
+    std::vector<Collider*> colliders;
+    const auto add = [&](const std::string& name, std::string_view fields, auto kind) -> Collider& {
+        Object& object = Object::Create(name);
+        object.GetTransform().SetParent(&school);
+        Collider& collider = object.Add<decltype(kind)>(
+            [&](Collider& each) { ReadFieldText(fields, FieldOf(static_cast<Component&>(each))); });
+        colliders.push_back(&collider);
+        return collider;
+    };
+    add("Pearl", R"({"radius": 0.3, "center": [0.5, 0, -1]})", SphereCollider{});
+    Collider& crate = add("Crate", R"({"size": [1, 2, 3]})", BoxCollider{});
+    add("Worm", R"({"radius": 0.2, "height": 3, "center": [0, 1, 0]})", CapsuleCollider{});
+    add("Eel", R"({"radius": 0.25, "height": 4, "axis": "X", "isTrigger": true})", CapsuleCollider{});
+    colliders.push_back(&Ball("Drifter", {3, 0, 0}, 0.5f));
+
+    const auto listens = [&](const Collider& collider) {
+        return std::ranges::binary_search(CollisionWorld::Current().ListenerPlaces(),
+                                          static_cast<std::uint32_t>(CollisionWorld::PlaceOf(collider)));
+    };
+    ContactLog* crateLog = nullptr;
+    for (int frame = 0; frame < 12; ++frame) {
+        // Moves alone, turns, and growth of the parent, which changes every child's scale.
+        const auto step = static_cast<float>(frame);
+        for (std::size_t i = 0; i < colliders.size(); ++i) {
+            Transform& transform = colliders[i]->GetTransform();
+            transform.SetLocalPosition(transform.LocalPosition() + Vec3(0.1f * step, -0.07f, 0.03f * i));
+            if (frame % 3 == 1 && i % 2 == 0) transform.SetLocalRotation(FromEuler({7 * step, 11.f * i, -5 * step}));
+        }
+        if (frame % 3 == 2) school.SetLocalScale({1 + 0.1f * step, 0.9f, 1.3f - 0.05f * step});
+        if (frame == 4) school.SetRotation(FromEuler({0, 33, 12}));
+        // A listener that comes or goes on a collider that only moves is noticed at once.
+        if (frame == 6) crateLog = &crate.GetObject().Add<ContactLog>();
+        if (frame == 9) Destroy(*crateLog);
+        Frames(1);
+        CollisionWorld::Current().Sync();
+        for (const Collider* collider : colliders) {
+            const CollisionWorld::Entry& entry =
+                CollisionWorld::Current().Entries()[static_cast<std::size_t>(CollisionWorld::PlaceOf(*collider))];
+            const CollisionShape shape = collider->Shape();
+            EXPECT_EQ(bits(entry.shape, entry.Bounds()), bits(shape, shape.Bounds()))
+                << collider->GetObject().Name() << " in frame " << frame;
+        }
+        EXPECT_EQ(listens(crate), frame >= 6 && frame < 9) << frame;
+    }
 }
 
 TEST_F(PhysicsTest, ListenersKeepHearingWhenTheyTakeTheirPlacesAnew) {
