@@ -81,7 +81,7 @@ void ComponentIndex::Log(int type) {
 
 void ComponentIndex::MarkUpward(const Transform* transform) {
     for (; transform; transform = transform->Parent()) {
-        const std::uint32_t slot = transform->GetObject().GetHandle().slot;
+        const std::uint32_t slot = transform->GetHandle().slot;
         if (slot >= marks.size()) marks.resize(slot + 1);
         if (std::exchange(marks[slot], currentMark) == currentMark) return;
     }

@@ -21,8 +21,9 @@ public:
     /// for that `asker`, which must give the same answers every time, so that later searches of all scenes, which
     /// ask about every type, read no component of the types that they do not want.
     void MarkBranches(const void* asker, const std::function<bool(int type, Component&)>& isOfWantedType);
-    bool IsMarked(const Object& object) const {
-        const std::uint32_t slot = object.GetHandle().slot;
+    /// Read from the transform, which a search reaches first, so that a branch passed by costs no read of its object.
+    bool IsMarked(const Transform& transform) const {
+        const std::uint32_t slot = transform.GetHandle().slot;
         return slot < marks.size() && marks[slot] == currentMark;
     }
 
@@ -64,7 +65,7 @@ private:
 
     /// By the type's index. Destroyed components are swept out when a list is full or is asked for.
     std::vector<std::vector<Ref<Component>>> byType;
-    /// By the slot of the object's handle.
+    /// By the slot of the handle of the object's transform.
     std::vector<std::uint64_t> marks;
     enum class Answer : std::uint8_t { NotAsked, Wanted, Unwanted };
     /// By the asker, then by the type's index.
