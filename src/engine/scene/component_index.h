@@ -15,7 +15,8 @@ class ComponentIndex {
 public:
     static ComponentIndex& Get();
 
-    void Add(Component& component);
+    /// `transform` is the component's own, or the component itself when it is the object's transform.
+    void Add(Component& component, const Transform& transform);
     /// Marks every object that has, or lies above, a component of a wanted type, and no other.
     /// `isOfWantedType` is shown one component of each type, with the type's index. Its answer for a type is kept
     /// for that `asker`, which must give the same answers every time, so that later searches of all scenes, which
@@ -63,8 +64,16 @@ private:
     bool LogTypesBelow(const Transform& top, int& types);
     void Log(int type);
 
+    /// A component with its transform, from which marking climbs without reading the component: it lies elsewhere in
+    /// memory. The transform lives as long as the component.
+    struct Member {
+        Ref<Component> component;
+        const Transform* transform;
+    };
+    static bool IsGone(const Member& member) { return !member.component; }
+
     /// By the type's index. Destroyed components are swept out when a list is full or is asked for.
-    std::vector<std::vector<Ref<Component>>> byType;
+    std::vector<std::vector<Member>> byType;
     /// By the slot of the handle of the object's transform.
     std::vector<std::uint64_t> marks;
     enum class Answer : std::uint8_t { NotAsked, Wanted, Unwanted };
