@@ -20,16 +20,16 @@ ComponentIndex& ComponentIndex::Get() {
     return *current;
 }
 
-void ComponentIndex::Add(Component& component) {
+void ComponentIndex::Add(Component& component, const Transform& transform) {
     const int type = component.Type().index;
     NoteChangeOf(type);
     if (type >= std::ssize(byType)) byType.resize(type + 1);
-    std::vector<Ref<Component>>& components = byType[type];
+    std::vector<Member>& components = byType[type];
     if (components.size() == components.capacity()) {
-        std::erase(components, nullptr);
+        std::erase_if(components, IsGone);
         components.reserve(2 * components.size());
     }
-    components.emplace_back(component);
+    components.push_back({Ref<Component>(component), &transform});
 }
 
 void ComponentIndex::MarkBranches(const void* asker, const std::function<bool(int type, Component&)>& isOfWantedType) {
@@ -37,15 +37,15 @@ void ComponentIndex::MarkBranches(const void* asker, const std::function<bool(in
     std::vector<Answer>& known = answers[asker];
     if (known.size() < byType.size()) known.resize(byType.size(), Answer::NotAsked);
     for (int type = 0; type < std::ssize(byType); ++type) {
-        std::vector<Ref<Component>>& components = byType[type];
+        std::vector<Member>& components = byType[type];
         if (components.empty() || known[type] == Answer::Unwanted) continue;
-        while (!components.empty() && !components.back()) components.pop_back();
+        while (!components.empty() && IsGone(components.back())) components.pop_back();
         if (components.empty()) continue;
         if (known[type] == Answer::NotAsked)
-            known[type] = isOfWantedType(type, *components.back()) ? Answer::Wanted : Answer::Unwanted;
+            known[type] = isOfWantedType(type, *components.back().component) ? Answer::Wanted : Answer::Unwanted;
         if (known[type] == Answer::Unwanted) continue;
-        std::erase(components, nullptr);
-        for (const Ref<Component>& component : components) MarkUpward(&component->GetTransform());
+        std::erase_if(components, IsGone);
+        for (const Member& member : components) MarkUpward(member.transform);
     }
 }
 
@@ -81,7 +81,7 @@ void ComponentIndex::Log(int type) {
 
 void ComponentIndex::MarkUpward(const Transform* transform) {
     for (; transform; transform = transform->Parent()) {
-        const std::uint32_t slot = transform->GetObject().GetHandle().slot;
+        const std::uint32_t slot = transform->GetHandle().slot;
         if (slot >= marks.size()) marks.resize(slot + 1);
         if (std::exchange(marks[slot], currentMark) == currentMark) return;
     }

@@ -15,14 +15,16 @@ class ComponentIndex {
 public:
     static ComponentIndex& Get();
 
-    void Add(Component& component);
+    /// `transform` is the component's own, or the component itself when it is the object's transform.
+    void Add(Component& component, const Transform& transform);
     /// Marks every object that has, or lies above, a component of a wanted type, and no other.
     /// `isOfWantedType` is shown one component of each type, with the type's index. Its answer for a type is kept
     /// for that `asker`, which must give the same answers every time, so that later searches of all scenes, which
     /// ask about every type, read no component of the types that they do not want.
     void MarkBranches(const void* asker, const std::function<bool(int type, Component&)>& isOfWantedType);
-    bool IsMarked(const Object& object) const {
-        const std::uint32_t slot = object.GetHandle().slot;
+    /// Read from the transform, which a search reaches first, so that a branch passed by costs no read of its object.
+    bool IsMarked(const Transform& transform) const {
+        const std::uint32_t slot = transform.GetHandle().slot;
         return slot < marks.size() && marks[slot] == currentMark;
     }
 
@@ -62,9 +64,17 @@ private:
     bool LogTypesBelow(const Transform& top, int& types);
     void Log(int type);
 
+    /// A component with its transform, from which marking climbs without reading the component: it lies elsewhere in
+    /// memory. The transform lives as long as the component.
+    struct Member {
+        Ref<Component> component;
+        const Transform* transform;
+    };
+    static bool IsGone(const Member& member) { return !member.component; }
+
     /// By the type's index. Destroyed components are swept out when a list is full or is asked for.
-    std::vector<std::vector<Ref<Component>>> byType;
-    /// By the slot of the object's handle.
+    std::vector<std::vector<Member>> byType;
+    /// By the slot of the handle of the object's transform.
     std::vector<std::uint64_t> marks;
     enum class Answer : std::uint8_t { NotAsked, Wanted, Unwanted };
     /// By the asker, then by the type's index.

@@ -83,7 +83,8 @@ Component& Object::Attach(const ComponentType& type) {
     component.hostTransform = hostTransform;
     component.componentType = &type;
     if (!World::Get().IsTemplateStore(*scene)) ++type.created;
-    ComponentIndex::Get().Add(component);
+    // The first component is the transform, before the object has one.
+    ComponentIndex::Get().Add(component, hostTransform ? *hostTransform : static_cast<Transform&>(component));
     return component;
 }
 

@@ -28,7 +28,7 @@ bool WalkOwn(const Object& object, Visit& visit) {
 template <class Enters, class Visit>
 bool WalkSubtrees(std::span<Transform* const> roots, const Enters& enters, Visit& visit) {
     for (const Transform* root : roots) {
-        if (!enters(root->GetObject())) continue;
+        if (!enters(*root)) continue;
         if (WalkOwn(root->GetObject(), visit) || WalkSubtrees(root->Children(), enters, visit)) return true;
     }
     return false;
@@ -38,7 +38,9 @@ bool WalkSubtrees(std::span<Transform* const> roots, const Enters& enters, Visit
 /// `match` in the index, which keeps its answers.
 template <class Match, class Take>
 void Walk(const Object* from, detail::Reach reach, Search search, const void* matcher, Match match, Take take) {
-    const auto isSearched = [=](const Object& object) { return search != Search::ActiveOnly || object.ActiveSelf(); };
+    const auto isSearched = [=](const Transform& transform) {
+        return search != Search::ActiveOnly || transform.GetObject().ActiveSelf();
+    };
     const auto visit = [&](int type, Component& component) {
         void* found = match(type, component);
         return found && take(found);
@@ -46,7 +48,9 @@ void Walk(const Object* from, detail::Reach reach, Search search, const void* ma
     if (reach == detail::Reach::Scenes) {
         ComponentIndex& index = ComponentIndex::Get();
         index.MarkBranches(matcher, match);
-        const auto leadsToOne = [&](const Object& object) { return index.IsMarked(object) && isSearched(object); };
+        const auto leadsToOne = [&](const Transform& transform) {
+            return index.IsMarked(transform) && isSearched(transform);
+        };
         for (const Scene* scene : Scenes::Loaded()) {
             if (WalkSubtrees(scene->Roots(), leadsToOne, visit)) return;
         }
