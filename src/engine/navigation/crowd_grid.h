@@ -33,12 +33,28 @@ public:
 
     /// Calls `overlap(first, second)` once for each pair of discs that overlap, with the indices of the two; or, when
     /// it takes them, `overlap(first, second, one, other)` with copies of the two discs as well, which the grid has at
-    /// hand where the caller would look them up again.
+    /// hand where the caller would look them up again; or, when it takes a `Run`, `overlap(run)` for a few pairs of
+    /// one disc at a time, which come in the same order.
     /// The order of the calls follows the cells and the order of the discs, never their memory or earlier calls: the
     /// cells come in turn, and each of a cell's discs, in order, meets those after it in its cell, then those of the
     /// next cell in the row, then those of the three below, so that every disc meets its partners in one order.
     template <class Overlap>
     void ForEachOverlap(std::span<const Disc> discs, Overlap&& overlap);
+
+    /// How many discs the grid tries at once against one.
+    static constexpr std::size_t kLanes = 4;
+    /// The discs that the grid has just tried at once against one, for a caller that works on them side by side, which
+    /// `overlap(run)` is given instead of each pair: lane by lane, the centres, radii and indices of the discs.
+    struct Run {
+        int disc;
+        Disc one;
+        const float* xs;
+        const float* ys;
+        const float* radii;
+        const int* discs;
+        /// A bit for each lane whose disc overlaps the one, in the order of the calls; the other lanes mean nothing.
+        unsigned found;
+    };
 
 private:
     /// The coordinates, from `low` up to but not including `high`, that fall into one column or row of cells; none
@@ -78,8 +94,6 @@ private:
     /// The coordinates whose cells have that column or row, or none when they cannot be told apart exactly.
     static Stretch FindStretch(std::int64_t index, float side);
 
-    /// How many entries `Overlapping` tries at once.
-    static constexpr std::size_t kLanes = 4;
     /// The rows beside the entries, read once for a call: the compiler cannot tell that the calls for the pairs leave
     /// the vectors alone, and would read them again for every few entries.
     struct Laid {
@@ -143,13 +157,24 @@ void CrowdGrid::ForEachOverlap(std::span<const Disc> discs, Overlap&& overlap) {
         const float radius = laid.radii[one];
         const int disc = laid.discs[one];
         const auto call = [&](std::size_t first, unsigned found) {
-            for (; found != 0; found &= found - 1) {
-                const std::size_t other = first + static_cast<std::size_t>(std::countr_zero(found));
-                if constexpr (std::is_invocable_v<Overlap&, int, int, const Disc&, const Disc&>) {
-                    overlap(disc, laid.discs[other], Disc{{x, y}, radius},
-                            Disc{{laid.xs[other], laid.ys[other]}, laid.radii[other]});
-                } else {
-                    overlap(disc, laid.discs[other]);
+            if constexpr (std::is_invocable_v<Overlap&, const Run&>) {
+                if (found == 0) return;
+                overlap(Run{disc,
+                            {{x, y}, radius},
+                            laid.xs + first,
+                            laid.ys + first,
+                            laid.radii + first,
+                            laid.discs + first,
+                            found});
+            } else {
+                for (; found != 0; found &= found - 1) {
+                    const std::size_t other = first + static_cast<std::size_t>(std::countr_zero(found));
+                    if constexpr (std::is_invocable_v<Overlap&, int, int, const Disc&, const Disc&>) {
+                        overlap(disc, laid.discs[other], Disc{{x, y}, radius},
+                                Disc{{laid.xs[other], laid.ys[other]}, laid.radii[other]});
+                    } else {
+                        overlap(disc, laid.discs[other]);
+                    }
                 }
             }
         };

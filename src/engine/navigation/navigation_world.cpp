@@ -1,6 +1,6 @@
 #include "engine/navigation/navigation_world.h"
 
-#include <array>
+#include <bit>
 #include <utility>
 
 #include "engine/core/prefetch.h"
@@ -93,36 +93,39 @@ void NavigationWorld::FindCrowding() {
         spaces[crowded] = standings[index];
         crowded += standings[index].radius <= 0 ? 0 : 1;
     }
-    // The pushes add up in the order of the pairs. They are worked out a few pairs at a time, and added in turn.
+    // The pushes add up beside the crowd's discs, and are handed to their agents after.
     crowdings.assign(agents.size(), Vec3(0));
-    constexpr std::size_t kLanes = NavigationAgent::CrowdPairs::kLanes;
-    NavigationAgent::CrowdPairs pairs{};
-    std::array<std::pair<int, int>, kLanes> pushed{};
-    std::size_t waiting = 0;
-    // Read once: the compiler cannot tell that adding up the pushes leaves the vectors themselves alone.
-    Vec3* const crowdingOf = crowdings.data();
-    const int* const agentOf = crowd.data();
-    const auto addPushes = [&] {
-        const NavigationAgent::CrowdPushes pushes = NavigationAgent::Pushes(pairs);
-        for (std::size_t lane = 0; lane < waiting; ++lane) {
-            if ((pushes.pushed >> lane & 1) == 0) continue;
-            const Vec3 push(pushes.x[lane], pushes.y[lane], pushes.z[lane]);
-            crowdingOf[pushed[lane].first] += push;
-            crowdingOf[pushed[lane].second] -= push;
+    pushes.assign(crowded, Vec3(0));
+    AddPushes(grid, std::span(spaces).first(crowded), pushes);
+    for (std::size_t index = 0; index < crowded; ++index) {
+        crowdings[static_cast<std::size_t>(crowd[index])] = pushes[index];
+    }
+}
+
+void NavigationWorld::AddPushes(CrowdGrid& grid, std::span<const CrowdGrid::Disc> discs, std::span<Vec3> pushes) {
+    using CrowdPairs = NavigationAgent::CrowdPairs;
+    static_assert(CrowdPairs::kLanes == CrowdGrid::kLanes);
+    Vec3* const pushOf = pushes.data();
+    // The pairs of a run are worked out together, straight from the lanes that the grid has just tried, and added in
+    // the order of the run.
+    grid.ForEachOverlap(discs, [pushOf](const CrowdGrid::Run& run) {
+        CrowdPairs pairs;
+        for (std::size_t lane = 0; lane < CrowdPairs::kLanes; ++lane) {
+            pairs.centreX[lane] = run.one.centre.x;
+            pairs.centreY[lane] = run.one.centre.y;
+            pairs.otherX[lane] = run.xs[lane];
+            pairs.otherY[lane] = run.ys[lane];
+            pairs.reach[lane] = run.one.radius + run.radii[lane];
         }
-        waiting = 0;
-    };
-    grid.ForEachOverlap(std::span(spaces).first(crowded),
-                        [&](int first, int second, const CrowdGrid::Disc& one, const CrowdGrid::Disc& other) {
-                            pairs.centreX[waiting] = one.centre.x;
-                            pairs.centreY[waiting] = one.centre.y;
-                            pairs.otherX[waiting] = other.centre.x;
-                            pairs.otherY[waiting] = other.centre.y;
-                            pairs.reach[waiting] = one.radius + other.radius;
-                            pushed[waiting] = {agentOf[first], agentOf[second]};
-                            if (++waiting == kLanes) addPushes();
-                        });
-    if (waiting > 0) addPushes();
+        const NavigationAgent::CrowdPushes found = NavigationAgent::Pushes(pairs);
+        Vec3& own = pushOf[run.disc];
+        for (unsigned lanes = run.found & found.pushed; lanes != 0; lanes &= lanes - 1) {
+            const auto lane = static_cast<std::size_t>(std::countr_zero(lanes));
+            const Vec3 push(found.x[lane], found.y[lane], found.z[lane]);
+            own += push;
+            pushOf[run.discs[lane]] -= push;
+        }
+    });
 }
 
 void NavigationWorld::FollowMovedObstacles() {

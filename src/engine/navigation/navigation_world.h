@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/navigation/crowd_grid.h"
@@ -25,6 +26,11 @@ public:
     void Remove(NavigationObstacle& obstacle);
     void Add(NavigationAgent& agent);
     void Remove(NavigationAgent& agent);
+
+    /// Adds to each disc's push, beside the discs, what `NavigationAgent::Push` gives it for every other disc that
+    /// overlaps it, pair by pair in the order of the grid's calls: the first of a pair is pushed one way and the second
+    /// the other.
+    static void AddPushes(CrowdGrid& grid, std::span<const CrowdGrid::Disc> discs, std::span<Vec3> pushes);
 
 private:
     friend class NavigationAgent;
@@ -55,6 +61,8 @@ private:
     /// kept to spare allocations in every frame.
     std::vector<int> crowd;
     std::vector<CrowdGrid::Disc> spaces;
+    /// Beside those, their pushes of this frame.
+    std::vector<Vec3> pushes;
     CrowdGrid grid;
 };
 
