@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -15,6 +16,18 @@ constexpr std::size_t kFetchAhead = 4;
 /// A wait fetched that far ahead has arrived by then, and names the task that it resumes and the token that it asks:
 /// an enemy's tree resumes in every frame, so those are asked for too before it is reached.
 constexpr std::size_t kFetchTaskAhead = 2;
+
+/// What resuming a task reads of it lies at the end of its first line and the start of the next: placed where the heap
+/// had room, a task is always read from its second line and at times from its first as well. Asked for by its first
+/// line alone, every enemy's resumed task would keep the pass waiting for the second.
+constexpr std::uintptr_t kResumedLines = 2;
+constexpr std::uintptr_t kLineBytes = 64;
+
+void FetchResumed(const detail::TaskCore* task) {
+    const auto start = reinterpret_cast<std::uintptr_t>(task);
+    for (std::uintptr_t line = 0; line < kResumedLines; ++line)
+        __builtin_prefetch(reinterpret_cast<const void*>(start + line * kLineBytes));
+}
 
 /// For each frame point, the waits in the order in which they began; null where one has left.
 constinit std::array<std::vector<FrameWait*>, 4> queues;
@@ -71,7 +84,7 @@ void FrameWait::ResumeAll(FramePoint point) {
         FetchAhead<FrameWait>(queue, index + kFetchAhead);
         if (index + kFetchTaskAhead < waitingBefore) {
             if (const FrameWait* soon = queue[index + kFetchTaskAhead]) {
-                __builtin_prefetch(soon->task);
+                FetchResumed(soon->task);
                 soon->token.FetchAhead();
             }
         }

@@ -80,6 +80,20 @@ Task<COResult> EndsCancelled() {
 /// The task of a run that a cancellation ended after a pause: it is shared, as finished tasks are.
 Static<Task<COResult>> cancelledTask{EndsCancelled};
 
+/// The lines of a node that its run reads: what it calls and who listens in the first, its state and its runs in the
+/// second, and in the third the start of what the node itself holds. A node made in a `CONodeBlock` begins a line,
+/// and asked for by its first line alone it would still keep its parent waiting for the other two. The nodes below
+/// the children are asked for by their first line only: more would crowd out the children's own.
+constexpr std::uintptr_t kLinesOfARun = 3;
+constexpr std::uintptr_t kLineBytes = 64;
+
+/// Only a hint, which is why a missing child may be asked for too: nothing changes but the time.
+void FetchForRun(const COObject* node) {
+    const auto start = reinterpret_cast<std::uintptr_t>(node);
+    for (std::uintptr_t line = 0; line < kLinesOfARun; ++line)
+        __builtin_prefetch(reinterpret_cast<const void*>(start + line * kLineBytes));
+}
+
 /// Takes a composite's level of a pause for as long as it runs its children.
 class Descent {
 public:
@@ -133,7 +147,7 @@ COTaskObject::Turns COTaskObject::TakeTurns(const CancellationToken& token, RunM
     // The children lie apart in memory and each of them is read at once: asking for all of them, and then for what
     // each of them comes to first, overlaps the waits for memory of a tree that every enemy runs in every frame.
     const int from = CurrentIndex();
-    for (int next = from; next < CompositeCount(); ++next) __builtin_prefetch(ChildAt(next));
+    for (int next = from; next < CompositeCount(); ++next) FetchForRun(ChildAt(next));
     if (!fetchAheadNoted) NoteFetchAhead();
     const auto here = reinterpret_cast<std::intptr_t>(this);
     for (int slot = fetchFrom[std::min(from, kNearChildren)]; slot < fetchFrom[kNearChildren]; ++slot)
