@@ -1,5 +1,8 @@
 #include <ranges>
 
+#include "game/enemies/behaviours/enemy_behaviour.h"
+#include "game/enemies/behaviours/enemy_escapes.h"
+#include "game/enemies/behaviours/enemy_patrols.h"
 #include "game/enemies/bosses/enemy_spawner_collection.h"
 #include "game/enemies/enemy_test.h"
 #include "game/player/controller/player_event_bus.h"
@@ -188,6 +191,41 @@ TEST_F(Behaviours, EscapesWithoutASpawnerStillRunAndComeToRest) {
         Destroy(fish.GetObject());
     }
 }
+
+/// A behaviour run from a rig apart from its enemy, which may go first; the enemy's other behaviour is left out.
+class BehaviourApart : public EnemyTest, public testing::WithParamInterface<bool> {
+protected:
+    static void LeaveOut(Object& habits) {
+        if (GetParam()) {
+            Destroy(habits.Require<EnemyPatrol>());
+        } else {
+            Destroy(habits.Require<EnemyRunEscape>());
+        }
+    }
+};
+
+TEST_P(BehaviourApart, NeverReadsAnEnemyThatIsGone) {
+    StartAtLevel(0);
+    // A wide area, so that the patrol is mostly under way on a leg, stepping, and not choosing the next.
+    BaseEnemyController& bass = Spawn(EnemyType::Bass, {0, 0, 12}, 6);
+    // Its habits move to a rig of their own before either tree is built: the enemy's parts are then neither on their
+    // object nor above it.
+    Object& habits = bass.GetTransform().FindDescendant("Habits")->GetObject();
+    Object& rig = Object::Create("Rig");
+    habits.GetTransform().SetParent(&rig.GetTransform());
+    LeaveOut(habits);
+    Wait(0.1);
+    rig.Add<EnemyBehaviour>();
+    Wait(0.5);
+    ASSERT_TRUE(log.TakeErrors().empty());
+
+    Destroy(bass.GetObject());
+    Wait(0.5);
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("used after its target was destroyed")));
+}
+
+INSTANTIATE_TEST_SUITE_P(, BehaviourApart, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Escape" : "Patrol"; });
 
 }  // namespace
 }  // namespace zarv

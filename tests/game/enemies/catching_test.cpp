@@ -155,6 +155,31 @@ TEST_F(Catching, ABotsCatchIgnoresLevelAndTentaclesAndKeepsItsBarAfterEarlierDam
     EXPECT_FALSE(carp.GetCarriage().currencyDrops.empty());
 }
 
+TEST_F(Catching, ABarRunsDownWhateverTheOtherBarsDo) {
+    StartAtLevel(0);
+    Kind(EnemyType::Carp).specialConfigs.caughtDuration = 2;
+    Bot bot;
+    auto& other = Kind(EnemyType::Carp)
+                      .enemyTemplate.Instantiate(kLagoon + kOutOfReach + Vec3(3, 0, 0), kNoRotation)
+                      .Require<BaseEnemyController>();
+    BaseEnemyController& eaten = Spawn(EnemyType::Carp, kOutOfReach);
+    other.ActiveWithoutTentacle(bot);
+    eaten.ActiveWithoutTentacle(bot);
+    const auto runsDown = [&] {
+        const float before = HealthOf(eaten);
+        Wait(0.1);
+        return HealthOf(eaten) < before;
+    };
+    ASSERT_TRUE(runsDown());
+    // The other is let go twice over, and then leaves the world.
+    other.InactiveWithoutTentacle();
+    other.InactiveWithoutTentacle();
+    EXPECT_TRUE(runsDown());
+    Destroy(other.GetObject());
+    EXPECT_TRUE(runsDown());
+    EXPECT_TRUE(Gone(eaten, 3));
+}
+
 TEST_F(Catching, DamageOfAnEarlierLifeNeitherDrainsNorHidesTheBarOfTheNext) {
     StartAtLevel(0);
     Kind(EnemyType::Carp).specialConfigs.caughtDuration = 10;

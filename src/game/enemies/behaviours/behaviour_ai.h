@@ -13,6 +13,20 @@ public:
     /// The enemy has been switched off, whatever the tree was doing.
     void Terminate() { OnTerminate(); }
 
+protected:
+    /// The part itself while it is held on this behaviour's own object or above it, among the enemy's parts: it then
+    /// goes only with the whole enemy, and so with the tree, which a leaf may hold it for instead of a checked
+    /// reference. Null for none, and for a part held elsewhere, which may go first.
+    template <class T>
+    T* HeldByTheEnemy(const Ref<T>& part) const {
+        T* const target = part.Get();
+        if (!target) return nullptr;
+        for (const Transform* above = &GetTransform(); above; above = above->Parent()) {
+            if (above == &target->GetTransform()) return target;
+        }
+        return nullptr;
+    }
+
 private:
     virtual void OnTerminate() {}
 };

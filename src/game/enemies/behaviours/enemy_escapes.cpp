@@ -41,8 +41,10 @@ public:
     SpeedLeaf(EnemyEscapeBase& escape, Test isStruggling)
         : escape(escape),
           isStruggling(std::move(isStruggling)),
+          heldEnemy(escape.HeldByTheEnemy(escape.enemy)),
+          struggle(escape.escapeSpeedRange.x, escape.escapeSpeedRange.y, escape.escapeTransitionDuration),
           navigation(escape.agent ? escape.agent->GetAgent() : nullptr),
-          struggle(escape.escapeSpeedRange.x, escape.escapeSpeedRange.y, escape.escapeTransitionDuration) {}
+          heldNavigation(escape.HeldByTheEnemy(navigation)) {}
 
 private:
     COResult RunAtOnce(const CancellationToken&) override {
@@ -50,17 +52,23 @@ private:
             escape.Bolt();
             return COResult::Succeed;
         }
-        if (!isStruggling(navigation)) return COResult::Failed;
+        // The checked references only for parts held elsewhere: they throw as they did when their target is gone.
+        const BaseEnemyController& enemy = heldEnemy ? *heldEnemy : *escape.enemy;
+        if (!isStruggling(enemy, navigation)) return COResult::Failed;
         // Set on the navigation agent itself, as a patrol's speed is. An escape without an agent fails here.
-        navigation->SetSpeed(struggle.Step());
+        (heldNavigation ? *heldNavigation : *navigation).SetSpeed(struggle.Step());
         return COResult::Succeed;
     }
 
     /// The tree lives and ends with the enemy's behaviours, this escape among them.
     EnemyEscapeBase& escape;
     Test isStruggling;
-    Ref<NavigationAgent> navigation;
+    // Every enemy's leaf asks both parts in every frame, and a checked reference reads one more line of memory for
+    // each. What is read in every frame comes first, the checked reference to the agent last.
+    const BaseEnemyController* heldEnemy;
     RandomDrift struggle;
+    Ref<NavigationAgent> navigation;
+    NavigationAgent* heldNavigation;
 };
 
 template <class Test>
@@ -90,8 +98,8 @@ float EnemyEscapeBase::GetPlayerDistance(const Ref<NavigationAgent>& navigation)
 }
 
 CONode EnemyRunEscape::GetComposite() {
-    const auto isStruggling = [this](const Ref<NavigationAgent>& navigation) {
-        return enemy->IsUnderAttack() || (isOwnRunRange && GetPlayerDistance(navigation) <= runRange);
+    const auto isStruggling = [this](const BaseEnemyController& held, const Ref<NavigationAgent>& navigation) {
+        return held.IsUnderAttack() || (isOwnRunRange && GetPlayerDistance(navigation) <= runRange);
     };
     const auto flee = COSequence::Create()
                           ->AppendIf([this] { return !isOwnRunRange || GetPlayerDistance() <= runRange * kSafeRanges; })
@@ -110,8 +118,8 @@ void EnemyRunEscape::Hop() {
 
 CONode EnemyRecklessEscape::GetComposite() {
     return COSequence::Create()
-        ->Append(SpeedChoice([this](const Ref<NavigationAgent>& navigation) {
-            return enemy->IsUnderAttack() && GetPlayerDistance(navigation) <= runRange;
+        ->Append(SpeedChoice([this](const BaseEnemyController& held, const Ref<NavigationAgent>& navigation) {
+            return held.IsUnderAttack() && GetPlayerDistance(navigation) <= runRange;
         }))
         ->AppendIf([this] { return HasArrived(); })
         ->AppendAction([this] { movePosition = agent->GetRandomDestination(); })

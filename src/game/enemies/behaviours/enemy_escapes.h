@@ -14,8 +14,8 @@ public:
 
 protected:
     /// Sets the speed; fails when the enemy is neither struggling nor bolting. Every enemy asks it in every frame, so it
-    /// is one leaf, which calls `isStruggling` as its own, with the navigation agent that it holds: the test finds where
-    /// the enemy is there, without going through this escape's agent to it.
+    /// is one leaf, which calls `isStruggling` as its own, with the enemy and the navigation agent that it holds: the test
+    /// finds where the enemy is there, without going through this escape's agent to it.
     template <class Test>
     CONode SpeedChoice(Test isStruggling);
     /// Does nothing without a place for the bubbles.

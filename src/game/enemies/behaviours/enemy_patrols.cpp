@@ -11,17 +11,24 @@ namespace {
 /// where a drift and an arrival test would be two nodes to fetch and run.
 class COPatrolStep final : public CONavmeshBase {
 public:
-    COPatrolStep(Ref<NavigationAgent> agent, Vec2 speedRange, float transitionSpeed, float arrivalDistance)
-        : CONavmeshBase(agent), drift(speedRange.x, speedRange.y, transitionSpeed), arrivalDistance(arrivalDistance) {}
+    /// `held` is the agent itself where it goes only with the tree; null where only the checked reference will do.
+    COPatrolStep(Ref<NavigationAgent> agent, NavigationAgent* held, Vec2 speedRange, float transitionSpeed,
+                 float arrivalDistance)
+        : CONavmeshBase(agent),
+          held(held),
+          drift(speedRange.x, speedRange.y, transitionSpeed),
+          arrivalDistance(arrivalDistance) {}
 
 private:
     COResult RunAtOnce(const CancellationToken&) override {
         // Looked up once: a step ends no object, and every enemy that patrols takes one in every frame.
-        NavigationAgent& navigation = *agent;
+        NavigationAgent& navigation = held ? *held : *agent;
         navigation.SetSpeed(drift.Step());
         return HasArrived(navigation, arrivalDistance) ? COResult::Succeed : COResult::Failed;
     }
 
+    /// Read in every frame, where the checked reference would read one more line of memory.
+    NavigationAgent* held;
     RandomDrift drift;
     float arrivalDistance;
 };
@@ -37,7 +44,10 @@ COSequence::Chain EnemyPatrol::AppendWalk(const COSequence::Chain& sequence) {
     constexpr float kArrivalDistance = 0.35f;
     // Bound to the navigation agent itself: every enemy eases its speed in every frame, and going through the enemy's
     // agent would fetch one more object and check one more reference each time.
-    return sequence->Append<COPatrolStep>(agent->GetAgent(), patrolSpeedRange, patrolTransitionSpeed, kArrivalDistance)
+    const Ref<NavigationAgent> navigation = agent->GetAgent();
+    return sequence
+        ->Append<COPatrolStep>(navigation, HeldByTheEnemy(navigation), patrolSpeedRange, patrolTransitionSpeed,
+                               kArrivalDistance)
         ->AppendActionAsync([this](CancellationToken token) { return StartLeg(token); });
 }
 

@@ -83,7 +83,7 @@ void EnemyUI::Caught(Ref<IHunterBot> bot) {
     KillTweens();
     const float seconds =
         localData->configs->isUneffectedByTime ? remainingFishCatchingDuration : GetCalculatingCatchDuration(!bot);
-    catchingMultiplier = std::max(0.f, initialFishCatchingDuration / seconds);
+    SetCatchingMultiplier(std::max(0.f, initialFishCatchingDuration / seconds));
     ShowBar();
     Rank(LabelImportance::Caught);
 }
@@ -94,8 +94,13 @@ void EnemyUI::TryCaught(bool show) {
     if (!IsCounting()) Rank(show ? LabelImportance::Reached : LabelImportance::Rest);
 }
 
+void EnemyUI::SetCatchingMultiplier(float multiplier) {
+    *runningBars += static_cast<int>(multiplier > 0) - static_cast<int>(IsCounting());
+    catchingMultiplier = multiplier;
+}
+
 void EnemyUI::OnFixedUpdate() {
-    if (!IsCounting()) return;
+    if (*runningBars == 0 || !IsCounting()) return;
     remainingFishCatchingDuration -= catchingMultiplier * Time::FixedStep();
     UpdateView();
     CompleteIfEmpty();
@@ -104,7 +109,7 @@ void EnemyUI::OnFixedUpdate() {
 void EnemyUI::Release() {
     const EnemyConfigs& kind = *localData->configs;
     if (kind.regenType == RegenType::None) return;
-    catchingMultiplier = 0;
+    SetCatchingMultiplier(0);
     Rank(LabelImportance::Rest);
     resetPercentageTween.Kill();
     resetPercentageTween =
@@ -140,7 +145,7 @@ void EnemyUI::ReduceDuration(double damage) {
 void EnemyUI::PoolReset() {
     KillTweens();
     OnCatchingReset();
-    catchingMultiplier = 0;
+    SetCatchingMultiplier(0);
     catchingBot = nullptr;
 }
 
@@ -190,7 +195,7 @@ void EnemyUI::UpdateView() {
 
 void EnemyUI::CompleteIfEmpty() {
     if (remainingFishCatchingDuration > 0) return;
-    catchingMultiplier = 0;
+    SetCatchingMultiplier(0);
     reduceDurationTween.Kill();
     DespawnUI();
     if (catchingBot) localData->tentacle = nullptr;

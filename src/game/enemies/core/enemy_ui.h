@@ -20,6 +20,7 @@ public:
 
     void Describe(Fields& fields) override { fields("uiParent", uiParent); }
     void OnFixedUpdate() override;
+    void OnDestroy() override { SetCatchingMultiplier(0); }
 
     void Initialise(EnemyLocalData& data, EnemyEvents& events);
     /// Makes sure of a view, and fills it with everything hidden.
@@ -48,8 +49,14 @@ public:
     void CloseEnemyCurrencyUI();
 
 private:
+    /// The bars of the whole game that are running down. Every bar is asked in every fixed step, and mostly none runs:
+    /// then none need be fetched from memory to tell.
+    static inline Static<int> runningBars;
+
     float Fill() const { return Clamp01(remainingFishCatchingDuration / initialFishCatchingDuration); }
     bool IsCounting() const { return catchingMultiplier > 0; }
+    /// Keeps `runningBars` to the bars that are counting.
+    void SetCatchingMultiplier(float multiplier);
     /// Tweens the remaining time, keeping the view up to date.
     Tween TweenRemaining(float target, float seconds);
     void KillTweens();
