@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/camera/camera.h"
 #include "engine/ui/text.h"
 #include "game/app/events/camera_zoom_controller_event_bus.h"
@@ -24,6 +26,28 @@ struct Shoal : Component, IAddressableSpawnable {
 };
 
 struct Visitor : Tracked, IAddressableActivator {};
+
+/// A loader that is wherever and in whatever state a test puts it.
+struct Plot : IAddressableLoader {
+    const std::vector<Ref<IAddressableSpawnable>>& Spawnables() const override { return spawnables; }
+    AssetLoadingState LoadingState() const override { return state; }
+    bool ManualLoad() const override { return false; }
+    Vec3 Position() const override { return position; }
+    float Offset() const override { return offset; }
+    bool GetIfOnlyManual() const override { return false; }
+    std::string GetSceneObjectName() const override { return "Plot"; }
+    void LoadAssets(bool, Action) override {}
+    void UnloadAssets(bool, Action) override {}
+    void SetManual(bool) override {}
+    void SetOffset(float value) override { offset = value; }
+    void RegisterReference(IHaveReference<Object>&) override {}
+    void RenewCopies(const IHaveReference<Object>&) override {}
+
+    std::vector<Ref<IAddressableSpawnable>> spawnables;
+    AssetLoadingState state = AssetLoadingState::None;
+    Vec3 position{0};
+    float offset = 0;
+};
 
 /// Until the camera reports its zoom, the bands around the point that it looks at end at 4, 9 and 14.
 class Streaming : public EngineTest {
@@ -192,6 +216,45 @@ TEST_F(Streaming, EmptyBrokenAndDestroyedAreasDoNoHarm) {
     Destroy(loader->GetObject());
     Seconds(3);
     EXPECT_EQ(FindObjectNamed("Fish"), nullptr);
+}
+
+TEST_F(Streaming, TheLoadingCheckAgreesWithTheFullOneWhereverLoadingLooks) {
+    const DistanceChecker checker;
+    Shoal& content = Spawn(R"({"name": "Content"})").Add<Shoal>();
+    Plot plot;
+    plot.spawnables.push_back(&content);
+    const auto agree = [&](const std::optional<Vec3>& lookPoint) {
+        const DistanceLoadingType full = checker.CheckDistance(plot, lookPoint).loadingType;
+        const DistanceLoadingType quick = checker.CheckLoading(plot, lookPoint);
+        // Loaded, loadable and no verdict lead to the same pass; only the unload differs.
+        if (plot.state == AssetLoadingState::Loaded)
+            return (quick == DistanceLoadingType::Unloadable) == (full == DistanceLoadingType::Unloadable);
+        return quick == full;
+    };
+    int unloadable = 0;
+    for (const bool zoomed : {false, true}) {
+        if (zoomed) CameraZoomControllerEventBus::OnCameraZoomCalculated.Invoke(27, 93);
+        for (const AssetLoadingState state : {AssetLoadingState::None, AssetLoadingState::Loading,
+                                              AssetLoadingState::Loaded, AssetLoadingState::Unloading}) {
+            for (const SpawnableState spawned : {SpawnableState::Spawned, SpawnableState::Despawned}) {
+                // A broken offset puts the loader in no band at all.
+                for (const float offset : {0.f, 3.5f, std::numeric_limits<float>::quiet_NaN()}) {
+                    // In steps of a quarter, so as to land on the edges of the bands.
+                    for (int step = 0; step < 240; ++step) {
+                        plot.state = state;
+                        content.state = spawned;
+                        plot.offset = offset;
+                        plot.position = {step / 4.f, 0, step / 8.f};
+                        ASSERT_TRUE(agree(Vec3{0, 0, 0}))
+                            << zoomed << ' ' << EnumName(state) << ' ' << EnumName(spawned) << ' ' << step;
+                        ASSERT_TRUE(agree(std::nullopt));
+                        unloadable += checker.CheckLoading(plot, Vec3{0}) == DistanceLoadingType::Unloadable;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(unloadable, 0);
 }
 
 TEST(LoaderSet, ALoaderThatTookADeadOnesSlotIsToldApartFromIt) {

@@ -42,15 +42,18 @@ private:
     void OnCopyMade(Reference reference, Object* copy);
     void MakeCopy(const Reference& reference);
 
+    // A streaming pass reads the offset and the state of every loader, and the content's list of those that are
+    // loaded: they lie together, beside the pointer to the loader's table of virtual functions, so that the pass reads
+    // a line of the cache fewer of each loader.
     bool loadOnlyManually = false;
     float delay = 60;
     float offset = 0;
-
-    std::vector<Reference> references;
-    std::vector<Ref<IAddressableSpawnable>> spawnables;
-    std::vector<Copy> copies;
     AssetLoadingState state = AssetLoadingState::None;
     bool manualLoad = false;
+    std::vector<Ref<IAddressableSpawnable>> spawnables;
+
+    std::vector<Reference> references;
+    std::vector<Copy> copies;
     int copiesToCome = 0;
     Action onAllLoaded;
 };

@@ -46,7 +46,7 @@ void AutoLoader::CheckLoaders() {
         FetchLoaderAhead(loaderRefs, index);
         const Ref<IAddressableLoader> loader = loaderRefs[index];
         if (!loader || excludedLoaders.Contains(loader)) continue;
-        const DistanceLoadingType verdict = checker.CheckDistance(*loader, lookPoint).loadingType;
+        const DistanceLoadingType verdict = checker.CheckLoading(*loader, lookPoint);
         if (verdict == DistanceLoadingType::Unloadable) {
             if (Unload(loader)) lookPoint = checker.LookPoint();
             continue;

@@ -61,11 +61,7 @@ std::optional<Vec3> DistanceChecker::LookPoint() const {
 DistanceType DistanceChecker::CheckDistance(const IAddressableLoader& loader,
                                             const std::optional<Vec3>& lookPoint) const {
     if (!lookPoint) return {};
-    const Vec3 away = glm::abs(loader.Position() - *lookPoint);
-
-    const float beyondInner =
-        std::max(away.x - widthHeight.Width(), away.z - widthHeight.Height()) - loader.Offset() - kInnerMargin;
-
+    const float beyondInner = BeyondInner(loader, *lookPoint);
     const AssetLoadingState state = loader.LoadingState();
     if (state == AssetLoadingState::None && beyondInner < kLoadBand)
         return {.loadingType = DistanceLoadingType::Loadable};
@@ -78,6 +74,24 @@ DistanceType DistanceChecker::CheckDistance(const IAddressableLoader& loader,
     if (beyondInner < kDespawnBand) return {.spawningType = DistanceSpawningType::Despawnable};
     if (beyondInner >= kLoadBand) return {.loadingType = DistanceLoadingType::Unloadable};
     return {};
+}
+
+DistanceLoadingType DistanceChecker::CheckLoading(const IAddressableLoader& loader,
+                                                  const std::optional<Vec3>& lookPoint) const {
+    if (!lookPoint) return DistanceLoadingType::None;
+    const float beyondInner = BeyondInner(loader, *lookPoint);
+    const AssetLoadingState state = loader.LoadingState();
+    if (state == AssetLoadingState::None)
+        return beyondInner < kLoadBand ? DistanceLoadingType::Loadable : DistanceLoadingType::None;
+    // Content that is switched on keeps its loader at any distance.
+    if (state == AssetLoadingState::Loaded && beyondInner >= kLoadBand && !IsSpawned(loader))
+        return DistanceLoadingType::Unloadable;
+    return DistanceLoadingType::None;
+}
+
+float DistanceChecker::BeyondInner(const IAddressableLoader& loader, Vec3 lookPoint) const {
+    const Vec3 away = glm::abs(loader.Position() - lookPoint);
+    return std::max(away.x - widthHeight.Width(), away.z - widthHeight.Height()) - loader.Offset() - kInnerMargin;
 }
 
 }  // namespace zarv

@@ -40,8 +40,14 @@ public:
     std::optional<Vec3> LookPoint() const;
     /// As the camera was when the point was worked out.
     DistanceType CheckDistance(const IAddressableLoader& loader, const std::optional<Vec3>& lookPoint) const;
+    /// The loading half of `CheckDistance`, as far as loading needs it: of a loaded loader it tells only whether it may
+    /// be unloaded, so that a pass asks its content whether it is switched on only out of the outer band.
+    DistanceLoadingType CheckLoading(const IAddressableLoader& loader, const std::optional<Vec3>& lookPoint) const;
 
 private:
+    /// How far the loader lies outside the inner rectangle; negative inside it.
+    float BeyondInner(const IAddressableLoader& loader, Vec3 lookPoint) const;
+
     CamTracker camTracker;
     /// Zero until the camera has first reported its zoom.
     WidthHeight widthHeight;
