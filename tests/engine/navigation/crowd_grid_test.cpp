@@ -9,6 +9,9 @@
 #include <map>
 #include <random>
 #include <set>
+#include <vector>
+
+#include "support/walking_crowds.h"
 
 namespace zarv {
 namespace {
@@ -211,40 +214,30 @@ TEST(CrowdGrid, CallsFollowTheWalkOneByOneInCrowdsOfEveryDensity) {
     // From a disc or two to dozens in a cell, so that the runs tried at once end at every place within a try, with
     // discs on the edges of the reach: the same calls in the same order as the walk one at a time, from a new grid
     // and from one kept as the crowd moves.
-    std::mt19937 random(5);
+    // Two that touch exactly, which do not overlap, and one a float within reach of the first.
+    const std::array edges{CrowdGrid::Disc{{0, 0}, 0.5f}, CrowdGrid::Disc{{1, 0}, 0.5f},
+                           CrowdGrid::Disc{{0, std::nextafter(1.f, 0.f)}, 0.5f}};
     CrowdGrid kept;
-    for (const int count : {3, 40, 250, 2000}) {
-        std::uniform_real_distribution<float> place(-12, 12);
-        std::uniform_real_distribution<float> size(0.2f, 0.6f);
-        std::uniform_real_distribution<float> step(-0.05f, 0.05f);
-        std::vector<CrowdGrid::Disc> discs;
-        for (int disc = 0; disc < count; ++disc) discs.push_back({{place(random), place(random)}, size(random)});
-        // Two that touch exactly, which do not overlap, and one a float within reach of the first.
-        discs.push_back({{0, 0}, 0.5f});
-        discs.push_back({{1, 0}, 0.5f});
-        discs.push_back({{0, std::nextafter(1.f, 0.f)}, 0.5f});
-        for (int frame = 0; frame < 3; ++frame) {
-            const auto expected = CallsOneByOne(discs);
-            EXPECT_FALSE(expected.empty());
-            CrowdGrid fresh;
-            EXPECT_EQ(CallsInOrder(fresh, discs), expected) << count << " discs";
-            // Told the two discs as well, the same calls, with the discs as they were given, to the bit.
-            std::vector<std::pair<int, int>> calls;
-            kept.ForEachOverlap(discs,
-                                [&](int first, int second, const CrowdGrid::Disc& one, const CrowdGrid::Disc& other) {
-                                    calls.emplace_back(first, second);
-                                    const auto bits = [](const CrowdGrid::Disc& disc) {
-                                        return std::array{std::bit_cast<std::uint32_t>(disc.centre.x),
-                                                          std::bit_cast<std::uint32_t>(disc.centre.y),
-                                                          std::bit_cast<std::uint32_t>(disc.radius)};
-                                    };
-                                    EXPECT_EQ(bits(one), bits(discs[first]));
-                                    EXPECT_EQ(bits(other), bits(discs[second]));
-                                });
-            EXPECT_EQ(calls, expected) << count << " discs, frame " << frame;
-            for (CrowdGrid::Disc& disc : discs) disc.centre += Vec2(step(random), step(random));
-        }
-    }
+    WalkCrowds(5, edges, [&](int count, int frame, const std::vector<CrowdGrid::Disc>& discs) {
+        const auto expected = CallsOneByOne(discs);
+        EXPECT_FALSE(expected.empty());
+        CrowdGrid fresh;
+        EXPECT_EQ(CallsInOrder(fresh, discs), expected) << count << " discs";
+        // Told the two discs as well, the same calls, with the discs as they were given, to the bit.
+        std::vector<std::pair<int, int>> calls;
+        kept.ForEachOverlap(discs,
+                            [&](int first, int second, const CrowdGrid::Disc& one, const CrowdGrid::Disc& other) {
+                                calls.emplace_back(first, second);
+                                const auto bits = [](const CrowdGrid::Disc& disc) {
+                                    return std::array{std::bit_cast<std::uint32_t>(disc.centre.x),
+                                                      std::bit_cast<std::uint32_t>(disc.centre.y),
+                                                      std::bit_cast<std::uint32_t>(disc.radius)};
+                                };
+                                EXPECT_EQ(bits(one), bits(discs[first]));
+                                EXPECT_EQ(bits(other), bits(discs[second]));
+                            });
+        EXPECT_EQ(calls, expected) << count << " discs, frame " << frame;
+    });
 }
 
 TEST(CrowdGrid, DiscsWithoutWidthOrOnOnePointAreHandled) {

@@ -9,6 +9,7 @@
 
 #include "engine/navigation/navigation_agent.h"
 #include "engine/navigation/navigation_world.h"
+#include "support/walking_crowds.h"
 
 namespace zarv {
 namespace {
@@ -84,46 +85,34 @@ TEST(CrowdPushes, FourAtATimeGiveTheBitsOfEachAlone) {
 TEST(CrowdPushes, AddedUpFromTheGridsRunsGiveTheBitsOfEachPairInTurn) {
     // Crowds of every density, from a grid kept as they walk, with discs on one point and on the edges of the reach:
     // each disc's push is that of `Push` for each of its pairs, added in the order of the pairs.
-    std::mt19937 random(7);
+    const std::array edges{CrowdGrid::Disc{{0, 0}, 0.5f}, CrowdGrid::Disc{{0, 0}, 0.5f}, CrowdGrid::Disc{{1, 0}, 0.5f},
+                           CrowdGrid::Disc{{0, std::nextafter(1.f, 0.f)}, 0.5f}};
     CrowdGrid kept;
-    for (const int count : {3, 40, 250, 2000}) {
-        std::uniform_real_distribution<float> place(-12, 12);
-        std::uniform_real_distribution<float> size(0.2f, 0.6f);
-        std::uniform_real_distribution<float> step(-0.05f, 0.05f);
-        std::vector<CrowdGrid::Disc> discs;
-        for (int disc = 0; disc < count; ++disc) discs.push_back({{place(random), place(random)}, size(random)});
-        discs.push_back({{0, 0}, 0.5f});
-        discs.push_back({{0, 0}, 0.5f});
-        discs.push_back({{1, 0}, 0.5f});
-        discs.push_back({{0, std::nextafter(1.f, 0.f)}, 0.5f});
-        for (int frame = 0; frame < 3; ++frame) {
-            std::vector<Vec3> expected(discs.size(), Vec3(0));
-            CrowdGrid fresh;
-            fresh.ForEachOverlap(discs, [&](int first, int second) {
-                const CrowdGrid::Disc& one = discs[static_cast<std::size_t>(first)];
-                const CrowdGrid::Disc& other = discs[static_cast<std::size_t>(second)];
-                const std::optional<Vec3> push =
-                    NavigationAgent::Push(one.centre, other.centre, one.radius + other.radius);
-                if (!push) return;
-                expected[static_cast<std::size_t>(first)] += *push;
-                expected[static_cast<std::size_t>(second)] -= *push;
-            });
-            std::vector<Vec3> pushes(discs.size(), Vec3(0));
-            NavigationWorld::AddPushes(kept, discs, pushes);
-            const auto bits = [](Vec3 push) {
-                return std::array{std::bit_cast<std::uint32_t>(push.x), std::bit_cast<std::uint32_t>(push.y),
-                                  std::bit_cast<std::uint32_t>(push.z)};
-            };
-            int pushed = 0;
-            for (std::size_t disc = 0; disc < discs.size(); ++disc) {
-                EXPECT_EQ(bits(pushes[disc]), bits(expected[disc]))
-                    << count << " discs, frame " << frame << ", disc " << disc;
-                pushed += expected[disc] == Vec3(0) ? 0 : 1;
-            }
-            EXPECT_GE(pushed, 2);
-            for (CrowdGrid::Disc& disc : discs) disc.centre += Vec2(step(random), step(random));
+    WalkCrowds(7, edges, [&](int count, int frame, const std::vector<CrowdGrid::Disc>& discs) {
+        std::vector<Vec3> expected(discs.size(), Vec3(0));
+        CrowdGrid fresh;
+        fresh.ForEachOverlap(discs, [&](int first, int second) {
+            const CrowdGrid::Disc& one = discs[static_cast<std::size_t>(first)];
+            const CrowdGrid::Disc& other = discs[static_cast<std::size_t>(second)];
+            const std::optional<Vec3> push = NavigationAgent::Push(one.centre, other.centre, one.radius + other.radius);
+            if (!push) return;
+            expected[static_cast<std::size_t>(first)] += *push;
+            expected[static_cast<std::size_t>(second)] -= *push;
+        });
+        std::vector<Vec3> pushes(discs.size(), Vec3(0));
+        NavigationWorld::AddPushes(kept, discs, pushes);
+        const auto bits = [](Vec3 push) {
+            return std::array{std::bit_cast<std::uint32_t>(push.x), std::bit_cast<std::uint32_t>(push.y),
+                              std::bit_cast<std::uint32_t>(push.z)};
+        };
+        int pushed = 0;
+        for (std::size_t disc = 0; disc < discs.size(); ++disc) {
+            EXPECT_EQ(bits(pushes[disc]), bits(expected[disc]))
+                << count << " discs, frame " << frame << ", disc " << disc;
+            pushed += expected[disc] == Vec3(0) ? 0 : 1;
         }
-    }
+        EXPECT_GE(pushed, 2);
+    });
 }
 
 }  // namespace
