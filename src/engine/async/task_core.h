@@ -50,6 +50,8 @@ public:
     /// the awaiter included, has just been destroyed.
     bool Suspend();
     void Resume();
+    /// Asks the processor for the start of the frame, which resuming reads first. Only a hint.
+    void FetchFrame() const { __builtin_prefetch(frame.address()); }
     /// Notes the exception in flight as the outcome.
     void CatchCurrent();
     void SetOutcome(TaskStatus ending, std::exception_ptr exception = nullptr);

@@ -12,7 +12,9 @@ namespace zarv {
 namespace {
 
 /// Most waits are polled and left waiting, which is quicker than fetching the next from memory.
-constexpr std::size_t kFetchAhead = 4;
+constexpr std::size_t kFetchAhead = 6;
+/// A wait fetched that far ahead has arrived by then, and tells where what its waiter reads first lies.
+constexpr std::size_t kFetchNoteAhead = 4;
 /// A wait fetched that far ahead has arrived by then, and names the task that it resumes and the token that it asks:
 /// an enemy's tree resumes in every frame, so those are asked for too before it is reached.
 constexpr std::size_t kFetchTaskAhead = 2;
@@ -86,7 +88,14 @@ void FrameWait::ResumeAll(FramePoint point) {
             if (const FrameWait* soon = queue[index + kFetchTaskAhead]) {
                 FetchResumed(soon->task);
                 soon->token.FetchAhead();
+                soon->FetchForResume(false);
             }
+        }
+        if (index + kFetchNoteAhead < waitingBefore) {
+            if (const FrameWait* later = queue[index + kFetchNoteAhead]) later->FetchForResume(true);
+        }
+        if (index + 1 < waitingBefore) {
+            if (const FrameWait* next = queue[index + 1]) next->task->FetchFrame();
         }
         FrameWait* wait = queue[index];
         if (!wait) continue;

@@ -40,6 +40,11 @@ public:
 
 private:
     virtual bool IsOver() { return true; }
+    /// Asks the processor for what the waiter reads once it resumes, beyond its task: the pass calls this for each
+    /// wait a few places before it comes to it, `early` first, when only what tells where the rest lies can arrive in
+    /// time, and then again nearer. Every enemy's tree resumes in every frame, and would otherwise wait for
+    /// each of its nodes in turn. Only a hint: nothing changes but the time.
+    virtual void FetchForResume(bool /*early*/) const {}
 
     void Enter(detail::TaskCore& waiter);
     void Leave();

@@ -1,6 +1,7 @@
 #include "game/composite/code/co_decorators.h"
 
 #include "engine/async/settled.h"
+#include "engine/core/prefetch.h"
 #include "game/composite/code/co_tasks.h"
 
 namespace zarv::inline Kesra::inline COComposite {
@@ -50,6 +51,49 @@ void CORepeater::ResetRepeatCount() {
     completed = 0;
 }
 
+namespace {
+
+constexpr std::uintptr_t kLineBytes = 64;
+/// What a run of a node reads lies in its first lines.
+constexpr std::uintptr_t kLinesOfANode = 3;
+
+/// The repeater's yield to the next pass, which asks for its tree ahead of its turn.
+class TreeYield final : public FrameWait {
+public:
+    TreeYield(const CORepeater& repeater, FramePoint point) : FrameWait(point, {}), repeater(repeater) {}
+
+private:
+    void FetchForResume(bool early) const override { repeater.FetchTree(early); }
+
+    const CORepeater& repeater;
+};
+
+}  // namespace
+
+void CORepeater::FetchTree(bool early) const {
+    if (early) {
+        FetchWhole(*this);
+        return;
+    }
+    FetchLastToken();
+    for (const COObject* node : std::span(notedNodes).first(notedNodeCount)) {
+        const auto start = reinterpret_cast<std::uintptr_t>(node);
+        for (std::uintptr_t line = 0; line < kLinesOfANode; ++line)
+            __builtin_prefetch(reinterpret_cast<const void*>(start + line * kLineBytes));
+    }
+}
+
+void CORepeater::NoteTree() {
+    runsUntilNote = kRunsPerNote;
+    int count = 0;
+    notedNodes[count++] = Target().get();
+    for (int at = 0; at < count && count < kNotedNodes; ++at) {
+        if (const COObject* node = notedNodes[at])
+            count += node->ChildrenToFetch(std::span(notedNodes).subspan(static_cast<std::size_t>(count)));
+    }
+    notedNodeCount = count;
+}
+
 Task<COResult> CORepeater::OnRunning(CancellationToken token) {
     const RunMark run{*this};
     COPause pause;
@@ -60,8 +104,9 @@ Task<COResult> CORepeater::OnRunning(CancellationToken token) {
         // here before and after it, as a yield that held it would ask: every enemy's tree yields in every other
         // frame, and the yield then neither takes the token's shared count nor fetches it at the pass.
         if (token.IsCancelled()) co_await EndCancelled();
-        co_await Yield(loopTiming);
+        co_await TreeYield(*this, loopTiming);
         if (token.IsCancelled()) co_await EndCancelled();
+        if (--runsUntilNote <= 0) NoteTree();
         if (remaining > 0) --remaining;
         Task<COResult> work;
         pause.waiting = nullptr;
@@ -73,7 +118,7 @@ Task<COResult> CORepeater::OnRunning(CancellationToken token) {
             bool waited = false;
             std::exception_ptr error;
             try {
-                waited = co_await Waited<WaitOfNodeOn>(std::in_place, *pause.waiting, token);
+                waited = co_await Waited<WaitOfNodeOn>(std::in_place, *pause.waiting, token, this);
             } catch (...) {
                 error = std::current_exception();
             }

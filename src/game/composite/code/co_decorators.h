@@ -67,14 +67,31 @@ public:
     int RemainingRepeatCount() const { return remaining; }
     int CompletedRepeatCount() const { return completed; }
 
+    /// Asks the processor for the nodes that the tree's next run comes to first, as the frame pass comes near the
+    /// repeater's wait: `early` for the note of where they lie, and then for the nodes. Every enemy's tree runs in
+    /// every frame, and its composites could otherwise ask for their children only as each of them is reached.
+    /// Only a hint: nothing changes but the time.
+    void FetchTree(bool early) const;
+
 private:
+    /// The most nodes of the tree that are noted, nearest the top first.
+    static constexpr int kNotedNodes = 16;
+    /// The runs after which the note is made again, as a tree may have grown or lost nodes since: a stale note only
+    /// asks for memory that the run does not read.
+    static constexpr int kRunsPerNote = 64;
+
     Task<COResult> OnRunning(CancellationToken token) override;
+    /// Notes the nodes of the tree, level by level from the target down, as its composites tell them.
+    void NoteTree();
 
     FramePoint loopTiming;
     bool stopInFailure = true;
     int repeatCount = kForever;
     int remaining = kForever;
     int completed = 0;
+    int notedNodeCount = 0;
+    int runsUntilNote = 0;
+    std::array<const COObject*, kNotedNodes> notedNodes{};
 };
 
 }  // namespace zarv::inline Kesra::inline COComposite

@@ -25,6 +25,10 @@ COAlreadyRunningException::COAlreadyRunningException(const COObject& node)
     : InvalidOperationError(fmt::format("{} was already running!", FullTypeName(typeid(node)))),
       compositeObject(node) {}
 
+void COObject::WaitOfNodeOn::FetchForResume(bool early) const {
+    if (tree) tree->FetchTree(early);
+}
+
 Task<COResult> COObject::Run(CancellationToken token) {
     Task<COResult> work;
     if (const std::optional<COResult> result = RunHere(token, work)) return Finished(*result);

@@ -99,10 +99,12 @@ public:
     /// The same wait, for one who keeps the token for longer than the wait: it asks that token instead of holding a
     /// copy, and ends as the wait above would with the copy. Every enemy's tree waits so in every other frame, and a
     /// copy would take and give back the token's shared count each time.
+    ///
+    /// A repeater that waits so names itself as `tree`, so that the frame pass asks for its tree ahead of its turn.
     class WaitOfNodeOn final : public FrameWait {
     public:
-        WaitOfNodeOn(COObject& node, const CancellationToken& token)
-            : FrameWait(*node.waitsAlone, {}), node(node), watched(token) {}
+        WaitOfNodeOn(COObject& node, const CancellationToken& token, const CORepeater* tree = nullptr)
+            : FrameWait(*node.waitsAlone, {}), node(node), watched(token), tree(tree) {}
 
         bool await_ready() const { return watched.IsCancelled(); }
         void await_resume() const {
@@ -113,9 +115,11 @@ public:
     private:
         // Asked before the test, as a wait that holds the token asks it.
         bool IsOver() override { return watched.IsCancelled() || node.IsWaitOver(); }
+        void FetchForResume(bool early) const override;
 
         COObject& node;
         const CancellationToken& watched;
+        const CORepeater* tree;
     };
 
 protected:
@@ -156,6 +160,9 @@ protected:
     virtual void OnCompositeTerminated();
     /// Returns the state held after the listeners have heard of it.
     COResult SetState(COResult newState);
+
+    /// Asks the processor for what the token of the node's last run reads when asked. Only a hint.
+    void FetchLastToken() const { lastToken.FetchAhead(); }
 
     /// Tested at each pass of `waitsAlone` while the node waits there.
     virtual bool IsWaitOver() { return true; }
