@@ -40,6 +40,9 @@ public:
 
     /// A stopped agent keeps its path.
     bool IsStopped() const { return stopped; }
+    /// `IsStopped() || RemainingDistance() <= distance` for an agent that `IsOnMesh` has just found on the mesh, with
+    /// nothing moved since, which the ground would not be looked for again to tell.
+    bool IsStoppedOrWithinOnMesh(float distance) const { return stopped || follower.RemainingDistance() <= distance; }
     void SetStopped(bool stop) { stopped = stop; }
 
     Vec3 Velocity() const { return velocity; }

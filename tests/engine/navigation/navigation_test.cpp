@@ -97,6 +97,41 @@ TEST_F(NavigationTest, AGateThatClosesOnTheWayStopsTheAgent) {
     EXPECT_NEAR(agent.Position().x, 34, 0.5f);
 }
 
+TEST_F(NavigationTest, OnceFoundOnTheMeshAnAgentTellsItsArrivalFromTheDistanceItWouldGive) {
+    NavigationAgent& agent = AgentAt(kWest);
+    ASSERT_TRUE(agent.SetDestination(kEast));
+    Seconds(1);
+    // Each leaves the agent behind its object or the mesh, to be caught up with by the first question.
+    const std::pair<const char*, std::function<void()>> disturbances[] = {
+        {"left alone", [] {}},
+        {"nudged", [&] { agent.GetTransform().SetPosition(agent.GetTransform().Position() + Vec3(0.3f, 0, 0.2f)); }},
+        {"carried off", [&] { agent.GetTransform().SetPosition(kWest + Vec3(0, 0, 8)); }},
+        {"gate closed", [&] { gate->SetEnabled(true); }},
+        {"stopped", [&] { agent.SetStopped(true); }},
+        {"gate opened", [&] { gate->SetEnabled(false); }},
+        {"let go", [&] { agent.SetStopped(false); }},
+        {"lifted off the ground", [&] { agent.GetTransform().SetPosition(kWest + Vec3(0, 5, 0)); }},
+        {"put back", [&] { agent.GetTransform().SetPosition(kWest); }},
+        {"disabled", [&] { agent.SetEnabled(false); }},
+        {"enabled", [&] { agent.SetEnabled(true); }},
+    };
+    for (const auto& [name, disturb] : disturbances) {
+        SCOPED_TRACE(name);
+        disturb();
+        if (!agent.IsOnMesh()) {
+            EXPECT_TRUE(std::string_view(name) == "lifted off the ground" || std::string_view(name) == "disabled");
+            continue;
+        }
+        // Read in the order of an arrival test, so that only the first question could have caught up.
+        const bool within = agent.IsStoppedOrWithinOnMesh(2);
+        const float left = agent.RemainingDistance();
+        EXPECT_EQ(within, agent.IsStopped() || left <= 2);
+        EXPECT_TRUE(agent.IsStoppedOrWithinOnMesh(left));
+        EXPECT_EQ(agent.IsStoppedOrWithinOnMesh(std::nextafter(left, -1.f)), agent.IsStopped());
+        Seconds(0.1);
+    }
+}
+
 TEST_F(NavigationTest, AgentsOfAnyTemperamentReachRandomDestinations) {
     for (const char* settings : {R"({"speed": 6, "acceleration": 6})", R"({"speed": 350, "acceleration": 400})"}) {
         NavigationAgent& agent = AgentAt(kWest, settings);

@@ -32,6 +32,12 @@ TEST_F(Behaviours, ARunnerBoltsForASecondAfterItIsLetGo) {
     EXPECT_GT(bass.Position().z, 14);
     Wait(2);
     EXPECT_LT(bass.GetSpeed(), 2);
+    // Every release counts, not only the first of the enemy's life.
+    bass.Inactive();
+    Wait(0.5);
+    EXPECT_GT(bass.GetSpeed(), cruising + 2);
+    Wait(2);
+    EXPECT_LT(bass.GetSpeed(), 2);
 }
 
 TEST_F(Behaviours, APatrolEasesItsSpeedWithinItsRange) {

@@ -26,8 +26,23 @@ void EnemyEscapeBase::Describe(Fields& fields) {
     fields("escapeParticleScale", escapeParticleScale)("bubbleContainer", bubbleContainer);
 }
 
+/// Holds what the leaf reads of its escape in every frame, kept up to date by the escape.
+class EnemyEscapeBase::SpeedLeafBase : public COAtOnce {
+public:
+    explicit SpeedLeafBase(const EnemyEscapeBase& escape)
+        : reads{escape.lastDamageTakenTime, escape.isOwnRunRange, escape.runRange} {}
+
+    void Released(double at) { reads.lastDamageTakenTime = at; }
+
+protected:
+    SpeedReads reads;
+};
+
 void EnemyEscapeBase::OnCreate() {
-    enemy->OnStopTakingDamage.Add(this, [this] { lastDamageTakenTime = Time::Now(); });
+    enemy->OnStopTakingDamage.Add(this, [this] {
+        lastDamageTakenTime = Time::Now();
+        if (const std::shared_ptr<SpeedLeafBase> leaf = speedLeaf.lock()) leaf->Released(lastDamageTakenTime);
+    });
 }
 
 void EnemyEscapeBase::OnStart() {
@@ -36,10 +51,11 @@ void EnemyEscapeBase::OnStart() {
 
 /// Bolts in the second after a release, or else drifts while the enemy struggles.
 template <class Test>
-class EnemyEscapeBase::SpeedLeaf final : public COAtOnce {
+class EnemyEscapeBase::SpeedLeaf final : public SpeedLeafBase {
 public:
     SpeedLeaf(EnemyEscapeBase& escape, Test isStruggling)
-        : escape(escape),
+        : SpeedLeafBase(escape),
+          escape(escape),
           isStruggling(std::move(isStruggling)),
           heldEnemy(escape.HeldByTheEnemy(escape.enemy)),
           struggle(escape.escapeSpeedRange.x, escape.escapeSpeedRange.y, escape.escapeTransitionDuration),
@@ -48,13 +64,13 @@ public:
 
 private:
     COResult RunAtOnce(const CancellationToken&) override {
-        if (escape.IsBolting()) {
+        if (IsBolting(reads)) {
             escape.Bolt();
             return COResult::Succeed;
         }
         // The checked references only for parts held elsewhere: they throw as they did when their target is gone.
         const BaseEnemyController& enemy = heldEnemy ? *heldEnemy : *escape.enemy;
-        if (!isStruggling(enemy, navigation)) return COResult::Failed;
+        if (!isStruggling(enemy, navigation, reads)) return COResult::Failed;
         // Set on the navigation agent itself, as a patrol's speed is. An escape without an agent fails here.
         (heldNavigation ? *heldNavigation : *navigation).SetSpeed(struggle.Step());
         return COResult::Succeed;
@@ -73,11 +89,13 @@ private:
 
 template <class Test>
 CONode EnemyEscapeBase::SpeedChoice(Test isStruggling) {
-    return MakeNode<SpeedLeaf<Test>>(*this, std::move(isStruggling));
+    auto leaf = MakeNode<SpeedLeaf<Test>>(*this, std::move(isStruggling));
+    speedLeaf = leaf;
+    return leaf;
 }
 
-bool EnemyEscapeBase::IsBolting() const {
-    return Time::Now() - lastDamageTakenTime <= kBoltSeconds;
+bool EnemyEscapeBase::IsBolting(const SpeedReads& reads) {
+    return Time::Now() - reads.lastDamageTakenTime <= kBoltSeconds;
 }
 
 void EnemyEscapeBase::Bolt() {
@@ -98,8 +116,9 @@ float EnemyEscapeBase::GetPlayerDistance(const Ref<NavigationAgent>& navigation)
 }
 
 CONode EnemyRunEscape::GetComposite() {
-    const auto isStruggling = [this](const BaseEnemyController& held, const Ref<NavigationAgent>& navigation) {
-        return held.IsUnderAttack() || (isOwnRunRange && GetPlayerDistance(navigation) <= runRange);
+    const auto isStruggling = [](const BaseEnemyController& held, const Ref<NavigationAgent>& navigation,
+                                 const SpeedReads& reads) {
+        return held.IsUnderAttack() || (reads.isOwnRunRange && GetPlayerDistance(navigation) <= reads.runRange);
     };
     const auto flee = COSequence::Create()
                           ->AppendIf([this] { return !isOwnRunRange || GetPlayerDistance() <= runRange * kSafeRanges; })
@@ -118,9 +137,10 @@ void EnemyRunEscape::Hop() {
 
 CONode EnemyRecklessEscape::GetComposite() {
     return COSequence::Create()
-        ->Append(SpeedChoice([this](const BaseEnemyController& held, const Ref<NavigationAgent>& navigation) {
-            return held.IsUnderAttack() && GetPlayerDistance(navigation) <= runRange;
-        }))
+        ->Append(SpeedChoice(
+            [](const BaseEnemyController& held, const Ref<NavigationAgent>& navigation, const SpeedReads& reads) {
+                return held.IsUnderAttack() && GetPlayerDistance(navigation) <= reads.runRange;
+            }))
         ->AppendIf([this] { return HasArrived(); })
         ->AppendAction([this] { movePosition = agent->GetRandomDestination(); })
         ->Append(BubbleBurst())

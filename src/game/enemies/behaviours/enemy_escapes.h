@@ -18,6 +18,14 @@ protected:
     /// finds where the enemy is there, without going through this escape's agent to it.
     template <class Test>
     CONode SpeedChoice(Test isStruggling);
+    /// What the speed leaf reads of the escape in every frame. The leaf holds its own copy, beside the parts of the
+    /// node that the tree has just read to run it: on the escape, it was one more line of memory for every enemy in
+    /// every frame, and seldom at hand in a big crowd.
+    struct SpeedReads {
+        double lastDamageTakenTime;
+        bool isOwnRunRange;
+        float runRange;
+    };
     /// Does nothing without a place for the bubbles.
     CONode BubbleBurst() const;
     /// From the player to the enemy, height included.
@@ -27,21 +35,22 @@ protected:
     static float GetPlayerDistance(const Ref<NavigationAgent>& navigation);
 
     Ref<EnemyAgent> agent;
-    // The speed leaf of every enemy reads what follows in every frame, and mostly finds nothing to do. Side by side,
-    // it often lies in one line of memory, where apart it took two or three, none of them at hand in a big crowd.
     Ref<BaseEnemyController> enemy;
-    /// It flees from a player who is merely near.
+    /// It flees from a player who is merely near. Tuning, which stays as it was loaded: the speed leaf copies it.
     bool isOwnRunRange = false;
     float runRange = 0;
 
 private:
+    class SpeedLeafBase;
     template <class Test>
     class SpeedLeaf;
 
-    bool IsBolting() const;
+    static bool IsBolting(const SpeedReads& reads);
     void Bolt();
 
     double lastDamageTakenTime = 0;
+    /// The leaf of the one tree built from this escape, which takes each release as it comes.
+    std::weak_ptr<SpeedLeafBase> speedLeaf;
     Vec2 escapeSpeedRange{1, 3};
     float escapeTransitionDuration = 0.1f;
     /// The kind's own boost on release, in place of the remote one.

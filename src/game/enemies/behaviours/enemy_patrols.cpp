@@ -24,7 +24,11 @@ private:
         // Looked up once: a step ends no object, and every enemy that patrols takes one in every frame.
         NavigationAgent& navigation = held ? *held : *agent;
         navigation.SetSpeed(drift.Step());
-        return HasArrived(navigation, arrivalDistance) ? COResult::Succeed : COResult::Failed;
+        // Once on the mesh, the agent has caught up with its object and the mesh, and nothing moves before the
+        // remaining distance is read: the arrival test of the other navigation leaves, without looking for the
+        // ground twice.
+        return navigation.IsOnMesh() && navigation.IsStoppedOrWithinOnMesh(arrivalDistance) ? COResult::Succeed
+                                                                                            : COResult::Failed;
     }
 
     /// Read in every frame, where the checked reference would read one more line of memory.

@@ -32,13 +32,14 @@ struct EnemyLocalData : Tracked {
     Ref<ISpawner> spawner;
     /// The one that holds it.
     Ref<TentacleController> tentacle;
+    /// Beside the tentacle: every escape asks both in every frame, whether the enemy is under attack.
+    bool isBotCaught = false;
     /// What it pays into the stomach, at the income of the moment it was spawned.
     std::vector<CurrencyAmount> drops;
     /// The requested state, which the state machine follows while `isAlive`.
     ObservedValue<EnemyState> state;
     EnemyState lastState = EnemyState::Null;
     bool isAlive = false;
-    bool isBotCaught = false;
     /// Its death pays nothing into the stomach.
     bool deadByBot = false;
     /// Only `Dead` and `Eat` can be requested.
