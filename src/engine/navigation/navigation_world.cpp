@@ -84,21 +84,27 @@ void NavigationWorld::Stand(const NavigationAgent& agent, CrowdGrid::Disc disc) 
 
 void NavigationWorld::FindCrowding() {
     // Each agent is written after those kept so far, and kept only when it has personal space: a branch for each
-    // would be taken this way and that in a crowd of mixed kinds.
-    crowd.resize(standings.size());
-    spaces.resize(standings.size());
+    // would be taken this way and that in a crowd of mixed kinds. Its push starts from nothing on the same pass, so
+    // that only the pushes of this frame's crowd are cleared, and in place of a pass of their own.
+    const std::size_t count = standings.size();
+    spaces.resize(count);
+    pushes.resize(count + 1);
     std::size_t crowded = 0;
-    for (std::size_t index = 0; index < standings.size(); ++index) {
-        crowd[crowded] = static_cast<int>(index);
+    for (std::size_t index = 0; index < count; ++index) {
         spaces[crowded] = standings[index];
+        pushes[crowded] = Vec3(0);
         crowded += standings[index].radius <= 0 ? 0 : 1;
     }
-    // The pushes add up beside the crowd's discs, and are handed to their agents after.
-    crowdings.assign(agents.size(), Vec3(0));
-    pushes.assign(crowded, Vec3(0));
-    AddPushes(grid, std::span(spaces).first(crowded), pushes);
-    for (std::size_t index = 0; index < crowded; ++index) {
-        crowdings[static_cast<std::size_t>(crowd[index])] = pushes[index];
+    AddPushes(grid, std::span(spaces).first(crowded), std::span(pushes).first(crowded));
+    // The pushes are handed to their agents in the same order, and those without personal space are handed the
+    // nothing kept after the crowd's: every agent's crowding is written once, in one pass.
+    pushes[crowded] = Vec3(0);
+    crowdings.resize(count);
+    std::size_t next = 0;
+    for (std::size_t index = 0; index < count; ++index) {
+        const bool inCrowd = standings[index].radius > 0;
+        crowdings[index] = pushes[inCrowd ? next : crowded];
+        next += inCrowd ? 1 : 0;
     }
 }
 

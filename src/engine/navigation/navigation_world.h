@@ -57,11 +57,10 @@ private:
     std::vector<CrowdGrid::Disc> standings;
     /// Beside each agent, the crowding of this frame, which `NavigationAgent::SteerAlongPath` heeds.
     std::vector<Vec3> crowdings;
-    /// The agents with personal space, and where they stand, at the front; what lies beyond them means nothing. Only
-    /// kept to spare allocations in every frame.
-    std::vector<int> crowd;
+    /// Where the agents with personal space stand, at the front, in the agents' order; what lies beyond them means
+    /// nothing. Only kept to spare allocations in every frame.
     std::vector<CrowdGrid::Disc> spaces;
-    /// Beside those, their pushes of this frame.
+    /// Beside those, their pushes of this frame, and one more of nothing after them.
     std::vector<Vec3> pushes;
     CrowdGrid grid;
 };
