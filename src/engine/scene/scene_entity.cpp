@@ -25,9 +25,13 @@ bool WalkOwn(const Object& object, Visit& visit) {
     return false;
 }
 
+// The next sibling's transform is asked for while this one is walked: its address is known long before it is read,
+// and a search of all scenes passes by hundreds of them, each elsewhere in memory.
 template <class Enters, class Visit>
 bool WalkSubtrees(std::span<Transform* const> roots, const Enters& enters, Visit& visit) {
-    for (const Transform* root : roots) {
+    for (std::size_t index = 0; index < roots.size(); ++index) {
+        if (index + 1 < roots.size()) __builtin_prefetch(roots[index + 1]);
+        const Transform* root = roots[index];
         if (!enters(*root)) continue;
         if (WalkOwn(root->GetObject(), visit) || WalkSubtrees(root->Children(), enters, visit)) return true;
     }

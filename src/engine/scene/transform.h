@@ -96,16 +96,18 @@ private:
     /// Changes the shape of this and of everything above it.
     void NoteReshaped();
 
-    Pose local;
-    mutable Pose world;
+    // What a search and a marking read come first, beside the handle, and the world pose just after its flag: a walk
+    // of the hierarchy passes most transforms by and should cost it as few lines of memory as it can.
+    Transform* parent = nullptr;
+    std::vector<Transform*> children;
     mutable bool stale = true;
     /// Everything below is stale, so that marking this stale again need not visit it. A child that works out its
     /// world pose clears it on its parent, which must have worked out its own first.
     bool staleBelow = false;
     bool keptWorldPose = false;
     mutable std::uint32_t revision = 0;
-    Transform* parent = nullptr;
-    std::vector<Transform*> children;
+    mutable Pose world;
+    Pose local;
     std::uint64_t shapeRevision = 0;
 };
 
