@@ -75,7 +75,7 @@ public:
 
 private:
     /// The most nodes of the tree that are noted, nearest the top first.
-    static constexpr int kNotedNodes = 16;
+    static constexpr int kNotedNodes = 24;
     /// The most parts of the game that the noted nodes read, which are noted with them.
     static constexpr int kNotedParts = 8;
     /// The runs after which the note is made again, as a tree may have grown or lost nodes since: a stale note only
