@@ -81,6 +81,7 @@ void CORepeater::FetchTree(bool early) const {
         for (std::uintptr_t line = 0; line < kLinesOfANode; ++line)
             __builtin_prefetch(reinterpret_cast<const void*>(start + line * kLineBytes));
     }
+    for (const void* part : std::span(notedParts).first(notedPartCount)) __builtin_prefetch(part);
 }
 
 void CORepeater::NoteTree() {
@@ -92,6 +93,12 @@ void CORepeater::NoteTree() {
             count += node->ChildrenToFetch(std::span(notedNodes).subspan(static_cast<std::size_t>(count)));
     }
     notedNodeCount = count;
+    int parts = 0;
+    for (const COObject* node : std::span(notedNodes).first(count)) {
+        if (node && parts < kNotedParts)
+            parts += node->PartsToFetch(std::span(notedParts).subspan(static_cast<std::size_t>(parts)));
+    }
+    notedPartCount = parts;
 }
 
 Task<COResult> CORepeater::OnRunning(CancellationToken token) {

@@ -75,7 +75,9 @@ public:
 
 private:
     /// The most nodes of the tree that are noted, nearest the top first.
-    static constexpr int kNotedNodes = 16;
+    static constexpr int kNotedNodes = 24;
+    /// The most parts of the game that the noted nodes read, which are noted with them.
+    static constexpr int kNotedParts = 8;
     /// The runs after which the note is made again, as a tree may have grown or lost nodes since: a stale note only
     /// asks for memory that the run does not read.
     static constexpr int kRunsPerNote = 64;
@@ -91,7 +93,9 @@ private:
     int completed = 0;
     int notedNodeCount = 0;
     int runsUntilNote = 0;
+    int notedPartCount = 0;
     std::array<const COObject*, kNotedNodes> notedNodes{};
+    std::array<const void*, kNotedParts> notedParts{};
 };
 
 }  // namespace zarv::inline Kesra::inline COComposite

@@ -76,6 +76,9 @@ public:
     virtual void FetchChildren() const {}
     /// Writes the nodes that `FetchChildren` asks for into the span, as many as it holds, and gives how many it wrote.
     virtual int ChildrenToFetch(std::span<const COObject*>) const { return 0; }
+    /// Writes where the parts of the game lie that a run of this node reads first, as many as the span holds, and
+    /// gives how many it wrote: a tree that is asked for ahead asks for these too. Only a hint.
+    virtual int PartsToFetch(std::span<const void*>) const { return 0; }
 
     // Each of these gives a new decorator around this node.
     std::shared_ptr<CORepeater> Repeat(FramePoint loopTiming = FramePoint::Update, int repeatCount = -1,

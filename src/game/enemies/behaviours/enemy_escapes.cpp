@@ -63,6 +63,14 @@ public:
           heldNavigation(escape.HeldByTheEnemy(navigation)) {}
 
 private:
+    int PartsToFetch(std::span<const void*> into) const override {
+        int count = 0;
+        for (const void* part :
+             {heldEnemy ? heldEnemy->UnderAttackPart() : nullptr, static_cast<const void*>(heldNavigation)}) {
+            if (part && count < std::ssize(into)) into[count++] = part;
+        }
+        return count;
+    }
     COResult RunAtOnce(const CancellationToken&) override {
         if (IsBolting(reads)) {
             escape.Bolt();

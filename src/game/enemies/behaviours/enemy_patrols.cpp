@@ -20,6 +20,11 @@ public:
           arrivalDistance(arrivalDistance) {}
 
 private:
+    int PartsToFetch(std::span<const void*> into) const override {
+        if (!held || into.empty()) return 0;
+        into[0] = held;
+        return 1;
+    }
     COResult RunAtOnce(const CancellationToken&) override {
         // Looked up once: a step ends no object, and every enemy that patrols takes one in every frame.
         NavigationAgent& navigation = held ? *held : *agent;

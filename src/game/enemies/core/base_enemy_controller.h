@@ -65,6 +65,8 @@ public:
 
     bool IsTentacleCaught() const { return static_cast<bool>(localData.tentacle); }
     bool IsUnderAttack() const { return localData.isBotCaught || IsTentacleCaught(); }
+    /// Where what `IsUnderAttack` reads lies, for a tree that asks for it ahead.
+    const void* UnderAttackPart() const { return &localData.tentacle; }
     Vec3 Position() const { return GetTransform().Position(); }
     Vec3 Forward() const { return GetTransform().Forward(); }
     EnemyEvents& GetEnemyEvents() { return enemyEvents; }
