@@ -88,11 +88,12 @@ void FrameWait::ResumeAll(FramePoint point) {
             if (const FrameWait* soon = queue[index + kFetchTaskAhead]) {
                 FetchResumed(soon->task);
                 soon->token.FetchAhead();
-                soon->FetchForResume(false);
+                if (soon->fetchesForResume) soon->FetchForResume(false);
             }
         }
         if (index + kFetchNoteAhead < waitingBefore) {
-            if (const FrameWait* later = queue[index + kFetchNoteAhead]) later->FetchForResume(true);
+            const FrameWait* later = queue[index + kFetchNoteAhead];
+            if (later && later->fetchesForResume) later->FetchForResume(true);
         }
         if (index + 1 < waitingBefore) {
             if (const FrameWait* next = queue[index + 1]) next->task->FetchFrame();

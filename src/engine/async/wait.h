@@ -17,7 +17,8 @@ ZARV_ENUM(FramePoint, FixedUpdate, Update, AfterLateUpdate, EndOfFrame);
 class [[nodiscard]] FrameWait {
 public:
     FrameWait(FramePoint point, CancellationToken token) : token(std::move(token)), point(point) {}
-    FrameWait(const FrameWait& other) : token(other.token), point(other.point) {}
+    FrameWait(const FrameWait& other)
+        : token(other.token), point(other.point), fetchesForResume(other.fetchesForResume) {}
     FrameWait& operator=(const FrameWait&) = delete;
     virtual ~FrameWait() {
         if (task) Leave();
@@ -38,6 +39,11 @@ public:
     /// Stops every task that waits for a frame point; shutdown does this.
     static void AbandonAll();
 
+protected:
+    /// For a wait that has `FetchForResume` ask for something: the pass calls it for these alone, and most waits
+    /// are spared two calls in every pass.
+    void FetchesForResume() { fetchesForResume = true; }
+
 private:
     virtual bool IsOver() { return true; }
     /// Asks the processor for what the waiter reads once it resumes, beyond its task: the pass calls this for each
@@ -55,6 +61,7 @@ private:
     detail::TaskCore* task = nullptr;
     std::size_t place = 0;
     FramePoint point;
+    bool fetchesForResume = false;
 };
 
 /// Waits for the next time the frame loop reaches `point`, which may be in this frame.

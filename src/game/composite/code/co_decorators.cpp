@@ -60,7 +60,9 @@ constexpr std::uintptr_t kLinesOfANode = 3;
 /// The repeater's yield to the next pass, which asks for its tree ahead of its turn.
 class TreeYield final : public FrameWait {
 public:
-    TreeYield(const CORepeater& repeater, FramePoint point) : FrameWait(point, {}), repeater(repeater) {}
+    TreeYield(const CORepeater& repeater, FramePoint point) : FrameWait(point, {}), repeater(repeater) {
+        FetchesForResume();
+    }
 
 private:
     void FetchForResume(bool early) const override { repeater.FetchTree(early); }

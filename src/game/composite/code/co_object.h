@@ -107,7 +107,9 @@ public:
     class WaitOfNodeOn final : public FrameWait {
     public:
         WaitOfNodeOn(COObject& node, const CancellationToken& token, const CORepeater* tree = nullptr)
-            : FrameWait(*node.waitsAlone, {}), node(node), watched(token), tree(tree) {}
+            : FrameWait(*node.waitsAlone, {}), node(node), watched(token), tree(tree) {
+            if (tree) FetchesForResume();
+        }
 
         bool await_ready() const { return watched.IsCancelled(); }
         void await_resume() const {
