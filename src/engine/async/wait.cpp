@@ -15,6 +15,10 @@ namespace {
 constexpr std::size_t kFetchAhead = 6;
 /// A wait fetched that far ahead has arrived by then, and tells where what its waiter reads first lies.
 constexpr std::size_t kFetchNoteAhead = 4;
+/// The fewest waits in a pass for which the waits are asked what their waiters read: what fewer of them read stays in
+/// the caches from one frame to the next, and asking for it only costs the pass its calls. A crowd of a thousand
+/// enemies no longer fits there.
+constexpr std::size_t kWaitsToAskAheadFor = 1024;
 /// A wait fetched that far ahead has arrived by then, and names the task that it resumes and the token that it asks:
 /// an enemy's tree resumes in every frame, so those are asked for too before it is reached.
 constexpr std::size_t kFetchTaskAhead = 2;
@@ -82,16 +86,17 @@ void FrameWait::ResumeAll(FramePoint point) {
     // Each wait that goes on waiting moves up at once into the first free place, while it is still in the cache:
     // moved later, every enemy's waits would be fetched from memory a second time just to be told where they are.
     std::size_t kept = 0;
+    const bool asksAhead = waitingBefore >= kWaitsToAskAheadFor;
     for (std::size_t index = 0; index < waitingBefore; ++index) {
         FetchAhead<FrameWait>(queue, index + kFetchAhead);
         if (index + kFetchTaskAhead < waitingBefore) {
             if (const FrameWait* soon = queue[index + kFetchTaskAhead]) {
                 FetchResumed(soon->task);
                 soon->token.FetchAhead();
-                if (soon->fetchesForResume) soon->FetchForResume(false);
+                if (asksAhead && soon->fetchesForResume) soon->FetchForResume(false);
             }
         }
-        if (index + kFetchNoteAhead < waitingBefore) {
+        if (asksAhead && index + kFetchNoteAhead < waitingBefore) {
             const FrameWait* later = queue[index + kFetchNoteAhead];
             if (later && later->fetchesForResume) later->FetchForResume(true);
         }
