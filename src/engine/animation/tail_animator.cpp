@@ -154,7 +154,8 @@ void TailAnimator::PoseBones(const TailRoot& root) {
         const Quat bend = TurnFromRest(rest[i + 1].heading, rest[i + 1].position, toNext);
         bones[i]->SetLocalPose(localPosition, rest[i].rotation * bend);
         localPosition = glm::conjugate(bend) * toNext;
-        unbent = unbent * bend * rest[i + 1].rotation;
+        // The last bone's turn is its own, and nothing lies beyond it to be turned by it.
+        if (i + 2 < bones.size()) unbent = unbent * bend * rest[i + 1].rotation;
     }
     bones.back()->SetLocalPosition(localPosition);
 }

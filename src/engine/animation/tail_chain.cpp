@@ -216,7 +216,8 @@ void TailChain::Drift(const TailRoot& root, const TailMotion& motion, bool wavin
         const Vec3 dragged = DirectionOr(joint.position + joint.velocity * (keptSpeed * seconds) - anchor, wanted);
         const float pull = straightening * joint.stiffnessShare;
         const Vec3 direction = DirectionOr(glm::mix(dragged, wanted, pull), wanted);
-        trailing = TurnBetween(inLine, direction) * trailing;
+        // The tip's own turn leaves no joint behind it to line up.
+        if (i + 1 < joints.size()) trailing = TurnBetween(inLine, direction) * trailing;
 
         joint.stretch += (1 - joint.stretch) * recovery;
         const Vec3 position = anchor + direction * (joint.restLength * root.scale * joint.stretch);

@@ -1,5 +1,8 @@
 #include "engine/animation/tail_animator.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "support/engine_test.h"
 
 namespace zarv {
@@ -103,6 +106,51 @@ TEST_F(TailAnimatorTest, ItCoilsRoundWhatItHoldsAndKeepsOutOfObstacles) {
     tail.AddObstacles(rock);
     Frames();
     EXPECT_FALSE(someBone([](Vec3 at) { return glm::distance(at, Vec3(0, 0.3f, 1.5f)) < 0.7f; }));
+}
+
+// The poses of a turned, swimming tail that waves, reaches and lets go, down to the last bit of each bone, with a bone
+// that sits on its parent among them. The sum was taken from these poses as the tail first made them.
+TEST_F(TailAnimatorTest, ItPosesEveryBoneToTheBitAsItAlwaysHas) {
+    TailAnimator& listed = Spawn(R"({
+        "rotation": [10, 30, 0],
+        "components": {"TailAnimator": {"bones": ["A", "A/B", "A/B/C", "A/B/C/D", "A/B/C/D/E"], "tipCurl": 1}},
+        "children": [{"name": "A", "children": [{"name": "B", "position": [0, 0, 1], "children": [{"name": "C",
+            "children": [{"name": "D", "position": [0, 0.5, 1], "rotation": [0, 20, 0],
+                "children": [{"name": "E", "position": [0, 0, 1.5]}]}]}]}]}]})")
+                               .Require<TailAnimator>();
+    std::uint64_t sum = 14695981039346656037u;
+    const auto add = [&](float value) { sum = (sum ^ std::bit_cast<std::uint32_t>(value)) * 1099511628211u; };
+    const auto addPoses = [&] {
+        for (const TailAnimator* each : {&tail, &listed}) {
+            for (const Ref<Transform>& bone : each->Bones()) {
+                const Vec3 position = bone->LocalPosition();
+                const Quat rotation = bone->LocalRotation();
+                for (const float part :
+                     {position.x, position.y, position.z, rotation.w, rotation.x, rotation.y, rotation.z}) {
+                    add(part);
+                }
+            }
+        }
+    };
+    for (int frame = 0; frame < 240; ++frame) {
+        if (frame == 120) {
+            ReachFor({1, 0.5f, 3});
+            listed.SetTarget(prey);
+            listed.SetReaching(true);
+        }
+        if (frame == 180) {
+            tail.SetReaching(false);
+            listed.SetReaching(false);
+        }
+        for (TailAnimator* each : {&tail, &listed}) {
+            Transform& root = each->GetTransform();
+            root.SetPosition(root.Position() + Vec3(0.02f, 0, 0.01f));
+            root.SetRotation(root.Rotation() * AngleAxis(1.5f, kUp));
+        }
+        Frames();
+        addPoses();
+    }
+    EXPECT_EQ(sum, 17500599288921151824u);
 }
 
 }  // namespace
