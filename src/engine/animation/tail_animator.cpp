@@ -15,11 +15,12 @@ constexpr float kSmallestScale = 1e-4f;
 
 Static<std::vector<TailAnimator*>> enabledTails;
 
-/// `FromToRotation` for a bone whose rest heading is known, turning it from `rest` toward `toward`.
+/// `FromToRotation` for a bone that lies some way from its parent at rest, along `heading`, turning it from `rest`
+/// toward `toward`.
 Quat TurnFromRest(Vec3 heading, Vec3 rest, Vec3 toward) {
     constexpr float kNearlyOpposed = -0.999999f;
     const Vec3 to = Normalized(toward);
-    if (heading == Vec3(0) || to == Vec3(0)) return kNoRotation;
+    if (to == Vec3(0)) return kNoRotation;
     const float cosine = glm::dot(heading, to);
     if (cosine < kNearlyOpposed) return FromToRotation(rest, toward);
     return glm::normalize(Quat(1 + cosine, glm::cross(heading, to)));
@@ -84,7 +85,8 @@ void TailAnimator::Reinitialize() {
 void TailAnimator::RememberRestPose() {
     Validate();
     for (const Ref<Transform>& bone : bones) {
-        rest.push_back({bone->LocalPosition(), bone->LocalRotation(), Normalized(bone->LocalPosition())});
+        const Vec3 heading = Normalized(bone->LocalPosition());
+        rest.push_back({bone->LocalPosition(), bone->LocalRotation(), heading, heading != Vec3(0)});
     }
     std::vector<Vec3> points{Vec3(0)};
     Quat rotation = kNoRotation;
@@ -150,12 +152,13 @@ void TailAnimator::PoseBones(const TailRoot& root) {
     Vec3 localPosition = rest.front().position;
     Quat unbent = root.rotation;
     for (std::size_t i = 0; i + 1 < bones.size(); ++i) {
+        const RestPose& next = rest[i + 1];
         const Vec3 toNext = glm::conjugate(unbent) * (points[i + 1] - points[i]) / root.scale;
-        const Quat bend = TurnFromRest(rest[i + 1].heading, rest[i + 1].position, toNext);
+        const Quat bend = next.lies ? TurnFromRest(next.heading, next.position, toNext) : kNoRotation;
         bones[i]->SetLocalPose(localPosition, rest[i].rotation * bend);
         localPosition = glm::conjugate(bend) * toNext;
         // The last bone's turn is its own, and nothing lies beyond it to be turned by it.
-        if (i + 2 < bones.size()) unbent = unbent * bend * rest[i + 1].rotation;
+        if (i + 2 < bones.size()) unbent = unbent * bend * next.rotation;
     }
     bones.back()->SetLocalPosition(localPosition);
 }

@@ -44,6 +44,8 @@ private:
         Quat rotation;
         /// Which way the bone lies from its parent: `position` as a unit vector, or zero.
         Vec3 heading;
+        /// Whether it lies any way from its parent; one that sits on it never turns it.
+        bool lies = false;
     };
 
     void RememberRestPose();
