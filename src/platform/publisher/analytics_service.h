@@ -55,6 +55,9 @@ public:
     static constexpr std::uintmax_t kDefaultMaxBytes = 4 << 20;
 
     explicit LocalAnalyticsService(std::filesystem::path file, std::uintmax_t maxBytes = kDefaultMaxBytes);
+    ~LocalAnalyticsService() override;
+    LocalAnalyticsService(const LocalAnalyticsService&) = delete;
+    LocalAnalyticsService& operator=(const LocalAnalyticsService&) = delete;
 
     void SendEvent(std::string_view name, int level, const EventParams& params) override;
     void SendTransaction(std::string_view currency, int level, std::int64_t amount, std::int64_t total,
@@ -68,8 +71,13 @@ public:
 
 private:
     void WriteLine(const Json& record);
+    /// Zero once the whole line has gone to the system, and otherwise the reason that it could not.
+    int Append(std::string_view line);
+    void CloseFile();
 
     std::filesystem::path file;
+    /// The file stays open between lines, which saves a game two system calls a line; -1 until a line opens it.
+    int descriptor = -1;
     std::uintmax_t maxBytes;
     std::uintmax_t bytes = 0;
     /// Keeps a full disk to one warning.

@@ -16,6 +16,17 @@ TEST_F(LocalPublisher, TheAnalyticsFileIsRotatedAtItsLimitAcrossRuns) {
     EXPECT_THAT(dataFolder.Read("log.1"), testing::HasSubstr("first"));
 }
 
+TEST_F(LocalPublisher, EachLineIsInTheFileAtOnceAndTheHeldFileFollowsARotation) {
+    LocalAnalyticsService service(dataFolder.Path() / "log", 100);
+    service.SendEvent("first", 1, {});
+    EXPECT_EQ(dataFolder.Read("log"), "{\"event\":\"first\",\"level\":1,\"params\":{}}\n");
+    service.SendEvent("second", 1, {});
+    EXPECT_THAT(dataFolder.Read("log"), testing::EndsWith("\"second\",\"level\":1,\"params\":{}}\n"));
+    service.SendEvent("third", 1, {});
+    EXPECT_EQ(dataFolder.Read("log"), "{\"event\":\"third\",\"level\":1,\"params\":{}}\n");
+    EXPECT_THAT(dataFolder.Read("log.1"), testing::Not(testing::HasSubstr("third")));
+}
+
 TEST_F(LocalPublisher, AnAdEventsRecordIsWrittenAsAnObjectOfItsLine) {
     LocalAnalyticsService service(dataFolder.Path() / "log");
     service.SendAdEvent("OnInterstitialLoadedEvent", R"({"eCPM":6.5,"adUnitName":null})");
@@ -31,6 +42,12 @@ TEST_F(LocalPublisher, AnUnwritableAnalyticsFileWarnsOnce) {
     service.SendEvent("one", 1, {{"text", "not UTF-8: \xff"}});
     service.SendEvent("two", 1, {});
     EXPECT_EQ(log.TakeWarnings().size(), 1);
+
+    // Once the way is clear, the lines reach the file again.
+    std::filesystem::remove(dataFolder.Path() / "file");
+    std::filesystem::create_directory(dataFolder.Path() / "file");
+    service.SendEvent("three", 1, {});
+    EXPECT_EQ(dataFolder.Read("file/log"), "{\"event\":\"three\",\"level\":1,\"params\":{}}\n");
 }
 
 TEST_F(LocalPublisher, TheInstallTimeAndTheTimeSpentOutliveARun) {
