@@ -16,6 +16,8 @@ using detail::TweenCore;
 /// they pass over.
 struct LiveTween {
     bool IsActive() const { return !retired && !target.Expired() && !owner.Expired(); }
+    /// The frame loop drops it from the list at the end of its walk.
+    bool IsLeaving() const { return nested || retired; }
     bool BelongsTo(Handle handle) const { return target == handle || owner == handle; }
 
     std::shared_ptr<TweenCore> core;
@@ -42,6 +44,8 @@ struct LiveTweens {
     std::vector<LiveTween> all;
     std::uint64_t launched = 0;
     int walksUnderWay = 0;
+    /// Of `all`, those that are leaving: nearly every walk has none, and then it spares a second pass over the list.
+    std::size_t leaving = 0;
 };
 
 Static<LiveTweens> live;
@@ -83,12 +87,13 @@ void Advance(UpdateType type, float scaled, float unscaled) {
         }
     }
     --tweens.walksUnderWay;
-    if (tweens.walksUnderWay > 0) return;
+    if (tweens.walksUnderWay > 0 || tweens.leaving == 0) return;
     std::erase_if(tweens.all, [](const LiveTween& tween) {
-        if (!tween.nested && !tween.retired) return false;
+        if (!tween.IsLeaving()) return false;
         tween.core->liveOrder = 0;
         return true;
     });
+    tweens.leaving = 0;
 }
 
 class ShapedTween final : public TweenCore {
@@ -126,6 +131,7 @@ Tween detail::Launch(std::shared_ptr<TweenCore> core) {
     core->liveOrder = ++tweens.launched;
     tweens.all.push_back({core, core->liveOrder, core->Target(), core->Owner(), core->GetUpdateType(), core->IsNested(),
                           core->IsRetired()});
+    if (tweens.all.back().IsLeaving()) ++tweens.leaving;
     return Tween(std::move(core));
 }
 
@@ -133,11 +139,14 @@ void detail::NoteLiveChange(const TweenCore& core) {
     std::vector<LiveTween>& all = live->all;
     const auto place = std::ranges::lower_bound(all, core.liveOrder, {}, &LiveTween::order);
     if (place == all.end() || place->order != core.liveOrder) return;
+    const bool wasLeaving = place->IsLeaving();
     place->owner = core.Owner();
     place->updateType = core.GetUpdateType();
     place->nested = core.IsNested();
     place->retired = core.IsRetired();
     place->idle = false;
+    if (place->IsLeaving() && !wasLeaving) ++live->leaving;
+    if (!place->IsLeaving() && wasLeaving) --live->leaving;
 }
 
 void detail::AdvanceTweens(UpdateType type) {
