@@ -21,9 +21,18 @@ public:
 
 private:
     int PartsToFetch(std::span<const void*> into) const override {
-        if (!held || into.empty()) return 0;
-        into[0] = held;
-        return 1;
+        if (!held) return 0;
+        // The agent's first two lines, and what telling whether its object has moved reads of the object's transform:
+        // from the parent that follows the transform's component part to the end of the world position.
+        constexpr std::ptrdiff_t kLineBytes = 64;
+        constexpr std::ptrdiff_t kTransformReadBytes = 52;
+        const auto* agentStart = reinterpret_cast<const std::byte*>(held);
+        const auto* transformRead = reinterpret_cast<const std::byte*>(&held->GetTransform()) + sizeof(Component);
+        const std::array<const void*, 4> parts{agentStart, agentStart + kLineBytes, transformRead,
+                                               transformRead + kTransformReadBytes - 1};
+        const std::size_t count = std::min(parts.size(), into.size());
+        std::copy_n(parts.begin(), count, into.begin());
+        return static_cast<int>(count);
     }
     COResult RunAtOnce(const CancellationToken&) override {
         // Looked up once: a step ends no object, and every enemy that patrols takes one in every frame.

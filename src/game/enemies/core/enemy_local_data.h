@@ -30,8 +30,9 @@ struct EnemyLocalData : Tracked {
 
     Ref<IEnemy> controller;
     Ref<ISpawner> spawner;
-    /// The one that holds it.
-    Ref<TentacleController> tentacle;
+    /// The one that holds it. With the flag below, it starts a block of 32 bytes, which never crosses a line of memory:
+    /// the one line that a tree asks for ahead holds both.
+    alignas(32) Ref<TentacleController> tentacle;
     /// Beside the tentacle: every escape asks both in every frame, whether the enemy is under attack.
     bool isBotCaught = false;
     /// What it pays into the stomach, at the income of the moment it was spawned.
