@@ -61,6 +61,8 @@ void ComponentIndex::NoteChangeBelow(const Transform& top) {
 }
 
 bool ComponentIndex::LogTypesBelow(const Transform& top, int& types) {
+    // Each child lies elsewhere in memory: they are asked for while this object's types are read.
+    for (const Transform* child : top.Children()) __builtin_prefetch(child);
     for (const int type : top.GetObject().ComponentTypeIndices()) {
         if (type >= std::ssize(loggedAt)) loggedAt.resize(type + 1);
         if (std::exchange(loggedAt[type], revision) == revision) continue;
