@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 
+#include "engine/physics/bounds_apart.h"
 #include "engine/physics/bullet_bridge.h"
 
 namespace zarv {
@@ -23,17 +24,14 @@ float ReachAlong(const CollisionShape& shape, const glm::mat3& axes, Vec3 axis) 
            std::abs(glm::dot(axis, axes[2])) * shape.halfExtents.z + shape.radius;
 }
 
+/// Well above the rounding of the coordinates, and well below anything that a player could see.
+constexpr float kClearance = 1e-3f;
+
 /// Whether a plane clearly parts the two shapes: one across a world axis or a face of either. It says nothing of
 /// shapes that are merely close, so the exact test below still decides those.
 bool ClearlyApart(const CollisionShape& first, const CollisionShape& second) {
-    // Well above the rounding of the coordinates, and well below anything that a player could see.
-    constexpr float kClearance = 1e-3f;
+    if (BoundsClearlyApart(first.Bounds(), second.Bounds())) return true;
     const Vec3 gap = second.center - first.center;
-    const WorldBounds firstBounds = first.Bounds();
-    const WorldBounds secondBounds = second.Bounds();
-    if (glm::any(glm::greaterThan(glm::abs(gap), firstBounds.extents + secondBounds.extents + kClearance))) {
-        return true;
-    }
     const glm::mat3 firstAxes = glm::mat3_cast(first.rotation);
     const glm::mat3 secondAxes = glm::mat3_cast(second.rotation);
     for (const glm::mat3* faces : {&firstAxes, &secondAxes}) {
@@ -88,6 +86,11 @@ Vec3 CollisionShape::PushOut(Vec3 ballCenter, float ballRadius) const {
     const int axis = depth.x < std::min(depth.y, depth.z) ? 0 : depth.y <= depth.z ? 1 : 2;
     local[axis] = std::copysign(halfExtents[axis] + reach, local[axis]);
     return center + rotation * local;
+}
+
+bool BoundsClearlyApart(const WorldBounds& first, const WorldBounds& second) {
+    const Vec3 gap = second.center - first.center;
+    return glm::any(glm::greaterThan(glm::abs(gap), first.extents + second.extents + kClearance));
 }
 
 bool Overlaps(const CollisionShape& first, const CollisionShape& second) {

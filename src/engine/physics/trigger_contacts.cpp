@@ -1,5 +1,6 @@
 #include "engine/physics/trigger_contacts.h"
 
+#include "engine/physics/bounds_apart.h"
 #include "engine/physics/bullet_bridge.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/hierarchy_revision.h"
@@ -185,7 +186,8 @@ bool TriggerContacts::Touch(const CollisionWorld& world, std::uint32_t firstPlac
     const Entry& first = world.Entries()[firstPlace];
     const Entry& second = world.Entries()[secondPlace];
     if (world.ChangedIn(firstPlace) > previousRound || world.ChangedIn(secondPlace) > previousRound) {
-        return Overlaps(first.shape, second.shape);
+        // Most pairs that meet in the tree lie well apart, which the bounds that the world keeps tell at once.
+        return !BoundsClearlyApart(first.Bounds(), second.Bounds()) && Overlaps(first.shape, second.shape);
     }
     // The last step met the same pair, as it is now, and tested it.
     const auto key = std::minmax(first.serial, second.serial);

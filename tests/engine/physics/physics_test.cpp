@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "engine/core/json.h"
+#include "engine/physics/bounds_apart.h"
 #include "engine/physics/collision_world.h"
 #include "engine/physics/rigid_body.h"
 #include "support/engine_test.h"
@@ -364,6 +365,43 @@ TEST_F(PhysicsTest, ShapesOverlapByTheirTrueFormAndNotTheirBounds) {
         EXPECT_EQ(Overlaps(wall, brick), expected) << gap;
         EXPECT_EQ(Overlaps(brick, wall), expected) << gap;
     }
+}
+
+TEST_F(PhysicsTest, ShapesWhoseBoundsLieClearlyApartNeverOverlap) {
+    // Balls, boxes and capsules, turned every which way, set just within and just beyond each other's bounds along
+    // each axis, with corners, edges and ends reaching out to the bounds.
+    const std::array shapes = {
+        CollisionShape{.center = {0.5f, -1, 2}, .radius = 0.7f},
+        CollisionShape{{3, 0, -1}, AngleAxis(45, kUp), {1, 0.5f, 2}},
+        CollisionShape{{-2, 1, 0}, FromEuler({17, -63, 129}), {0.3f, 0.3f, 0.3f}},
+        CollisionShape{{1, 1, 1}, AngleAxis(90, kForward), {0, 1.5f, 0}, 0.25f},
+        CollisionShape{{0, 4, -3}, glm::normalize(Quat(0.3f, -0.8f, 0.1f, 0.5f)), {0, 2, 0}, 0.1f},
+        CollisionShape{{40, -7, 25}, FromEuler({35, 10, -70}), {2, 0.05f, 1}, 0.02f}};
+    int apart = 0;
+    int overlapping = 0;
+    for (const CollisionShape& first : shapes) {
+        for (CollisionShape second : shapes) {
+            for (int axis = 0; axis < 3; ++axis) {
+                for (const float side : {-1.f, 1.f}) {
+                    for (const float beyond : {-0.05f, 0.f, 9e-4f, 1.1e-3f, 3e-3f, 0.05f}) {
+                        const WorldBounds firstBounds = first.Bounds();
+                        Vec3 offset(0.1f * static_cast<float>(axis + 1));
+                        offset[axis] = side * (firstBounds.extents[axis] + second.Bounds().extents[axis] + beyond);
+                        second.center = first.center + offset;
+                        if (!BoundsClearlyApart(firstBounds, second.Bounds())) {
+                            overlapping += Overlaps(first, second) ? 1 : 0;
+                            continue;
+                        }
+                        ++apart;
+                        EXPECT_FALSE(Overlaps(first, second)) << axis << " " << side << " " << beyond;
+                        EXPECT_FALSE(Overlaps(second, first)) << axis << " " << side << " " << beyond;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(apart, 0);
+    EXPECT_GT(overlapping, 0);
 }
 
 TEST_F(PhysicsTest, ACapsulesBoundsAreThoseOfItsWholeShapeToTheBit) {
