@@ -92,11 +92,6 @@ Task<COResult> COObject::Conclude(Task<COResult> work, int run) {
     co_return COResult::Cancelled;  // Never reached: the task has ended.
 }
 
-COObject::RunMark COObject::ConcludeItself() {
-    selfConcludingRun = runCount;
-    return RunMark{*this};
-}
-
 COResult COObject::Concluded(RunMark run, COResult result) {
     return run.IsLatest() ? SetState(result) : result;
 }

@@ -142,8 +142,12 @@ protected:
     };
 
     /// Called by a node's coroutine as it starts, when it sets its own state as it ends, with `Concluded` or
-    /// `ConcludeInError`. That spares the run a second coroutine around it: trees wait in every frame.
-    RunMark ConcludeItself();
+    /// `ConcludeInError`. That spares the run a second coroutine around it: trees wait in every frame. Defined here,
+    /// as every enemy's composites call it whenever a child of theirs has to be waited for.
+    RunMark ConcludeItself() {
+        selfConcludingRun = runCount;
+        return RunMark{*this};
+    }
     /// The state that such a run leaves. A later run has its own.
     COResult Concluded(RunMark run, COResult result);
     /// Called in a handler, for the exception that ends such a run.
