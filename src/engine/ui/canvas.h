@@ -25,6 +25,8 @@ public:
         RectTransform* kept = rect.Get();
         return kept ? *kept : RectTransform::Of(*this);
     }
+    /// The rectangle found when it was assembled, or null; unlike `GetRect`, it never adds one.
+    const RectTransform* KeptRect() const { return rect.Get(); }
     /// A higher canvas covers a lower one of its kind.
     int SortingOrder() const { return order; }
     void SetSortingOrder(int value) { order = value; }

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <utility>
 
 #include "engine/camera/camera.h"
+#include "engine/core/prefetch.h"
 #include "engine/core/static.h"
 #include "engine/core/time.h"
 #include "engine/input/screen.h"
@@ -31,6 +34,10 @@ constexpr int kRingRounds = 8;
 constexpr int kBisections = 20;
 /// The ranks by which labels choose their places: every importance, those that cannot move first.
 constexpr int kRanks = 8;
+/// How many labels, or blocks of the HUD, ahead of the one being looked at are asked for from memory: the furthest
+/// for the thing itself, the nearer for what hangs from it, once it has come.
+constexpr std::size_t kFetchAhead = 4;
+constexpr std::size_t kFetchBelowAhead = 2;
 
 /// What every frame reads of an enabled label before it knows whether the label is seen, all in a row, so that one
 /// off the screen is passed over with a look at its canvas and not at the label itself.
@@ -353,7 +360,28 @@ void WorldLabel::ArrangeAll() {
     }
     const Rect screen{{}, Screen::Size()};
     const float seconds = Time::Delta(Clock::Unscaled);
-    for (const Arranged& arranged : labels) {
+    // Most labels are off the screen, and the look at each waits on its canvas, the canvas's rectangle and its
+    // transform, each elsewhere in memory: the canvases a few labels on are asked for, and what hangs from those a
+    // little nearer.
+    const auto canvasAhead = [&](std::size_t place) -> const WorldCanvas* {
+        if (place >= labels.size() || labels[place].at >= slots.size()) return nullptr;
+        return slots[labels[place].at].canvas.Get();
+    };
+    const auto fetchCanvas = [&](std::size_t place) {
+        if (const WorldCanvas* ahead = canvasAhead(place)) __builtin_prefetch(ahead);
+    };
+    const auto fetchBelow = [&](std::size_t place) {
+        const WorldCanvas* ahead = canvasAhead(place);
+        if (!ahead) return;
+        if (const RectTransform* rect = ahead->KeptRect()) FetchWhole(*rect);
+        FetchWhole(ahead->GetTransform());
+    };
+    for (std::size_t place = 0; place < kFetchAhead; ++place) fetchCanvas(place);
+    for (std::size_t place = 0; place < kFetchBelowAhead; ++place) fetchBelow(place);
+    for (std::size_t place = 0; place < labels.size(); ++place) {
+        fetchCanvas(place + kFetchAhead);
+        fetchBelow(place + kFetchBelowAhead);
+        const Arranged& arranged = labels[place];
         // The slots are read by their place, which stays unless a label comes or goes in the middle of the frame.
         LabelSlot* kept =
             arranged.at < slots.size() && slots[arranged.at].label == arranged.label ? &slots[arranged.at] : nullptr;
@@ -468,7 +496,31 @@ std::vector<Rect> KeepClear::All() {
 }
 
 void KeepClear::AddAll(std::vector<Rect>& rects) {
-    for (const KeepClear* clearing : *enabledClearings) {
+    // Each block waits on itself, then on its steps, its rectangle and its transform, then on the views and groups of
+    // its steps, all elsewhere in memory: each is asked for a little before it is read, as the labels are.
+    const std::vector<KeepClear*>& clearings = *enabledClearings;
+    const auto fetchBelow = [&](std::size_t place) {
+        if (place >= clearings.size()) return;
+        const KeepClear& ahead = *clearings[place];
+        __builtin_prefetch(ahead.wayUp.data());
+        if (ahead.rect) __builtin_prefetch(ahead.rect);
+        FetchWhole(ahead.GetTransform());
+    };
+    const auto fetchSteps = [&](std::size_t place) {
+        if (place >= clearings.size()) return;
+        for (const Step& step : clearings[place]->wayUp) {
+            if (step.view) __builtin_prefetch(step.view);
+            if (step.group) __builtin_prefetch(step.group);
+        }
+    };
+    for (std::size_t place = 0; place < kFetchAhead; ++place) FetchAhead(std::span(clearings), place);
+    for (std::size_t place = 0; place < kFetchBelowAhead; ++place) fetchBelow(place);
+    fetchSteps(0);
+    for (std::size_t place = 0; place < clearings.size(); ++place) {
+        FetchAhead(std::span(clearings), place + kFetchAhead);
+        fetchBelow(place + kFetchBelowAhead);
+        fetchSteps(place + 1);
+        const KeepClear* clearing = clearings[place];
         const Rect rect = clearing->OnScreen();
         if (!rect.Empty()) rects.push_back(rect);
     }
