@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdint>
 #include <limits>
-#include <utility>
 #include <vector>
 
 #include "engine/core/prefetch.h"
@@ -16,9 +15,9 @@ namespace {
 constexpr std::size_t kFetchAhead = 6;
 /// A wait fetched that far ahead has arrived by then, and tells where what its waiter reads first lies.
 constexpr std::size_t kFetchNoteAhead = 4;
-/// The fewest waits in a pass for which the waits are asked what their waiters read, and the trees that it resumes ask
-/// for their nodes ahead: what fewer of them read stays in the caches from one frame to the next, and asking for it
-/// only costs the calls. A crowd of a thousand enemies no longer fits there.
+/// The fewest waits in a pass for which the waits are asked what their waiters read: what fewer of them read stays in
+/// the caches from one frame to the next, and asking for it only costs the pass its calls. A crowd of a thousand
+/// enemies no longer fits there.
 constexpr std::size_t kWaitsToAskAheadFor = 1024;
 /// A wait fetched that far ahead has arrived by then, and names the task that it resumes and the token that it asks:
 /// an enemy's tree resumes in every frame, so those are asked for too before it is reached.
@@ -88,8 +87,6 @@ void FrameWait::ResumeAll(FramePoint point) {
     // moved later, every enemy's waits would be fetched from memory a second time just to be told where they are.
     std::size_t kept = 0;
     const bool asksAhead = waitingBefore >= kWaitsToAskAheadFor;
-    // It holds for the tasks that this pass resumes, and for no others.
-    const bool outerLongPass = std::exchange(inLongPass, asksAhead);
     for (std::size_t index = 0; index < waitingBefore; ++index) {
         FetchAhead<FrameWait>(queue, index + kFetchAhead);
         if (index + kFetchTaskAhead < waitingBefore) {
@@ -133,7 +130,6 @@ void FrameWait::ResumeAll(FramePoint point) {
         if (FrameWait* wait = queue[index]) queue[kept++] = wait;
     }
     queue.resize(kept);
-    inLongPass = outerLongPass;
 }
 
 void FrameWait::AbandonAll() {

@@ -38,9 +38,6 @@ public:
     static void ResumeAll(FramePoint point);
     /// Stops every task that waits for a frame point; shutdown does this.
     static void AbandonAll();
-    /// Whether the pass that is resuming tasks now holds so many waits that what their waiters read no longer stays
-    /// in the caches from one frame to the next. Only then is it worth asking for memory ahead of its use.
-    static bool InLongPass() { return inLongPass; }
 
 protected:
     /// For a wait that has `FetchForResume` ask for something: the pass calls it for these alone, and most waits
@@ -58,8 +55,6 @@ private:
     void Enter(detail::TaskCore& waiter);
     void Leave();
     bool Poll();
-
-    static inline constinit bool inLongPass = false;
 
     CancellationToken token;
     std::exception_ptr error;

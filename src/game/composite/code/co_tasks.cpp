@@ -1,7 +1,6 @@
 #include "game/composite/code/co_tasks.h"
 
 #include "engine/async/settled.h"
-#include "engine/async/wait.h"
 #include "engine/core/static.h"
 
 namespace zarv::inline Kesra::inline COComposite {
@@ -118,18 +117,6 @@ private:
 
 }  // namespace
 
-void COTaskObject::FetchForTurns() {
-    const int from = CurrentIndex();
-    for (int next = from; next < CompositeCount(); ++next) FetchForRun(ChildAt(next));
-    if (!fetchAheadNoted) NoteFetchAhead();
-    const auto here = reinterpret_cast<std::intptr_t>(this);
-    for (int slot = fetchFrom[std::min(from, kNearChildren)]; slot < fetchFrom[kNearChildren]; ++slot)
-        __builtin_prefetch(reinterpret_cast<const void*>(here + fetchAhead[slot] * kFetchStep));
-    for (int next = std::max(from, kNearChildren); next < CompositeCount(); ++next) {
-        if (const COObject* child = ChildAt(next)) child->FetchChildren();
-    }
-}
-
 std::optional<COResult> COTaskObject::RunInTurnHere(const CancellationToken& token, COResult decisive,
                                                     COResult otherwise, Task<COResult>& work, COPause* pause) {
     if (removedInRun) removedInRun->clear();
@@ -158,9 +145,16 @@ std::optional<COResult> COTaskObject::RunInTurnHere(const CancellationToken& tok
 COTaskObject::Turns COTaskObject::TakeTurns(const CancellationToken& token, RunMark run, COResult decisive,
                                             COResult otherwise, COPause* pause) {
     // The children lie apart in memory and each of them is read at once: asking for all of them, and then for what
-    // each of them comes to first, overlaps the waits for memory of a tree that every enemy runs in every frame. The
-    // trees of fewer enemies than make a long pass stay in the caches, and asking would only cost the calls.
-    if (FrameWait::InLongPass()) FetchForTurns();
+    // each of them comes to first, overlaps the waits for memory of a tree that every enemy runs in every frame.
+    const int from = CurrentIndex();
+    for (int next = from; next < CompositeCount(); ++next) FetchForRun(ChildAt(next));
+    if (!fetchAheadNoted) NoteFetchAhead();
+    const auto here = reinterpret_cast<std::intptr_t>(this);
+    for (int slot = fetchFrom[std::min(from, kNearChildren)]; slot < fetchFrom[kNearChildren]; ++slot)
+        __builtin_prefetch(reinterpret_cast<const void*>(here + fetchAhead[slot] * kFetchStep));
+    for (int next = std::max(from, kNearChildren); next < CompositeCount(); ++next) {
+        if (const COObject* child = ChildAt(next)) child->FetchChildren();
+    }
     while (HasComposite()) {
         COObject* child = ChildAt(TakeCompositeIndex());
         if (!child) continue;

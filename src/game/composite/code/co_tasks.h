@@ -61,8 +61,6 @@ private:
     /// Notes where the near children's own nodes lie, for the runs that follow until the list changes. A child's
     /// nodes are taken as they stand at the first run after that: the note is only a hint, and may grow stale.
     void NoteFetchAhead();
-    /// Asks for the children that a run is to take turns at, and for the nodes noted below them.
-    void FetchForTurns();
 
     /// Where a run through the children stopped: at a result, or at a child that has to be waited for.
     struct Turns {
