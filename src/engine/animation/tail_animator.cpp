@@ -17,7 +17,7 @@ Static<std::vector<TailAnimator*>> enabledTails;
 
 /// `FromToRotation` for a bone that lies some way from its parent at rest, along `heading`, turning it from `rest`
 /// toward `toward`.
-Quat TurnFromRest(Vec3 heading, Vec3 rest, Vec3 toward) {
+[[gnu::always_inline]] Quat TurnFromRest(Vec3 heading, Vec3 rest, Vec3 toward) {
     constexpr float kNearlyOpposed = -0.999999f;
     const Vec3 to = Normalized(toward);
     if (to == Vec3(0)) return kNoRotation;
