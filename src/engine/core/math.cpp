@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/arc_tangent.h"
+
 namespace zarv {
 namespace {
 
@@ -65,13 +67,13 @@ Quat FromEuler(Vec3 degrees) {
 Vec3 ToEuler(Quat rotation) {
     const glm::mat3 axes = glm::mat3_cast(rotation);
     const float level = std::hypot(axes[2].x, axes[2].z);
-    Vec3 radians(std::atan2(-axes[2].y, level), 0, 0);
+    Vec3 radians(Atan2(-axes[2].y, level), 0, 0);
     if (level > 1e-3f) {
-        radians.y = std::atan2(axes[2].x, axes[2].z);
-        radians.z = std::atan2(axes[0].y, axes[1].y);
+        radians.y = Atan2(axes[2].x, axes[2].z);
+        radians.z = Atan2(axes[0].y, axes[1].y);
     } else {
         // Looking straight up or down, turn and roll are the same thing.
-        radians.y = std::atan2(-axes[0].z, axes[0].x);
+        radians.y = Atan2(-axes[0].z, axes[0].x);
     }
     const Vec3 degrees = glm::degrees(radians);
     return {WrapDegrees(degrees.x), WrapDegrees(degrees.y), WrapDegrees(degrees.z)};
@@ -109,12 +111,12 @@ Quat RotateTowards(Quat from, Quat to, float maxDegrees) {
 }
 
 float Angle(Vec3 first, Vec3 second) {
-    return glm::degrees(std::atan2(glm::length(glm::cross(first, second)), glm::dot(first, second)));
+    return glm::degrees(Atan2(glm::length(glm::cross(first, second)), glm::dot(first, second)));
 }
 
 float Angle(Quat first, Quat second) {
     const Quat turn = glm::conjugate(first) * second;
-    return glm::degrees(2 * std::atan2(glm::length(Vec3(turn.x, turn.y, turn.z)), std::abs(turn.w)));
+    return glm::degrees(2 * Atan2(glm::length(Vec3(turn.x, turn.y, turn.z)), std::abs(turn.w)));
 }
 
 float DeltaAngle(float from, float to) {

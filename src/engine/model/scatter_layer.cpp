@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/arc_tangent.h"
 #include "engine/model/recipe.h"
 
 namespace zarv {
@@ -20,7 +21,7 @@ std::vector<Site> SitesAlongLine(const ScatterLayer& layer, RandomStream& random
     for (std::size_t index = 0; index < legs; ++index) {
         const Vec2 from = layer.along[index];
         const Vec2 leg = layer.along[(index + 1) % layer.along.size()] - from;
-        const float heading = glm::degrees(std::atan2(-leg.y, leg.x));
+        const float heading = glm::degrees(Atan2(-leg.y, leg.x));
         const int steps = std::max(1, static_cast<int>(std::ceil(glm::length(leg) / layer.spacing)));
         const bool endsTheLine = !layer.closed && !layer.aligned && index + 1 == legs;
         for (int step = 0; step < steps + (endsTheLine ? 1 : 0); ++step) {

@@ -7,6 +7,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "engine/core/arc_tangent.h"
 #include "engine/navigation/lengths.h"
 #include "engine/navigation/navigation_world.h"
 
@@ -274,8 +275,8 @@ void NavigationAgent::TurnObject(Transform& transform, float seconds) {
     const Quat rotation = transform.Rotation();
     const Vec3 forward = Facing(rotation);
     if (Faces(rotation, forward, velocity)) return;
-    const float heading = std::atan2(forward.x, forward.z);
-    const float turn = WrapAngle(std::atan2(velocity.x, velocity.z) - heading);
+    const float heading = Atan2(forward.x, forward.z);
+    const float turn = WrapAngle(Atan2(velocity.x, velocity.z) - heading);
     const float mostTurn = glm::radians(angularSpeed) * seconds;
     transform.SetRotation(TurnAboutUp(heading + std::clamp(turn, -mostTurn, mostTurn)));
 }
