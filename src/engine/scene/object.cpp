@@ -9,6 +9,9 @@ namespace zarv {
 namespace {
 
 constexpr std::size_t kCommonPathLength = 96;
+/// Room for the transform and a few components: objects are made all through play, and a few components each made
+/// their lists grow on the heap three times over.
+constexpr std::size_t kCommonComponentCount = 4;
 
 /// Lists that have held the components an activation reached, each kept with its room. Objects go on and off all
 /// through play, and each activation grew a fresh list on the heap; the callbacks that one runs may start another,
@@ -41,6 +44,8 @@ void NotifyCreatedComponents(const Object& object, void (Component::*callback)()
 }  // namespace
 
 Object::Object(std::string name, Scene& scene) : name(std::move(name)), scene(&scene) {
+    components.reserve(kCommonComponentCount);
+    typeIndices.reserve(kCommonComponentCount);
     hostObject = this;
     hostTransform = &static_cast<Transform&>(Attach(ComponentTypeOf<Transform>()));
     hostTransform->hostTransform = hostTransform;
