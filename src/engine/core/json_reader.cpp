@@ -1,7 +1,10 @@
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <span>
+#include <vector>
 
 #include "engine/core/json.h"
 #include "engine/core/json_members.h"
@@ -26,6 +29,36 @@ const std::string& TextOf(const Json& json) {
                                                    : json.dump(-1, ' ', true, Json::error_handler_t::replace);
     throw FormatError(fmt::format("expected {} but found {}", wanted, found.substr(0, kLongestQuote)));
 }
+
+/// The members of a record, in the order of its `Describe`. Reading an object reads a record for each of its
+/// components and each of their parts, nearly all with a few dozen members at most: they are gathered on the stack,
+/// where a list on the heap grew several times for each record.
+class RecordMembers final : public Fields {
+public:
+    explicit RecordMembers(Field record) { record.type->describe(record.value, *this); }
+
+    std::span<const NamedField> All() const {
+        return beyond.empty() ? std::span<const NamedField>(onStack.data(), count) : std::span(beyond);
+    }
+
+private:
+    static constexpr std::size_t kOnStack = 32;
+
+    void Visit(std::string_view name, Field field, FieldOptions options) override {
+        const NamedField member{name, field, options};
+        if (count < kOnStack) {
+            onStack[count++] = member;
+            return;
+        }
+        if (beyond.empty()) beyond.assign(onStack.begin(), onStack.end());
+        beyond.push_back(member);
+    }
+
+    std::array<NamedField, kOnStack> onStack;
+    std::size_t count = 0;
+    /// All of them, once there are more than the stack holds.
+    std::vector<NamedField> beyond;
+};
 
 class Reader {
 public:
@@ -182,7 +215,8 @@ private:
             if (!full.is_object()) ThrowExpected("an object", json);
             return ReadRecord(full, record);
         }
-        const std::vector<NamedField> members = MembersOf(record);
+        const RecordMembers gathered(record);
+        const std::span<const NamedField> members = gathered.All();
         for (const auto& [key, value] : json.items()) {
             if (const NamedField* member = FindMember(members, key)) {
                 if (!KeepsValue(*member, value)) ReadAt(key, value, member->field);
@@ -202,7 +236,7 @@ private:
         return !options.strict && json.is_null() && (member.options.omitNull || member.options.omitDefault);
     }
 
-    const NamedField* FindMember(const std::vector<NamedField>& members, std::string_view key) const {
+    const NamedField* FindMember(std::span<const NamedField> members, std::string_view key) const {
         auto found = std::ranges::find(members, key, &NamedField::name);
         if (found == members.end() && !options.strict) {
             found = std::ranges::find_if(members,

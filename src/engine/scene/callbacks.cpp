@@ -109,7 +109,7 @@ void Callbacks::Broadcast(const std::function<void(Component&)>& notify) {
     }
 }
 
-void Callbacks::Reconcile(std::vector<Component*> components) {
+void Callbacks::Reconcile(std::vector<Component*>& components) {
     SortByOrder(components);
     for (Component* component : components) component->Reconcile();
 }

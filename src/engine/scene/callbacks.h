@@ -20,8 +20,8 @@ public:
     /// Tells every created component on an active object.
     static void Broadcast(const std::function<void(Component&)>& notify);
 
-    /// Creates, enables or disables each of them as its state calls for, the lowest `kOrder` first.
-    static void Reconcile(std::vector<Component*> components);
+    /// Creates, enables or disables each of them as its state calls for, the lowest `kOrder` first. Sorts them so.
+    static void Reconcile(std::vector<Component*>& components);
 
 private:
     static void JoinUpdateLists(Component& component);

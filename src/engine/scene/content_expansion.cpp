@@ -50,6 +50,8 @@ std::string Interpolate(std::string text, const Json& parameters) {
 void Substitute(Json& json, const Json& parameters) {
     if (json.is_string()) {
         const auto& text = json.get_ref<const std::string&>();
+        // Most texts name no parameter: they stay as they are rather than being made again.
+        if (!text.starts_with('$') && text.find("${") == std::string::npos) return;
         const auto whole = text.starts_with('$') ? parameters.find(text.substr(1)) : parameters.end();
         json = whole != parameters.end() ? *whole : Json(Interpolate(text, parameters));
         return;

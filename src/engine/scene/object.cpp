@@ -1,5 +1,6 @@
 #include "engine/scene/object.h"
 
+#include "engine/core/static.h"
 #include "engine/scene/callbacks.h"
 #include "engine/scene/component_index.h"
 #include "engine/scene/world.h"
@@ -8,6 +9,14 @@ namespace zarv {
 namespace {
 
 constexpr std::size_t kCommonPathLength = 96;
+/// Room for the transform and a few components: objects are made all through play, and a few components each made
+/// their lists grow on the heap three times over.
+constexpr std::size_t kCommonComponentCount = 4;
+
+/// Lists that have held the components an activation reached, each kept with its room. Objects go on and off all
+/// through play, and each activation grew a fresh list on the heap; the callbacks that one runs may start another,
+/// so each takes a list of its own and gives it back.
+Static<std::vector<std::vector<Component*>>> spareActivationLists;
 
 void AppendPath(const Object& object, std::string& path) {
     if (const Transform* parent = object.GetTransform().Parent()) {
@@ -35,6 +44,8 @@ void NotifyCreatedComponents(const Object& object, void (Component::*callback)()
 }  // namespace
 
 Object::Object(std::string name, Scene& scene) : name(std::move(name)), scene(&scene) {
+    components.reserve(kCommonComponentCount);
+    typeIndices.reserve(kCommonComponentCount);
     hostObject = this;
     hostTransform = &static_cast<Transform&>(Attach(ComponentTypeOf<Transform>()));
     hostTransform->hostTransform = hostTransform;
@@ -62,9 +73,16 @@ void Object::SetActive(bool active) {
 
 void Object::RefreshActivation() {
     const Transform* parent = GetTransform().Parent();
+    std::vector<std::vector<Component*>>& spares = *spareActivationLists;
     std::vector<Component*> affected;
+    if (!spares.empty()) {
+        affected = std::move(spares.back());
+        spares.pop_back();
+    }
     SpreadActivation(parent ? parent->GetObject().activeInHierarchy : scene->IsLive(), affected);
-    Callbacks::Reconcile(std::move(affected));
+    Callbacks::Reconcile(affected);
+    affected.clear();
+    spares.push_back(std::move(affected));
 }
 
 void Object::SpreadActivation(bool parentActive, std::vector<Component*>& affected) {

@@ -152,7 +152,7 @@ Scene& World::Open(std::unique_ptr<Scene> built, LoadMode mode) {
     ComponentIndex::NoteChange();
     std::vector<Component*> affected;
     for (const Transform* root : scene.roots) root->GetObject().SpreadActivation(true, affected);
-    Callbacks::Reconcile(std::move(affected));
+    Callbacks::Reconcile(affected);
     return scene;
 }
 

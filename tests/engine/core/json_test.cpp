@@ -77,6 +77,20 @@ TEST(Json, ACopyReachesEveryMemberOfARecordHoweverMany) {
     EXPECT_EQ(DeepCopy(shoal).fish, shoal.fish);
 }
 
+TEST(Json, ReadingReachesEveryMemberOfARecordHoweverMany) {
+    // The first members are gathered apart from the rest: read some on either side, by name and ignoring case.
+    Shoal shoal;
+    FillFromJson(R"({"fish0": 1, "fish31": 2, "FISH32": 3, "fish99": 4, "fish100": 5})", shoal);
+    std::array<int, Shoal::kFish> expected{};
+    expected[0] = 1;
+    expected[31] = 2;
+    expected[32] = 3;
+    expected[99] = 4;
+    EXPECT_EQ(shoal.fish, expected);
+    EXPECT_THAT([] { FromJson<Shoal>(R"({"fish99": 1, "fish100": 2})", {.strict = true}); },
+                testing::ThrowsMessage<JsonError>(testing::HasSubstr("unknown field \"fish100\"")));
+}
+
 TEST(Json, AnErrorNamesTheMember) {
     for (const auto& [text, message] : std::vector<std::pair<std::string, std::string>>{
              {R"({"next": {"count": 3000000000}})", "next.count: expected a number in range"},

@@ -111,9 +111,10 @@ TEST_F(ContentTest, ABrokenFileGivesAnErrorThatNamesFileAndPath) {
 TEST_F(ContentTest, ParametersAreSpokenThroughoutAFileAndANullOneLeavesItsPlaceOut) {
     WriteContent("templates/reef.json", R"({"params": {"side": "left", "gap": null, "shape": {"r": 2}, "n": 3},
         "name": "Reef", "gap": "$gap", "${side}Arm": "$shape", "leftArm": 1, "keep": null, "list": ["$gap", 1, null, "x${n}"],
-        "children": [{"name": "Fish${n}", "length": "$n", "fins": ["$gap", "$gap"], "note": "$notAParameter"}]})");
+        "children": [{"name": "Fish${n}", "length": "$n", "fins": ["$gap", "$gap"], "note": "$notAParameter"}],
+        "signs": ["pay $n {now}", "$", "}${n}{"]})");
     EXPECT_EQ(ExpandTemplate("reef").dump(),
-              R"({"name":"Reef","leftArm":1,"keep":null,"list":[1,null,"x3"],)"
+              R"({"name":"Reef","leftArm":1,"keep":null,"list":[1,null,"x3"],"signs":["pay $n {now}","$","}3{"],)"
               R"("children":[{"name":"Fish3","length":3,"fins":[],"note":"$notAParameter"}]})");
 }
 

@@ -58,6 +58,16 @@ struct LateProbe : Probe {};
 
 struct Pebble : Component {};
 
+/// Switches another object on as it is switched on itself, amid the activation that reached it.
+struct Waker : Probe {
+    static inline Static<Ref<Object>> sleeper;
+
+    void OnEnable() override {
+        Probe::OnEnable();
+        if (*sleeper) (*sleeper)->SetActive(true);
+    }
+};
+
 /// Its `Component` comes after another base with virtual functions, so each update has to move `this` to the whole.
 struct Astern : Noisy, Component {
     void OnFixedUpdate() override { ++fixed; }
@@ -72,7 +82,7 @@ struct AsternToo : Astern {};
 
 class SceneTest : public EngineTest {
 protected:
-    SceneTest() { Register<Probe, EarlyProbe, Ticking, Faulty, LateProbe, Pebble, Astern, AsternToo>(); }
+    SceneTest() { Register<Probe, EarlyProbe, Ticking, Faulty, LateProbe, Pebble, Astern, AsternToo, Waker>(); }
 };
 
 TEST_F(SceneTest, CallbacksComeInOrderAndAnErrorStopsOnlyItsOwn) {
@@ -114,6 +124,28 @@ TEST_F(SceneTest, ActivityIsInheritedAndSearchesRespectIt) {
     app->SetPaused(true);
     root.GetTransform().FindChild("b")->SetParent(root.GetTransform().FindChild("a/off"));
     EXPECT_EQ(Probe::TakeTrace(), "b.pause a.pause b.disable ");
+}
+
+TEST_F(SceneTest, AnActivationStartedByAnotherRunsWholeAndSoDoesTheRestOfTheFirst) {
+    Object& sleeper = Spawn(R"({"name": "z", "active": false, "components": {"Probe": {}},
+        "children": [{"name": "y", "components": {"EarlyProbe": {}}}]})");
+    Object& root = Spawn(R"({"name": "r", "active": false, "children": [
+        {"name": "a", "components": {"Probe": {}, "Waker": {}}},
+        {"name": "b", "components": {"EarlyProbe": {}}}, {"name": "c", "components": {"Probe": {}}}]})");
+    *Waker::sleeper = sleeper;
+    // The second time, each list that an activation gathers its components in has been used before.
+    std::string traces;
+    for (int round = 0; round < 2; ++round) {
+        root.SetActive(true);
+        traces += Probe::TakeTrace() + "| ";
+        root.SetActive(false);
+        sleeper.SetActive(false);
+        traces += Probe::TakeTrace() + "| ";
+    }
+    EXPECT_EQ(traces,
+              "b.create b.enable a.create a.enable a.create a.enable y.create y.enable z.create z.enable c.create "
+              "c.enable | b.disable a.disable a.disable c.disable y.disable z.disable | b.enable a.enable a.enable "
+              "y.enable z.enable c.enable | b.disable a.disable a.disable c.disable y.disable z.disable | ");
 }
 
 TEST_F(SceneTest, SearchesFindTheRightComponentsAfterOneIsDestroyedFromTheMiddle) {

@@ -15,6 +15,8 @@
 #include "game/progression/indicators/quest_indicator_extensions.h"
 #include "support/quest_test.h"
 
+#include <ranges>
+
 namespace zarv {
 namespace {
 
@@ -227,6 +229,13 @@ TEST(ArrowRingTest, CrowdedBearingsStepAsideEvenlyAndKeepTheirOrder) {
     };
     for (const auto& [bearings, turns] : cases)
         EXPECT_THAT(SpreadBearings(bearings, 30), testing::Pointwise(testing::FloatNear(0.1f), turns));
+
+    // A ring refills one list every frame: what an earlier, longer frame left in it must not carry over.
+    std::vector<float> kept;
+    for (const auto& [bearings, turns] : cases | std::views::reverse) {
+        SpreadBearings(bearings, 30, kept);
+        EXPECT_EQ(kept, SpreadBearings(bearings, 30));
+    }
 }
 
 }  // namespace

@@ -16,7 +16,13 @@ constexpr float kPointingDown = -0.35f;
 }  // namespace
 
 std::vector<float> SpreadBearings(const std::vector<float>& bearings, float leastGap) {
-    std::vector<float> turns(bearings.size());
+    std::vector<float> turns;
+    SpreadBearings(bearings, leastGap, turns);
+    return turns;
+}
+
+void SpreadBearings(std::span<const float> bearings, float leastGap, std::vector<float>& turns) {
+    turns.assign(bearings.size(), 0.f);
     for (int round = 0; round < kSpreadRounds; ++round) {
         for (std::size_t first = 0; first < bearings.size(); ++first) {
             for (std::size_t second = first + 1; second < bearings.size(); ++second) {
@@ -29,7 +35,6 @@ std::vector<float> SpreadBearings(const std::vector<float>& bearings, float leas
             }
         }
     }
-    return turns;
 }
 
 void ArrowBadge::KeepLabelClear() {
@@ -45,12 +50,12 @@ void ArrowRing::Describe(Fields& fields) {
 void ArrowRing::OnLateUpdate() {
     const std::vector<ArrowBadge*> badges = FindAllInChildren<ArrowBadge>();
     if (badges.empty()) return;
-    std::vector<float> bearings;
+    bearings.clear();
     for (const ArrowBadge* badge : badges) bearings.push_back(badge->GetTransform().EulerAngles().y);
 
     const float scale = BadgeScale();
     const float radius = badges.front()->GetTransform().LocalPosition().z;
-    const std::vector<float> turns = SpreadBearings(bearings, glm::degrees(spacing * scale / radius));
+    SpreadBearings(bearings, glm::degrees(spacing * scale / radius), turns);
     for (std::size_t index = 0; index < badges.size(); ++index) {
         Transform& badge = badges[index]->GetTransform();
         Vec3 position = badge.LocalPosition();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "engine/ui/rect_transform.h"
 #include "game/framework/r_behaviour.h"
 
@@ -36,9 +39,15 @@ private:
     float spacing = 2;
     /// The share of the remaining way that a badge steps aside, per second.
     float stepAsideSpeed = 10;
+
+    /// Each frame's bearings and turns, kept so that they are not grown on the heap again every frame.
+    std::vector<float> bearings;
+    std::vector<float> turns;
 };
 
 /// The turn in degrees to add to each bearing so that neighbours are `leastGap` apart, shared evenly among them.
 std::vector<float> SpreadBearings(const std::vector<float>& bearings, float leastGap);
+/// The same into `turns`, which it refills.
+void SpreadBearings(std::span<const float> bearings, float leastGap, std::vector<float>& turns);
 
 }  // namespace zarv
