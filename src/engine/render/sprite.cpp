@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "engine/core/static.h"
@@ -19,6 +20,9 @@ constexpr float kSmallestRaster = 160;
 constexpr float kLargestRaster = 1024;
 
 Static<Sprite::PortraitPainter> portraitPainter;
+/// The addresses whose picture has been found among the content. Pictures are parsed each time a prefab that shows
+/// one is made, all through play, and the content does not lose a file while the game runs.
+Static<std::set<std::string, std::less<>>> foundPictures;
 
 std::optional<std::string_view> PortraitModel(std::string_view address) {
     if (!address.starts_with(kPortraitPrefix)) return std::nullopt;
@@ -78,7 +82,11 @@ Sprite Sprite::Parse(std::string_view address) {
 bool Sprite::Exists() const {
     if (const auto model = PortraitModel(address))
         return Content::Locate(fmt::format("models/{}.json", *model)).has_value();
-    return !address.empty() && (Content::Locate(address + ".svg") || Content::Locate(address + ".png"));
+    if (address.empty()) return false;
+    if (foundPictures->contains(address)) return true;
+    if (!Content::Locate(address + ".svg") && !Content::Locate(address + ".png")) return false;
+    foundPictures->insert(address);
+    return true;
 }
 
 Vec2 Sprite::Size() const {
