@@ -118,6 +118,11 @@ void CrowdGrid::Lay(std::span<const Disc> discs) {
     ys.resize(count, 0);
     radii.resize(count, 0);
     laidDiscs.resize(count, 0);
+    // A cell is written at every entry and kept only where one starts: a branch for each would be taken this way and
+    // that where most cells hold a disc or two.
+    cellKeys.resize(entries.size());
+    cellStarts.resize(entries.size() + 1);
+    std::size_t cells = 0;
     for (std::size_t index = 0; index < entries.size(); ++index) {
         const int disc = entries[index].disc;
         const Disc& shape = discs[static_cast<std::size_t>(disc)];
@@ -125,7 +130,13 @@ void CrowdGrid::Lay(std::span<const Disc> discs) {
         ys[index] = shape.centre.y;
         radii[index] = shape.radius;
         laidDiscs[index] = disc;
+        const std::int64_t cell = entries[index].cell;
+        cellKeys[cells] = cell;
+        cellStarts[cells] = index;
+        cells += index == 0 || cell != entries[index - 1].cell ? 1 : 0;
     }
+    cellStarts[cells] = entries.size();
+    cellCount = cells;
 }
 
 }  // namespace zarv

@@ -105,7 +105,8 @@ private:
     /// Of the discs `from` to `from + kLanes`, a bit for each that overlaps the disc at `x`, `y` with that radius;
     /// the same sums and comparisons as one at a time.
     static unsigned Overlapping(const Laid& laid, float x, float y, float radius, std::size_t from);
-    /// Copies the centres and radii of the discs in the order of the entries, with room after them for a last try.
+    /// Copies the centres and radii of the discs in the order of the entries, with room after them for a last try, and
+    /// finds where each cell's entries start.
     void Lay(std::span<const Disc> discs);
 
     std::vector<Entry> entries;
@@ -115,6 +116,12 @@ private:
     std::vector<float> ys;
     std::vector<float> radii;
     std::vector<int> laidDiscs;
+    /// The first `cellCount` are each cell that holds an entry, in the order of the entries, and where its entries
+    /// start; one start more, the number of entries, ends the last cell. The walk steps from cell to cell with these
+    /// instead of entry by entry. What lies beyond them means nothing.
+    std::vector<std::int64_t> cellKeys;
+    std::vector<std::size_t> cellStarts;
+    std::size_t cellCount = 0;
     /// The width of the cells of `entries`.
     float side = 0;
     /// The stretches of the columns and rows that have been found for that width.
@@ -147,7 +154,6 @@ template <class Overlap>
 void CrowdGrid::ForEachOverlap(std::span<const Disc> discs, Overlap&& overlap) {
     if (!Sort(discs)) return;
     Lay(discs);
-    const Entry* const all = entries.data();
     // The entries from `from` to `to` against the entry `one`, which comes first in each call: a few at a time, and
     // those that overlap are called for in the order of the run. Only the last few, short of a whole try, are masked.
     const Laid laid{xs.data(), ys.data(), radii.data(), laidDiscs.data()};
@@ -182,32 +188,34 @@ void CrowdGrid::ForEachOverlap(std::span<const Disc> discs, Overlap&& overlap) {
         for (; first + kLanes <= to; first += kLanes) call(first, Overlapping(laid, x, y, radius, first));
         if (first < to) call(first, Overlapping(laid, x, y, radius, first) & ((1u << (to - first)) - 1));
     };
-    const std::size_t count = entries.size();
-    // The cells come in order, row by row, so the first of the three cells below each one moves only forward.
+    // The cells come in order, row by row, so the first of the three cells below each one moves only forward. They
+    // are stepped through cell by cell, with their entries found from where each cell starts.
+    const std::int64_t* const keys = cellKeys.data();
+    const std::size_t* const starts = cellStarts.data();
+    const std::size_t cells = cellCount;
     std::size_t below = 0;
-    for (std::size_t group = 0; group < count;) {
-        const std::int64_t key = all[group].cell;
-        std::size_t end = group;
-        while (end < count && all[end].cell == key) ++end;
+    for (std::size_t cell = 0; cell < cells; ++cell) {
+        const std::int64_t key = keys[cell];
+        const std::size_t end = starts[cell + 1];
         const std::int64_t row = key >> 32;
         const std::int64_t column = (key & 0xffffffff) - kColumnOffset;
         // The cell itself, then the half of its neighbours that come after it, so that each pair is met once: the
         // next cell in the row, and the three in the row below, which lie side by side among the entries.
-        std::size_t nextEnd = end;
-        while (nextEnd < count && all[nextEnd].cell == key + 1) ++nextEnd;
+        const std::size_t nextEnd = cell + 1 < cells && keys[cell + 1] == key + 1 ? starts[cell + 2] : end;
         const std::int64_t firstBelow = CellKey(column - 1, row + 1);
         const std::int64_t lastBelow = CellKey(column + 1, row + 1);
-        while (below < count && all[below].cell < firstBelow) ++below;
+        while (below < cells && keys[below] < firstBelow) ++below;
         std::size_t belowEnd = below;
-        while (belowEnd < count && all[belowEnd].cell <= lastBelow) ++belowEnd;
+        while (belowEnd < cells && keys[belowEnd] <= lastBelow) ++belowEnd;
         // Each of the cell's discs against its neighbours' in a run: every disc still meets its partners in the order
         // of before, its own cell's, the next cell's and then those below, though two pairs that share no disc may
         // come the other way round. The next cell's entries follow the cell's own, so the two are one run.
-        for (std::size_t one = group; one < end; ++one) {
+        const std::size_t belowFrom = starts[below];
+        const std::size_t belowTo = starts[belowEnd];
+        for (std::size_t one = starts[cell]; one < end; ++one) {
             tryRun(one, one + 1, nextEnd);
-            tryRun(one, below, belowEnd);
+            tryRun(one, belowFrom, belowTo);
         }
-        group = end;
     }
 }
 
