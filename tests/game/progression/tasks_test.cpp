@@ -259,6 +259,10 @@ TEST_F(TasksTest, FinishedTasksMoveTheMilestonesWhichPayAtTheClaim) {
     EXPECT_EQ(Wallet(CurrencyType::c_pearl), pearls + 30);
     EXPECT_EQ(MilestoneManager::GetCurrentMilestoneIndex(), 1);
     EXPECT_TRUE(Pending(TaskManager::WeeklyTasks).empty());
+    // A second tap lands on the next milestone, which has not earned its reward.
+    MilestoneManager::CollectReward();
+    EXPECT_EQ(MilestoneManager::GetCurrentMilestoneIndex(), 1);
+    EXPECT_FALSE(MilestoneManager::GetAllMilestones()[1].isClaimed);
     RestartGame();
     log.TakeWarnings();
     EXPECT_EQ(MilestoneManager::GetCurrentMilestoneIndex(), 1);
