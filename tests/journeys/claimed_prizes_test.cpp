@@ -1,7 +1,5 @@
-#include <filesystem>
 #include <map>
 
-#include "engine/scene/application.h"
 #include "game/app/ads/r_ad_manager.h"
 #include "game/app/events/mail_box_events.h"
 #include "game/app/remote/remote_manager.h"
@@ -39,10 +37,7 @@ struct PrizeCase {
 class ClaimedPrizeJourney : public DeepSeaTest, public testing::WithParamInterface<PrizeCase> {
 public:
     void StartInTheCoralSea() {
-        namespace fs = std::filesystem;
-        const fs::path project = fs::canonical(Application::ShippedContentFolder()).parent_path();
-        fs::copy(project / "tests/journeys/sturdiness/saves/last", dataFolder.Path(),
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        LaySave("last");
         options.now = DateTime::Parse("2027-03-04 10:00:00");
         Start();
         CloseDealPanels();
