@@ -204,7 +204,7 @@ TEST_F(LocalAdNetworkTest, AHeaderBidFillsOneLoadWhenItClearsTheFloorAndOutbidsT
     }
 }
 
-TEST(HeaderBid, ItsTextIsReadBackWholeAndAnythingLessIsNoBid) {
+TEST(AdHeaderBid, ItsTextIsReadBackWholeAndAnythingLessIsNoBid) {
     const HeaderBid bid{
         .id = "bid-4", .slotId = "s", .network = "Tidewater", .width = 320, .height = 480, .ecpm = 12.5};
     const std::optional<HeaderBid> read = HeaderBid::Parse(bid.Text());
