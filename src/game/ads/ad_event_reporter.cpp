@@ -54,7 +54,7 @@ void AdEventReporter::AddRecentEcpms(Ilrd& record) const {
 }
 
 long long AdEventReporter::Latency(AdFormat format) const {
-    return std::llround((ads::Now() - state.Units(format).requestedAt) * ads::kThousand);
+    return std::llround((ads::Now() - state.RequestedAt(format)) * ads::kThousand);
 }
 
 }  // namespace zarv

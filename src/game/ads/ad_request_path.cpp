@@ -52,24 +52,24 @@ bool AdRequestPath::Resolve(AdFormat format, std::string& adUnitId) {
             Log::Info("[VNADS-EVENTS] RequestBanner");
             adUnitId = units.DefaultUnit();
             if (adUnitId.empty()) return false;
-            ++units.cycleId;
+            ++state.CycleId(format);
             return true;
         case AdFormat::Rewarded:
             Log::Info("[VNADS-EVENTS] RequestRewardedAd: {}", adUnitId);
             if (adUnitId.empty()) return false;
-            if (chain ? chain->IsFirstUnit(adUnitId) : adUnitId == units.TierUnits().high) ++units.cycleId;
+            if (chain ? chain->IsFirstUnit(adUnitId) : adUnitId == units.TierUnits().high) ++state.CycleId(format);
             return true;
         case AdFormat::Interstitial: break;
     }
     Log::Info("[VNADS-EVENTS] RequestInterstitial: {}", adUnitId);
     if (!chain) {
         if (adUnitId.empty()) return false;
-        if (adUnitId == units.TierUnits().high) ++units.cycleId;
+        if (adUnitId == units.TierUnits().high) ++state.CycleId(format);
         return true;
     }
     // A unit outside the chain is taken as a call for the cycle's start.
     if (const PostBidAdUnitState* unit = chain->GetUnit(adUnitId)) {
-        if (unit->Index == 0) ++units.cycleId;
+        if (unit->Index == 0) ++state.CycleId(format);
     } else if (const PostBidAdUnitState* first = chain->GetFirstUnit()) {
         adUnitId = first->Id;
     } else {
@@ -81,16 +81,15 @@ bool AdRequestPath::Resolve(AdFormat format, std::string& adUnitId) {
 void AdRequestPath::Request(AdFormat format, const std::string& adUnitId) {
     std::string id = adUnitId;
     if (!Resolve(format, id)) return;
-    FormatUnits& units = state.Units(format);
     const bool video = format != AdFormat::Banner;
-    reporter.Send(RequestedEvent(format), format, Ilrd::CreateIlrd(id, FormatName(format), units.cycleId),
+    reporter.Send(RequestedEvent(format), format, Ilrd::CreateIlrd(id, FormatName(format), state.CycleId(format)),
                   video ? AdEventReporter::PostBidFields::WithFloorEcpm : AdEventReporter::PostBidFields::None);
     PublisherServices::Group().LogAdLoadEvent(id);
     if (format == AdFormat::Interstitial) state.interstitialPlacement = VantorInterstitialAd::RefreshAd();
     if (format == AdFormat::Rewarded) state.rewardedPlacement = VantorRewardedAd::RefreshAd();
-    units.requestedAt = ads::Now();
+    state.RequestedAt(format) = ads::Now();
     const std::string& slot = BidSlot(format);
-    if (slot.empty() || (video && !std::exchange(units.isFirstRequest, false))) {
+    if (slot.empty() || (video && !std::exchange(state.IsFirstVideoRequest(format), false))) {
         Load(format, id);
         return;
     }
@@ -150,7 +149,7 @@ Task<> AdRequestPath::AfterRetryWait(AdFormat format, std::function<void()> retr
         Log::Error("VNAdvertisementManager has not been initialized!");
         co_return;
     }
-    int& index = state.Units(format).retryIndex;
+    int& index = state.RequestTimerIndex(format);
     co_await Delay(timers[std::size_t(index) % timers.size()], Clock::Real);
     index = (index + 1) % int(timers.size());
     retry();

@@ -13,6 +13,38 @@ constexpr std::int64_t kMillisecondsPerDay = 86'400'000;
 
 }  // namespace
 
+int& AdWrapperState::CycleId(AdFormat format) {
+    if (format == AdFormat::Banner) return bannerAdCycleId;
+    return format == AdFormat::Rewarded ? rewardedAdCycleId : interstitialCycleId;
+}
+
+int& AdWrapperState::RequestTimerIndex(AdFormat format) {
+    if (format == AdFormat::Banner) return bannerRequestTimerIndex;
+    return format == AdFormat::Rewarded ? rewardedRequestTimerIndex : interstitialRequestTimerIndex;
+}
+
+double& AdWrapperState::RequestedAt(AdFormat format) {
+    if (format == AdFormat::Banner) return bannerRequestedAt;
+    return format == AdFormat::Rewarded ? rewardedRequestedAt : interstitialRequestedAt;
+}
+
+double AdWrapperState::RequestedAt(AdFormat format) const {
+    if (format == AdFormat::Banner) return bannerRequestedAt;
+    return format == AdFormat::Rewarded ? rewardedRequestedAt : interstitialRequestedAt;
+}
+
+bool& AdWrapperState::IsFirstVideoRequest(AdFormat format) {
+    return format == AdFormat::Rewarded ? isFirstRewardedVideoRequest : isFirstVideoInterstitialRequest;
+}
+
+bool& AdWrapperState::PendingShowAfterFail(AdFormat format) {
+    return format == AdFormat::Rewarded ? pendingRewardedShowAfterFail : pendingInterstitialShowAfterFail;
+}
+
+std::string& AdWrapperState::PendingShowAdUnitId(AdFormat format) {
+    return format == AdFormat::Rewarded ? pendingShowRewardedAdUnitId : pendingShowInterstitialAdUnitId;
+}
+
 double AdWrapperState::LoadedEcpm(const std::string& adUnitId) const {
     const auto found = loadedEcpmByAdUnit.find(adUnitId);
     return found == loadedEcpmByAdUnit.end() ? 0 : found->second;

@@ -32,6 +32,19 @@ struct AdWrapperState {
     FormatUnits interstitial{AdFormat::Interstitial};
     FormatUnits rewarded{AdFormat::Rewarded};
     FormatUnits banner{AdFormat::Banner};
+    /// Raised at each cycle's first request, and carried in every record of the format.
+    int interstitialCycleId = 0, rewardedAdCycleId = 0, bannerAdCycleId = 0;
+    /// Where each format stands in the retry waits; a load sets it back to the first.
+    int interstitialRequestTimerIndex = 0, rewardedRequestTimerIndex = 0, bannerRequestTimerIndex = 0;
+    /// Real seconds of each format's last request.
+    double interstitialRequestedAt = 0, rewardedRequestedAt = 0, bannerRequestedAt = 0;
+    /// The header bidder is asked before a video format's first request only.
+    bool isFirstVideoInterstitialRequest = true, isFirstRewardedVideoRequest = true;
+    /// A show promised after a failed one, served as soon as that unit loads.
+    bool pendingInterstitialShowAfterFail = false, pendingRewardedShowAfterFail = false;
+    std::string pendingShowInterstitialAdUnitId, pendingShowRewardedAdUnitId;
+    /// The default interstitial unit's ad came in and has not shown.
+    bool isInterstitialReady = false;
 
     /// The next banner fits its height to the screen's width.
     bool isAdaptiveBannerEnabled = false;
@@ -60,6 +73,13 @@ struct AdWrapperState {
     const FormatUnits& Units(AdFormat format) const {
         return format == AdFormat::Rewarded ? rewarded : format == AdFormat::Banner ? banner : interstitial;
     }
+    int& CycleId(AdFormat format);
+    int& RequestTimerIndex(AdFormat format);
+    double& RequestedAt(AdFormat format);
+    double RequestedAt(AdFormat format) const;
+    bool& IsFirstVideoRequest(AdFormat format);
+    bool& PendingShowAfterFail(AdFormat format);
+    std::string& PendingShowAdUnitId(AdFormat format);
     double LoadedEcpm(const std::string& adUnitId) const;
     /// Whether the mediation has started; the game asks every second until it has, so this only tells.
     bool IsMediationReady() const;

@@ -35,7 +35,7 @@ bool IsHtmlColor(const std::string& text) {
 
 void BannerAds::Load(bool autoShow) {
     if (!state.IsMediationReady()) return;
-    isAutoShowEnabled = autoShow;
+    isBannerAutoShowEnabled = autoShow;
     owner.Run(LoadRoutine());
 }
 
@@ -45,28 +45,29 @@ Task<> BannerAds::LoadRoutine() {
         co_await Delay(kBannerSettleSeconds, Clock::Real);
     }
     requests.Request(kFormat, state.banner.DefaultUnit());
-    if (!background.empty() && IsHtmlColor(background)) {
-        AdServices::Mediation().SetBannerBackground(state.banner.DefaultUnit(), background);
+    if (!bannerBackgroundColor.empty() && IsHtmlColor(bannerBackgroundColor)) {
+        AdServices::Mediation().SetBannerBackground(state.banner.DefaultUnit(), bannerBackgroundColor);
     }
 }
 
 void BannerAds::Loaded(const AdInfo& info) {
     Log::Info("[VNADS-EVENTS] OnAdLoadedEvent: {}", info.adUnitId);
-    state.banner.retryIndex = 0;
-    reporter.Send("OnAdLoadedEvent", kFormat, Ilrd::CreateIlrd(info, FormatName(kFormat), state.banner.cycleId, false));
+    state.bannerRequestTimerIndex = 0;
+    reporter.Send("OnAdLoadedEvent", kFormat,
+                  Ilrd::CreateIlrd(info, FormatName(kFormat), state.bannerAdCycleId, false));
     PublisherGroupAnalytics& group = PublisherServices::Group();
     group.LogAdLoadedEvent(std::nullopt, info.creativeId, info.latencyMilliseconds);
     group.LogAdLoadedDetailsEvent(state.banner.DefaultUnit(), std::nullopt, info.networkName, TQAdFormat::Banner,
                                   info.revenue);
     VNAdvertisementManager::OnVantorAdsAdLoadedEvent.Invoke();
-    if (isAutoShowEnabled) Show();
+    if (isBannerAutoShowEnabled) Show();
 }
 
 void BannerAds::LoadFailed(const AdError& error) {
     Log::Info("[VNADS-EVENTS] OnAdFailedEvent: {}", error.message);
     owner.Run(requests.AfterRetryWait(kFormat, [this] { Load(true); }));
     reporter.Send("OnAdFailedEvent", kFormat,
-                  Ilrd::CreateError(error, state.banner.DefaultUnit(), FormatName(kFormat), state.banner.cycleId));
+                  Ilrd::CreateError(error, state.banner.DefaultUnit(), FormatName(kFormat), state.bannerAdCycleId));
     PublisherServices::Group().LogAdLoadFailedEvent(std::nullopt, reporter.Latency(kFormat),
                                                     std::string(error.CodeName()), error.message);
     VNAdvertisementManager::OnVantorAdsAdFailedEvent.Invoke(error.message);
@@ -75,7 +76,7 @@ void BannerAds::LoadFailed(const AdError& error) {
 void BannerAds::Clicked(const AdInfo& info) {
     const long long latency = reporter.Latency(kFormat);
     reporter.Send("OnAdClickedEvent", kFormat,
-                  Ilrd::CreateIlrd(info, FormatName(kFormat), state.banner.cycleId, false));
+                  Ilrd::CreateIlrd(info, FormatName(kFormat), state.bannerAdCycleId, false));
     PublisherServices::Group().LogAdClickEvent(std::nullopt, info.creativeId, latency);
     VNAdvertisementManager::OnVantorAdsAdClickedEvent.Invoke();
 }

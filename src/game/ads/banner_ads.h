@@ -28,7 +28,7 @@ public:
     void Hide() const;
     void Destroy() const;
     /// Used by the next banner that is made.
-    void SetBackground(std::string colour) { background = std::move(colour); }
+    void SetBackground(std::string colour) { bannerBackgroundColor = std::move(colour); }
     /// In pixels, or -1 before the mediation has started.
     float Height() const;
     /// Whether the rules allow a banner now; the check itself is reported.
@@ -45,8 +45,8 @@ private:
     AdWrapperState& state;
     AdRequestPath& requests;
     const AdEventReporter& reporter;
-    bool isAutoShowEnabled = true;
-    std::string background;
+    bool isBannerAutoShowEnabled = true;
+    std::string bannerBackgroundColor;
 };
 
 }  // namespace zarv

@@ -39,16 +39,16 @@ void ChainLoading::GaveUp(AdFormat format, PostBidAdUnitState& unit) {
     units.SetLoaded(unit.Id, false);
     chain.AddConsecutiveFailCycle(&unit);
     const auto show = [&](const PostBidAdUnitState& target) {
-        units.pendingShowAfterFail = false;
+        state.PendingShowAfterFail(format) = false;
         AdServices::Mediation().Show(format, target.Id, "");
     };
     if (const PostBidAdUnitState* previous = chain.GetPreviousUnit(&unit)) {
         if (!units.IsUnitReady(previous->Id)) {
             Log::Info("[POSTBID] Retry failed for {}unit[{}]. Requesting previous unit[{}] (not ready)", kind,
                       unit.Index, previous->Index);
-            if (units.pendingShowAfterFail) units.pendingShowUnit = previous->Id;
+            if (state.PendingShowAfterFail(format)) state.PendingShowAdUnitId(format) = previous->Id;
             requests.Request(format, previous->Id);
-        } else if (units.pendingShowAfterFail) {
+        } else if (state.PendingShowAfterFail(format)) {
             Log::Info("[POSTBID] Retry failed for {}unit[{}]. Previous unit[{}] ready. Showing now.", kind, unit.Index,
                       previous->Index);
             show(*previous);
@@ -59,9 +59,9 @@ void ChainLoading::GaveUp(AdFormat format, PostBidAdUnitState& unit) {
     } else if (const PostBidAdUnitState* first = chain.GetFirstUnit()) {
         if (!units.IsUnitReady(first->Id)) {
             Log::Info("[POSTBID] Retry failed for first {}unit. Restart chain from first unit", kind);
-            if (units.pendingShowAfterFail) units.pendingShowUnit = first->Id;
+            if (state.PendingShowAfterFail(format)) state.PendingShowAdUnitId(format) = first->Id;
             requests.Request(format, first->Id);
-        } else if (units.pendingShowAfterFail) {
+        } else if (state.PendingShowAfterFail(format)) {
             Log::Info("[POSTBID] First unit ready. Showing now");
             show(*first);
         }
@@ -75,9 +75,9 @@ std::optional<double> ChainLoading::Loaded(AdFormat format, const AdInfo& info) 
     const bool rewarded = format == AdFormat::Rewarded;
     units.SetLoaded(info.adUnitId, true);
     bool servedPending = false;
-    if (units.pendingShowAfterFail && units.pendingShowUnit == info.adUnitId) {
-        units.pendingShowAfterFail = false;
-        units.pendingShowUnit.clear();
+    if (state.PendingShowAfterFail(format) && state.PendingShowAdUnitId(format) == info.adUnitId) {
+        state.PendingShowAfterFail(format) = false;
+        state.PendingShowAdUnitId(format).clear();
         Log::Info("[POSTBID] {} pending show: unit {} loaded. Showing now", rewarded ? "Rewarded" : "Interstitial",
                   info.adUnitId);
         AdServices::Mediation().Show(format, info.adUnitId, "");
@@ -97,7 +97,7 @@ std::optional<double> ChainLoading::Loaded(AdFormat format, const AdInfo& info) 
     }
     chain.UpdateLastEcpm(unit, ecpm);
     if (servedPending) {
-        if (!rewarded) units.ready = true;
+        if (!rewarded) state.isInterstitialReady = true;
         return loadedMultiplier;
     }
     const PostBidAdUnitState* next = chain.GetNextUnit(unit);
@@ -115,7 +115,7 @@ std::optional<double> ChainLoading::Loaded(AdFormat format, const AdInfo& info) 
         Log::Info("[POSTBID] {}oaded unit[{}] {}. Next unit[{}] {} disabled (consecutive fails). Not requesting",
                   rewarded ? "Rewarded l" : "L", unit->Index, unit->Id, next->Index, next->Id);
     }
-    if (!rewarded) units.ready = true;
+    if (!rewarded) state.isInterstitialReady = true;
     chain.ResetCycle();
     return loadedMultiplier;
 }

@@ -10,7 +10,6 @@ void FormatUnits::Configure(std::string newDefaultUnit, Tiers newTiers, bool new
     tiers = std::move(newTiers);
     tierFlow = newTierFlow;
     chain = std::move(newChain);
-    pendingShowAfterFail = false;
 }
 
 PostBidAdUnitManager* FormatUnits::Chain() const {
@@ -18,8 +17,8 @@ PostBidAdUnitManager* FormatUnits::Chain() const {
 }
 
 bool FormatUnits::IsLoaded(const std::string& adUnitId) const {
-    const auto found = status.find(adUnitId);
-    return found != status.end() && found->second;
+    const auto found = adUnitIdStatus.find(adUnitId);
+    return found != adUnitIdStatus.end() && found->second;
 }
 
 bool FormatUnits::IsUnitReady(const std::string& adUnitId) const {

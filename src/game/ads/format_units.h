@@ -21,7 +21,7 @@ public:
 
     explicit FormatUnits(AdFormat format) : format(format) {}
 
-    /// Takes the units of a fresh configuration; a pending show and the units' loaded marks stay.
+    /// Takes the units of a fresh configuration; the units' loaded marks stay.
     void Configure(std::string defaultUnit, Tiers tiers, bool tierFlow, std::unique_ptr<PostBidAdUnitManager> chain);
     AdFormat Format() const { return format; }
     const std::string& DefaultUnit() const { return defaultUnit; }
@@ -32,9 +32,9 @@ public:
 
     /// Whether the unit's last load came in and has not been shown since, as the format keeps it.
     bool IsLoaded(const std::string& adUnitId) const;
-    void SetLoaded(const std::string& adUnitId, bool loaded) { status[adUnitId] = loaded; }
+    void SetLoaded(const std::string& adUnitId, bool loaded) { adUnitIdStatus[adUnitId] = loaded; }
     /// Marks a unit as not loaded yet; false when it is known already.
-    bool Add(const std::string& adUnitId) { return status.emplace(adUnitId, false).second; }
+    bool Add(const std::string& adUnitId) { return adUnitIdStatus.emplace(adUnitId, false).second; }
     /// Whether the mediation holds an ad for the unit.
     bool IsUnitReady(const std::string& adUnitId) const;
 
@@ -49,27 +49,13 @@ public:
     /// The tier tried after a failed one: no unit is the default one, high goes to mid, mid to normal, the rest high.
     std::string TierAfter(const std::string& adUnitId) const;
 
-    /// Raised at each cycle's first request, and carried in every record of the format.
-    int cycleId = 0;
-    /// Where the format stands in the retry waits; a load sets it back to the first.
-    int retryIndex = 0;
-    /// Real seconds of the last request.
-    double requestedAt = 0;
-    /// A show promised after a failed one, served as soon as that unit loads.
-    bool pendingShowAfterFail = false;
-    std::string pendingShowUnit;
-    /// The default unit's ad came in and has not shown; only interstitials keep it.
-    bool ready = false;
-    /// The header bidder is asked before the format's first request only.
-    bool isFirstRequest = true;
-
 private:
     AdFormat format;
     std::string defaultUnit;
     Tiers tiers;
     bool tierFlow = false;
     std::unique_ptr<PostBidAdUnitManager> chain;
-    std::map<std::string, bool> status;
+    std::map<std::string, bool> adUnitIdStatus;
 };
 
 }  // namespace zarv

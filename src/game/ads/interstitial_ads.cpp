@@ -33,14 +33,14 @@ void InterstitialAds::Loaded(const AdInfo& info) {
     if (units.Chain()) {
         loadedMultiplier = parts.chains.Loaded(kFormat, info);
     } else if (info.adUnitId == units.DefaultUnit()) {
-        units.ready = true;
+        state.isInterstitialReady = true;
     } else {
         units.SetLoaded(info.adUnitId, true);
         if (info.adUnitId == units.TierUnits().high) parts.requests.Request(kFormat, units.TierUnits().mid);
         if (info.adUnitId == units.TierUnits().mid) parts.requests.Request(kFormat, units.TierUnits().normal);
     }
-    units.retryIndex = 0;
-    const Ilrd loadedRecord = Ilrd::CreateIlrd(info, FormatName(kFormat), units.cycleId, true);
+    state.interstitialRequestTimerIndex = 0;
+    const Ilrd loadedRecord = Ilrd::CreateIlrd(info, FormatName(kFormat), state.interstitialCycleId, true);
     parts.reporter.Send("OnInterstitialLoadedEvent", kFormat, loadedRecord, RecordFields::WithFloorEcpm,
                         loadedMultiplier);
     PublisherGroupAnalytics& group = PublisherServices::Group();
@@ -55,7 +55,7 @@ void InterstitialAds::LoadFailed(const std::string& adUnitId, const AdError& err
     FormatUnits& units = state.interstitial;
     Log::Info("[VNADS-EVENTS] OnInterstitialFailedEvent: {}", error.message);
     if (adUnitId == units.DefaultUnit()) {
-        units.ready = false;
+        state.isInterstitialReady = false;
         owner.Run(parts.requests.Retry(kFormat, ""));
     } else {
         units.SetLoaded(adUnitId, false);
@@ -63,7 +63,7 @@ void InterstitialAds::LoadFailed(const std::string& adUnitId, const AdError& err
     }
     state.interstitialPlacement.VideoFailedToLoad();
     parts.reporter.Send("OnInterstitialFailedEvent", kFormat,
-                        Ilrd::CreateError(error, adUnitId, FormatName(kFormat), units.cycleId),
+                        Ilrd::CreateError(error, adUnitId, FormatName(kFormat), state.interstitialCycleId),
                         RecordFields::LoadFailure);
     PublisherServices::Group().LogAdLoadFailedEvent(state.interstitialPlacement.adUuid, parts.reporter.Latency(kFormat),
                                                     std::string(error.CodeName()), error.message);
@@ -92,8 +92,8 @@ bool InterstitialAds::IsReady() const {
         return unit != nullptr;
     }
     if (!units.IsTierFlow()) {
-        ReportShowCall(units.DefaultUnit(), units.ready);
-        return units.ready;
+        ReportShowCall(units.DefaultUnit(), state.isInterstitialReady);
+        return state.isInterstitialReady;
     }
     for (const std::string* tier : {&units.TierUnits().high, &units.TierUnits().mid, &units.TierUnits().normal}) {
         if (!units.IsLoaded(*tier)) continue;
@@ -117,7 +117,7 @@ void InterstitialAds::ReportShowCall(const std::string& adUnitId, bool ready) co
     Ilrd record;
     record.adUnitId = adUnitId;
     record.isReadyToShow = ready;
-    record.cycleId = state.interstitial.cycleId;
+    record.cycleId = state.interstitialCycleId;
     if (suppressedShowCallCount > 0) record.suppressedCalls = suppressedShowCallCount;
     parts.reporter.AddRecentEcpms(record);
     PublisherServices::Analytics().SendAdEvent("OnInterstitialUserShowCall", ToJson(record));
@@ -141,7 +141,7 @@ void InterstitialAds::Show(InterstitialAdSource source) {
 void InterstitialAds::Displayed(const AdInfo& info) {
     FormatUnits& units = state.interstitial;
     if (info.adUnitId == units.DefaultUnit()) {
-        units.ready = false;
+        state.isInterstitialReady = false;
     } else {
         units.SetLoaded(info.adUnitId, false);
     }
@@ -150,7 +150,7 @@ void InterstitialAds::Displayed(const AdInfo& info) {
     state.recentEcpms.Add(kFormat, info.revenue * ads::kThousand);
     const bool replacement = parts.replacement.IsShowOf(info.adUnitId);
     const bool stale = parts.replacement.IsStaleShowOf(info.adUnitId);
-    Ilrd shownRecord = Ilrd::CreateIlrd(info, FormatName(kFormat), units.cycleId, true);
+    Ilrd shownRecord = Ilrd::CreateIlrd(info, FormatName(kFormat), state.interstitialCycleId, true);
     if (replacement || stale) parts.reporter.AddReplacementFields(shownRecord);
     parts.reporter.Send("OnInterstitialShownEvent", kFormat, shownRecord, RecordFields::Shown);
     if (replacement) {
@@ -167,7 +167,7 @@ void InterstitialAds::Displayed(const AdInfo& info) {
 void InterstitialAds::Clicked(const AdInfo& info) {
     const long long latency = parts.reporter.Latency(kFormat);
     const bool standsIn = parts.replacement.IsShowOf(info.adUnitId) || parts.replacement.IsStaleShowOf(info.adUnitId);
-    Ilrd record = Ilrd::CreateIlrd(info, FormatName(kFormat), state.interstitial.cycleId, false);
+    Ilrd record = Ilrd::CreateIlrd(info, FormatName(kFormat), state.interstitialCycleId, false);
     if (standsIn) parts.reporter.AddReplacementFields(record);
     parts.reporter.Send("OnInterstitialClickedEvent", kFormat, record);
     PublisherServices::Group().LogAdClickEvent(state.interstitialPlacement.adUuid, info.creativeId, latency);
@@ -186,7 +186,7 @@ void InterstitialAds::Hidden(const AdInfo& info) {
             parts.requests.Request(kFormat, refill->Id);
         }
     } else if (info.adUnitId == units.DefaultUnit()) {
-        units.ready = false;
+        state.isInterstitialReady = false;
         parts.requests.Request(kFormat, units.DefaultUnit());
     } else {
         units.SetLoaded(info.adUnitId, false);
@@ -195,7 +195,7 @@ void InterstitialAds::Hidden(const AdInfo& info) {
     const bool replacement = parts.replacement.IsShowOf(info.adUnitId);
     if (!replacement) closing.VideoClosed();
     std::optional<double>& shownAt = replacement ? state.rewardedShowRequestedAt : state.interstitialShowRequestedAt;
-    Ilrd dismissedRecord = Ilrd::CreateIlrd(info, FormatName(kFormat), units.cycleId, false);
+    Ilrd dismissedRecord = Ilrd::CreateIlrd(info, FormatName(kFormat), state.interstitialCycleId, false);
     if (replacement) parts.reporter.AddReplacementFields(dismissedRecord);
     if (shownAt) dismissedRecord.displayDurationMs = std::llround((ads::Now() - *shownAt) * ads::kThousand);
     parts.reporter.Send("OnInterstitialDismissedEvent", kFormat, dismissedRecord);
@@ -237,18 +237,18 @@ void InterstitialAds::DisplayFailed(const AdInfo& info, const AdError& error) {
     VantorInterstitialAd failing = state.interstitialPlacement;
     if (units.Chain()) {
         units.SetLoaded(info.adUnitId, false);
-        units.ready = false;
+        state.isInterstitialReady = false;
         if (ShowFallback(info)) return;
         if (const PostBidAdUnitState* refill = units.FirstUnitWithoutAd(0)) {
-            units.pendingShowAfterFail = true;
-            units.pendingShowUnit = refill->Id;
+            state.pendingInterstitialShowAfterFail = true;
+            state.pendingShowInterstitialAdUnitId = refill->Id;
             Log::Info("[POSTBID] Interstitial show fail, no fallback. Requesting unit[{}]", refill->Index);
             parts.requests.Request(kFormat, refill->Id);
         } else {
             owner.Run(parts.requests.Retry(kFormat, info.adUnitId));
         }
     } else if (info.adUnitId == units.DefaultUnit()) {
-        units.ready = false;
+        state.isInterstitialReady = false;
         parts.requests.Request(kFormat, units.DefaultUnit());
     } else {
         units.SetLoaded(info.adUnitId, false);
@@ -256,7 +256,7 @@ void InterstitialAds::DisplayFailed(const AdInfo& info, const AdError& error) {
         parts.requests.Request(kFormat, info.adUnitId == tiers.high ? tiers.mid : tiers.high);
     }
     if (!replacement) failing.VideoFailedToPlay();
-    Ilrd failedRecord = Ilrd::CreateError(error, info.adUnitId, FormatName(kFormat), units.cycleId);
+    Ilrd failedRecord = Ilrd::CreateError(error, info.adUnitId, FormatName(kFormat), state.interstitialCycleId);
     if (replacement) parts.reporter.AddReplacementFields(failedRecord);
     parts.reporter.Send("OnInterstitialFailedToShowEvent", kFormat, failedRecord);
     PublisherServices::Group().LogAdFailedEvent(failing.adUuid, info.creativeId, parts.reporter.Latency(kFormat),
@@ -264,8 +264,8 @@ void InterstitialAds::DisplayFailed(const AdInfo& info, const AdError& error) {
     if (replacement) {
         parts.replacement.ClearInFlight();
         parts.replacement.DropImpression();
-        units.pendingShowAfterFail = false;
-        units.pendingShowUnit.clear();
+        state.pendingInterstitialShowAfterFail = false;
+        state.pendingShowInterstitialAdUnitId.clear();
         parts.rewarded.ReplacementFailed();
         return;
     }

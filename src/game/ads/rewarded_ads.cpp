@@ -41,10 +41,10 @@ void RewardedAds::Loaded(const AdInfo& info) {
         if (info.adUnitId == units.TierUnits().high) parts.requests.Request(kFormat, units.TierUnits().mid);
         if (info.adUnitId == units.TierUnits().mid) parts.requests.Request(kFormat, units.TierUnits().normal);
     }
-    units.retryIndex = 0;
+    state.rewardedRequestTimerIndex = 0;
     parts.reporter.Send("OnRewardedVideoLoadedEvent", kFormat,
-                        Ilrd::CreateIlrd(info, FormatName(kFormat), units.cycleId, true), RecordFields::WithFloorEcpm,
-                        loadedMultiplier);
+                        Ilrd::CreateIlrd(info, FormatName(kFormat), state.rewardedAdCycleId, true),
+                        RecordFields::WithFloorEcpm, loadedMultiplier);
     PublisherGroupAnalytics& group = PublisherServices::Group();
     group.LogAdLoadedEvent(state.rewardedPlacement.adUuid, info.creativeId, info.latencyMilliseconds);
     group.LogAdLoadedDetailsEvent(info.adUnitId, state.rewardedPlacement.adUuid, info.networkName, TQAdFormat::Rewarded,
@@ -66,7 +66,7 @@ void RewardedAds::LoadFailed(const std::string& adUnitId, const AdError& error) 
         owner.Run(parts.requests.Retry(kFormat, adUnitId));
     }
     parts.reporter.Send("OnRewardedVideoFailedEvent", kFormat,
-                        Ilrd::CreateError(error, adUnitId, FormatName(kFormat), units.cycleId),
+                        Ilrd::CreateError(error, adUnitId, FormatName(kFormat), state.rewardedAdCycleId),
                         RecordFields::LoadFailure);
     PublisherServices::Group().LogAdLoadFailedEvent(state.rewardedPlacement.adUuid, parts.reporter.Latency(kFormat),
                                                     std::string(error.CodeName()), error.message);
@@ -117,7 +117,7 @@ void RewardedAds::Displayed(const AdInfo& info) {
     if (PostBidAdUnitManager* chain = units.Chain()) chain->SetCycleStartUnit(info.adUnitId);
     if (info.adUnitId != units.DefaultUnit()) units.SetLoaded(info.adUnitId, false);
     state.recentEcpms.Add(kFormat, info.revenue * ads::kThousand);
-    const Ilrd shownRecord = Ilrd::CreateIlrd(info, FormatName(kFormat), units.cycleId, true);
+    const Ilrd shownRecord = Ilrd::CreateIlrd(info, FormatName(kFormat), state.rewardedAdCycleId, true);
     state.rewardedPlacement.VideoShown(shownRecord);
     parts.reporter.Send("OnRewardedVideoShownEvent", kFormat, shownRecord, RecordFields::Shown);
     Wrapper::OnVantorAdsRewardedVideoShownEvent.Invoke();
@@ -126,7 +126,7 @@ void RewardedAds::Displayed(const AdInfo& info) {
 void RewardedAds::Clicked(const AdInfo& info) {
     const long long latency = parts.reporter.Latency(kFormat);
     parts.reporter.Send("OnRewardedVideoClickedEvent", kFormat,
-                        Ilrd::CreateIlrd(info, FormatName(kFormat), state.rewarded.cycleId, false));
+                        Ilrd::CreateIlrd(info, FormatName(kFormat), state.rewardedAdCycleId, false));
     PublisherServices::Group().LogAdClickEvent(state.rewardedPlacement.adUuid, info.creativeId, latency);
     Wrapper::OnVantorAdsRewardedVideoClickedEvent.Invoke();
 }
@@ -136,7 +136,7 @@ void RewardedAds::RewardReceived(const AdInfo& info) {
     state.isRewardAvailable = true;
     if (PostBidAdUnitManager* chain = state.rewarded.Chain()) chain->SetCycleStartUnit(info.adUnitId);
     parts.reporter.Send("OnRewardedVideoReceivedRewardEvent", kFormat,
-                        Ilrd::CreateIlrd(info, FormatName(kFormat), state.rewarded.cycleId, false));
+                        Ilrd::CreateIlrd(info, FormatName(kFormat), state.rewardedAdCycleId, false));
     Wrapper::OnVantorAdsRewardedVideoReceivedRewardEvent.Invoke(info.networkName);
 }
 
@@ -177,7 +177,7 @@ void RewardedAds::Hidden(const AdInfo& info) {
         if (state.rewardedPlacement.adUuid == closing.adUuid) state.rewardedPlacement = VantorRewardedAd::RefreshAd();
     }
     TellResult(finished ? VNRewardedAdResult::Finished : VNRewardedAdResult::Skipped);
-    Ilrd closedRecord = Ilrd::CreateIlrd(info, FormatName(kFormat), units.cycleId, false);
+    Ilrd closedRecord = Ilrd::CreateIlrd(info, FormatName(kFormat), state.rewardedAdCycleId, false);
     closedRecord.displayDurationMs = displayMilliseconds;
     if (grantedOnDismiss) closedRecord.grantedOnDismiss = true;
     parts.reporter.Send("OnRewardedVideoClosedEvent", kFormat, closedRecord);
@@ -196,8 +196,8 @@ bool RewardedAds::ShowFallback(const AdInfo& info) {
         return true;
     }
     if (const PostBidAdUnitState* refill = units.FirstUnitWithoutAd(0)) {
-        units.pendingShowAfterFail = true;
-        units.pendingShowUnit = refill->Id;
+        state.pendingRewardedShowAfterFail = true;
+        state.pendingShowRewardedAdUnitId = refill->Id;
         Log::Info("[POSTBID] Rewarded show fail, no fallback. Requesting unit[{}]", refill->Index);
         parts.requests.Request(kFormat, refill->Id);
         return true;
@@ -224,7 +224,7 @@ void RewardedAds::DisplayFailed(const AdInfo& info, const AdError& error) {
     state.rewardedShowRequestedAt.reset();
     TellResult(VNRewardedAdResult::Failed);
     parts.reporter.Send("OnRewardedVideoFailedToPlayEvent", kFormat,
-                        Ilrd::CreateError(error, info.adUnitId, FormatName(kFormat), units.cycleId));
+                        Ilrd::CreateError(error, info.adUnitId, FormatName(kFormat), state.rewardedAdCycleId));
     PublisherServices::Group().LogAdFailedEvent(state.rewardedPlacement.adUuid, info.creativeId,
                                                 parts.reporter.Latency(kFormat), std::string(error.CodeName()),
                                                 error.message);

@@ -94,25 +94,25 @@ bool RewardedReplacement::NoFillGuardBlocks(const std::string& interstitialUnit)
 }
 
 void RewardedReplacement::Start(ReplacementImpression impression) {
-    requestedUnit = impression.adUnitId;
-    inFlight = true;
-    active = std::move(impression);
+    replacementRequestedUnitId = impression.adUnitId;
+    isRewardedReplacementInFlight = true;
+    activeReplacementImpression = std::move(impression);
 }
 
 void RewardedReplacement::ClearInFlight() {
-    inFlight = false;
-    requestedUnit.clear();
+    isRewardedReplacementInFlight = false;
+    replacementRequestedUnitId.clear();
 }
 
 void RewardedReplacement::MoveTo(const std::string& adUnitId) {
-    requestedUnit = adUnitId;
-    if (active) active->adUnitId = adUnitId;
+    replacementRequestedUnitId = adUnitId;
+    if (activeReplacementImpression) activeReplacementImpression->adUnitId = adUnitId;
 }
 
 void RewardedReplacement::AddFields(Ilrd& record) const {
-    if (!active) return;
+    if (!activeReplacementImpression) return;
     record.isRewardedReplacement = true;
-    record.replacementReason = active->reason;
+    record.replacementReason = activeReplacementImpression->reason;
 }
 
 }  // namespace zarv

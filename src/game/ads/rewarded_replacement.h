@@ -37,18 +37,20 @@ public:
     void Start(ReplacementImpression impression);
     /// A show call of either kind forgets what was on its way.
     void ClearInFlight();
-    void DropImpression() { active.reset(); }
-    bool IsInFlight() const { return inFlight; }
-    const std::string& RequestedUnit() const { return requestedUnit; }
+    void DropImpression() { activeReplacementImpression.reset(); }
+    bool IsInFlight() const { return isRewardedReplacementInFlight; }
+    const std::string& RequestedUnit() const { return replacementRequestedUnitId; }
     /// A fallback unit takes over the stand-in.
     void MoveTo(const std::string& adUnitId);
     /// The interstitial of this callback is the stand-in on its way.
-    bool IsShowOf(const std::string& adUnitId) const { return inFlight && adUnitId == requestedUnit; }
+    bool IsShowOf(const std::string& adUnitId) const {
+        return isRewardedReplacementInFlight && adUnitId == replacementRequestedUnitId;
+    }
     /// The interstitial of this callback is the last stand-in, no longer on its way.
     bool IsStaleShowOf(const std::string& adUnitId) const {
-        return !IsShowOf(adUnitId) && active && active->adUnitId == adUnitId;
+        return !IsShowOf(adUnitId) && activeReplacementImpression && activeReplacementImpression->adUnitId == adUnitId;
     }
-    const std::optional<ReplacementImpression>& Active() const { return active; }
+    const std::optional<ReplacementImpression>& Active() const { return activeReplacementImpression; }
     /// Marks a record as the stand-in's, with its reason.
     void AddFields(Ilrd& record) const;
     /// A video has loaded: the guard may tell of its next block.
@@ -58,9 +60,9 @@ private:
     bool NoFillGuardBlocks(const std::string& interstitialUnit) const;
 
     AdWrapperState& state;
-    bool inFlight = false;
-    std::string requestedUnit;
-    std::optional<ReplacementImpression> active;
+    bool isRewardedReplacementInFlight = false;
+    std::string replacementRequestedUnitId;
+    std::optional<ReplacementImpression> activeReplacementImpression;
     /// The guard tells of a block once, until it lets one through or a video loads.
     mutable bool noFillGuardBlockReported = false;
 };

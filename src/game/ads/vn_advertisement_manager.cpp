@@ -109,9 +109,10 @@ void VNAdvertisementManager::InitInternal() {
         std::string id = Remote().GetText(key, fallback);
         return id.empty() ? fallback : id;
     };
-    const std::string bannerUnit = unitOr("vn_custom_banner_ad_unit_id_android", units.BannerAdUnitAndroid);
-    std::string interstitialUnit = unitOr("vn_custom_interstitial_ad_unit_id_android", units.InterstitialAdUnitAndroid);
-    std::string rewardedUnit = unitOr("vn_custom_rewarded_ad_unit_id_android", units.RewardedAdUnitAndroid);
+    const std::string bannerAdUnit = unitOr("vn_custom_banner_ad_unit_id_android", units.BannerAdUnitAndroid);
+    std::string interstitialAdUnit =
+        unitOr("vn_custom_interstitial_ad_unit_id_android", units.InterstitialAdUnitAndroid);
+    std::string rewardedVideoAdUnit = unitOr("vn_custom_rewarded_ad_unit_id_android", units.RewardedAdUnitAndroid);
     FormatUnits::Tiers interTiers{units.InterstitialHighAdUnitAndroid, units.InterstitialMidAdUnitAndroid,
                                   units.InterstitialNormalAdUnitAndroid};
     FormatUnits::Tiers rewardedTiers{units.RewardedHighAdUnitAndroid, units.RewardedMidAdUnitAndroid,
@@ -126,12 +127,13 @@ void VNAdvertisementManager::InitInternal() {
     state.headerBiddingBannerSlot = units.HeaderBiddingBannerSlotIdAndroid;
     state.headerBiddingInterstitialSlot = units.HeaderBiddingInterstitialVideoSlotIdAndroid;
     state.headerBiddingRewardedSlot = units.HeaderBiddingRewardedVideoSlotIdAndroid;
-    state.interstitial.Configure(std::move(interstitialUnit), std::move(interTiers),
+    state.interstitial.Configure(std::move(interstitialAdUnit), std::move(interTiers),
                                  state.isBidFloorEnabled && isBidFloorIntEnabled,
                                  CreatePostBidManager(AdFormat::Interstitial));
-    state.rewarded.Configure(std::move(rewardedUnit), std::move(rewardedTiers),
+    state.rewarded.Configure(std::move(rewardedVideoAdUnit), std::move(rewardedTiers),
                              state.isBidFloorEnabled && isBidFloorRwEnabled, CreatePostBidManager(AdFormat::Rewarded));
-    state.banner.Configure(bannerUnit, {}, false, nullptr);
+    state.banner.Configure(bannerAdUnit, {}, false, nullptr);
+    state.pendingInterstitialShowAfterFail = state.pendingRewardedShowAfterFail = false;
     state.timers = ParseRetryPeriods(Remote().GetText("retry_periods", "2,4,8,16"));
     RevenueForwardingUtils::GetInstance(Remote().GetDouble("rev_fw_threshold", 1000.0),
                                         Remote().GetInt("rev_fw_frequency_percentage", 10));

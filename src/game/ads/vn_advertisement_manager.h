@@ -106,7 +106,7 @@ public:
     /// Whether the rules allow a banner now. The check itself is reported; nothing here consults it.
     AdShowResult ShouldShowBanner() { return banner.ShouldShow(); }
     const BannerRules& BannerRulesNow() const { return state.bannerRules; }
-    int BannerCycleId() const { return state.banner.cycleId; }
+    int BannerCycleId() const { return state.bannerAdCycleId; }
     const RecentEcpms& RecentShownEcpms() const { return state.recentEcpms; }
 
     /// The store's review prompt, which this game leaves switched off.
@@ -121,10 +121,10 @@ public:
     const InterstitialRules& Rules() const { return state.rules; }
     const std::string& InterstitialUnit() const { return state.interstitial.DefaultUnit(); }
     const std::string& RewardedUnit() const { return state.rewarded.DefaultUnit(); }
-    int InterstitialCycleId() const { return state.interstitial.cycleId; }
+    int InterstitialCycleId() const { return state.interstitialCycleId; }
     /// The interstitial standing in for the last rewarded video asked for, until the next show call.
     const std::optional<ReplacementImpression>& ActiveReplacement() const { return replacement.Active(); }
-    int RewardedCycleId() const { return state.rewarded.cycleId; }
+    int RewardedCycleId() const { return state.rewardedAdCycleId; }
     /// Whether the format's units load as a chain of rising floors, and the chain when they do.
     bool IsInterstitialPostBidActive() const { return PostBid(AdFormat::Interstitial) != nullptr; }
     bool IsRewardedPostBidActive() const { return PostBid(AdFormat::Rewarded) != nullptr; }
