@@ -422,12 +422,12 @@ TEST_F(AdWrapperTest, ABannerLoadsOnlyOnceTheMediationRunsShowsAsItComesAndIsAsk
     EXPECT_EQ(strip.shows, 2) << "a hidden banner shows again without another load";
 }
 
-/// The wrapper with the header bidder's app, and a slot for the banner and for interstitials.
+/// The wrapper with the header bidder's app, and a slot for each format.
 constexpr std::string_view kBiddingWrapper = R"({ "name": "Ads", "components": { "VNAdvertisementManager": { "units": {
     "AppKey": "key", "InterstitialAdUnitAndroid": "inter", "RewardedAdUnitAndroid": "video",
     "BannerAdUnitAndroid": "strip", "HeaderBiddingAppIdAndroid": "bidder-app",
-    "HeaderBiddingBannerSlotIdAndroid": "strip-slot", "HeaderBiddingInterstitialVideoSlotIdAndroid": "inter-slot" }
-    } } })";
+    "HeaderBiddingBannerSlotIdAndroid": "strip-slot", "HeaderBiddingInterstitialVideoSlotIdAndroid": "inter-slot",
+    "HeaderBiddingRewardedVideoSlotIdAndroid": "video-slot" } } } })";
 
 TEST_F(AdWrapperTest, ABannerWithAHeaderBiddingSlotShowsAtTheBiddersPriceOrWithoutABidAtTheNetworks) {
     for (const double bidFill : {1.0, 0.0}) {
@@ -446,18 +446,18 @@ TEST_F(AdWrapperTest, ABannerWithAHeaderBiddingSlotShowsAtTheBiddersPriceOrWitho
         EXPECT_TRUE(bidder->IsInitialized());
         EXPECT_EQ(bidder->Mediation(), "local");
         EXPECT_THAT(bidder->RichMediaVersions(), testing::ElementsAre("1.0", "2.0", "3.0"));
-        ASSERT_TRUE(RunUntil([&] { return wrapper.IsInterstitialReady(); }));
-        EXPECT_EQ(bidder->Requests(), 1) << "the interstitial's first request asks for a bid, the video has no slot";
+        ASSERT_TRUE(RunUntil([&] { return wrapper.IsInterstitialReady() && wrapper.IsRewardedVideoAvailable(); }));
+        EXPECT_EQ(bidder->Requests(), 2) << "each video format's first request asks for a bid";
 
         wrapper.LoadBanner(true);
         ASSERT_TRUE(RunUntil([&] { return strip.shows == 1 && events->Count("custom_ad_impression") == 1; }));
-        EXPECT_EQ(bidder->Requests(), 2);
+        EXPECT_EQ(bidder->Requests(), 3);
         const AdRevenueReport& shown = events->revenues.back();
         EXPECT_EQ(shown.adUnitId, "strip");
         const std::vector<std::string> infos = log.TakeInfos();
         if (bidFill > 0) {
             EXPECT_THAT(infos, testing::Contains(testing::HasSubstr(
-                                   "[VNADS-APS] Banner success: id=bid-2;slot=strip-slot;size=320x50;ecpm=9.00;"
+                                   "[VNADS-APS] Banner success: id=bid-3;slot=strip-slot;size=320x50;ecpm=9.00;"
                                    "network=Tidewater")));
             EXPECT_EQ(shown.networkName, "Tidewater") << "the bid was taken";
             EXPECT_DOUBLE_EQ(shown.revenue, 0.009);
@@ -474,12 +474,12 @@ TEST_F(AdWrapperTest, ABannerWithAHeaderBiddingSlotShowsAtTheBiddersPriceOrWitho
         wrapper.DestroyBanner();
         wrapper.LoadBanner(true);
         ASSERT_TRUE(RunUntil([&] { return strip.shows == 2; }));
-        EXPECT_EQ(bidder->Requests(), 3);
+        EXPECT_EQ(bidder->Requests(), 4);
         wrapper.ShowInterstitial(InterstitialAdSource::InLevel);
         Frames(1);
         screen.Close();
         ASSERT_TRUE(RunUntil([&] { return wrapper.IsInterstitialReady(); }));
-        EXPECT_EQ(bidder->Requests(), 3);
+        EXPECT_EQ(bidder->Requests(), 4);
     }
 }
 
