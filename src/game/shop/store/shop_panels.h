@@ -69,7 +69,7 @@ protected:
     Ref<Image> mainBackgroundImage;
     std::vector<Ref<UIShopItemElement>> shopItemElements;
     UIShopTab* ownTab = nullptr;
-    RDataCthulhuStatue* dataCthulhuStatue = nullptr;
+    Ref<RDataCthulhuStatue> dataCthulhuStatue;
     Ref<Resolver> resolver;
     RuntimeEventType eventType = RuntimeEventType::None;
     bool didEventPanel = false;

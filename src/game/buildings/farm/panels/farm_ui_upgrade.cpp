@@ -4,6 +4,7 @@
 
 #include "game/app/events/economy_events.h"
 #include "game/economy/currency_ui/ui_currency_element.h"
+#include "game/economy/panel/upgrade_texts.h"
 #include "game/economy/wallet/currency_manager.h"
 #include "game/economy/wallet/economy_manager.h"
 #include "game/framework/extensions/currency_format.h"
@@ -12,8 +13,6 @@ namespace zarv {
 
 namespace {
 
-constexpr std::string_view kHighlight = "<color=#ADFF2FFF>";
-
 void ShowPrice(const CurrencyAmount& price, Image& icon, Text& amount) {
     icon.SetSprite(CurrencyManager::GetIconByType(price.currencyType));
     amount.SetText(ToCurrencyFormat(price.currencyValue));
@@ -21,11 +20,6 @@ void ShowPrice(const CurrencyAmount& price, Image& icon, Text& amount) {
 }
 
 }  // namespace
-
-void FarmUIUpgrade::Upgrade::Describe(Fields& fields) {
-    fields("icon", icon)("titleText", titleText)("descriptionText", descriptionText);
-    fields("levelInfoText", levelInfoText)("fill", fill);
-}
 
 void FarmUIUpgrade::Describe(Fields& fields) {
     fields("helper", helper)("upgrade", upgrade)("cost", cost);
@@ -59,18 +53,15 @@ void FarmUIUpgrade::UpdateUI() {
 void FarmUIUpgrade::UpdateDescription() {
     const std::string& description = helper->Get().configs->description;
     const std::string current = ToCurrencyFormat(helper->GetCurrentSettings().value);
-    if (helper->HasMaxLevel()) {
-        upgrade.descriptionText->SetText(fmt::format("{} by {}{}(MAX)", description, current, kHighlight));
-    } else {
-        const std::string next = ToCurrencyFormat(helper->GetNextSettings().value);
-        upgrade.descriptionText->SetText(fmt::format("{} from {} to {}{}", description, current, kHighlight, next));
-    }
+    std::optional<std::string> next;
+    if (!helper->HasMaxLevel()) next = ToCurrencyFormat(helper->GetNextSettings().value);
+    upgrade.descriptionText->SetText(upgrade_texts::Description(UpgradeVoice::Sentence, description, current, next));
 }
 
 void FarmUIUpgrade::UpdateLevel() {
     const auto [row, lastRow] = helper->GetCurrentAndMaxLevel();
     upgrade.fill->SetFillAmount(static_cast<float>(row) / static_cast<float>(lastRow));
-    upgrade.levelInfoText->SetText(fmt::format("{}Level {}/{}", kHighlight, row, lastRow));
+    upgrade.levelInfoText->SetText(upgrade_texts::LevelText(UpgradeVoice::Sentence, row, lastRow));
 }
 
 void FarmUIUpgrade::UpdateButton() {
