@@ -27,7 +27,7 @@ void FarmUIUpgrade::Describe(Fields& fields) {
 }
 
 void FarmUIUpgrade::Initialise(FarmLocalData& data) {
-    localData = &data;
+    _localData = &data;
     helper->Initialise(data);
     cost.costButton->OnClick.Add(this, &FarmUIUpgrade::Purchase);
     EventManager::Economy::OnCurrencyIncreased.Add(this, &FarmUIUpgrade::OnWalletChanged);
@@ -41,7 +41,7 @@ void FarmUIUpgrade::InitialiseUI() {
 }
 
 void FarmUIUpgrade::OnWalletChanged() {
-    if (localData->isActive) UpdateUI();
+    if (_localData->isActive) UpdateUI();
 }
 
 void FarmUIUpgrade::UpdateUI() {
@@ -100,9 +100,9 @@ bool FarmUIUpgrade::IsPurchaseAvailable() const {
 void FarmUIUpgrade::Purchase() {
     if (helper->HasMaxLevel()) return;
     const std::vector<CurrencyAmount>& price = helper->GetCurrentSettings().currencies;
-    if (!EconomyManager::DecreaseCurrencies(price, localData->configs->Source())) return;
+    if (!EconomyManager::DecreaseCurrencies(price, _localData->configs->Source())) return;
     helper->IncreaseLevel();
-    localData->OnUpgrade.Invoke();
+    _localData->OnUpgrade.Invoke();
 }
 
 std::optional<CurrencyType> FarmUIUpgrade::CurrentPurchaseCurrency() const {

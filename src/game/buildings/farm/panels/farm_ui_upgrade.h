@@ -45,7 +45,7 @@ private:
     Template currencyPrefab;
     Ref<Transform> otherCurrenciesContainer;
 
-    FarmLocalData* localData = nullptr;
+    FarmLocalData* _localData = nullptr;
 };
 
 }  // namespace zarv
