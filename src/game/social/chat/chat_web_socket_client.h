@@ -50,7 +50,9 @@ public:
 };
 
 /// The transport over the engine's websocket. The connection lives until its close has ended, even past `Dispose`.
-/// A connection from which nothing is heard, not even the pong to a ping, for 20 seconds of game time is lost.
+/// A connection from which nothing is heard, not even the pong to a ping, for 20 seconds of game time is lost. The
+/// limit stands still while the game's time does, and comes sooner for frames that run ahead of the wall clock, as a
+/// test's may: such a test gives the network a moment between frames.
 class ChatWebSocketClient final : public IWebSocketClient {
 public:
     WebSocketState State() const override;
