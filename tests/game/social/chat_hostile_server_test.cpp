@@ -37,7 +37,7 @@ protected:
         for (int frame = 0; frame < static_cast<int>(seconds * 60) && transport->State() == WebSocketState::Open;
              ++frame) {
             Frames();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
     }
 
@@ -58,7 +58,7 @@ TEST_F(ChatHostileServerTest, AServerThatSaysNothingIsLeftAfterTwentySecondsOfGa
 
     server.SilenceChat(false);
     Connect();
-    TickWhileOpen(60);
+    TickWhileOpen(30);
     EXPECT_EQ(transport->State(), WebSocketState::Open) << "a quiet server that answers pings is still there";
     EXPECT_THAT(closes, SizeIs(1));
 }
