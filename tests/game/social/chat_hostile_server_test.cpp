@@ -1,7 +1,5 @@
 #include "engine/net/web_socket.h"
 #include "game/social/chat/chat_web_socket_client.h"
-#include "game/social/chat/jwt_helper.h"
-#include "game/social/core/generic_response_ops.h"
 #include "support/social_test.h"
 
 namespace zarv {
@@ -24,10 +22,7 @@ protected:
     }
 
     void Connect() {
-        const std::string token =
-            JwtHelper::GenerateJwtToken("user", SocialTestServer::kGameId, SocialTestServer::kSecret);
-        Finish(transport->ConnectAsync(GenericResponseOps::Endpoints().ChatEp + "?social_id=social-1&token=" + token,
-                                       {{"Authorization", "Bearer social-1"}}));
+        Finish(transport->ConnectAsync(ChatAddress(), {{"Authorization", "Bearer social-1"}}));
         ASSERT_EQ(transport->State(), WebSocketState::Open);
     }
 
