@@ -134,8 +134,9 @@ private:
         outcome->Finish(std::move(response));
     }
 
-    /// Far above any answer of the services the game talks to.
-    static constexpr std::uint64_t kBodyLimit = 64ull << 20;
+    /// Far above any answer of the services the game talks to, and low enough that a hostile answer, once read and
+    /// parsed, stays within a phone's memory.
+    static constexpr std::uint64_t kBodyLimit = 8ull << 20;
 
     static Stream MakeStream(asio::ssl::context* secure) {
         if constexpr (std::is_same_v<Stream, beast::tcp_stream>) {

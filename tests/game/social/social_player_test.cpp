@@ -187,6 +187,7 @@ TEST_F(SocialPlayerTest, ABadAnswerToTheFirstFetchFailsTheStartAndKeepsTheStored
         {"empty social id", {.body = R"({"social_id":""})"}, "no well-formed social id"},
         {"control character in the social id", {.body = R"({"social_id":"social\u0007one"})"}, "no well-formed"},
         {"a social id of five million characters", {.body = hugeId}, "no well-formed social id"},
+        {"an answer of nine megabytes", {.body = std::string(9 << 20, ' ')}, "No complete answer"},
         {"time limit", {.delaySeconds = 3}, "the time limit was reached"},
         {"dropped connection", {.drop = true}, "No complete answer"},
         {"dropped mid-body", {.dropMidBody = true}, "No complete answer"},
