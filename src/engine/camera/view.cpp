@@ -13,7 +13,20 @@ Vec2 HalfSize(const View& view) {
     return std::tan(glm::radians(view.lens.fieldOfView) / 2) * Vec2(view.aspect, 1);
 }
 
+/// The shape, width over height, that every lens is given for.
+constexpr float kUprightPhone = 9.0f / 16;
+
 }  // namespace
+
+float UprightShare(float aspect) {
+    return std::min(1.f, kUprightPhone / std::min(aspect, 1.f));
+}
+
+float SeenFieldOfView(float lensDegrees, float aspect) {
+    const float share = UprightShare(aspect);
+    if (share >= 1) return lensDegrees;
+    return glm::degrees(2 * std::atan(std::tan(glm::radians(lensDegrees) / 2) * share));
+}
 
 void Lens::Describe(Fields& fields) {
     fields("fieldOfView", fieldOfView)("nearClipPlane", nearClipPlane)("farClipPlane", farClipPlane);

@@ -34,6 +34,13 @@ struct Frustum {
     bool Touches(Vec3 center, float radius, std::uint8_t& outside) const;
 };
 
+/// A lens's field of view is given for a phone held upright. A screen of another shape, width over height, sees across
+/// its shorter side what that phone sees across its width: the tangent of half its field of view, from top to bottom,
+/// is the lens's times this share, 1 for an upright phone or a taller one.
+float UprightShare(float aspect);
+/// The field of view, in degrees, that such a screen draws from top to bottom.
+float SeenFieldOfView(float lensDegrees, float aspect);
+
 /// A point of view at one moment.
 struct View {
     Vec3 position;

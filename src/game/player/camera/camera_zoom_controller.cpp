@@ -5,6 +5,7 @@
 #include "game/app/events/upgrade_events.h"
 #include "game/app/remote/remote_manager.h"
 #include "game/economy/stats/stat_manager.h"
+#include "game/player/tentacles/player_tentacles.h"
 
 namespace zarv {
 
@@ -13,6 +14,9 @@ namespace {
 /// The zoom starts to grow this far below the slowest speed, and is complete this far below the fastest.
 constexpr double kBelowSlowestSpeed = 1;
 constexpr double kBelowFastestSpeed = 4;
+/// The body grows faster than the heights above it: the camera stands back by this power of what the body has
+/// outgrown them, so that a grown creature looks a little larger, and what it must find stays in view.
+constexpr float kStandBackPower = 0.8f;
 
 }  // namespace
 
@@ -63,6 +67,8 @@ void CameraZoomController::CalculateZoom() {
     };
     cameraMaxZoomAmount = bySpeed(minY, limits.maxCameraDistance);
     cameraFOV = bySpeed(minFov, limits.maxCameraFOV);
+    const float outgrown = BodyGrowth() * limits.minCameraDistance / minY;
+    playerCamera->FollowSettings().standBack = std::pow(std::max(outgrown, 1.f), kStandBackPower);
     CameraZoomControllerEventBus::OnCameraZoomCalculated.Invoke(cameraMaxZoomAmount, cameraFOV);
 }
 
