@@ -13,13 +13,17 @@ Vec2 HalfSize(const View& view) {
     return std::tan(glm::radians(view.lens.fieldOfView) / 2) * Vec2(view.aspect, 1);
 }
 
-/// The shape, width over height, that every lens is given for.
-constexpr float kUprightPhone = 9.0f / 16;
+/// A window laid on its side sees this share of the lens's height, which draws the creature as many pixels large on a
+/// window as tall as an upright phone is wide as the phone does.
+constexpr float kWideShare = 0.75f;
 
 }  // namespace
 
 float UprightShare(float aspect) {
-    return std::min(1.f, kUprightPhone / std::min(aspect, 1.f));
+    // Up to a square, the taller side sees what the phone's height does; a wider window sees that across its width,
+    // until it is wide enough to see less from top to bottom than `kWideShare` would give.
+    if (aspect <= 1) return 1;
+    return std::max(kWideShare, 1 / aspect);
 }
 
 float SeenFieldOfView(float lensDegrees, float aspect) {

@@ -34,9 +34,9 @@ struct Frustum {
     bool Touches(Vec3 center, float radius, std::uint8_t& outside) const;
 };
 
-/// A lens's field of view is given for a phone held upright. A screen of another shape, width over height, sees across
-/// its shorter side what that phone sees across its width: the tangent of half its field of view, from top to bottom,
-/// is the lens's times this share, 1 for an upright phone or a taller one.
+/// A lens's field of view is given for a phone held upright, and holds from top to bottom for any screen up to a square.
+/// A wider one, width over height, sees less from top to bottom, so that the creature keeps its size on it: the
+/// tangent of half its field of view is the lens's times this share, and its wider side shows more sea.
 float UprightShare(float aspect);
 /// The field of view, in degrees, that such a screen draws from top to bottom.
 float SeenFieldOfView(float lensDegrees, float aspect);

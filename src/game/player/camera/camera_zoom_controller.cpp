@@ -14,9 +14,9 @@ namespace {
 /// The zoom starts to grow this far below the slowest speed, and is complete this far below the fastest.
 constexpr double kBelowSlowestSpeed = 1;
 constexpr double kBelowFastestSpeed = 4;
-/// The body grows faster than the heights above it: the camera stands back by this power of what the body has
-/// outgrown them, so that a grown creature looks a little larger, and what it must find stays in view.
-constexpr float kStandBackPower = 0.8f;
+/// The body grows faster than the heights above it. Once it has outgrown them by more than this, the camera stands
+/// back by as much again, so that a grown creature hides none of what it must find.
+constexpr float kOutgrownTolerated = 1.4f;
 
 }  // namespace
 
@@ -68,7 +68,7 @@ void CameraZoomController::CalculateZoom() {
     cameraMaxZoomAmount = bySpeed(minY, limits.maxCameraDistance);
     cameraFOV = bySpeed(minFov, limits.maxCameraFOV);
     const float outgrown = BodyGrowth() * limits.minCameraDistance / minY;
-    playerCamera->FollowSettings().standBack = std::pow(std::max(outgrown, 1.f), kStandBackPower);
+    playerCamera->FollowSettings().standBack = std::max(outgrown / kOutgrownTolerated, 1.f);
     CameraZoomControllerEventBus::OnCameraZoomCalculated.Invoke(cameraMaxZoomAmount, cameraFOV);
 }
 
