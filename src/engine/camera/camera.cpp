@@ -32,12 +32,13 @@ void Camera::OnDisable() {
 }
 
 float Camera::SeenFieldOfView() const {
-    return zarv::SeenFieldOfView(lens.fieldOfView, Aspect());
+    return zarv::SeenFieldOfView(lens, Aspect());
 }
 
 View Camera::GetView() const {
     Lens seen = lens;
     seen.fieldOfView = SeenFieldOfView();
+    seen.widening = 1;
     return {GetTransform().Position(), GetTransform().Rotation(), seen, Aspect()};
 }
 

@@ -26,10 +26,10 @@ float UprightShare(float aspect) {
     return std::max(kWideShare, 1 / aspect);
 }
 
-float SeenFieldOfView(float lensDegrees, float aspect) {
-    const float share = UprightShare(aspect);
-    if (share >= 1) return lensDegrees;
-    return glm::degrees(2 * std::atan(std::tan(glm::radians(lensDegrees) / 2) * share));
+float SeenFieldOfView(const Lens& lens, float aspect) {
+    const float share = UprightShare(aspect) * lens.widening;
+    if (share == 1) return lens.fieldOfView;
+    return glm::degrees(2 * std::atan(std::tan(glm::radians(lens.fieldOfView) / 2) * share));
 }
 
 void Lens::Describe(Fields& fields) {

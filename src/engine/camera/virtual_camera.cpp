@@ -99,7 +99,7 @@ void VirtualCamera::MoveAfter(const Transform& target, float seconds) {
         binding = BindingRotation(target);
         anchor = target.Position();
     }
-    GetTransform().SetPosition(anchor + binding * followSettings.followOffset * followSettings.standBack);
+    GetTransform().SetPosition(anchor + binding * followSettings.followOffset);
 }
 
 void VirtualCamera::AimAt(const Transform& target, float seconds) {

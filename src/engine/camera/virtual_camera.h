@@ -17,9 +17,6 @@ struct CameraFollow {
     Vec3 followOffset{0, 15, -8};
     Vec3 damping{0};
     float yawDamping = 0;
-    /// Stretches the offset, for a camera that stands back further than its offset says, as it does from a creature
-    /// that has grown; set by the game, not by content.
-    float standBack = 1;
 
     void Describe(Fields& fields);
 };

@@ -14,8 +14,9 @@ namespace {
 /// The zoom starts to grow this far below the slowest speed, and is complete this far below the fastest.
 constexpr double kBelowSlowestSpeed = 1;
 constexpr double kBelowFastestSpeed = 4;
-/// The body grows faster than the heights above it. Once it has outgrown them by more than this, the camera stands
-/// back by as much again, so that a grown creature hides none of what it must find.
+/// The body grows faster than the heights above it. Once it has outgrown them by more than this, the camera sees as
+/// much wider again, so that a grown creature hides none of what it must find. It widens rather than rises, which
+/// leaves where it looks, and so what streams in around the creature, as it was.
 constexpr float kOutgrownTolerated = 1.4f;
 
 }  // namespace
@@ -68,7 +69,7 @@ void CameraZoomController::CalculateZoom() {
     cameraMaxZoomAmount = bySpeed(minY, limits.maxCameraDistance);
     cameraFOV = bySpeed(minFov, limits.maxCameraFOV);
     const float outgrown = BodyGrowth() * limits.minCameraDistance / minY;
-    playerCamera->FollowSettings().standBack = std::max(outgrown / kOutgrownTolerated, 1.f);
+    playerCamera->GetLens().widening = std::max(outgrown / kOutgrownTolerated, 1.f);
     CameraZoomControllerEventBus::OnCameraZoomCalculated.Invoke(cameraMaxZoomAmount, cameraFOV);
 }
 
