@@ -19,6 +19,13 @@ constexpr double kBelowFastestSpeed = 4;
 /// leaves where it looks, and so what streams in around the creature, as it was.
 constexpr float kOutgrownTolerated = 1.4f;
 
+/// Moves a share of the way to the target, and onto it once a share of what is left is too small for a float to
+/// hold: an ease that only ever took a share would stop a hair short and stay there.
+float EaseToward(float value, float target, float share) {
+    const float eased = Lerp(value, target, share);
+    return eased == value ? target : eased;
+}
+
 }  // namespace
 
 void CameraDistanceSo::Describe(Fields& fields) {
@@ -82,8 +89,8 @@ void CameraZoomController::OnUpdate() {
     const float push = glm::length(joystickSystem->GetInput());
     float& height = playerCamera->FollowSettings().followOffset.y;
     float& fieldOfView = playerCamera->GetLens().fieldOfView;
-    height = Lerp(height, Lerp(minY, cameraMaxZoomAmount, push), Time::Delta());
-    fieldOfView = Lerp(fieldOfView, Lerp(minFov, cameraFOV, push), Time::Delta());
+    height = EaseToward(height, Lerp(minY, cameraMaxZoomAmount, push), Time::Delta());
+    fieldOfView = EaseToward(fieldOfView, Lerp(minFov, cameraFOV, push), Time::Delta());
 }
 
 }  // namespace zarv
