@@ -215,6 +215,11 @@ bool MatchesChecksum(const fs::path& path, std::string_view bytes) {
     return IsVouchedFor(path, [&] { return cipher::Digest(bytes); });
 }
 
+bool HasChecksum(const fs::path& path) {
+    struct stat status{};
+    return ::lstat(ChecksumOf(path).c_str(), &status) == 0;
+}
+
 void Append(const fs::path& path, std::string_view bytes) {
     OpenFile file(path, O_WRONLY | O_CREAT | O_APPEND, kSharedMode);
     if (!file.IsOpen() || !file.Write(bytes) || !file.Close()) Fail("append to", path);

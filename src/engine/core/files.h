@@ -35,6 +35,9 @@ void WriteDurably(const std::filesystem::path& path, std::string_view bytes, Acc
 /// NAME.sum beside it, as older versions and people write them, is taken as it is.
 bool MatchesChecksum(const std::filesystem::path& path, std::string_view bytes);
 
+/// Whether a NAME.sum stands beside the file, as one does beside every file that this version has written.
+bool HasChecksum(const std::filesystem::path& path);
+
 /// Adds to the end of a log, creating it when needed; not flushed to the disk. Throws FileError.
 void Append(const std::filesystem::path& path, std::string_view bytes);
 
