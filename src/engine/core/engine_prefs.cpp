@@ -12,6 +12,8 @@
 namespace zarv {
 namespace {
 
+constexpr std::string_view kWriter = "the engine preferences";
+
 class PrefsFile {
 public:
     PrefsFile() : path(Application::DataFolder() / "engine-prefs.json") {
@@ -55,10 +57,10 @@ public:
             damaged = false;
             files::WriteDurably(path, values.dump(2, ' ', false, Json::error_handler_t::replace));
         } catch (const FileError& error) {
-            files::ReportFailedSave(error);
+            files::ReportFailedSave(error, kWriter);
             return false;
         }
-        files::ReportSave();
+        files::ReportSave(kWriter);
         changed = false;
         return true;
     }

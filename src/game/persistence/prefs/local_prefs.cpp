@@ -102,14 +102,22 @@ void Logged(const Action& work) {
     }
 }
 
-bool SaveBeforeQuit() {
-    Logged([] {
+/// The same for work that may write, the cipher keys' file or the store's: a refusal of the device, as a full disk's,
+/// is told once however long it lasts.
+void Written(const Action& work) {
+    Logged([&work] {
         try {
-            LocalPrefs::Save(store->currentFile);
-            files::ReportSave();
+            work();
         } catch (const FileError& error) {
-            files::ReportFailedSave(error);
+            files::ReportFailedSave(error, LocalPrefs::kWriter);
         }
+    });
+}
+
+bool SaveBeforeQuit() {
+    Written([] {
+        LocalPrefs::Save(store->currentFile);
+        files::ReportSave(LocalPrefs::kWriter);
     });
     return true;
 }
@@ -118,8 +126,8 @@ bool SaveBeforeQuit() {
 
 PrefsTables& LocalPrefs::Data() {
     if (!std::exchange(store->isLoaded, true)) {
-        Logged([] { CipherSettings::Get(); });
-        Logged([] { Load(defaultFileName, false); });
+        Written([] { CipherSettings::Get(); });
+        Written([] { Load(defaultFileName, false); });
         if (store->tables.autoSaveOnQuit) Application::AddQuitHook(&*store, &SaveBeforeQuit);
     }
     return store->tables;
