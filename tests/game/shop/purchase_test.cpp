@@ -264,6 +264,7 @@ TEST_F(PurchaseJourney, ASaleAfterTheReceiptsWereLostIsPaidOnceWhenTheGameIsKill
         Wait(2);
         EXPECT_EQ(Pearls(), pearls + kPearlsInABag) << "once";
         EXPECT_FLOAT_EQ(Paid(), 2 * kPriceOfABag);
+        if (fate == "emptied") EXPECT_TRUE(fs::exists(book.string() + ".unreadable")) << "set aside, not emptied";
     }
 }
 
