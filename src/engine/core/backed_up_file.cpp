@@ -24,7 +24,8 @@ RawFile ReadRaw(const fs::path& path) {
 
 }  // namespace
 
-BackedUpFile::BackedUpFile(fs::path path, files::Access access) : path(std::move(path)), access(access) {}
+BackedUpFile::BackedUpFile(fs::path path, std::string_view writer, files::Access access)
+    : path(std::move(path)), writer(writer), access(access) {}
 
 BackedUpFile::Found BackedUpFile::Load(const Reader& reader) {
     sound.reset();
@@ -59,7 +60,7 @@ void BackedUpFile::Save(std::string_view bytes) {
             files::WriteDurably(BackupPath(), *sound, access);
         } catch (const FileError& error) {
             // The new state is worth writing even when the backup cannot be.
-            files::ReportFailedSave(error);
+            files::ReportFailedSave(error, writer);
         }
     }
     files::WriteDurably(path, bytes, access);

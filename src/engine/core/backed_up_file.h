@@ -29,7 +29,8 @@ public:
     /// What Load found.
     enum class Found { Nothing, File, Backup, Damaged };
 
-    explicit BackedUpFile(std::filesystem::path path, files::Access access = files::Access::Shared);
+    /// The writer is what the file saves, as files::ReportFailedSave knows it.
+    BackedUpFile(std::filesystem::path path, std::string_view writer, files::Access access = files::Access::Shared);
 
     /// Reads the file, or its backup when the file is damaged or missing. A damaged file is moved aside before
     /// anything is written, so that the backup is never written over by a save made from what the damage left.
@@ -53,6 +54,7 @@ private:
     void RescueIfNeeded();
 
     std::filesystem::path path;
+    std::string_view writer;
     files::Access access;
     /// What the file holds, when that is known to be a sound save of ours.
     std::optional<std::string> sound;

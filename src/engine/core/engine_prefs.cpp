@@ -16,6 +16,8 @@
 namespace zarv {
 namespace {
 
+constexpr std::string_view kWriter = "the engine preferences";
+
 /// The whole of a text, when it is an object.
 std::optional<Json> ObjectIn(const std::string& text) {
     try {
@@ -38,7 +40,7 @@ bool LacksKeysOf(const std::string& text, const std::string& backupText) {
 
 class PrefsFile {
 public:
-    PrefsFile() : file(Application::DataFolder() / "engine-prefs.json") {
+    PrefsFile() : file(Application::DataFolder() / "engine-prefs.json", kWriter) {
         const auto found = file.Load({.accepts =
                                           [this](const std::string& text) {
                                               auto read = ObjectIn(text);
@@ -75,10 +77,10 @@ public:
         try {
             file.Save(values.dump(2, ' ', false, Json::error_handler_t::replace));
         } catch (const FileError& error) {
-            files::ReportFailedSave(error);
+            files::ReportFailedSave(error, kWriter);
             return false;
         }
-        files::ReportSave();
+        files::ReportSave(kWriter);
         changed = false;
         return true;
     }

@@ -193,11 +193,11 @@ std::filesystem::path LocalStorageService::PathOf(std::string_view name) const {
 }
 
 bool LocalStorageService::FileExists(std::string_view name) {
-    return files::Read(PathOf(name)).has_value();
+    return files::ReadOrSetAside(PathOf(name)).has_value();
 }
 
 std::string LocalStorageService::ReadText(std::string_view name) {
-    return files::Read(PathOf(name)).value_or(std::string());
+    return files::ReadOrSetAside(PathOf(name)).value_or(std::string());
 }
 
 void LocalStorageService::WriteText(std::string_view name, std::string_view text) {

@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/core/static.h"
 #include "engine/scene/application.h"
+#include "game/persistence/prefs/local_prefs.h"
 
 namespace zarv {
 namespace {
@@ -64,12 +65,12 @@ void KeepABackup(BackedUpFile& file) {
     try {
         file.MirrorToBackup();
     } catch (const FileError& error) {
-        files::ReportFailedSave(error);
+        files::ReportFailedSave(error, LocalPrefs::kWriter);
     }
 }
 
 CipherSettings ReadOrMakeKeysFile() {
-    BackedUpFile file(Application::DataFolder() / "keys.json", files::Access::OwnerOnly);
+    BackedUpFile file(Application::DataFolder() / "keys.json", LocalPrefs::kWriter, files::Access::OwnerOnly);
     std::optional<KeysFile> keys;
     std::string text;
     const auto found = file.Load({.accepts =

@@ -30,7 +30,7 @@ struct Store : Tracked {
 Static<Store> store;
 
 BackedUpFile& FileAt(const std::filesystem::path& path) {
-    return store->files.try_emplace(path, path).first->second;
+    return store->files.try_emplace(path, path, LocalPrefs::kWriter).first->second;
 }
 
 /// The two forms of one file.
@@ -158,14 +158,22 @@ void Logged(const Action& work) {
     }
 }
 
-bool SaveBeforeQuit() {
-    Logged([] {
+/// The same for work that may write, the cipher keys' file or the store's: a refusal of the device, as a full disk's,
+/// is told once however long it lasts.
+void Written(const Action& work) {
+    Logged([&work] {
         try {
-            LocalPrefs::Save(store->currentFile);
-            files::ReportSave();
+            work();
         } catch (const FileError& error) {
-            files::ReportFailedSave(error);
+            files::ReportFailedSave(error, LocalPrefs::kWriter);
         }
+    });
+}
+
+bool SaveBeforeQuit() {
+    Written([] {
+        LocalPrefs::Save(store->currentFile);
+        files::ReportSave(LocalPrefs::kWriter);
     });
     return true;
 }
@@ -174,8 +182,8 @@ bool SaveBeforeQuit() {
 
 PrefsTables& LocalPrefs::Data() {
     if (!std::exchange(store->isLoaded, true)) {
-        Logged([] { CipherSettings::Get(); });
-        Logged([] { Load(defaultFileName, false); });
+        Written([] { CipherSettings::Get(); });
+        Written([] { Load(defaultFileName, false); });
         if (store->tables.autoSaveOnQuit) Application::AddQuitHook(&*store, &SaveBeforeQuit);
     }
     return store->tables;
