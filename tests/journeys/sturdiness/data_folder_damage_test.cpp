@@ -9,7 +9,9 @@
 #include "engine/core/json.h"
 #include "game/economy/experience/experience_manager.h"
 #include "game/persistence/prefs/local_prefs.h"
+#include "game/shop/purchase/r_purchase.h"
 #include "journeys/sturdiness/sturdiness_test.h"
+#include "platform/ads/ad_privacy.h"
 
 namespace zarv {
 namespace {
@@ -21,17 +23,34 @@ constexpr const char* kEncryptedPreferences = "PlayerData䕡.xg";
 /// On the game's clock, from launch to the first frame that a player can touch.
 constexpr double kLongestStartSeconds = 20;
 
-/// Every file that a played game keeps in its data folder, with the member that a player would miss most.
-const std::map<std::string, std::string> kFiles{{"storage.json", "Tutorial"},
-                                                {kEncryptedPreferences, "ints"},
-                                                {"keys.json", "iv"},
-                                                {"engine-prefs.json", "PublisherUserId"}};
+struct DataFile {
+    std::string name;
+    /// The member whose loss a player would miss most; the first one when empty.
+    std::string member;
+    /// Damage to it is an error that names this: the store's book may have held a sale that was not paid out yet.
+    std::string error;
+};
+
+/// Every file that a played game keeps in its data folder.
+const DataFile kFiles[] = {
+    {"storage.json", "Tutorial"},
+    {kEncryptedPreferences, "ints"},
+    {"keys.json", "iv"},
+    {"engine-prefs.json", "PublisherUserId"},
+    {"store-receipts.json", "", "The store's receipts"},
+    {"notifications.json"},
+    {"crash_keys"},
+    {"recent_shown_ecpms"},
+    {"analytics.jsonl"},
+    {"privacy_choices"},
+};
 
 /// What a played game must never lose: whatever it held at both of its last two saves.
 struct Progress {
     std::pair<int, int> levelAndExperience;
     std::set<std::string> preferenceKeys;
     std::map<std::string, std::string> engineTexts;
+    std::set<std::string> transactions;
 };
 
 std::string ReadFile(const fs::path& path) {
@@ -60,6 +79,17 @@ std::set<std::string> PreferenceKeysIn(const fs::path& folder) {
     return keys;
 }
 
+/// The ids of every sale that the store's book has numbered, as `SERIES/N`; the last is the latest sale's.
+std::vector<std::string> TransactionsIn(const fs::path& folder) {
+    const std::string text = ReadFile(folder / "store-receipts.json");
+    const Json book = text.empty() ? Json::object() : ParseJson(text);
+    const std::string series = book.value("series", "");
+    std::vector<std::string> transactions;
+    for (int number = 1; number < book.value("nextTransaction", 1); ++number)
+        transactions.push_back(fmt::format("{}/{}", series, number));
+    return transactions;
+}
+
 std::map<std::string, std::string> EngineTextsIn(const fs::path& folder) {
     std::map<std::string, std::string> texts;
     const Json prefs = ParseJson(ReadFile(folder / "engine-prefs.json"));
@@ -70,9 +100,7 @@ std::map<std::string, std::string> EngineTextsIn(const fs::path& folder) {
 }
 
 /// A member of the file's object renamed, or left out; for a log of lines, of its first line.
-std::string ChangeMember(const std::string& text, const std::string& member, bool remove) {
-    const bool isALog = text.ends_with('\n') && text.find('\n') + 1 < text.size() && text.front() == '{' &&
-                        text.find("}\n{") != std::string::npos;
+std::string ChangeMember(const std::string& text, const std::string& member, bool remove, bool isALog) {
     const std::size_t end = isALog ? text.find('\n') : text.size();
     Json json = ParseJson(text.substr(0, end));
     const std::string name = member.empty() || !json.contains(member) ? json.begin().key() : member;
@@ -87,7 +115,11 @@ protected:
     void PlayAndSaveTwice() {
         Seed(1);
         PlaceSave("middle");
+        dataFolder.Write("store.json", R"({"answer": "Buy"})");
+        options.store = dataFolder.Path() / "store.json";
         Start();
+        AdPrivacy::Get().SetDataConsent(true);
+        BuyAPearlBag();
         Autoplayer(*game).Play(20);
         game->Restart();
         Progress first = Read();
@@ -102,13 +134,23 @@ protected:
             const auto found = second.engineTexts.find(entry.first);
             return found == second.engineTexts.end() || found->second != entry.second;
         });
+        least.transactions = second.transactions;
         fs::copy(dataFolder.Path(), played.Path(), fs::copy_options::recursive);
     }
 
     Progress Read() const {
+        const std::vector<std::string> transactions = TransactionsIn(dataFolder.Path());
         return {{ExperienceManager::GetCurrentLevel(), ExperienceManager::GetCurrentAndMaxExp().first},
                 PreferenceKeysIn(dataFolder.Path()),
-                EngineTextsIn(dataFolder.Path())};
+                EngineTextsIn(dataFolder.Path()),
+                {transactions.begin(), transactions.end()}};
+    }
+
+    /// As the shop buys: the store answers at once, and its callback pays the grants.
+    void BuyAPearlBag() {
+        RProductData& product = *RPurchase::Controller()->ProductContainer()->GetProductData(IAPNames::pearlbag);
+        RPurchase::BuyProduct(&product, [] {}).Forget();
+        Wait(1.5);
     }
 
     void PutBackThePlayedFolder() {
@@ -123,13 +165,16 @@ protected:
             EXPECT_TRUE(LocalPrefs::HasKey(key.substr(key.find('/') + 1))) << key;
         }
         for (const auto& [key, text] : least.engineTexts) EXPECT_EQ(EnginePrefs::GetString(key), text) << key;
-        std::set<std::string> transactions;
-        const std::string receipts = dataFolder.Read("store-receipts.json");
-        if (const Json book = receipts.empty() ? Json() : ParseJson(receipts); book.contains("receipts")) {
-            for (const Json& receipt : book["receipts"]) {
-                EXPECT_TRUE(transactions.insert(receipt.value("transaction", "")).second) << receipt.dump();
-            }
-        }
+    }
+
+    /// A sale made after the damage is never numbered as one made before it, which the game would take for one that
+    /// it has paid out already.
+    void ExpectANewSaleToBeNumberedAfresh() {
+        BuyAPearlBag();
+        game->Quit();
+        const std::vector<std::string> transactions = TransactionsIn(dataFolder.Path());
+        ASSERT_FALSE(transactions.empty());
+        EXPECT_FALSE(least.transactions.contains(transactions.back())) << transactions.back();
     }
 
     Progress least;
@@ -140,7 +185,7 @@ using Damage = std::function<void(const fs::path& path, const std::string& membe
 
 TEST_F(DataFolderDamage, OfAnyKindToAnyFileCostsNoMoreThanTheLastSave) {
     PlayAndSaveTwice();
-    for (const auto& [name, member] : kFiles) EXPECT_TRUE(fs::exists(played.Path() / name)) << name;
+    for (const DataFile& file : kFiles) EXPECT_TRUE(fs::exists(played.Path() / file.name)) << file.name;
 
     const fs::path folder = dataFolder.Path();
     // The text of a file, or for the encrypted preferences the text inside them, and a way to put it back.
@@ -158,7 +203,7 @@ TEST_F(DataFolderDamage, OfAnyKindToAnyFileCostsNoMoreThanTheLastSave) {
     };
     const auto memberChange = [&](bool remove, bool keepChecksum) {
         return [&, remove, keepChecksum](const fs::path& path, const std::string& member) {
-            put(path, ChangeMember(textOf(path), member, remove), keepChecksum);
+            put(path, ChangeMember(textOf(path), member, remove, path.extension() == ".jsonl"), keepChecksum);
         };
     };
     std::string randomBytes(1024, 0);
@@ -197,7 +242,7 @@ TEST_F(DataFolderDamage, OfAnyKindToAnyFileCostsNoMoreThanTheLastSave) {
          [](const fs::path& path, const std::string&) { fs::resize_file(path, files::kLargestReadable + 1); }},
     };
 
-    for (const auto& [name, member] : kFiles) {
+    for (const auto& [name, member, error] : kFiles) {
         for (const auto& [kind, damage] : damages) {
             SCOPED_TRACE(fmt::format("{}: {}", name, kind));
             PutBackThePlayedFolder();
@@ -209,8 +254,13 @@ TEST_F(DataFolderDamage, OfAnyKindToAnyFileCostsNoMoreThanTheLastSave) {
             Wait(2);
             game->Restart();
             ExpectTheLastGoodProgress();
+            ExpectANewSaleToBeNumberedAfresh();
             game.reset();
-            EXPECT_THAT(log.TakeErrors(), IsEmpty());
+            if (error.empty()) {
+                EXPECT_THAT(log.TakeErrors(), IsEmpty());
+            } else {
+                EXPECT_THAT(log.TakeErrors(), testing::Each(testing::HasSubstr(error)));
+            }
             log.TakeWarnings();
         }
     }
