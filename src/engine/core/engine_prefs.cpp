@@ -22,11 +22,11 @@ constexpr std::string_view kWriter = "the engine preferences";
 std::optional<Json> ObjectIn(const std::string& text) {
     try {
         Json parsed = ParseJson(text);
-        if (parsed.is_object()) return parsed;
+        return parsed.is_object() ? std::optional(std::move(parsed)) : std::nullopt;
     } catch (const JsonError&) {
-        // Damage; the file is set aside.
+        // Damage; the file is set aside, and the message, which quotes it, is not passed on.
+        return std::nullopt;
     }
-    return std::nullopt;
 }
 
 /// A key is deleted only by a save that the checksum vouches for, so a file without one that lacks a key of its

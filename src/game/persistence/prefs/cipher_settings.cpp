@@ -86,7 +86,7 @@ CipherSettings ReadOrMakeKeysFile() {
         return *keys;
     }
     // What damage left of a key opens nothing, so new keys are made.
-    const KeysFile made{
+    KeysFile made{
         {cipher::RandomSecret(cipher::kKeySize, kKeyAlphabet), cipher::RandomSecret(cipher::kBlockSize, kDigits)}};
     file.Save(ToJson(made));
     KeepABackup(file);
