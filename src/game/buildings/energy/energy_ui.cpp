@@ -428,6 +428,8 @@ void EnergyCargoShopSenderButtonUI::Unsubscribe() {
 }
 
 void EnergyCargoShopSenderButtonUI::OnClick() {
+    // The shop comes in its place, not behind it.
+    if (UiView* panel = GetObject().FindInParents<UiView>()) panel->Hide();
     EventManager::IAPShop::OnIAPShopGoFindTo.Invoke(CurrencyType::energy_cargocapacity);
     RAnalytics::Economy::ShopIAPPopupOpened("energy_panel");
 }

@@ -80,8 +80,11 @@ bool UIShopTab::DidNotificationActive() const {
 }
 
 void UIShopTab::Scroll(float height) {
+    // The list moves by what does not fit in its window, so that is what the height is a share of.
     const float total = TotalHeight();
-    float target = total > 0 ? 1 - std::abs(height) / total : 1;
+    const float beyond = scrollRect ? scrollRect->GetContent().Height() - scrollRect->Viewport().Height() : total;
+    const float range = beyond > 0 ? beyond : total;
+    float target = range > 0 ? 1 - std::abs(height) / range : 1;
     if (target <= 0.15f) target = 0;
     if (target >= 0.85f) target = 1;
     scrollTween.Kill();
@@ -454,7 +457,8 @@ bool UIShopController::IsCurrencyInTab(UIShopTab& tab, CurrencyType currency, fl
             height = sum + factor * currencyItem->LocalHeight();
             return true;
         }
-        sum += panel->Height();
+        // Only the panels that show stand above it, each with the gap after it.
+        if (panel->GetObject().ActiveSelf()) sum += panel->Height() + kMainGap;
     }
     return false;
 }
