@@ -439,8 +439,8 @@ void StaticEnergyInfoPanelOpener::OnClick() {
         const int level = store->RequirementLevel();
         // At its level it waits for a share of the level's experience too.
         InfoText::ShowInfo(ExperienceManager::GetShowingLevel() < level
-                               ? fmt::format("The energy store opens at level {}", level)
-                               : fmt::format("The energy store opens later in level {}", level),
+                               ? fmt::format("Energy opens at level {}", level)
+                               : fmt::format("Energy opens soon, in level {}", level),
                            true);
         return;
     }

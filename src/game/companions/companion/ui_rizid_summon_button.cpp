@@ -58,7 +58,7 @@ void UIRizidSummonButton::HandleSkillsInitializeUpdated(const std::vector<Ref<Ri
 
 void UIRizidSummonButton::HandleSummonButtonClicked() {
     if (shownState == RizidStates::Cooldown) {
-        InfoText::ShowInfo(shownStateInfo.empty() ? "Rizid is resting" : "Rizid is resting: back in " + shownStateInfo,
+        InfoText::ShowInfo(shownStateInfo.empty() ? "Rizid is resting" : "Rizid rests: back in " + shownStateInfo,
                            true);
         return;
     }

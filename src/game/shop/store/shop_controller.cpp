@@ -295,7 +295,7 @@ void UIShopButtonTabs::OnMainTabClicked() {
 
 bool UIShopButtonTabs::SaysWhyLocked(const UIShopTab& tab, const std::string& name) const {
     if (tab.DidOpened()) return false;
-    InfoText::ShowInfo(fmt::format("Catch something in the {} to open its tab", name), true);
+    InfoText::ShowInfo(fmt::format("Opens with a {} catch", name), true);
     return true;
 }
 
