@@ -54,7 +54,7 @@ void UIShopTopUpPurchaseWithCurrency::OnDisable() {
 }
 
 void UIShopTopUpPurchaseWithCurrency::SetOfferManagerToElements(OfferManager& offers) {
-    offerManager = &offers;
+    offerManager = offers;
     for (const Ref<UIShopItemElementCurrency>& element : elements) {
         if (!element) continue;
         element->SetOfferManager(&offers);
