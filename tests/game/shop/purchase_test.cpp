@@ -68,6 +68,19 @@ protected:
     std::string Receipts() const { return dataFolder.Read("store-receipts.json"); }
 };
 
+TEST_F(PurchaseJourney, EveryProductGoesByItsOwnTitleOnTheSheet) {
+    Start();
+    ASSERT_TRUE(game->RunUntil([] { return RPurchase::IsInitialized(); }, 10));
+    for (const Asset<RProductData>& product : RPurchase::Controller()->ProductContainer()->products) {
+        SCOPED_TRACE(product->GetProductId());
+        // The store's fallback is the id's last word with a capital, as "Offerdealquickstart": no player's word.
+        std::string id = std::string(product->GetProductId().substr(product->GetProductId().rfind('.') + 1));
+        id[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(id[0])));
+        EXPECT_NE(product->title, id);
+        EXPECT_FALSE(product->title.empty());
+    }
+}
+
 TEST_F(PurchaseJourney, AMembershipBoughtByTouchPaysItsPrizeAndOneDailyPrizeADayUntilItRunsOut) {
     Start();
     ASSERT_TRUE(OnScreen("VipButton"));
