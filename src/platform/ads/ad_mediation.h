@@ -84,6 +84,9 @@ public:
     /// A parameter of one unit's requests from then on, such as the price below which it takes no ad.
     virtual void SetAdUnitExtraParameter(AdFormat format, const std::string& adUnitId, std::string_view key,
                                          std::string_view value) = 0;
+    /// A parameter for the unit's own networks on this device, never sent on: a header bid, or why none came.
+    virtual void SetLocalExtraParameter(AdFormat format, const std::string& adUnitId, std::string_view key,
+                                        std::string_view value) = 0;
     /// Whether the player lets the ads use their data, and forbids its sale; best given before `Initialize`.
     virtual void SetHasUserConsent(bool consent) = 0;
     virtual void SetDoNotSell(bool doNotSell) = 0;

@@ -13,6 +13,7 @@ namespace {
 constexpr std::string_view kShippedSettings = "ads.json";
 
 Static<std::shared_ptr<AdMediation>> mediation;
+Static<std::shared_ptr<HeaderBidding>> bidding;
 
 }  // namespace
 
@@ -27,6 +28,19 @@ LocalAdNetwork* AdServices::Local() {
 
 void AdServices::Install(std::shared_ptr<AdMediation> service) {
     *mediation = std::move(service);
+}
+
+HeaderBidding& AdServices::Bidding() {
+    if (!*bidding) *bidding = std::make_shared<LocalHeaderBidding>(LoadSettings());
+    return **bidding;
+}
+
+LocalHeaderBidding* AdServices::LocalBidding() {
+    return dynamic_cast<LocalHeaderBidding*>(&Bidding());
+}
+
+void AdServices::Install(std::shared_ptr<HeaderBidding> service) {
+    *bidding = std::move(service);
 }
 
 LocalAdNetworkSettings AdServices::LoadSettings(const std::optional<std::filesystem::path>& file) {

@@ -28,7 +28,11 @@ void LocalAdNetworkSettings::Describe(Fields& fields) {
         "fills", fills)("showFailure", showFailure)("rewardedSeconds", rewardedSeconds)(
         "interstitialSeconds", interstitialSeconds)("interstitialClosableAfter", interstitialClosableAfter)(
         "ecpms", ecpms)("defaultEcpm", defaultEcpm)("ecpmSpread", ecpmSpread)("floorParameter", floorParameter)(
-        "networks", networks)("creatives", creatives);
+        "networks", networks)("creatives", creatives)("bidding", bidding);
+}
+
+void LocalAdNetworkSettings::Bidding::Describe(Fields& fields) {
+    fields("fill", fill)("seconds", seconds)("ecpm", ecpm)("network", network);
 }
 
 LocalAdNetwork::LocalAdNetwork(LocalAdNetworkSettings settings)
@@ -80,6 +84,29 @@ void LocalAdNetwork::SetAdUnitExtraParameter(AdFormat format, const std::string&
     unitExtras[{format, adUnitId}].insert_or_assign(std::string(key), std::string(value));
 }
 
+void LocalAdNetwork::SetLocalExtraParameter(AdFormat format, const std::string& adUnitId, std::string_view key,
+                                            std::string_view value) {
+    localExtras[{format, adUnitId}].insert_or_assign(std::string(key), std::string(value));
+}
+
+std::string LocalAdNetwork::LocalExtraParameter(AdFormat format, const std::string& adUnitId,
+                                                std::string_view key) const {
+    const auto unit = localExtras.find({format, adUnitId});
+    if (unit == localExtras.end()) return {};
+    const auto found = unit->second.find(key);
+    return found == unit->second.end() ? std::string() : found->second;
+}
+
+std::optional<HeaderBid> LocalAdNetwork::TakeBid(AdFormat format, const std::string& adUnitId) {
+    const auto unit = localExtras.find({format, adUnitId});
+    if (unit == localExtras.end()) return std::nullopt;
+    const auto found = unit->second.find(kHeaderBidParameter);
+    if (found == unit->second.end()) return std::nullopt;
+    std::optional<HeaderBid> bid = HeaderBid::Parse(found->second);
+    unit->second.erase(found);
+    return bid;
+}
+
 double LocalAdNetwork::FloorOf(AdFormat format, const std::string& adUnitId) const {
     const auto unit = unitExtras.find({format, adUnitId});
     if (unit == unitExtras.end()) return 0;
@@ -104,20 +131,33 @@ void LocalAdNetwork::Load(AdFormat format, const std::string& adUnitId) {
 Task<> LocalAdNetwork::Answer(AdFormat format, std::string adUnitId, double requestedAt) {
     co_await Delay(settings.loadSeconds, Clock::Real);
     loading.erase({format, adUnitId});
-    if (random.Value() >= FillOf(adUnitId) || settings.networks.empty() || settings.creatives.empty()) {
-        Deliver([format, adUnitId](MediationListener& to) {
-            to.OnAdLoadFailed(format, adUnitId, {.code = kNoFill, .message = "No fill", .loadFailInfo = "no_fill"});
-        });
+    const std::optional<HeaderBid> bid = TakeBid(format, adUnitId);
+    const double floor = FloorOf(format, adUnitId);
+    AdError failure{.code = kNoFill, .message = "No fill", .loadFailInfo = "no_fill"};
+    bool priced = false;
+    double ecpm = 0;
+    if (random.Value() < FillOf(adUnitId) && !settings.networks.empty() && !settings.creatives.empty()) {
+        // The bid is drawn only where prices stray, so that a fixed table draws no more than it always has.
+        ecpm = EcpmOf(adUnitId);
+        if (settings.ecpmSpread > 0) ecpm *= 1 + (settings.ecpmSpread * ((2 * random.Value()) - 1));
+        priced = !(floor > 0 && ecpm < floor);
+        if (!priced) failure = {.code = kNoFill, .message = "No fill at this floor", .loadFailInfo = "floor"};
+    }
+    // A header bid above the floor wins the unit's load unless one of the networks here pays more; it draws nothing.
+    if (bid && bid->ecpm >= floor && (!priced || bid->ecpm >= ecpm)) {
+        const AdInfo info{
+            .adUnitId = adUnitId,
+            .networkName = bid->network,
+            .networkPlacement = bid->slotId,
+            .creativeId = fmt::format("{}-{}", bid->id, nextImpression++),
+            .revenue = bid->ecpm / kThousand,
+            .latencyMilliseconds = static_cast<long long>((Time::Now(Clock::Real) - requestedAt) * kThousand)};
+        loaded.insert_or_assign({format, adUnitId}, info);
+        Deliver([format, info](MediationListener& to) { to.OnAdLoaded(format, info); });
         co_return;
     }
-    // The bid is drawn only where prices stray, so that a fixed table draws no more than it always has.
-    double ecpm = EcpmOf(adUnitId);
-    if (settings.ecpmSpread > 0) ecpm *= 1 + (settings.ecpmSpread * ((2 * random.Value()) - 1));
-    if (const double floor = FloorOf(format, adUnitId); floor > 0 && ecpm < floor) {
-        Deliver([format, adUnitId](MediationListener& to) {
-            to.OnAdLoadFailed(format, adUnitId,
-                              {.code = kNoFill, .message = "No fill at this floor", .loadFailInfo = "floor"});
-        });
+    if (!priced) {
+        Deliver([format, adUnitId, failure](MediationListener& to) { to.OnAdLoadFailed(format, adUnitId, failure); });
         co_return;
     }
     const auto network = settings.networks[random.Range(0, int(settings.networks.size()))];

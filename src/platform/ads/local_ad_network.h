@@ -16,6 +16,7 @@
 #include "engine/core/random.h"
 #include "engine/core/tracked.h"
 #include "platform/ads/ad_mediation.h"
+#include "platform/ads/header_bidding.h"
 
 namespace zarv {
 
@@ -50,6 +51,18 @@ struct LocalAdNetworkSettings {
     std::vector<std::string> networks = {"Lantern", "Undertow"};
     std::vector<std::string> creatives = {"reef_chase"};
 
+    /// Its header-bidding network, asked for a bid before a load when the game names a slot for it.
+    struct Bidding {
+        /// The share of requests that bring a bid, and seconds of real time until the answer.
+        double fill = 0.8;
+        double seconds = 0.3;
+        /// What a bid pays per thousand impressions, and the network that pays it.
+        double ecpm = 9;
+        std::string network = "Tidewater";
+
+        void Describe(Fields& fields);
+    } bidding;
+
     void Describe(Fields& fields);
 };
 
@@ -75,6 +88,11 @@ public:
     void SetExtraParameter(std::string_view key, std::string_view value) override;
     void SetAdUnitExtraParameter(AdFormat format, const std::string& adUnitId, std::string_view key,
                                  std::string_view value) override;
+    /// A bid handed over here fills the unit's next load at the bid's price, once.
+    void SetLocalExtraParameter(AdFormat format, const std::string& adUnitId, std::string_view key,
+                                std::string_view value) override;
+    /// A local extra parameter of a unit that its next load has not taken yet, or empty.
+    std::string LocalExtraParameter(AdFormat format, const std::string& adUnitId, std::string_view key) const;
     void SetHasUserConsent(bool consent) override { userConsent = consent; }
     void SetDoNotSell(bool value) override { doNotSell = value; }
     void SetSegmentCollection(std::vector<MediationSegment> collection) override { segments = std::move(collection); }
@@ -115,6 +133,8 @@ private:
     void ShowBanner(const std::string& adUnitId);
     double EcpmOf(const std::string& adUnitId) const;
     double FillOf(const std::string& adUnitId) const;
+    /// The bid handed over for the unit's next load, taken from its parameters.
+    std::optional<HeaderBid> TakeBid(AdFormat format, const std::string& adUnitId);
     /// Runs the call on the network's thread and waits for it.
     void Deliver(std::function<void(MediationListener&)> call);
     void Work();
@@ -132,6 +152,7 @@ private:
     std::set<Key> loading;
     std::map<std::string, std::string, std::less<>> extras;
     std::map<Key, std::map<std::string, std::string, std::less<>>> unitExtras;
+    std::map<Key, std::map<std::string, std::string, std::less<>>> localExtras;
     std::optional<bool> userConsent, doNotSell;
     std::optional<std::string> userId;
     std::vector<MediationSegment> segments;

@@ -13,6 +13,7 @@
 #include "game/app/ads/vantor_quillmor_manager.h"
 #include "platform/ads/ad_privacy.h"
 #include "platform/ads/ad_services.h"
+#include "platform/ads/local_header_bidding.h"
 #include "platform/publisher/analytics_sdk.h"
 #include "platform/publisher/publisher_core.h"
 #include "platform/publisher/publisher_services.h"
@@ -419,6 +420,67 @@ TEST_F(AdWrapperTest, ABannerLoadsOnlyOnceTheMediationRunsShowsAsItComesAndIsAsk
     EXPECT_FALSE(strip.clicked);
     wrapper.ShowBanner();
     EXPECT_EQ(strip.shows, 2) << "a hidden banner shows again without another load";
+}
+
+/// The wrapper with the header bidder's app, and a slot for each format.
+constexpr std::string_view kBiddingWrapper = R"({ "name": "Ads", "components": { "VNAdvertisementManager": { "units": {
+    "AppKey": "key", "InterstitialAdUnitAndroid": "inter", "RewardedAdUnitAndroid": "video",
+    "BannerAdUnitAndroid": "strip", "HeaderBiddingAppIdAndroid": "bidder-app",
+    "HeaderBiddingBannerSlotIdAndroid": "strip-slot", "HeaderBiddingInterstitialVideoSlotIdAndroid": "inter-slot",
+    "HeaderBiddingRewardedVideoSlotIdAndroid": "video-slot" } } } })";
+
+TEST_F(AdWrapperTest, ABannerWithAHeaderBiddingSlotShowsAtTheBiddersPriceOrWithoutABidAtTheNetworks) {
+    for (const double bidFill : {1.0, 0.0}) {
+        SCOPED_TRACE(bidFill);
+        Restart();
+        strip = {};
+        events = std::make_shared<Events>();
+        LocalAdNetworkSettings settings = Filling();
+        settings.bidding.fill = bidFill;
+        settings.bidding.ecpm = 9;
+        const auto bidder = std::make_shared<LocalHeaderBidding>(settings);
+        AdServices::Install(bidder);
+        VNAdvertisementManager& wrapper = Start(settings, "{}", kBiddingWrapper);
+        log.TakeWarnings();
+        ASSERT_TRUE(RunUntil([&] { return wrapper.IsMediationInitialized(); }));
+        EXPECT_TRUE(bidder->IsInitialized());
+        EXPECT_EQ(bidder->Mediation(), "local");
+        EXPECT_THAT(bidder->RichMediaVersions(), testing::ElementsAre("1.0", "2.0", "3.0"));
+        ASSERT_TRUE(RunUntil([&] { return wrapper.IsInterstitialReady() && wrapper.IsRewardedVideoAvailable(); }));
+        EXPECT_EQ(bidder->Requests(), 2) << "each video format's first request asks for a bid";
+
+        wrapper.LoadBanner(true);
+        ASSERT_TRUE(RunUntil([&] { return strip.shows == 1 && events->Count("custom_ad_impression") == 1; }));
+        EXPECT_EQ(bidder->Requests(), 3);
+        const AdRevenueReport& shown = events->revenues.back();
+        EXPECT_EQ(shown.adUnitId, "strip");
+        const std::vector<std::string> infos = log.TakeInfos();
+        if (bidFill > 0) {
+            EXPECT_THAT(infos, testing::Contains(testing::HasSubstr(
+                                   "[VNADS-APS] Banner success: id=bid-3;slot=strip-slot;size=320x50;ecpm=9.00;"
+                                   "network=Tidewater")));
+            EXPECT_EQ(shown.networkName, "Tidewater") << "the bid was taken";
+            EXPECT_DOUBLE_EQ(shown.revenue, 0.009);
+        } else {
+            EXPECT_THAT(infos, testing::Contains(testing::HasSubstr("[VNADS-APS] Banner failed: No bid")));
+            EXPECT_EQ(network->LocalExtraParameter(AdFormat::Banner, "strip", kHeaderBidErrorParameter), "No bid");
+            EXPECT_NE(shown.networkName, "Tidewater");
+            EXPECT_DOUBLE_EQ(shown.revenue, 0.004) << "the network's own price";
+        }
+        EXPECT_TRUE(network->LocalExtraParameter(AdFormat::Banner, "strip", kHeaderBidParameter).empty())
+            << "a bid fills one load only";
+
+        // Each banner asks again; an interstitial asks only before its first request.
+        wrapper.DestroyBanner();
+        wrapper.LoadBanner(true);
+        ASSERT_TRUE(RunUntil([&] { return strip.shows == 2; }));
+        EXPECT_EQ(bidder->Requests(), 4);
+        wrapper.ShowInterstitial(InterstitialAdSource::InLevel);
+        Frames(1);
+        screen.Close();
+        ASSERT_TRUE(RunUntil([&] { return wrapper.IsInterstitialReady(); }));
+        EXPECT_EQ(bidder->Requests(), 4);
+    }
 }
 
 TEST_F(AdWrapperTest, AnInterstitialStandsInForAVideoThatDidNotFillAndPaysAsOneWatchedOnItsClose) {

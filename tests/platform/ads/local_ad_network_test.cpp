@@ -172,3 +172,51 @@ TEST_F(LocalAdNetworkTest, AShowFailsWithoutAnAdOrAScreenAndADetachedListenerHea
 
 }  // namespace
 }  // namespace zarv
+
+namespace zarv {
+namespace {
+
+TEST_F(LocalAdNetworkTest, AHeaderBidFillsOneLoadWhenItClearsTheFloorAndOutbidsTheNetworksHere) {
+    const HeaderBid bid{.id = "bid-1", .slotId = "slot", .network = "Tidewater", .width = 320, .height = 50, .ecpm = 9};
+    struct Case {
+        double fill;
+        std::string unit, floor, bidText, answer;
+    };
+    for (const Case& c : std::vector<Case>{
+             {1, "plain", "0", bid.Text(), "loaded Interstitial plain 0.0090"},
+             {1, "rich", "0", bid.Text(), "loaded Interstitial rich 0.0200"},
+             {0, "plain", "0", bid.Text(), "loaded Interstitial plain 0.0090"},
+             {1, "plain", "10.00", bid.Text(), "no fill Interstitial plain 204"},
+             {1, "plain", "0", "id=bid-1;size=320x;ecpm=9;network=Tidewater", "loaded Interstitial plain 0.0020"},
+             {1, "plain", "0", "ecpm=0;id=bid-1;size=320x50;network=Tidewater", "loaded Interstitial plain 0.0020"},
+         }) {
+        SCOPED_TRACE(c.unit + " " + c.floor + " " + c.bidText);
+        LocalAdNetwork network(Settings(c.fill));
+        recorder.calls.clear();
+        Start(network);
+        network.SetAdUnitExtraParameter(AdFormat::Interstitial, c.unit, network.Settings().floorParameter, c.floor);
+        network.SetLocalExtraParameter(AdFormat::Interstitial, c.unit, kHeaderBidParameter, c.bidText);
+        network.Load(AdFormat::Interstitial, c.unit);
+        Seconds(1.5);
+        EXPECT_THAT(recorder.calls, testing::ElementsAre("initialized", c.answer));
+        EXPECT_TRUE(network.LocalExtraParameter(AdFormat::Interstitial, c.unit, kHeaderBidParameter).empty())
+            << "a bid is taken by one load, or by none";
+    }
+}
+
+TEST(AdHeaderBid, ItsTextIsReadBackWholeAndAnythingLessIsNoBid) {
+    const HeaderBid bid{
+        .id = "bid-4", .slotId = "s", .network = "Tidewater", .width = 320, .height = 480, .ecpm = 12.5};
+    const std::optional<HeaderBid> read = HeaderBid::Parse(bid.Text());
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->Text(), bid.Text());
+    EXPECT_EQ(read->height, 480);
+    for (const std::string_view damaged :
+         {"", "id=bid-4", "id=bid-4;size=320x480;ecpm=x;network=T", "id=bid-4;size=320x480;ecpm=-1;network=T",
+          "id=;size=1x1;ecpm=1;network=T", "id=b;size=axb;ecpm=1;network=T", "nonsense"}) {
+        EXPECT_FALSE(HeaderBid::Parse(damaged)) << damaged;
+    }
+}
+
+}  // namespace
+}  // namespace zarv
