@@ -1,278 +1,35 @@
 #include "engine/net/web_socket.h"
 
-#include <atomic>
-#include <boost/asio/ip/tcp.hpp>
-#include <boost/asio/ssl/host_name_verification.hpp>
-#include <boost/asio/strand.hpp>
-#include <boost/beast/core.hpp>
-#include <boost/beast/ssl.hpp>
-#include <boost/beast/websocket.hpp>
-#include <boost/beast/websocket/ssl.hpp>
-#include <deque>
-#include <mutex>
-
 #include "engine/async/wait.h"
-#include "engine/net/network_thread.h"
 
 namespace zarv {
 
+namespace websocket_connection {
+
+std::shared_ptr<WebSocketConnection> MakePlain();
+std::shared_ptr<WebSocketConnection> MakeSecure();
+
+}  // namespace websocket_connection
+
 namespace {
-
-namespace asio = boost::asio;
-namespace beast = boost::beast;
-namespace websocket = beast::websocket;
-using tcp = asio::ip::tcp;
-
-constexpr auto kHandshakeLimit = std::chrono::seconds(30);
-constexpr auto kIdleLimit = std::chrono::seconds(20);
-/// Far above any message of the chat.
-constexpr std::uint64_t kMessageLimit = 16ull << 20;
-
-/// A result the network's thread leaves for the main loop.
-template <class T>
-struct Pending {
-    std::mutex lock;
-    std::atomic<bool> done = false;
-    T value{};
-
-    void Finish(T result) {
-        {
-            std::scoped_lock hold(lock);
-            value = std::move(result);
-        }
-        done = true;
-    }
-
-    Task<T> Wait(std::shared_ptr<Pending> self) {
-        co_await Until([self] { return self->done.load(); });
-        std::scoped_lock hold(self->lock);
-        co_return std::move(self->value);
-    }
-};
-
-template <class T>
-Task<T> Await(std::shared_ptr<Pending<T>> pending) {
-    return pending->Wait(pending);
-}
-
-template <class Stream>
-class Connection final : public WebSocketConnection, public std::enable_shared_from_this<Connection<Stream>> {
-public:
-    Connection() : strand(asio::make_strand(net::NetworkThread::Context())) {}
-
-    ~Connection() override {
-        // The network's thread holds the connection while it works on it; the last owner may be either side.
-    }
-
-    Task<std::optional<std::string>> Connect(std::string url, Headers headers) override {
-        auto result = std::make_shared<Pending<std::optional<std::string>>>();
-        net::Url address;
-        try {
-            address = net::ParseUrl(url);
-            if (address.secure != std::is_same_v<Stream, SecureStream>) throw std::invalid_argument("wrong scheme");
-        } catch (const std::exception& error) {
-            return Completed<std::optional<std::string>>(std::string(error.what()));
-        }
-        asio::post(strand, [self = this->shared_from_this(), address, headers = std::move(headers), result]() mutable {
-            self->Open(std::move(address), std::move(headers), result);
-        });
-        return Await(result);
-    }
-
-    Task<WebSocketEvent> Receive() override { return Next(this->shared_from_this()); }
-
-    Task<std::optional<std::string>> SendText(std::string text) override {
-        auto result = std::make_shared<Pending<std::optional<std::string>>>();
-        asio::post(strand, [self = this->shared_from_this(), text = std::move(text), result]() mutable {
-            self->writes.push_back({std::move(text), result});
-            if (self->writes.size() == 1) self->WriteNext();
-        });
-        return Await(result);
-    }
-
-    Task<std::optional<std::string>> Close(int code, std::string reason) override {
-        auto result = std::make_shared<Pending<std::optional<std::string>>>();
-        asio::post(strand, [self = this->shared_from_this(), code, reason = std::move(reason), result] {
-            if (!self->stream || !self->stream->is_open()) return result->Finish(std::nullopt);
-            websocket::close_reason why(static_cast<websocket::close_code>(code), reason);
-            self->stream->async_close(why, [self, result](beast::error_code error) {
-                result->Finish(error ? std::optional(error.message()) : std::nullopt);
-            });
-        });
-        return Await(result);
-    }
-
-    void Abort() override {
-        asio::post(strand, [self = this->shared_from_this()] {
-            if (!self->stream) return;
-            beast::error_code ignored;
-            beast::get_lowest_layer(*self->stream).socket().close(ignored);
-        });
-    }
-
-    bool IsOpen() const override { return open; }
-    bool IsClosed() const override { return closed; }
-
-private:
-    using SecureStream = websocket::stream<beast::ssl_stream<beast::tcp_stream>>;
-
-    struct Write {
-        std::string text;
-        std::shared_ptr<Pending<std::optional<std::string>>> result;
-    };
-
-    static Task<WebSocketEvent> Next(std::shared_ptr<Connection> self) {
-        co_await Until([self] {
-            std::scoped_lock hold(self->inboxLock);
-            return !self->inbox.empty();
-        });
-        std::scoped_lock hold(self->inboxLock);
-        WebSocketEvent event = std::move(self->inbox.front());
-        self->inbox.pop_front();
-        co_return event;
-    }
-
-    void Deliver(WebSocketEvent event) {
-        std::scoped_lock hold(inboxLock);
-        inbox.push_back(std::move(event));
-    }
-
-    void Open(net::Url address, Headers headers, std::shared_ptr<Pending<std::optional<std::string>>> result) {
-        try {
-            if constexpr (std::is_same_v<Stream, SecureStream>) {
-                tls = net::MakeClientTls(address.extraAuthorities);
-                stream.emplace(strand, *tls);
-            } else {
-                stream.emplace(strand);
-            }
-        } catch (const std::exception& error) {
-            return result->Finish(std::string(error.what()));
-        }
-        stream->read_message_max(kMessageLimit);
-        stream->set_option(websocket::stream_base::decorator([headers](websocket::request_type& request) {
-            for (const auto& [name, value] : headers) request.set(name, value);
-        }));
-        auto resolver = std::make_shared<tcp::resolver>(strand);
-        resolver->async_resolve(
-            address.host, address.port,
-            [self = this->shared_from_this(), resolver, address, result](beast::error_code error, auto found) {
-                if (error) return self->FailOpen("Cannot resolve the host", error, result);
-                beast::get_lowest_layer(*self->stream).expires_after(kHandshakeLimit);
-                beast::get_lowest_layer(*self->stream)
-                    .async_connect(found, [self, address, result](beast::error_code error, auto) {
-                        if (error) return self->FailOpen("Cannot connect", error, result);
-                        self->Secure(address, result);
-                    });
-            });
-    }
-
-    void Secure(const net::Url& address, std::shared_ptr<Pending<std::optional<std::string>>> result) {
-        if constexpr (std::is_same_v<Stream, SecureStream>) {
-            auto& layer = stream->next_layer();
-            SSL_set_tlsext_host_name(layer.native_handle(), address.host.c_str());
-            layer.set_verify_callback(asio::ssl::host_name_verification(address.host));
-            layer.async_handshake(asio::ssl::stream_base::client,
-                                  [self = this->shared_from_this(), address, result](beast::error_code error) {
-                                      if (error) return self->FailOpen("Secure connection failed", error, result);
-                                      self->Upgrade(address, result);
-                                  });
-        } else {
-            Upgrade(address, result);
-        }
-    }
-
-    void Upgrade(const net::Url& address, std::shared_ptr<Pending<std::optional<std::string>>> result) {
-        stream->async_handshake(
-            address.host + ":" + address.port, address.target,
-            [self = this->shared_from_this(), result](beast::error_code error) {
-                if (error) return self->FailOpen("The server refused the websocket", error, result);
-                beast::get_lowest_layer(*self->stream).expires_never();
-                // Pings a silent connection, and gives up on one that stays silent after that.
-                self->stream->set_option(websocket::stream_base::timeout{
-                    .handshake_timeout = kHandshakeLimit, .idle_timeout = kIdleLimit, .keep_alive_pings = true});
-                self->open = true;
-                result->Finish(std::nullopt);
-                self->Read();
-            });
-    }
-
-    void FailOpen(std::string_view what, beast::error_code error,
-                  const std::shared_ptr<Pending<std::optional<std::string>>>& result) {
-        closed = true;
-        result->Finish(fmt::format("{}: {}", what, error.message()));
-    }
-
-    void Read() {
-        stream->async_read(buffer, [self = this->shared_from_this()](beast::error_code error, std::size_t) {
-            if (error) return self->Ended(error);
-            WebSocketEvent event;
-            event.kind = self->stream->got_text() ? WebSocketEvent::Kind::Text : WebSocketEvent::Kind::Binary;
-            event.data = beast::buffers_to_string(self->buffer.data());
-            self->buffer.consume(self->buffer.size());
-            self->Deliver(std::move(event));
-            self->Read();
-        });
-    }
-
-    void Ended(beast::error_code error) {
-        open = false;
-        closed = true;
-        WebSocketEvent event;
-        if (error == websocket::error::closed) {
-            event.kind = WebSocketEvent::Kind::Closed;
-            const websocket::close_reason& why = stream->reason();
-            event.closeCode = static_cast<int>(why.code);
-            event.data = std::string(why.reason.data(), why.reason.size());
-        } else {
-            event.data = error.message();
-        }
-        Deliver(std::move(event));
-        for (Write& write : std::exchange(writes, {})) write.result->Finish("The connection has ended");
-    }
-
-    void WriteNext() {
-        if (writes.empty()) return;
-        if (!open) {
-            for (Write& write : std::exchange(writes, {})) write.result->Finish("The connection is not open");
-            return;
-        }
-        stream->text(true);
-        stream->async_write(asio::buffer(writes.front().text),
-                            [self = this->shared_from_this()](beast::error_code error, std::size_t) {
-                                if (self->writes.empty()) return;
-                                Write done = std::move(self->writes.front());
-                                self->writes.pop_front();
-                                done.result->Finish(error ? std::optional(error.message()) : std::nullopt);
-                                self->WriteNext();
-                            });
-    }
-
-    asio::strand<asio::io_context::executor_type> strand;
-    std::shared_ptr<asio::ssl::context> tls;
-    std::optional<Stream> stream;
-    beast::flat_buffer buffer;
-    std::deque<Write> writes;
-    std::atomic<bool> open = false;
-    std::atomic<bool> closed = false;
-    std::mutex inboxLock;
-    std::deque<WebSocketEvent> inbox;
-};
 
 /// Chooses the stream by the address's scheme, at the first connect.
 class AnyConnection final : public WebSocketConnection {
 public:
     Task<std::optional<std::string>> Connect(std::string url, Headers headers) override {
         if (!inner) {
-            if (url.starts_with("wss://"))
-                inner = std::make_shared<Connection<websocket::stream<beast::ssl_stream<beast::tcp_stream>>>>();
-            else
-                inner = std::make_shared<Connection<websocket::stream<beast::tcp_stream>>>();
+            inner = url.starts_with("wss://") ? websocket_connection::MakeSecure() : websocket_connection::MakePlain();
         }
         return inner->Connect(std::move(url), std::move(headers));
     }
-    Task<WebSocketEvent> Receive() override {
-        if (!inner) return Completed(WebSocketEvent{.kind = WebSocketEvent::Kind::Failed, .data = "Not connected"});
-        return inner->Receive();
+    std::optional<WebSocketEvent> TryReceive() override {
+        if (!inner) return WebSocketEvent{.kind = WebSocketEvent::Kind::Failed, .data = "Not connected"};
+        return inner->TryReceive();
+    }
+    WebSocketBacklog Backlog() const override { return inner ? inner->Backlog() : WebSocketBacklog{}; }
+    std::uint64_t FramesHeard() const override { return inner ? inner->FramesHeard() : 0; }
+    void Ping() override {
+        if (inner) inner->Ping();
     }
     Task<std::optional<std::string>> SendText(std::string text) override {
         if (!inner) return Completed<std::optional<std::string>>(std::string("Not connected"));
