@@ -245,6 +245,11 @@ bool MatchesChecksum(const fs::path& path, std::string_view bytes) {
     return IsVouchedFor(path, [&] { return cipher::Digest(bytes); });
 }
 
+bool HasChecksum(const fs::path& path) {
+    struct stat status{};
+    return ::lstat(ChecksumOf(path).c_str(), &status) == 0;
+}
+
 std::optional<std::string> ReadOrSetAside(const fs::path& path) {
     try {
         return Read(path);

@@ -35,6 +35,9 @@ void WriteDurably(const std::filesystem::path& path, std::string_view bytes, Acc
 /// NAME.sum beside it, as older versions and people write them, is taken as it is.
 bool MatchesChecksum(const std::filesystem::path& path, std::string_view bytes);
 
+/// Whether a NAME.sum stands beside the file, as one does beside every file that this version has written.
+bool HasChecksum(const std::filesystem::path& path);
+
 /// For a file that the game keeps for itself: its bytes, or nothing when there is none or it cannot be read. What
 /// stands under the name and could never be read (a folder, a pipe, a device, a looping link, a file larger than
 /// kLargestReadable) is moved aside as NAME.unreadable, so that the next start does not meet it again. Never throws:
