@@ -52,9 +52,9 @@ protected:
                    Autoplayer::QuestCompleted("MainQuest_Rizid")();
         };
         EXPECT_NO_THROW(EXPECT_TRUE(player.Play(limit, lookOn).reached) << player.LastDeed());
-        std::cout << "seed " << seed << ": " << pacing.Table() << Hunts() << " hunts, the crab boss "
-                  << (IsCrabBeaten() ? "beaten" : "not beaten") << ", the portal " << (hasSeenThePortal ? "" : "not ")
-                  << "reached\n"
+        std::cout << "seed " << seed << ": " << pacing.Table() << pacing.Pastimes() << Hunts()
+                  << " hunts, the crab boss " << (IsCrabBeaten() ? "beaten" : "not beaten") << ", the portal "
+                  << (hasSeenThePortal ? "" : "not ") << "reached\n"
                   << "the longest stretch without progress: " << player.DescribeLongestIdle() << "\n";
         for (auto level = std::next(pacing.levels.begin()); level != pacing.levels.end(); ++level) {
             std::cout << fmt::format("level {} at {:.0f} min, {:.0f} min after the last\n", level->first,

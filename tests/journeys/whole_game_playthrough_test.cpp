@@ -143,8 +143,9 @@ protected:
     }
 
     void PrintTable(std::uint64_t seed) const {
-        std::cout << "seed " << seed << ", the Coral Sea: " << coral->Table();
-        if (deep) std::cout << "the Deep Sea, from " << deepFrom / kMinute << " min: " << deep->Table();
+        std::cout << "seed " << seed << ", the Coral Sea: " << coral->Table() << coral->Pastimes();
+        if (deep)
+            std::cout << "the Deep Sea, from " << deepFrom / kMinute << " min: " << deep->Table() << deep->Pastimes();
         std::cout << "level  reached (h:mm from a fresh start)\n";
         for (const auto& [number, level] : Levels())
             std::cout << fmt::format("{:5}  {}:{:02}\n", number, static_cast<int>(level / kHour),
