@@ -1,7 +1,4 @@
-#include <filesystem>
-
 #include "driver/autoplayer/autoplayer.h"
-#include "engine/scene/application.h"
 #include "game/buildings/exchanger/exchanger.h"
 #include "game/buildings/farm/farm_collection.h"
 #include "game/buildings/farm/farm_controller.h"
@@ -152,10 +149,7 @@ struct TaskCase {
 class TaskTypesJourney : public DeepSeaTest, public testing::WithParamInterface<TaskCase> {
 public:
     void StartOn(int dayOfMarch) {
-        namespace fs = std::filesystem;
-        const fs::path project = fs::canonical(Application::ShippedContentFolder()).parent_path();
-        fs::copy(project / "tests/journeys/sturdiness/saves/last", dataFolder.Path(),
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        LaySave("last");
         options.now = DateTime(2027, 3, dayOfMarch).AddSeconds(10 * 3600);
         Start();
         CloseDealPanels();

@@ -49,7 +49,7 @@ protected:
     bool limited = false;
 };
 
-TEST_F(TimedPrizeJourney, AFinishedVideoPaysTheOfferOnceWhenCollectedAndTheCollectOutlivesAKill) {
+TEST_F(TimedPrizeJourney, AFinishedVideoPaysTheOfferOnceAsItEndsAndThePaymentOutlivesAKill) {
     StartInLagoon();
     ASSERT_TRUE(game->RunUntil([] { return RAdManager::CheckIsRewardedAvailable(); }, 30));
     Wait(150);
@@ -62,17 +62,17 @@ TEST_F(TimedPrizeJourney, AFinishedVideoPaysTheOfferOnceWhenCollectedAndTheColle
     WatchTheOffer();
     SitThrough();
     ASSERT_TRUE(OnScreen("YOUR PRIZE!"));
-    EXPECT_EQ(Owned(offer.currencyType), before) << "the prize waits for the player to collect it";
+    EXPECT_EQ(Owned(offer.currencyType), before + offer.amount) << "paid as the video ends, before the collect";
     Press("Collect");
     Wait(1);
     FindInScenes<RewardedWantMore>(Search::IncludeInactive)->Collect();
-    EXPECT_EQ(Owned(offer.currencyType), before + offer.amount) << "paid once";
+    EXPECT_EQ(Owned(offer.currencyType), before + offer.amount) << "collecting shows the prize, and pays no more";
     EXPECT_EQ(Prize().State(), OfferState::Countdown);
     EXPECT_FALSE(Offered());
     EXPECT_THAT(Analytics("rw_ad_completed"), SizeIs(1));
     EXPECT_THAT(Analytics("rw_ad_closed"), SizeIs(0));
 
-    // Killed before the game's next save.
+    // Killed before the game's next save of its own.
     game.reset();
     Start();
     EXPECT_EQ(Owned(offer.currencyType), before + offer.amount);
@@ -162,6 +162,7 @@ TEST_F(TimedPrizeJourney, AKeyTakesThePlaceOfTheVideoAndAnUnlimitedOneSkipsTheVi
     Wait(1);
     ASSERT_TRUE(OnScreen("YOUR PRIZE!"));
     EXPECT_EQ(Owned(CurrencyType::key_fishbone), 1) << "one key for one prize";
+    EXPECT_EQ(Owned(offer.currencyType), before + offer.amount) << "paid with the key";
     Press("Collect");
     Wait(0.5);
     EXPECT_EQ(Owned(offer.currencyType), before + offer.amount);

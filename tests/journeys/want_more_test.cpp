@@ -7,7 +7,8 @@
 namespace zarv {
 namespace {
 
-/// The shipped want-more view, handed prizes as the timed prize grants them.
+/// The shipped want-more view, handed prizes as the timed prize grants them. The prize system pays a prize as it grants
+/// it, so the view only shows it and sells its packs.
 class WantMoreJourney : public PlayerTest {
 protected:
     static double Owned(CurrencyType type) { return EconomyManager::GetCurrencyAmount(type); }
@@ -18,7 +19,7 @@ protected:
     }
 };
 
-TEST_F(WantMoreJourney, APackBoughtWithPearlsPaysAtOnceAndThePrizeWhenItsPopUpIsCollected) {
+TEST_F(WantMoreJourney, APackBoughtWithPearlsPaysAtOnceAndItsPopUpClosesThePrizeWithoutPayingAgain) {
     StartInLagoon();
     EconomyManager::SetCurrencyAmount(CurrencyType::c_pearl, 20);
     const double bones = Owned(CurrencyType::c_fishbone);
@@ -34,7 +35,7 @@ TEST_F(WantMoreJourney, APackBoughtWithPearlsPaysAtOnceAndThePrizeWhenItsPopUpIs
     EXPECT_GT(pack, 0) << "the pack is paid at once";
     Press("RewardPopUp/Body/Reward/Collect");
     Wait(1);
-    EXPECT_EQ(Owned(CurrencyType::c_fishbone), bones + pack + 40) << "collecting the pack's pop-up collects the prize";
+    EXPECT_EQ(Owned(CurrencyType::c_fishbone), bones + pack) << "collecting the pack's pop-up pays nothing more";
     EXPECT_FALSE(OnScreen("YOUR PRIZE!"));
 
     Grant(40, CurrencyType::c_fishbone, OfferName::FishBone_Rewarded);
@@ -56,7 +57,7 @@ TEST_F(WantMoreJourney, APackBoughtWithPearlsPaysAtOnceAndThePrizeWhenItsPopUpIs
     EXPECT_TRUE(OnScreen("YOUR PRIZE!")) << "the prize still waits to be collected";
 }
 
-TEST_F(WantMoreJourney, APrizeWithoutPacksStillPaysAndAPearlPrizeOffersThePearlPacks) {
+TEST_F(WantMoreJourney, APrizeWithoutPacksStillShowsAndAPearlPrizeOffersThePearlPacks) {
     StartInLagoon();
     const double shells = Owned(CurrencyType::c_shell_green);
     Grant(12, CurrencyType::c_shell_green, OfferName::ShellGreen_Rewarded);
@@ -64,7 +65,8 @@ TEST_F(WantMoreJourney, APrizeWithoutPacksStillPaysAndAPearlPrizeOffersThePearlP
     EXPECT_FALSE(OnScreen("Want more?"));
     Press("WantMore/Body/Collect");
     Wait(1);
-    EXPECT_EQ(Owned(CurrencyType::c_shell_green), shells + 12);
+    EXPECT_EQ(Owned(CurrencyType::c_shell_green), shells) << "the view pays nothing of its own";
+    EXPECT_FALSE(OnScreen("YOUR PRIZE!"));
 
     const double pearls = Owned(CurrencyType::c_pearl);
     Grant(3, CurrencyType::c_pearl, OfferName::Pearl_Rewarded);
@@ -72,7 +74,7 @@ TEST_F(WantMoreJourney, APrizeWithoutPacksStillPaysAndAPearlPrizeOffersThePearlP
     EXPECT_FALSE(OnScreen("FirstPack"));
     Press("WantMore/Body/Collect");
     Wait(1);
-    EXPECT_EQ(Owned(CurrencyType::c_pearl), pearls + 3);
+    EXPECT_EQ(Owned(CurrencyType::c_pearl), pearls);
 }
 
 }  // namespace

@@ -63,6 +63,7 @@ TEST_F(WatchTvJourney, AVideoWatchedThroughTheTvPaysItsGiftOnceCountsOnThePassAn
     EXPECT_EQ(Offer().claimedIndex, 0);
     EXPECT_EQ(Counted(), 1) << "the pass counts every finished video";
     EXPECT_EQ(RStorage::Instance().RWGeneralDataModel->SeenRWCount, 1);
+    EXPECT_EQ(Bones(), bones + 250) << "paid with the video, the pop-up only shows it";
     Press("Collect");
     Wait(1);
     EXPECT_EQ(Bones(), bones + 250);
@@ -113,9 +114,10 @@ TEST_F(WatchTvJourney, ThePassTakesAWeeklyStepByTouchAndStartsAfreshAfterAWeek) 
     const double bones = Bones();
     Press("Claim all");
     Wait(1);
+    EXPECT_EQ(Bones(), bones + 400) << "the level-4 week's first step, paid at the claim";
     Press("Collect");
     Wait(1);
-    EXPECT_EQ(Bones(), bones + 400) << "the level-4 week's first step";
+    EXPECT_EQ(Bones(), bones + 400);
     EXPECT_EQ(RStorage::Instance().RWWeeklyDataModel->CollectedOrders, std::vector<int>{0});
 
     // Killed at once: the step stays taken and paid, once.

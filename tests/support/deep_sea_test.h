@@ -17,10 +17,7 @@ class DeepSeaTest : public QuestTest {
 protected:
     /// `level` counts from 0.
     void StartInTheDeepSea(int level = 7) {
-        namespace fs = std::filesystem;
-        const fs::path project = fs::canonical(Application::ShippedContentFolder()).parent_path();
-        fs::copy(project / "tests/journeys/sturdiness/saves/last", dataFolder.Path(),
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        LaySave("last");
         options.now = DateTime::Parse("2027-03-02 10:00:00");
         Start();
         Resolver& resolver = FindInScenes<LifetimeScope>()->GetResolver();
@@ -38,6 +35,14 @@ protected:
         WarpTo(FindInScenes<SubmarineElevatorSystem>()->UpDockPosition());
         Wait(5);
         ASSERT_EQ(LevelSystem::CurrentLevelNoStatic(), 2);
+    }
+
+    /// Puts one of the sturdiness suite's saves in the data folder, for the next start.
+    void LaySave(std::string_view name) {
+        namespace fs = std::filesystem;
+        const fs::path project = fs::canonical(Application::ShippedContentFolder()).parent_path();
+        fs::copy(project / "tests/journeys/sturdiness/saves" / name, dataFolder.Path(),
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     }
 
     /// Leaves only what is on disk, as a kill does, and starts again after that long with the game closed.

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <thread>
 
+#include "game/social/chat/jwt_helper.h"
+#include "game/social/core/generic_response_ops.h"
 #include "game/social/core/social.h"
 #include "platform/publisher/publisher_services.h"
 
@@ -45,6 +47,11 @@ bool SocialTest::Await(const std::function<bool()>& condition) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
+}
+
+std::string SocialTest::ChatAddress() {
+    const std::string token = JwtHelper::GenerateJwtToken("user", SocialTestServer::kGameId, SocialTestServer::kSecret);
+    return GenericResponseOps::Endpoints().ChatEp + "?social_id=social-1&token=" + token;
 }
 
 void SocialTest::SetRemote(const std::string& json) {

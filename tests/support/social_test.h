@@ -27,6 +27,8 @@ protected:
     void TickWhileAwaiting() { ticking = true; }
     /// Sets remote values for this run.
     void SetRemote(const std::string& json);
+    /// The chat's address for the player "social-1", with a token the server takes.
+    static std::string ChatAddress();
 
     /// Runs frames until the task is done, and gives its result or throws its failure.
     template <class T>

@@ -79,6 +79,8 @@ public:
             context.stop();
         });
         thread.join();
+        // Their sockets belong to the context, which goes after them.
+        silentSessions.clear();
     }
 
     std::string Address() const { return fmt::format("https://127.0.0.1:{}", port); }
@@ -117,7 +119,11 @@ public:
     std::set<std::string> unansweredChat;
     std::map<std::string, std::string> deniedChat;
     bool refuseChat = false;
+    /// Chat connections let in while set are never read: no frame is taken and no ping answered.
+    bool silentChat = false;
     class ChatSession;
+    /// The silent connections, kept open by the server since no read of theirs holds them.
+    std::vector<std::shared_ptr<ChatSession>> silentSessions;
     std::vector<std::weak_ptr<ChatSession>> chatSessions;
     int nextChatMessage = 1;
     int nextPlayer = 1;
@@ -729,11 +735,11 @@ public:
     ChatSession(Impl& server, beast::ssl_stream<beast::tcp_stream> stream)
         : server(server), socket(std::move(stream)) {}
 
-    void Begin(http::request<http::string_body> upgrade) {
+    void Begin(http::request<http::string_body> upgrade, bool silent) {
         beast::get_lowest_layer(socket).expires_never();
         socket.set_option(beast::websocket::stream_base::timeout::suggested(beast::role_type::server));
-        socket.async_accept(upgrade, [self = shared_from_this()](beast::error_code error) {
-            if (!error) self->Read();
+        socket.async_accept(upgrade, [self = shared_from_this(), silent](beast::error_code error) {
+            if (!error && !silent) self->Read();
         });
     }
 
@@ -915,9 +921,11 @@ void SocialTestServer::Impl::Session::UpgradeToChat() {
                           target.find("token=") != std::string::npos &&
                           server.IsValidToken(target.substr(target.find("token=") + 6));
     bool refuse = false;
+    bool silent = false;
     {
         std::scoped_lock hold(server.lock);
         refuse = server.refuseChat;
+        silent = server.silentChat;
     }
     if (!target.starts_with("/chat_server/api/v1") || !signedIn || refuse) {
         return Reply({401, R"({"error_code":401,"msg":"Not signed in"})"}, Fault{});
@@ -930,8 +938,9 @@ void SocialTestServer::Impl::Session::UpgradeToChat() {
         std::scoped_lock hold(server.lock);
         server.chatSessions.push_back(chat);
         server.chatConnections.push_back({target, std::string(bearer->value())});
+        if (silent) server.silentSessions.push_back(chat);
     }
-    chat->Begin(std::move(request));
+    chat->Begin(std::move(request), silent);
 }
 
 void SocialTestServer::Impl::Accept() {
@@ -1182,6 +1191,27 @@ int SocialTestServer::OpenChatConnections() const {
 void SocialTestServer::RefuseChat(bool refuse) {
     std::scoped_lock hold(impl->lock);
     impl->refuseChat = refuse;
+}
+
+void SocialTestServer::SilenceChat(bool silent) {
+    std::scoped_lock hold(impl->lock);
+    impl->silentChat = silent;
+}
+
+void SocialTestServer::FloodChat(const std::string& channel, int count) {
+    std::scoped_lock hold(impl->lock);
+    for (const auto& weak : impl->chatSessions) {
+        auto session = weak.lock();
+        if (!session || !session->open) continue;
+        for (int i = 0; i < count; ++i) {
+            const json message = {{"id", fmt::format("flood{:07}", i)},
+                                  {"channel_id", channel},
+                                  {"sender", "social-9"},
+                                  {"payload_type", "text"},
+                                  {"payload", {{"text_message", fmt::format("flood {}", i)}}}};
+            session->Send(json{{"type", "message_created"}, {"channel", channel}, {"payload", message}}.dump());
+        }
+    }
 }
 
 }  // namespace zarv

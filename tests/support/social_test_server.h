@@ -116,6 +116,11 @@ public:
     int OpenChatConnections() const;
     /// Refuses chat connections with 401 while set.
     void RefuseChat(bool refuse);
+    /// Lets chat connections in while set, and then never reads them: no frame is taken and no ping answered.
+    void SilenceChat(bool silent);
+    /// Shows `count` text messages on a channel to every open chat connection, as fast as the network takes them,
+    /// and keeps none of them in the history.
+    void FloodChat(const std::string& channel, int count);
 
     class Impl;
 

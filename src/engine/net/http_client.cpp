@@ -56,8 +56,10 @@ public:
             message.body() = std::move(request.body);
             message.prepare_payload();
         }
-        if (request.timeoutSeconds > 0)
-            deadline = std::chrono::steady_clock::now() + std::chrono::seconds(request.timeoutSeconds);
+        const int seconds = request.timeoutSeconds > 0
+                                ? std::min(request.timeoutSeconds, HttpRequest::kLongestWaitSeconds)
+                                : HttpRequest::kLongestWaitSeconds;
+        deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     }
 
     void Begin() {
@@ -73,12 +75,7 @@ public:
     }
 
 private:
-    void KeepToDeadline() {
-        if (deadline)
-            beast::get_lowest_layer(stream).expires_at(*deadline);
-        else
-            beast::get_lowest_layer(stream).expires_never();
-    }
+    void KeepToDeadline() { beast::get_lowest_layer(stream).expires_at(deadline); }
 
     void Secure() {
         if constexpr (std::is_same_v<Stream, beast::tcp_stream>) {
@@ -137,8 +134,9 @@ private:
         outcome->Finish(std::move(response));
     }
 
-    /// Far above any answer of the services the game talks to.
-    static constexpr std::uint64_t kBodyLimit = 64ull << 20;
+    /// Far above any answer of the services the game talks to, and low enough that a hostile answer, once read and
+    /// parsed, stays within a phone's memory.
+    static constexpr std::uint64_t kBodyLimit = 8ull << 20;
 
     static Stream MakeStream(asio::ssl::context* secure) {
         if constexpr (std::is_same_v<Stream, beast::tcp_stream>) {
@@ -154,7 +152,7 @@ private:
     tcp::resolver resolver;
     net::Url url;
     std::shared_ptr<Outcome> outcome;
-    std::optional<std::chrono::steady_clock::time_point> deadline;
+    std::chrono::steady_clock::time_point deadline;
     http::request<http::string_body> message;
     beast::flat_buffer buffer;
     http::response_parser<http::string_body> parser;

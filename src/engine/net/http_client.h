@@ -9,7 +9,9 @@
 
 namespace zarv {
 
-/// One request over HTTP or HTTPS. A `timeoutSeconds` of 0 sets no limit.
+/// One request over HTTP or HTTPS. A `timeoutSeconds` of 0 or less asks for no limit of the caller's own, and
+/// leaves the request to the network's longest wait, `kLongestWaitSeconds`: a server that never answers must not
+/// hold a request for good.
 struct HttpRequest {
     std::string method = "GET";
     std::string url;
@@ -17,6 +19,8 @@ struct HttpRequest {
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;
     int timeoutSeconds = 0;
+
+    static constexpr int kLongestWaitSeconds = 120;
 };
 
 struct HttpResponse {

@@ -12,6 +12,7 @@
 #include <mutex>
 
 #include "engine/async/wait.h"
+#include "engine/core/log.h"
 #include "engine/net/network_thread.h"
 
 namespace zarv {
@@ -24,9 +25,8 @@ namespace websocket = beast::websocket;
 using tcp = asio::ip::tcp;
 
 constexpr auto kHandshakeLimit = std::chrono::seconds(30);
-constexpr auto kIdleLimit = std::chrono::seconds(20);
-/// Far above any message of the chat.
-constexpr std::uint64_t kMessageLimit = 16ull << 20;
+/// On the wall clock, and only for a connection that nobody watches: its user keeps its own, shorter limit.
+constexpr auto kIdleLimit = std::chrono::seconds(60);
 
 /// A result the network's thread leaves for the main loop.
 template <class T>
@@ -79,7 +79,43 @@ public:
         return Await(result);
     }
 
-    Task<WebSocketEvent> Receive() override { return Next(this->shared_from_this()); }
+    std::optional<WebSocketEvent> TryReceive() override {
+        std::optional<WebSocketEvent> event;
+        std::uint64_t dropped = 0;
+        {
+            std::scoped_lock hold(inboxLock);
+            dropped = backlog.dropped;
+            if (!inbox.empty()) {
+                event = std::move(inbox.front());
+                inbox.pop_front();
+                inboxBytes -= event->data.size();
+                backlog.held = inbox.size();
+            }
+        }
+        if (dropped > 0 && !warnedOfDrops) {
+            warnedOfDrops = true;
+            Log::Warning(
+                "A websocket's server sends faster than the game reads: past {} messages or {} MB held, "
+                "the newest are let go",
+                kInboxMessages, kInboxBytes >> 20);
+        }
+        return event;
+    }
+
+    WebSocketBacklog Backlog() const override {
+        std::scoped_lock hold(inboxLock);
+        return backlog;
+    }
+
+    std::uint64_t FramesHeard() const override { return heard; }
+
+    void Ping() override {
+        asio::post(strand, [self = this->shared_from_this()] {
+            if (!self->open || self->pinging || self->closing) return;
+            self->pinging = true;
+            self->stream->async_ping({}, [self](beast::error_code) { self->pinging = false; });
+        });
+    }
 
     Task<std::optional<std::string>> SendText(std::string text) override {
         auto result = std::make_shared<Pending<std::optional<std::string>>>();
@@ -94,6 +130,7 @@ public:
         auto result = std::make_shared<Pending<std::optional<std::string>>>();
         asio::post(strand, [self = this->shared_from_this(), code, reason = std::move(reason), result] {
             if (!self->stream || !self->stream->is_open()) return result->Finish(std::nullopt);
+            self->closing = true;
             websocket::close_reason why(static_cast<websocket::close_code>(code), reason);
             self->stream->async_close(why, [self, result](beast::error_code error) {
                 result->Finish(error ? std::optional(error.message()) : std::nullopt);
@@ -103,6 +140,7 @@ public:
     }
 
     void Abort() override {
+        if (open.exchange(false)) closed = true;
         asio::post(strand, [self = this->shared_from_this()] {
             if (!self->stream) return;
             beast::error_code ignored;
@@ -121,20 +159,18 @@ private:
         std::shared_ptr<Pending<std::optional<std::string>>> result;
     };
 
-    static Task<WebSocketEvent> Next(std::shared_ptr<Connection> self) {
-        co_await Until([self] {
-            std::scoped_lock hold(self->inboxLock);
-            return !self->inbox.empty();
-        });
-        std::scoped_lock hold(self->inboxLock);
-        WebSocketEvent event = std::move(self->inbox.front());
-        self->inbox.pop_front();
-        co_return event;
-    }
-
+    /// Keeps the event for the main loop; a message past the bound is let go, the connection's end never.
     void Deliver(WebSocketEvent event) {
+        const bool message = event.kind == WebSocketEvent::Kind::Text || event.kind == WebSocketEvent::Kind::Binary;
         std::scoped_lock hold(inboxLock);
+        if (message && (inbox.size() >= kInboxMessages || inboxBytes + event.data.size() > kInboxBytes)) {
+            ++backlog.dropped;
+            return;
+        }
+        inboxBytes += event.data.size();
         inbox.push_back(std::move(event));
+        backlog.held = inbox.size();
+        backlog.mostHeld = std::max(backlog.mostHeld, backlog.held);
     }
 
     void Open(net::Url address, Headers headers, std::shared_ptr<Pending<std::optional<std::string>>> result) {
@@ -148,7 +184,9 @@ private:
         } catch (const std::exception& error) {
             return result->Finish(std::string(error.what()));
         }
-        stream->read_message_max(kMessageLimit);
+        stream->read_message_max(kMessageBytes);
+        // The stream is the connection's own, so the callback never outlives it.
+        stream->control_callback([this](websocket::frame_type, beast::string_view) { ++heard; });
         stream->set_option(websocket::stream_base::decorator([headers](websocket::request_type& request) {
             for (const auto& [name, value] : headers) request.set(name, value);
         }));
@@ -209,6 +247,7 @@ private:
             event.kind = self->stream->got_text() ? WebSocketEvent::Kind::Text : WebSocketEvent::Kind::Binary;
             event.data = beast::buffers_to_string(self->buffer.data());
             self->buffer.consume(self->buffer.size());
+            ++self->heard;
             self->Deliver(std::move(event));
             self->Read();
         });
@@ -254,8 +293,16 @@ private:
     std::deque<Write> writes;
     std::atomic<bool> open = false;
     std::atomic<bool> closed = false;
-    std::mutex inboxLock;
+    std::atomic<std::uint64_t> heard = 0;
+    /// On the network's thread: a ping of ours on its way, and the closing handshake begun; either keeps a ping back.
+    bool pinging = false;
+    bool closing = false;
+    mutable std::mutex inboxLock;
     std::deque<WebSocketEvent> inbox;
+    std::size_t inboxBytes = 0;
+    WebSocketBacklog backlog;
+    /// On the main loop.
+    bool warnedOfDrops = false;
 };
 
 /// Chooses the stream by the address's scheme, at the first connect.
@@ -270,9 +317,14 @@ public:
         }
         return inner->Connect(std::move(url), std::move(headers));
     }
-    Task<WebSocketEvent> Receive() override {
-        if (!inner) return Completed(WebSocketEvent{.kind = WebSocketEvent::Kind::Failed, .data = "Not connected"});
-        return inner->Receive();
+    std::optional<WebSocketEvent> TryReceive() override {
+        if (!inner) return WebSocketEvent{.kind = WebSocketEvent::Kind::Failed, .data = "Not connected"};
+        return inner->TryReceive();
+    }
+    WebSocketBacklog Backlog() const override { return inner ? inner->Backlog() : WebSocketBacklog{}; }
+    std::uint64_t FramesHeard() const override { return inner ? inner->FramesHeard() : 0; }
+    void Ping() override {
+        if (inner) inner->Ping();
     }
     Task<std::optional<std::string>> SendText(std::string text) override {
         if (!inner) return Completed<std::optional<std::string>>(std::string("Not connected"));

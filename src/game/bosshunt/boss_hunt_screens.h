@@ -1,37 +1,17 @@
 #pragma once
 
-#include <set>
-
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/bosshunt/boss_hunt_controller.h"
-#include "game/buildings/frame/base_canvas.h"
-#include "game/buildings/frame/base_hud.h"
-#include "game/economy/currency_ui/ui_currency_body.h"
-#include "game/economy/currency_ui/ui_currency_element.h"
+#include "game/buildings/frame/upgrade_building_screens.h"
+#include "game/economy/panel/upgrade_currency_bar.h"
+#include "game/economy/panel/upgrade_row_list.h"
 
 namespace zarv {
 
 /// The currencies that the next levels cost, with what the player has of each.
-class BossHuntUICurrencyLayout : public RBehaviour {
-public:
-    void Describe(Fields& fields) override { fields("currencyBody", currencyBody); }
-
-    void Initialise(BossHuntLocalData& data) { localData = &data; }
-    void InitialiseLayout() { UpdateLayout(); }
-    void UpdateLayout() {
-        CheckCurrencies();
-        UpdateCurrencyUI();
-    }
-    void CheckCurrencies();
-    void UpdateCurrencyUI();
-
-private:
-    Ref<UICurrencyBody> currencyBody;
-    std::vector<CurrencyType> neededCurrencies;
-    BossHuntLocalData* localData = nullptr;
-};
+class BossHuntUICurrencyLayout : public UpgradeCurrencyBar<BossHuntLocalData> {};
 
 /// Who the boss is, and what the hunt asks.
 class BossHuntUIInfoLayout : public RBehaviour {
@@ -40,7 +20,7 @@ public:
         fields("huntIcon", huntIcon)("huntTitle", huntTitle)("huntGoalInfo", huntGoalInfo);
     }
 
-    void Initialise(BossHuntLocalData& data) { localData = &data; }
+    void Initialise(BossHuntLocalData& data) { _localData = &data; }
     void InitialiseLayout();
     void UpdateLayout() {}
 
@@ -48,29 +28,14 @@ private:
     Ref<Image> huntIcon;
     Ref<Text> huntTitle;
     Ref<Text> huntGoalInfo;
-    BossHuntLocalData* localData = nullptr;
+    BossHuntLocalData* _localData = nullptr;
 };
 
 /// One upgrade on the screen: what it takes off the boss now and at the next level, and the price of that level.
 class BossHuntUIUpgradeElement : public RBehaviour {
 public:
-    struct LayoutUpgrade {
-        Ref<Image> icon;
-        Ref<Text> title;
-        Ref<Text> description;
-        Ref<Text> progress;
-
-        void Describe(Fields& fields) {
-            fields("icon", icon)("title", title)("description", description)("progress", progress);
-        }
-    };
-
-    struct LayoutCost {
-        Ref<Button> button;
-        std::vector<Ref<UICurrencyElement>> currencies;
-
-        void Describe(Fields& fields) { fields("button", button)("currencies", currencies); }
-    };
+    using LayoutUpgrade = UpgradeRowFace;
+    using LayoutCost = UpgradeRowPrice;
 
     void Describe(Fields& fields) override { fields("upgradeType", upgradeType)("upgrade", upgrade)("cost", cost); }
 
@@ -86,7 +51,7 @@ public:
     BossHuntUpgradeTypes UpgradeType() const { return upgradeType; }
 
 private:
-    int Level() const { return localData->GetUpgradeLevel(upgradeType); }
+    int Level() const { return _localData->GetUpgradeLevel(upgradeType); }
     bool IsMaxed() const;
     /// The price of the next level.
     const std::vector<CurrencyAmount>& Price() const;
@@ -96,44 +61,22 @@ private:
     BossHuntUpgradeTypes upgradeType{};
     LayoutUpgrade upgrade;
     LayoutCost cost;
-    BossHuntLocalData* localData = nullptr;
-    const BossHuntUpgradeConfigs* upgradeConfigs = nullptr;
+    BossHuntLocalData* _localData = nullptr;
+    const BossHuntUpgradeConfigs* _upgradeConfigs = nullptr;
 };
 
-class BossHuntUIUpgradeLayout : public RBehaviour {
-public:
-    void Describe(Fields& fields) override { fields("uiUpgradeElements", uiUpgradeElements); }
-
-    void Initialise(BossHuntLocalData& data);
-    void InitialiseLayout();
-    void UpdateLayout();
-    bool IsPurchaseAvailable() const;
-    /// In the order in which the elements first name them.
-    std::vector<CurrencyType> GetCurrentPurchaseCurrencies() const;
-
-private:
-    std::vector<Ref<BossHuntUIUpgradeElement>> uiUpgradeElements;
-};
+class BossHuntUIUpgradeLayout : public UpgradeRowList<BossHuntUIUpgradeElement> {};
 
 /// The panel over the building: the boss of the hunt, and a button to its screen that glows while an upgrade can be
 /// bought.
-class BossHuntCanvasWorld : public BaseCanvas {
+class BossHuntCanvasWorld : public UpgradeBuildingCanvasWorld<BossHuntLocalData> {
 public:
     void Describe(Fields& fields) override;
-
-    void Initialise(BossHuntLocalData& data);
     void InitialiseCanvas() override;
-    void UpdateCanvas() override;
-    void Dispose();
 
 private:
-    void OnClick();
-
-    Ref<Button> button;
     Ref<Image> huntIcon;
     Ref<Text> huntTitle;
-    Ref<Object> hintIcon;
-    BossHuntLocalData* localData = nullptr;
 };
 
 /// The hunt's screen, where its upgrades are bought.
@@ -156,20 +99,13 @@ private:
     Ref<BossHuntUIUpgradeLayout> upgradeLayout;
     Ref<Text> header;
     Ref<Button> exitButton;
-    BossHuntLocalData* localData = nullptr;
+    BossHuntLocalData* _localData = nullptr;
 };
 
-class BossHuntHUD : public BaseHUD, public IBossHuntInitializable {
+class BossHuntHUD : public UpgradeBuildingHUD<BossHuntLocalData, BossHuntCanvasWorld, BossHuntCanvasSpace>,
+                    public IBossHuntInitializable {
 public:
-    void Describe(Fields& fields) override { fields("world", world)("space", space); }
-
-    void Initialise(BossHuntLocalData& localData) override;
-    void InitialiseCanvas() override;
-    void UpdateCanvas() override;
-    void Dispose();
-
-    Ref<BossHuntCanvasWorld> world;
-    Ref<BossHuntCanvasSpace> space;
+    void Initialise(BossHuntLocalData& localData) override { UpgradeBuildingHUD::Initialise(localData); }
 };
 
 }  // namespace zarv

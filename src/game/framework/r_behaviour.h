@@ -61,6 +61,7 @@ public:
             return Asset<T>::Exists(path) ? Asset<T>::Load(path) : Asset<T>();
         }
     }
+    /// Another name for `Load`: one look-up, not a second way of loading.
     template <class T>
     static auto LoadObject(std::string_view path) {
         return Load<T>(path);
@@ -86,6 +87,7 @@ public:
                                 : Find<T>();
     }
 
+    /// True while `object` is set and its target lives: the test of the `Ref` itself, and nothing else.
     template <class T>
     static bool GetIfObjectAssigned(const Ref<T>& object) {
         return static_cast<bool>(object);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,8 @@ struct RTaskData {
     bool didComplete = false;
     bool didCollected = false;
     double progressAmount = 0;
-    std::vector<EnemyType> killedEnemies{};
+    /// The kinds that a catch-fish task has counted; null for every other kind of task.
+    std::optional<std::vector<EnemyType>> killedEnemies;
 
     void Describe(Fields& fields) {
         fields("taskID", taskID)("defaultTaskIndex", defaultTaskIndex)("didComplete", didComplete);

@@ -30,7 +30,8 @@ struct NetworkResponse {
 };
 
 /// The publisher's carrier of the game's social requests. Each body is signed with the game's secret; the
-/// outcome reaches exactly one of the callbacks, on the main loop.
+/// outcome reaches exactly one of the callbacks, on the main loop. An answer that holds an error code goes where an
+/// error status goes (to `onError` when there is no `onFailedResponse`), and one for another request to `onError`.
 class NetworkManager {
 public:
     template <class T>
@@ -48,6 +49,13 @@ public:
             if (onError) onError(answer.transportError);
         } else if (answer.IsHttpError()) {
             if (onFailedResponse) onFailedResponse(FailedRequest{answer.status, answer.body});
+        } else if (const Refusal refusal = Refuse(bodyJsonString, answer.body); refusal.heldError) {
+            if (onFailedResponse)
+                onFailedResponse(FailedRequest{answer.status, answer.body});
+            else if (onError)
+                onError(refusal.why);
+        } else if (!refusal.why.empty()) {
+            if (onError) onError(refusal.why);
         } else {
             try {
                 NetworkResponse<T> response{.statusCode = answer.status};
@@ -58,6 +66,16 @@ public:
             }
         }
     }
+
+    /// Why an answer of a success status is no answer to the request: empty when it is one.
+    struct Refusal {
+        std::string why;
+        /// The answer holds an error code, and reads as a failed request.
+        bool heldError = false;
+    };
+    /// An answer that names a request id other than the request's, or that holds an error code other than 0, is
+    /// refused; one that is not a JSON object is left to the reading of its record.
+    static Refusal Refuse(std::string_view requestBody, std::string_view answerBody);
 
     /// The request as it goes on the wire: the JSON body, its headers and its signature.
     static HttpRequest SignedRequest(std::string url, std::string body, int timeout, bool isPut);

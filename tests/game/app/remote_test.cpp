@@ -1,4 +1,6 @@
 #include "game/app/shell_test.h"
+#include "game/buildings/energy/energy_cargo_capacity_remote.h"
+#include "game/buildings/farmfactory/farm_factory_remote.h"
 
 namespace zarv {
 
@@ -83,6 +85,38 @@ TEST_F(RemoteValues, ListsSkipWhatDoesNotParse) {
     EXPECT_THAT(RemoteManager::GetBombOfferRemote(), ElementsAre(1.5, 2, 3));
     EXPECT_THAT(log.TakeWarnings(), ElementsAre("Failed to parse 'x' of bomb_offer_multipliers as float."));
     EXPECT_EQ(RemoteManager::GetSaleRemote<Deal>()->at(1).price, 9);
+}
+
+TEST_F(RemoteValues, ABuildingsTableReadsMemberByMemberAndABadMemberAloneKeepsItsDefault) {
+    // The energy store and the farm factories share the reader; the video's energy may come in fractions.
+    remote->Merge(R"({"energy_cargocapacity": {"isActive": true, "maxEnergy": 7.9, "requirementLevel": 8,
+                          "energyGenerationInterval": 90, "adReward": {"isActive": true, "rewardAmount": 7.9}},
+                      "farm_bottle": {"isActive": true, "products": [
+                          {"type": "c_fishbone", "productionMinute": "soon", "maximumProduction": 60},
+                          {"type": "c_pearl", "productionMinute": 5, "maximumProduction": 2}]}})",
+                  "test");
+    for (int read = 0; read < 2; ++read) {
+        const std::optional<EnergyCargoCapacityRemote> energy =
+            RemoteManager::GetEnergyCargoCapacity<EnergyCargoCapacityRemote>();
+        ASSERT_TRUE(energy);
+        EXPECT_TRUE(energy->isActive);
+        EXPECT_EQ(energy->requirementLevel, 8);
+        EXPECT_EQ(energy->energyGenerationInterval, 90);
+        EXPECT_EQ(energy->maxEnergy, 0);
+        EXPECT_TRUE(energy->adReward.isActive);
+        EXPECT_EQ(energy->adReward.rewardAmount, 7.9);
+
+        const std::optional<FarmFactoryDefaultRemote> farm =
+            RemoteManager::GetBottleFarmRemote<FarmFactoryDefaultRemote>();
+        ASSERT_TRUE(farm);
+        ASSERT_EQ(farm->products.size(), 2u);
+        EXPECT_EQ(farm->products[0].productionMinute, 0);
+        EXPECT_EQ(farm->products[0].maximumProduction, 60);
+        EXPECT_EQ(farm->products[1].type, CurrencyType::c_pearl);
+        EXPECT_EQ(farm->products[1].productionMinute, 5);
+    }
+    EXPECT_THAT(log.TakeWarnings(), ElementsAre(HasSubstr("maxEnergy"), HasSubstr("products[0].productionMinute")))
+        << "one warning for each bad member, however often it is read";
 }
 
 TEST_F(RemoteValues, IrregularKeysAndDefaultsAreTakenAsTheyStand) {

@@ -1,3 +1,7 @@
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/json.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_view.h"
 #include "game/app/events/economy_events.h"
@@ -176,6 +180,38 @@ TEST_F(TasksTest, ProgressAndDistinctKindsSurviveARestartExactly) {
     EXPECT_EQ(Count(Daily(1)), 2);
 }
 
+TEST_F(TasksTest, OnlyACatchFishTaskStoresItsKindsAndAnOlderRecordWithEmptyListsStillReads) {
+    StartTasks();
+    log.TakeWarnings();
+    EventManager::Enemy::OnEnemyDead.Invoke(EnemyType::Sardine, false);
+    const auto stored = [] {
+        TaskManager::SaveTasks();
+        std::map<std::string, Json> kinds;
+        const Json saved = Json::parse(ToJson(*TaskManager::GetDailyData()));
+        for (const Json& task : saved["tasksList"]) {
+            const auto id = task["taskID"].get<std::string>();
+            kinds[id.substr(0, id.find('_'))] = task["killedEnemies"];
+        }
+        return kinds;
+    };
+    EXPECT_EQ(stored()["CatchFish"].size(), 1u);
+    EXPECT_TRUE(stored()["CollectCurrency"].is_null());
+    EXPECT_TRUE(stored()["DailyEntry"].is_null());
+
+    // Saves from before held an empty list for every kind of task.
+    const std::shared_ptr<RTasksListData> older = TaskManager::GetDailyData();
+    for (RTaskData& task : older->tasksList)
+        if (!task.killedEnemies) task.killedEnemies.emplace();
+    TaskManager::SetDailyData(older);
+    RestartGame();
+    log.TakeWarnings();
+    EventManager::Enemy::OnEnemyDead.Invoke(EnemyType::Sardine, false);
+    EventManager::Enemy::OnEnemyDead.Invoke(EnemyType::Clownfish, false);
+    EXPECT_EQ(Count(Daily(1)), 2) << "the sardine was counted before";
+    EXPECT_EQ(stored()["CatchFish"].size(), 2u);
+    EXPECT_TRUE(stored()["CollectCurrency"].is_null());
+}
+
 TEST_F(TasksTest, ARewardIsPaidOnceWhetherCollectedOrMailed) {
     StartTasks();
     log.TakeWarnings();
@@ -223,6 +259,10 @@ TEST_F(TasksTest, FinishedTasksMoveTheMilestonesWhichPayAtTheClaim) {
     EXPECT_EQ(Wallet(CurrencyType::c_pearl), pearls + 30);
     EXPECT_EQ(MilestoneManager::GetCurrentMilestoneIndex(), 1);
     EXPECT_TRUE(Pending(TaskManager::WeeklyTasks).empty());
+    // A second tap lands on the next milestone, which has not earned its reward.
+    MilestoneManager::CollectReward();
+    EXPECT_EQ(MilestoneManager::GetCurrentMilestoneIndex(), 1);
+    EXPECT_FALSE(MilestoneManager::GetAllMilestones()[1].isClaimed);
     RestartGame();
     log.TakeWarnings();
     EXPECT_EQ(MilestoneManager::GetCurrentMilestoneIndex(), 1);

@@ -116,8 +116,7 @@ TEST_F(PassTest, EveryFinishedVideoCountsOnBothTracksAndAStepClaimsOnlyOnceItsVi
     EXPECT_EQ(general.ClaimAll(), (std::vector<RWRewardData>{{c_pearl, 2}, {c_fishbone, 300}}));
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0], (std::vector<CurrencyAmount>{{c_pearl, 2}, {c_fishbone, 300}}));
-    EXPECT_EQ(Wallet(c_pearl), 0) << "paid when the pop-up is collected";
-    collects[0]();
+    EXPECT_FALSE(collects[0]) << "paid at the claim: the pop-up only shows it";
     EXPECT_EQ(Wallet(c_pearl), 2);
     EXPECT_EQ(Wallet(c_fishbone), 300);
     EXPECT_FALSE(general.IsThereAnyToClaim());

@@ -2,8 +2,6 @@
 
 #include "engine/async/task_core.h"
 #include "game/social/chat/chat_client.h"
-#include "game/social/chat/jwt_helper.h"
-#include "game/social/core/generic_response_ops.h"
 #include "game/social/core/social.h"
 #include "support/social_test.h"
 
@@ -32,14 +30,8 @@ protected:
         });
     }
 
-    std::string Address() const {
-        const std::string token =
-            JwtHelper::GenerateJwtToken("user", SocialTestServer::kGameId, SocialTestServer::kSecret);
-        return GenericResponseOps::Endpoints().ChatEp + "?social_id=social-1&token=" + token;
-    }
-
     void Connect() {
-        Finish(client->ConnectAsync(Address(), "social-1"));
+        Finish(client->ConnectAsync(ChatAddress(), "social-1"));
         ASSERT_EQ(client->ConnectionState(), WebSocketState::Open);
     }
 
@@ -143,7 +135,7 @@ TEST_F(ChatClientTest, AnUnacknowledgedSendGivesUpAfterTenSecondsOfGameTime) {
 }
 
 TEST_F(ChatClientTest, ARefusedConnectionIsReportedAndNothingIsSent) {
-    std::string tampered = Address();
+    std::string tampered = ChatAddress();
     tampered.back() = tampered.back() == 'A' ? 'B' : 'A';
     struct Case {
         const char* what;
@@ -151,7 +143,7 @@ TEST_F(ChatClientTest, ARefusedConnectionIsReportedAndNothingIsSent) {
         bool refuse;
     };
     const Case cases[] = {
-        {"the service says no", Address(), true},
+        {"the service says no", ChatAddress(), true},
         {"a token whose signature does not match", tampered, false},
     };
     for (const Case& each : cases) {

@@ -130,15 +130,29 @@ TEST_F(LeaderboardTest, AFailedFetchTellsItsCallerAndLetsTheNextOneTry) {
     }
 }
 
-TEST_F(LeaderboardTest, AStartWithoutTheOwnEntryFails) {
-    server.FailNext("/leaderboard/get_user", {.body = ""});
-    Leaderboard board(kBoard);
-    std::string error;
-    board.Init([] { ADD_FAILURE(); }, [&](const std::string& text) { error = text; });
-    ASSERT_TRUE(Await([&] { return !error.empty(); }));
-    EXPECT_EQ(error, "The board answer holds no entry");
-    EXPECT_THAT(Ranking(board), ElementsAre("error: Leaderboard caching system is not initialized."));
-    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Leaderboard caching system is not initialized.")));
+/// The own entry is checked as the own player is: a record of a player with a well-formed social id, or nothing.
+TEST_F(LeaderboardTest, AStartWithoutAWellFormedOwnEntryFails) {
+    struct Case {
+        const char* body;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"", "The board answer holds no entry"},
+        {R"({"score":3})", "The answer holds no well-formed social id"},
+        {R"({"social_id":"social-1\nsocial-2","score":3})", "The answer holds no well-formed social id"},
+        {R"({"error_code":4,"msg":"Board closed"})", "Board closed"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.body);
+        server.FailNext("/leaderboard/get_user", {.body = each.body});
+        Leaderboard board(kBoard);
+        std::string error;
+        board.Init([] { ADD_FAILURE(); }, [&](const std::string& text) { error = text; });
+        ASSERT_TRUE(Await([&] { return !error.empty(); }));
+        EXPECT_THAT(error, HasSubstr(each.error));
+        EXPECT_THAT(Ranking(board), ElementsAre("error: Leaderboard caching system is not initialized."));
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Leaderboard caching system is not initialized.")));
+    }
 }
 
 std::shared_ptr<BoardPlayer> Entry(const char* id, int score) {

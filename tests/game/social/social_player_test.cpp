@@ -2,6 +2,7 @@
 
 #include "engine/core/engine_prefs.h"
 #include "engine/core/json.h"
+#include "game/social/core/generic_response_ops.h"
 #include "game/social/core/social.h"
 #include "platform/publisher/network_manager.h"
 #include "platform/publisher/publisher_services.h"
@@ -170,6 +171,7 @@ TEST_F(SocialPlayerTest, ABadAnswerToTheFirstFetchFailsTheStartAndKeepsTheStored
         SocialTestServer::Fault fault;
         const char* failure;
     };
+    const std::string hugeId = R"({"social_id":")" + std::string(5'000'000, 'x') + R"("})";
     const Case cases[] = {
         {"error status", {.status = 503, .body = R"({"error_code":12,"msg":"Down for upkeep"})"}, "Down for upkeep"},
         {"error status, empty body", {.status = 500, .body = ""}, "Error code is null"},
@@ -179,6 +181,13 @@ TEST_F(SocialPlayerTest, ABadAnswerToTheFirstFetchFailsTheStartAndKeepsTheStored
         {"malformed body", {.body = "{\"player_name\":"}, ""},
         {"wrong types", {.body = R"({"social_id":"x","level":"very high"})"}, ""},
         {"a list for an object", {.body = "[1,2]"}, ""},
+        {"answer to another request", {.body = R"({"request_id":1,"social_id":"social-1"})"}, "not "},
+        {"an error code in a success", {.body = R"({"error_code":5,"msg":"Banned"})"}, "Banned"},
+        {"no social id", {.body = R"({"player_name":"Nobody"})"}, "no well-formed social id"},
+        {"empty social id", {.body = R"({"social_id":""})"}, "no well-formed social id"},
+        {"control character in the social id", {.body = R"({"social_id":"social\u0007one"})"}, "no well-formed"},
+        {"a social id of five million characters", {.body = hugeId}, "no well-formed social id"},
+        {"an answer of nine megabytes", {.body = std::string(9 << 20, ' ')}, "No complete answer"},
         {"time limit", {.delaySeconds = 3}, "the time limit was reached"},
         {"dropped connection", {.drop = true}, "No complete answer"},
         {"dropped mid-body", {.dropMidBody = true}, "No complete answer"},
@@ -200,6 +209,32 @@ TEST_F(SocialPlayerTest, ABadAnswerToTheFirstFetchFailsTheStartAndKeepsTheStored
     EXPECT_EQ(Start().succeeded, 1) << "the client can start once the server answers again";
 }
 
+/// A limit of 0 or less would let a silent server hold the request for good.
+TEST_F(SocialPlayerTest, ARemoteTimeLimitOutsideOneToThreeHundredSecondsGivesWayToTheDefault) {
+    struct Case {
+        const char* remote;
+        int seconds;
+    };
+    const Case cases[] = {
+        {"0", 5}, {"-1", 5}, {"\"NaN\"", 5}, {"301", 5}, {"1000000000", 5}, {"1", 1}, {"300", 300},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.remote);
+        SetRemote(fmt::format(R"({{"social_player_timeout": {}}})", each.remote));
+        EXPECT_EQ(GenericResponseOps::Timeout("social_player_timeout", 5), each.seconds);
+    }
+    const auto warnings = log.TakeWarnings();
+    EXPECT_THAT(warnings, Contains(HasSubstr("social_player_timeout is 0, outside 1 to 300 seconds")));
+    EXPECT_THAT(warnings, Not(Contains(HasSubstr("is -1")))) << "each key is named once";
+
+    SetRemote(R"({"social_player_timeout": 0})");
+    server.FailNext("/player", {.delaySeconds = 8});
+    const Outcome outcome = Start();
+    ASSERT_EQ(outcome.failures.size(), 1u);
+    EXPECT_THAT(outcome.failures[0], HasSubstr("the time limit was reached"));
+    log.TakeErrors();
+}
+
 TEST_F(SocialPlayerTest, AnUpdateWithoutARecordSucceedsAndKeepsTheStoredPlayer) {
     ASSERT_EQ(Start().succeeded, 1);
     const std::string stored = StoredText();
@@ -219,6 +254,9 @@ TEST_F(SocialPlayerTest, AnUpdateWithoutARecordSucceedsAndKeepsTheStoredPlayer) 
          "failed: Name taken"},
         {"refused, empty", {.status = 404, .body = ""}, "failed: Error code is null"},
         {"dropped", {.drop = true}, "error: No complete answer"},
+        {"an error code in a success", {.body = R"({"error_code":"9","msg":"Later"})"}, "failed: Later"},
+        {"another player's record", {.body = R"({"social_id":"social-2","player_name":"Changed"})"}, "error: "},
+        {"a record without a social id", {.body = R"({"player_name":"Changed"})"}, "error: "},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
@@ -240,7 +278,8 @@ TEST_F(SocialPlayerTest, OtherPlayersAreFetchedOnceUnlessRefreshed) {
         const auto count = heard.size();
         social().GetPlayer(
             id, [&](std::shared_ptr<Player> player) { heard.push_back(std::move(player)); },
-            [&](const std::string& message) { failed = message; }, nullptr, refresh);
+            [&](const std::string& message) { failed = message; },
+            [&](const std::string& message) { failed = "error: " + message; }, refresh);
         EXPECT_TRUE(Await([&] { return heard.size() > count || !failed.empty(); }));
         return failed;
     };
@@ -259,6 +298,12 @@ TEST_F(SocialPlayerTest, OtherPlayersAreFetchedOnceUnlessRefreshed) {
 
     EXPECT_EQ(lookUp("nobody", false), "No such player");
     EXPECT_FALSE(social().Internal().PlayerCache().IsPlayerCached("nobody"));
+
+    server.FailNext("/player/eel/detail",
+                    {.status = 200, .body = R"({"social_id":"social-1","player_name":"Forged"})"});
+    EXPECT_EQ(lookUp("eel", false), "error: The answer is for another player than the one asked for");
+    EXPECT_FALSE(social().Internal().PlayerCache().IsPlayerCached("eel"));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("[Social] The answer is for another player")));
 }
 
 TEST_F(SocialPlayerTest, AStoredPlayerThatCannotBeReadIsLoggedAndLeftInPlace) {

@@ -510,6 +510,19 @@ TEST_F(TeamChatTest, IncomingMessagesAreConvertedKeptOnceAndPassedOnToTheTeam) {
     log.TakeErrors();
 }
 
+/// A flood of the channel leaves the newest messages, so that what the chat holds, and sorts for each new one, stays
+/// bounded.
+TEST_F(TeamChatTest, AFloodKeepsOnlyTheNewestMessages) {
+    ASSERT_TRUE(chat);
+    constexpr int kPast = 10;
+    server.FloodChat("team_team-1", static_cast<int>(TeamChatManager::kKeptMessages) + kPast);
+    ASSERT_TRUE(Await([&] { return Shown("flood0001009") != ""; }));
+    EXPECT_THAT(chat->Messages(), SizeIs(TeamChatManager::kKeptMessages));
+    EXPECT_EQ(chat->Messages().front()->ID, "flood0000010");
+    EXPECT_THAT(heard, Contains("delete flood0000009"));
+    EXPECT_THAT(heard, Not(Contains("delete flood0000010")));
+}
+
 TEST_F(TeamChatTest, ALeaderSeesEachJoinRequestOnceBesideTheHistoryPages) {
     TickWhileAwaiting();
     ASSERT_TRUE(chat);

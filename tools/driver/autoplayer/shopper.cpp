@@ -2,6 +2,7 @@
 
 #include "driver/autoplayer/hunter.h"
 #include "driver/autoplayer/mechanic.h"
+#include "engine/core/time.h"
 #include "game/economy/wallet/economy_manager.h"
 #include "game/player/controller/player_controller.h"
 
@@ -11,6 +12,14 @@ namespace {
 /// What lies this far away feels twice as dear.
 constexpr float kDoublingDistance = 45;
 constexpr float kAtTheCounter = 1.2f;
+/// A counter whose button has not come up this long after the creature got there is left alone for a while: its offer
+/// shows as the creature comes in, and one that a video or a pop-up took away comes back only on another way in.
+constexpr double kPatienceSeconds = 5;
+constexpr double kShunSeconds = 120;
+
+double Now() {
+    return Time::Now(Clock::Unscaled);
+}
 
 bool IsInBones(const CurrencyAmount& cost) {
     return cost.currencyType == CurrencyType::c_fishbone;
@@ -56,6 +65,8 @@ std::optional<Wish> Shopper::DueWish() {
     // Pointed at, not copied: only the one chosen is kept.
     std::vector<const Wish*> reachable;
     for (const Wish& wish : Wishes()) {
+        const auto shun = shunnedUntil.find(wish.button);
+        if (shun != shunnedUntil.end() && Now() < shun->second) continue;
         if (IsWithinReach(wish)) reachable.push_back(&wish);
     }
     auto choice = std::ranges::find_if(reachable, [this](const Wish* wish) {
@@ -89,8 +100,21 @@ Deed Shopper::Pursue() {
     const std::optional<Wish> wish = DueWish();
     if (!wish) return {};
     const Counter& counter = wish->counter;
-    if (const Deed deed = Press(counter.opener.empty() ? wish->button : counter.opener)) return deed;
+    if (const Deed deed = Press(counter.opener.empty() ? wish->button : counter.opener)) {
+        arrivedAt.reset();
+        return deed;
+    }
     if (!counter.place) return {};
+    if (FlatDistance(PlayerController::GetAgentPosition(), *counter.place) >= kAtTheCounter) {
+        arrivedAt.reset();
+    } else if (!arrivedAt) {
+        arrivedAt = Now();
+    } else if (Now() - *arrivedAt > kPatienceSeconds) {
+        shunnedUntil[wish->button] = Now() + kShunSeconds;
+        chosen.reset();
+        arrivedAt.reset();
+        return {};
+    }
     hands.SwimToward(*counter.place, kAtTheCounter);
     return fmt::format("going for {}", wish->button);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "driver/autoplayer/errand.h"
 #include "driver/autoplayer/wishes.h"
 
@@ -26,6 +29,10 @@ private:
     std::optional<Wish> chosen;
     std::vector<Wish> wishes;
     std::optional<std::pair<int, std::int64_t>> wishesListedAt;
+    /// When the creature reached the counter of the wish it is after, on the unscaled clock.
+    std::optional<double> arrivedAt;
+    /// The buttons whose counters showed nothing on arrival, and until when they are passed by.
+    std::map<std::string, double> shunnedUntil;
 };
 
 }  // namespace zarv

@@ -61,6 +61,9 @@ void WarnOnce(Remotes key, std::string_view problem) {
         Log::Warning("The remote value of {} {}, so its default is used", key, problem);
 }
 
+/// The members of records already warned of, key and member: the buildings read their tables again and again.
+Static<std::set<std::string>> refusedMembers;
+
 template <class T>
 T Within(Remotes key, T value, T fallback, Span span) {
     if (span.Holds(static_cast<double>(value))) return value;
@@ -128,6 +131,12 @@ void RemoteManager::ReadJson(Remotes key, const std::string& fallback,
         Log::Warning("The remote value of {} is unreadable, so its default is used: {}", key, error.what());
         if (!IsBlank(fallback)) read(fallback);
     }
+}
+
+void RemoteManager::WarnOfMember(Remotes key, const JsonError& error) {
+    std::string warning = fmt::format(
+        "The remote value of {} has a member that does not fit, which keeps its default: {}", key, error.what());
+    if (refusedMembers->insert(warning).second) Log::Warning("{}", warning);
 }
 
 std::string RemoteManager::WellFormedJson(Remotes key, const std::string& fallback) {

@@ -122,7 +122,7 @@ public:
     }
     template <class Record>
     static std::optional<Record> GetEnergyCargoCapacity() {
-        return Parsed<Record>(Remotes::energy_cargocapacity, defaults->default_energy_cargocapacity.text);
+        return ParsedByMember<Record>(Remotes::energy_cargocapacity, defaults->default_energy_cargocapacity.text);
     }
     template <class Record>
     static std::optional<Record> GetCrabClawsRemote() {
@@ -154,19 +154,19 @@ public:
     }
     template <class Record>
     static std::optional<Record> GetPearlFarmRemote() {
-        return Parsed<Record>(Remotes::farm_pearl, defaults->default_farm_pearl.text);
+        return ParsedByMember<Record>(Remotes::farm_pearl, defaults->default_farm_pearl.text);
     }
     template <class Record>
     static std::optional<Record> GetBottleFarmRemote() {
-        return Parsed<Record>(Remotes::farm_bottle, defaults->default_farm_bottle.text);
+        return ParsedByMember<Record>(Remotes::farm_bottle, defaults->default_farm_bottle.text);
     }
     template <class Record>
     static std::optional<Record> GetEnergyFarmRemote() {
-        return Parsed<Record>(Remotes::farm_enegy, defaults->default_farm_energy.text);
+        return ParsedByMember<Record>(Remotes::farm_enegy, defaults->default_farm_energy.text);
     }
     template <class Record>
     static std::optional<Record> GetShellFarmRemote() {
-        return Parsed<Record>(Remotes::farm_shell, defaults->default_farm_shell.text);
+        return ParsedByMember<Record>(Remotes::farm_shell, defaults->default_farm_shell.text);
     }
     template <class Record>
     static std::optional<Record> GetRWOfferRemote() {
@@ -222,6 +222,19 @@ private:
         ReadJson(key, fallback, [&record](const std::string& text) { record = FromJson<std::optional<Record>>(text); });
         return record;
     }
+
+    /// The tables of the buildings, read member by member: a member that does not fit keeps its initial value with one
+    /// warning, and the record's other members still read. Text that is not JSON at all gives the default's record.
+    template <class Record>
+    static std::optional<Record> ParsedByMember(Remotes key, const std::string& fallback) {
+        std::optional<Record> record;
+        ReadJson(key, fallback, [&record, key](const std::string& text) {
+            record = FromJson<std::optional<Record>>(
+                text, {.onBadMember = [key](const JsonError& error) { WarnOfMember(key, error); }});
+        });
+        return record;
+    }
+    static void WarnOfMember(Remotes key, const JsonError& error);
 
     /// Hands `read` the key's text or, when it throws on that, the default. An empty text is never handed over.
     static void ReadJson(Remotes key, const std::string& fallback, const std::function<void(const std::string&)>& read);

@@ -193,8 +193,8 @@ void ConverterController::Construct(RDataConverter& rDataConverter) {
     dataHandler.checkForConvert = [this] { CheckForConvert(); };
     dataHandler.checkForAutoIncome = [this] { CheckForAutoIncome(); };
     if (!events) events = GetObject().Find<ConverterEvents>();
-    localData.events = events.Get();
-    localData.hud = hud.Get();
+    localData.events = events;
+    localData.hud = hud;
     if (hud) hud->Initialise(localData);
     dataHandler.LoadData();
     ForEachButton([this](Event<>& button, void (ConverterController::*handler)()) { button.Add(this, handler); });

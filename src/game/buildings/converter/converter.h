@@ -112,8 +112,8 @@ struct ConverterLocalData {
     std::optional<std::string> offlineTime{};
     std::vector<ConverterUpgradeData> upgradesData{};
     /// The panels; may be null, as in a converter without any.
-    ConverterHUD* hud = nullptr;
-    ConverterEvents* events = nullptr;
+    Ref<ConverterHUD> hud;
+    Ref<ConverterEvents> events;
 
     /// The level of the last entry of that type, 0 when there is none.
     int GetUpgradeLevel(ConverterUpgradeType upgradeType) const;
@@ -191,7 +191,7 @@ private:
     void CalculateOfflineForConverting();
 
     ConverterLocalData* _localData = nullptr;
-    RDataConverter* repository = nullptr;
+    Ref<RDataConverter> repository;
 };
 
 /// A production building of the Deep Sea: it takes reagent that the creature brings from its hunting grounds, turns

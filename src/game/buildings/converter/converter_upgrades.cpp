@@ -5,6 +5,7 @@
 #include "engine/core/errors.h"
 #include "game/app/events/upgrade_events.h"
 #include "game/buildings/converter/panels/converter_hud.h"
+#include "game/economy/panel/upgrade_texts.h"
 #include "game/economy/wallet/currency_manager.h"
 #include "game/economy/wallet/economy_manager.h"
 #include "game/framework/extensions/currency_format.h"
@@ -12,9 +13,6 @@
 namespace zarv {
 
 namespace {
-
-/// Green-yellow, for what a purchase brings.
-constexpr std::string_view kHighlight = "<color=#ADFF2FFF>";
 
 /// The lines whose top levels lead to the building's level-up, in the order in which the hint looks at them.
 constexpr ConverterUpgradeType kLevelUpLines[] = {ConverterUpgradeType::DroneCatchingSpeed,
@@ -131,14 +129,12 @@ void ConverterUIUpgradeElement::UpdateLayout() {
 
 void ConverterUIUpgradeElement::UpdateDescription() {
     const std::string current = ToCurrencyFormat(Current().value, 2, 0);
-    if (HasMaxLevel()) {
-        upgrade.description->SetText(fmt::format("{} by {}{}(MAX)", _upgradeConfigs->description, current, kHighlight));
-    } else {
-        const float next = ConverterHelper::GetNextSettings(*_upgradeConfigs, Level()).value;
-        upgrade.description->SetText(fmt::format("{} from {} to {}{}", _upgradeConfigs->description, current,
-                                                 kHighlight, ToCurrencyFormat(next, 2, 0)));
-    }
-    upgrade.progress->SetText(fmt::format("{}Level {}/{}", kHighlight, Level(), GetMaxLevel()));
+    std::optional<std::string> next;
+    if (!HasMaxLevel())
+        next = ToCurrencyFormat(ConverterHelper::GetNextSettings(*_upgradeConfigs, Level()).value, 2, 0);
+    upgrade.description->SetText(
+        upgrade_texts::Description(UpgradeVoice::Sentence, _upgradeConfigs->description, current, next));
+    upgrade.progress->SetText(upgrade_texts::LevelText(UpgradeVoice::Sentence, Level(), GetMaxLevel()));
 }
 
 void ConverterUIUpgradeElement::UpdateCost() {
@@ -170,10 +166,7 @@ int ConverterUIUpgradeElement::GetMaxLevel() const {
 
 std::vector<CurrencyType> ConverterUIUpgradeElement::CurrentPurchaseCurrencies() const {
     std::vector<CurrencyType> currencies;
-    if (!_upgradeConfigs || HasMaxLevel()) return currencies;
-    for (const CurrencyAmount& part : Current().costs) {
-        if (std::ranges::count(currencies, part.currencyType) == 0) currencies.push_back(part.currencyType);
-    }
+    if (_upgradeConfigs && !HasMaxLevel()) AddDistinctCurrencies(currencies, Current().costs);
     return currencies;
 }
 

@@ -4,7 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/buildings/converter/converter.h"
-#include "game/economy/currency_ui/ui_currency_element.h"
+#include "game/economy/panel/upgrade_row.h"
 
 namespace zarv {
 
@@ -24,13 +24,7 @@ public:
         }
     };
 
-    struct LayoutCost {
-        Ref<Button> button;
-        /// As many as the longest price.
-        std::vector<Ref<UICurrencyElement>> currencies;
-
-        void Describe(Fields& fields) { fields("button", button)("currencies", currencies); }
-    };
+    using LayoutCost = UpgradeRowPrice;
 
     void Describe(Fields& fields) override;
     void OnEnable() override;

@@ -12,7 +12,8 @@ struct AdRewardRemote {
     bool isActive = false;
     int dailyAdLimit = 0;
     float hoursToReset = 0;
-    int rewardAmount = 0;
+    /// Energy units a video gives; it may have decimals, which are cut only when it is paid.
+    double rewardAmount = 0;
 
     void Describe(Fields& fields) {
         fields("isActive", isActive)("dailyAdLimit", dailyAdLimit)("hoursToReset", hoursToReset);

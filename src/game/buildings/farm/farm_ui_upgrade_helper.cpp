@@ -5,7 +5,7 @@
 namespace zarv {
 
 const FarmUpgrade& FarmUIUpgradeHelper::Get() const {
-    const FarmUpgrade* upgrade = localData->configs->collections->Get(type);
+    const FarmUpgrade* upgrade = _localData->configs->collections->Get(type);
     if (!upgrade) throw OutOfRangeError("the farm has no upgrade of this type");
     return *upgrade;
 }
@@ -16,14 +16,14 @@ void FarmUIUpgradeHelper::IncreaseLevel() {
 
 int& FarmUIUpgradeHelper::SavedRow() const {
     switch (type) {
-        case FarmUpgradeType::Income: return localData->details.upgradeIncomeLevel;
-        case FarmUpgradeType::Capacity: return localData->details.upgradeCapacityLevel;
+        case FarmUpgradeType::Income: return _localData->details.upgradeIncomeLevel;
+        case FarmUpgradeType::Capacity: return _localData->details.upgradeCapacityLevel;
     }
     throw OutOfRangeError("type is out of range");
 }
 
 const std::vector<UpdateSettings>& FarmUIUpgradeHelper::Table() const {
-    return Get().configs->upgrades.at(std::min(localData->details.level, localData->configs->MaxLevel()))->upgrades;
+    return Get().configs->upgrades.at(std::min(_localData->details.level, _localData->configs->MaxLevel()))->upgrades;
 }
 
 const UpdateSettings& FarmUIUpgradeHelper::Row(int row) const {

@@ -8,7 +8,7 @@ namespace zarv {
 class FarmUIUpgradeHelper : public RBehaviour {
 public:
     void Describe(Fields& fields) override { fields("type", type); }
-    void Initialise(FarmLocalData& data) { localData = &data; }
+    void Initialise(FarmLocalData& data) { _localData = &data; }
 
     const FarmUpgrade& Get() const;
     int GetUpgradeLevel() const { return SavedRow(); }
@@ -26,7 +26,7 @@ private:
     const UpdateSettings& Row(int row) const;
 
     FarmUpgradeType type{};
-    FarmLocalData* localData = nullptr;
+    FarmLocalData* _localData = nullptr;
 };
 
 }  // namespace zarv

@@ -47,7 +47,7 @@ Task<> BotController::Init(int area) {
     data.agentSpeed = data.botConfig->moveSpeed;
     if (const LevelProp* level = LevelSystem::GetLevelDirectly(area)) data.levelScript = level->level;
 
-    _botStateHandler = std::make_unique<BotStateHandler>(data, *botDropController, _energyCargoCapacity.Get());
+    _botStateHandler = std::make_unique<BotStateHandler>(data, *botDropController, _energyCargoCapacity);
     data.capacitySystem = std::make_shared<CapacitySystem>(data);
     data.botTransform = GetTransform();
     data.controller = this;

@@ -12,9 +12,6 @@ namespace zarv {
 
 namespace {
 
-constexpr int kCoralSea = static_cast<int>(BotShopArea::CoralSea);
-constexpr int kDeepSea = static_cast<int>(BotShopArea::DeepSea);
-
 /// A value past the table is +infinity, which reads as the smallest integer.
 int Whole(float value) {
     if (std::isinf(value) || std::isnan(value)) return std::numeric_limits<int>::min();
@@ -94,14 +91,14 @@ float BotManager::GetFirstValue(BotShopUpdateType type, int area) {
 
 const std::vector<Ref<BotController>>& BotManager::Hunters(int area) const {
     static const std::vector<Ref<BotController>> none;
-    if (area == kCoralSea) return _huntersCoralSea;
-    if (area == kDeepSea) return _huntersDeepSea;
+    if (area == kCoralSeaArea) return _huntersCoralSea;
+    if (area == kDeepSeaArea) return _huntersDeepSea;
     return none;
 }
 
 std::vector<Ref<BotController>>* BotManager::HuntersOf(int area) {
-    if (area == kCoralSea) return &_huntersCoralSea;
-    if (area == kDeepSea) return &_huntersDeepSea;
+    if (area == kCoralSeaArea) return &_huntersCoralSea;
+    if (area == kDeepSeaArea) return &_huntersDeepSea;
     return nullptr;
 }
 

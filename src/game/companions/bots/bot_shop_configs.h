@@ -11,6 +11,9 @@ namespace zarv {
 
 /// The sea a bot shop stands in; its number is the level's.
 ZARV_ENUM(BotShopArea, CoralSea = 1, DeepSea = 2);
+/// The seas by number, as the levels and the bots' saved areas count them.
+inline constexpr int kCoralSeaArea = static_cast<int>(BotShopArea::CoralSea);
+inline constexpr int kDeepSeaArea = static_cast<int>(BotShopArea::DeepSea);
 /// Names a shop to analytics.
 ZARV_ENUM(BotShopType, CoralSeaBotShop, DeepSeaBotShop);
 

@@ -4,7 +4,7 @@
 
 namespace zarv {
 
-BotStateHandler::BotStateHandler(BotLocalData& data, BotDropController& dropController, EnergyCargoCapacity* energy)
+BotStateHandler::BotStateHandler(BotLocalData& data, BotDropController& dropController, Ref<EnergyCargoCapacity> energy)
     : _botLocalData(data) {
     data.State.OnValueChange.Add(this, &BotStateHandler::OnStateChanged);
     _stateMachine.AddState<BotNoneState>(EnumName(BotState::None));

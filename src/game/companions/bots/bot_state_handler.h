@@ -12,7 +12,7 @@ class EnergyCargoCapacity;
 /// once, and a state's entry may set it again.
 class BotStateHandler : public Tracked {
 public:
-    BotStateHandler(BotLocalData& data, BotDropController& dropController, EnergyCargoCapacity* energy);
+    BotStateHandler(BotLocalData& data, BotDropController& dropController, Ref<EnergyCargoCapacity> energy);
 
     /// Enters `None` and then goes idle.
     void Init();

@@ -12,6 +12,7 @@
 #include "game/buildings/energy/energy_cargo_capacity.h"
 #include "game/companions/bots/bot_agent.h"
 #include "game/companions/bots/bot_controller.h"
+#include "game/companions/bots/bot_shop_configs.h"
 #include "game/companions/bots/capacity_system.h"
 #include "game/economy/experience/experience_manager.h"
 #include "game/enemies/core/enemy.h"
@@ -23,8 +24,6 @@ namespace zarv {
 
 namespace {
 
-constexpr int kCoralSea = 1;
-constexpr int kDeepSea = 2;
 /// The Coral Sea's hunters never take prey above this level, and the Deep Sea's always take up to the next.
 constexpr int kCoralSeaLevelCap = 6;
 constexpr int kDeepSeaLevelFloor = 7;
@@ -54,14 +53,14 @@ std::vector<SpawnerActivity*> HuntingGrounds(const Level& level) {
 
 /// The base of the Deep Sea takes bots once it allows them; every other bot unloads in the Coral Sea.
 bool DeepSeaTakesBots() {
-    const LevelProp* deepSea = LevelSystem::GetLevelDirectly(kDeepSea);
+    const LevelProp* deepSea = LevelSystem::GetLevelDirectly(kDeepSeaArea);
     return deepSea && deepSea->level && deepSea->level->baseManager && deepSea->level->baseManager->canBotDrop;
 }
 
 }  // namespace
 
 int BotIdleState::MaxHuntedLevel(int area, int playerLevel) {
-    return area == kCoralSea ? std::min(playerLevel, kCoralSeaLevelCap) : std::max(playerLevel, kDeepSeaLevelFloor);
+    return area == kCoralSeaArea ? std::min(playerLevel, kCoralSeaLevelCap) : std::max(playerLevel, kDeepSeaLevelFloor);
 }
 
 void BotIdleState::OnEnter() {
@@ -120,7 +119,7 @@ Task<> BotIdleState::WaitForCatch(CancellationToken token) {
     while (!CapacityManager::CanCarriageTransferrable()) {
         co_await Wait(pause, token);
         const LevelProp* home = LevelSystem::GetLevelDirectly(
-            LevelSystem::CurrentLevelNoStatic() == kDeepSea && DeepSeaTakesBots() ? kDeepSea : kCoralSea);
+            LevelSystem::CurrentLevelNoStatic() == kDeepSeaArea && DeepSeaTakesBots() ? kDeepSeaArea : kCoralSeaArea);
         if (home && home->level && home->level->baseManager) {
             _localData.botAgent->MoveToTarget(home->level->baseManager->GetTransform());
         }
@@ -231,8 +230,8 @@ void BotExecutingState::OnExit() {
 
 int BotMovingToBaseState::HomeLevel() const {
     const bool inDeepSea =
-        IsHunter() ? _localData.botArea == kDeepSea : LevelSystem::CurrentLevelNoStatic() == kDeepSea;
-    return inDeepSea && DeepSeaTakesBots() ? kDeepSea : kCoralSea;
+        IsHunter() ? _localData.botArea == kDeepSeaArea : LevelSystem::CurrentLevelNoStatic() == kDeepSeaArea;
+    return inDeepSea && DeepSeaTakesBots() ? kDeepSeaArea : kCoralSeaArea;
 }
 
 void BotMovingToBaseState::OnEnter() {

@@ -104,7 +104,7 @@ private:
 /// Swims home and unloads, into the energy store when it runs for this kind of bot.
 class BotMovingToBaseState : public BotStateBase {
 public:
-    BotMovingToBaseState(BotLocalData& data, BotDropController& dropController, EnergyCargoCapacity* energy)
+    BotMovingToBaseState(BotLocalData& data, BotDropController& dropController, Ref<EnergyCargoCapacity> energy)
         : BotStateBase(data), _botDropController(dropController), _energyCargoCapacity(energy) {}
 
     void OnEnter() override;
@@ -119,14 +119,14 @@ private:
     void Unload();
 
     BotDropController& _botDropController;
-    EnergyCargoCapacity* _energyCargoCapacity;
+    Ref<EnergyCargoCapacity> _energyCargoCapacity;
     int _botArea = 1;
 };
 
 /// Waits at the base until the energy store's amount changes.
 class BotWaitForEnergyState : public MachineState, public Tracked {
 public:
-    BotWaitForEnergyState(BotLocalData& data, EnergyCargoCapacity* energy)
+    BotWaitForEnergyState(BotLocalData& data, Ref<EnergyCargoCapacity> energy)
         : _botLocalData(data), _energyCargoCapacity(energy) {}
 
     void OnEnter() override;
@@ -139,7 +139,7 @@ private:
     void OnEnergyChanged() { hasEnergy = true; }
 
     BotLocalData& _botLocalData;
-    EnergyCargoCapacity* _energyCargoCapacity;
+    Ref<EnergyCargoCapacity> _energyCargoCapacity;
     bool listening = false;
 };
 

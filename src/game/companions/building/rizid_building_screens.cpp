@@ -4,7 +4,7 @@
 #include "game/app/events/iap_shop_events.h"
 #include "game/app/services/time_formatter.h"
 #include "game/companions/companion/rizid_local_data.h"
-#include "game/economy/wallet/currency_manager.h"
+#include "game/economy/panel/upgrade_texts.h"
 #include "game/economy/wallet/economy_manager.h"
 #include "game/framework/extensions/currency_format.h"
 
@@ -12,30 +12,16 @@ namespace zarv {
 
 namespace {
 
-constexpr Color kGreenYellow{173 / 255.f, 1, 47 / 255.f, 1};
 constexpr Color kAffordable{1, 1, 1, 1};
 constexpr Color kUnaffordable{0.5f, 0.5f, 0.5f, 1};
 constexpr const char* kPurchaseSource = "Rizid_Building";
 /// The second slot's container hides with it; any further slot keeps its container.
 constexpr std::size_t kSlotWithOwnContainer = 1;
 
-int ToByte(float channel) {
-    return static_cast<int>(std::lround(std::clamp(channel, 0.f, 1.f) * 255));
-}
-
 }  // namespace
 
-void RizidBuildingUICurrencyLayout::CheckCurrencies() {
-    _neededCurrencies = _localData->hud->space->UpgradeLayout()->GetCurrentPurchaseCurrencies();
-    currencyBody->UpdateListWith(_neededCurrencies);
-}
-
-void RizidBuildingUICurrencyLayout::UpdateCurrencyUI() {
-    for (const CurrencyType type : _neededCurrencies) currencyBody->OnCurrencyIncreased(type);
-}
-
 std::string RizidBuildingUIUpgradeElement::GetColorHex(Color color) {
-    return fmt::format("#{:02X}{:02X}{:02X}{:02X}", ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
+    return color.ToString();
 }
 
 void RizidBuildingUIUpgradeElement::Initialise(RizidBuildingLocalData& data) {
@@ -73,18 +59,13 @@ std::string RizidBuildingUIUpgradeElement::ValueText(float value) const {
 void RizidBuildingUIUpgradeElement::UpdateDescription() {
     const int level = Level();
     const int maxLevel = RizidBuildingExtensions::MaxLevel(_localData->configs->upgrades, upgradeType);
-    const std::string colour = GetColorHex(kGreenYellow);
     const std::string now = ValueText(RizidBuildingExtensions::GetCurrentSettings(*_upgradeConfigs, level).value);
     // The next row is read only below the maximum: at the maximum there is none.
-    if (IsMaxLevelReached()) {
-        upgrade.description->SetText(
-            fmt::format("{} BY {}<color={}> (MAX)", _upgradeConfigs->description, now, colour));
-    } else {
-        const std::string next = ValueText(RizidBuildingExtensions::GetNextSettings(*_upgradeConfigs, level).value);
-        upgrade.description->SetText(
-            fmt::format("{} FROM {} TO <color={}>{}</color>", _upgradeConfigs->description, now, colour, next));
-    }
-    upgrade.progress->SetText(fmt::format("<color={}>LEVEL {}/{}</color>", colour, level, maxLevel));
+    std::optional<std::string> next;
+    if (!IsMaxLevelReached()) next = ValueText(RizidBuildingExtensions::GetNextSettings(*_upgradeConfigs, level).value);
+    upgrade.description->SetText(
+        upgrade_texts::Description(UpgradeVoice::Shout, _upgradeConfigs->description, now, next));
+    upgrade.progress->SetText(upgrade_texts::LevelText(UpgradeVoice::Shout, level, maxLevel));
 }
 
 void RizidBuildingUIUpgradeElement::UpdateCost() {
@@ -104,9 +85,7 @@ void RizidBuildingUIUpgradeElement::UpdateCost() {
             const CurrencyAmount& entry = price[i];
             slot.GetObject().SetActive(true);
             if (container) container->GetObject().SetActive(true);
-            if (slot.icon) slot.icon->SetSprite(CurrencyManager::GetIconByType(entry.currencyType));
-            slot.amount->SetText(ToCurrencyFormat(entry.currencyValue, 2, 0));
-            slot.amount->SetColor(EconomyManager::GetCurrencyColor(entry.currencyType, entry.currencyValue));
+            UpgradeRowPrice::ShowPart(slot, entry);
             displayed.push_back(entry);
             continue;
         }
@@ -131,10 +110,7 @@ bool RizidBuildingUIUpgradeElement::IsPurchaseAvailable() const {
 std::vector<CurrencyType> RizidBuildingUIUpgradeElement::CurrentPurchaseCurrencies() const {
     std::vector<CurrencyType> types;
     if (!_upgradeConfigs || IsMaxLevelReached()) return types;
-    for (const CurrencyAmount& entry :
-         RizidBuildingExtensions::GetCurrentSettings(*_upgradeConfigs, Level()).currencies) {
-        if (std::ranges::count(types, entry.currencyType) == 0) types.push_back(entry.currencyType);
-    }
+    AddDistinctCurrencies(types, RizidBuildingExtensions::GetCurrentSettings(*_upgradeConfigs, Level()).currencies);
     return types;
 }
 
@@ -176,59 +152,14 @@ void RizidBuildingUIUpgradeElement::UpgradeEvent(double difference) const {
     }
 }
 
-void RizidBuildingUIUpgradeLayout::Initialise(RizidBuildingLocalData& data) {
-    for (const Ref<RizidBuildingUIUpgradeElement>& element : uiUpgradeElements) element->Initialise(data);
-}
-
-void RizidBuildingUIUpgradeLayout::IterateUpgradeElements(void (RizidBuildingUIUpgradeElement::*action)()) {
-    for (const Ref<RizidBuildingUIUpgradeElement>& element : uiUpgradeElements) ((*element).*action)();
-}
-
-bool RizidBuildingUIUpgradeLayout::IsPurchaseAvailable() const {
-    return std::ranges::any_of(uiUpgradeElements, [](const Ref<RizidBuildingUIUpgradeElement>& element) {
-        return element->IsPurchaseAvailable();
-    });
-}
-
-std::vector<CurrencyType> RizidBuildingUIUpgradeLayout::GetCurrentPurchaseCurrencies() const {
-    std::vector<CurrencyType> types;
-    for (const Ref<RizidBuildingUIUpgradeElement>& element : uiUpgradeElements) {
-        for (const CurrencyType type : element->CurrentPurchaseCurrencies()) {
-            if (std::ranges::count(types, type) == 0) types.push_back(type);
-        }
-    }
-    return types;
-}
-
 void RizidBuildingCanvasWorld::Describe(Fields& fields) {
     BaseCanvas::Describe(fields);
     fields("button", button)("icon", icon)("title", title)("hintIcon", hintIcon);
 }
 
-void RizidBuildingCanvasWorld::Initialise(RizidBuildingLocalData& data) {
-    _localData = &data;
-    button->OnClick.Add(this, &RizidBuildingCanvasWorld::OnClicked);
-    EventManager::Economy::OnCurrencyIncreased.Add(this, [this](CurrencyType) { UpdateCanvas(); });
-    EventManager::Economy::OnCurrencyDecreased.Add(this, [this](CurrencyType) { UpdateCanvas(); });
-}
-
 void RizidBuildingCanvasWorld::InitialiseCanvas() {
     if (icon) icon->SetSprite(_localData->configs->icon);
     if (title) title->SetText(_localData->configs->title);
-}
-
-void RizidBuildingCanvasWorld::UpdateCanvas() {
-    hintIcon->SetActive(_localData->HasPurchasable());
-}
-
-void RizidBuildingCanvasWorld::OnClicked() {
-    if (_localData->hud->space) _localData->hud->space->SetView(true, true);
-}
-
-void RizidBuildingCanvasWorld::Dispose() {
-    button->OnClick.RemoveAll(this);
-    EventManager::Economy::OnCurrencyIncreased.RemoveAll(this);
-    EventManager::Economy::OnCurrencyDecreased.RemoveAll(this);
 }
 
 void RizidBuildingCanvasSpace::Describe(Fields& fields) {
@@ -256,26 +187,6 @@ void RizidBuildingCanvasSpace::UpdateCanvas() {
 
 void RizidBuildingCanvasSpace::Dispose() {
     exitButton->OnClick.RemoveAll(this);
-}
-
-void RizidBuildingHUD::Initialise(RizidBuildingLocalData& localData) {
-    if (world) world->Initialise(localData);
-    if (space) space->Initialise(localData);
-}
-
-void RizidBuildingHUD::InitialiseCanvas() {
-    if (world) world->InitialiseCanvas();
-    if (space) space->InitialiseCanvas();
-}
-
-void RizidBuildingHUD::UpdateCanvas() {
-    if (world) world->UpdateCanvas();
-    if (space) space->UpdateCanvas();
-}
-
-void RizidBuildingHUD::Dispose() {
-    if (world) world->Dispose();
-    if (space) space->Dispose();
 }
 
 void RizidBuildingUITimer::OnCreate() {

@@ -1,58 +1,23 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/buildings/frame/base_canvas.h"
-#include "game/buildings/frame/base_hud.h"
+#include "game/buildings/frame/upgrade_building_screens.h"
 #include "game/companions/building/rizid_building.h"
-#include "game/economy/currency_ui/ui_currency_body.h"
-#include "game/economy/currency_ui/ui_currency_element.h"
+#include "game/economy/panel/upgrade_currency_bar.h"
+#include "game/economy/panel/upgrade_row_list.h"
 
 namespace zarv {
 
 /// The currencies that the open prices need, with what the player has of each.
-class RizidBuildingUICurrencyLayout : public RBehaviour {
-public:
-    void Describe(Fields& fields) override { fields("currencyBody", currencyBody); }
-
-    void Initialise(RizidBuildingLocalData& data) { _localData = &data; }
-    void InitialiseLayout() { UpdateLayout(); }
-    void UpdateLayout() {
-        CheckCurrencies();
-        UpdateCurrencyUI();
-    }
-    void CheckCurrencies();
-    void UpdateCurrencyUI();
-
-private:
-    Ref<UICurrencyBody> currencyBody;
-    std::vector<CurrencyType> _neededCurrencies;
-    RizidBuildingLocalData* _localData = nullptr;
-};
+class RizidBuildingUICurrencyLayout : public UpgradeCurrencyBar<RizidBuildingLocalData> {};
 
 /// One upgrade line on the screen: its value now and at the next level, and the price of that level.
 class RizidBuildingUIUpgradeElement : public RBehaviour {
 public:
-    struct LayoutUpgrade {
-        Ref<Image> icon;
-        Ref<Text> title;
-        Ref<Text> description;
-        Ref<Text> progress;
-
-        void Describe(Fields& fields) {
-            fields("icon", icon)("title", title)("description", description)("progress", progress);
-        }
-    };
-
-    struct LayoutCost {
-        Ref<Button> button;
-        std::vector<Ref<UICurrencyElement>> currencies;
-
-        void Describe(Fields& fields) { fields("button", button)("currencies", currencies); }
-    };
+    using LayoutUpgrade = UpgradeRowFace;
+    using LayoutCost = UpgradeRowPrice;
 
     void Describe(Fields& fields) override { fields("upgradeType", upgradeType)("upgrade", upgrade)("cost", cost); }
     void OnDestroy() override;
@@ -88,40 +53,17 @@ private:
     const RizidBuildingUpgradeConfigs* _upgradeConfigs = nullptr;
 };
 
-class RizidBuildingUIUpgradeLayout : public RBehaviour {
-public:
-    void Describe(Fields& fields) override { fields("uiUpgradeElements", uiUpgradeElements); }
-
-    void Initialise(RizidBuildingLocalData& data);
-    void InitialiseLayout() { IterateUpgradeElements(&RizidBuildingUIUpgradeElement::InitialiseLayout); }
-    void UpdateLayout() { IterateUpgradeElements(&RizidBuildingUIUpgradeElement::UpdateLayout); }
-    void IterateUpgradeElements(void (RizidBuildingUIUpgradeElement::*action)());
-    bool IsPurchaseAvailable() const;
-    /// In the order in which the elements first name them.
-    std::vector<CurrencyType> GetCurrentPurchaseCurrencies() const;
-
-private:
-    std::vector<Ref<RizidBuildingUIUpgradeElement>> uiUpgradeElements;
-};
+class RizidBuildingUIUpgradeLayout : public UpgradeRowList<RizidBuildingUIUpgradeElement> {};
 
 /// The button over the building, with a hint while something can be bought.
-class RizidBuildingCanvasWorld : public BaseCanvas {
+class RizidBuildingCanvasWorld : public UpgradeBuildingCanvasWorld<RizidBuildingLocalData> {
 public:
     void Describe(Fields& fields) override;
-
-    void Initialise(RizidBuildingLocalData& data);
     void InitialiseCanvas() override;
-    void UpdateCanvas() override;
-    void Dispose();
 
 private:
-    void OnClicked();
-
-    Ref<Button> button;
     Ref<Image> icon;
     Ref<Text> title;
-    Ref<Object> hintIcon;
-    RizidBuildingLocalData* _localData = nullptr;
 };
 
 /// The building's screen, where Rizid's upgrades are bought.
@@ -146,18 +88,8 @@ private:
     RizidBuildingLocalData* _localData = nullptr;
 };
 
-class RizidBuildingHUD : public BaseHUD {
-public:
-    void Describe(Fields& fields) override { fields("world", world)("space", space); }
-
-    void Initialise(RizidBuildingLocalData& localData);
-    void InitialiseCanvas() override;
-    void UpdateCanvas() override;
-    void Dispose();
-
-    Ref<RizidBuildingCanvasWorld> world;
-    Ref<RizidBuildingCanvasSpace> space;
-};
+class RizidBuildingHUD
+    : public UpgradeBuildingHUD<RizidBuildingLocalData, RizidBuildingCanvasWorld, RizidBuildingCanvasSpace> {};
 
 /// Rizid's cooldown, shown while it rests.
 class RizidBuildingUITimer : public RBehaviour {

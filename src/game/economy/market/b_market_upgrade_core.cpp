@@ -3,6 +3,7 @@
 #include "engine/core/format.h"
 #include "game/app/events/player_events.h"
 #include "game/app/remote/r_remote.h"
+#include "game/economy/panel/upgrade_texts.h"
 #include "game/framework/colors.h"
 #include "game/framework/extensions/currency_format.h"
 
@@ -14,7 +15,7 @@ std::string BMarketUpgradeData::GetDescription(int panelLevel, int itemLevel) co
     if (itemLevel < GetUpgradeMaxLevel(panelLevel)) {
         return Format(description, valueAt(itemLevel), highlight, valueAt(itemLevel + 1));
     }
-    return Format(maxDescription + " <color=" + highlight + ">(MAX)", valueAt(itemLevel));
+    return Format(maxDescription + " " + upgrade_texts::MaxMark(), valueAt(itemLevel));
 }
 
 void BMarketUpgradeCore::Describe(Fields& fields) {

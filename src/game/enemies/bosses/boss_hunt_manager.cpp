@@ -1,7 +1,5 @@
 #include "game/enemies/bosses/boss_hunt_manager.h"
 
-#include "game/enemies/core/enemy_ui.h"
-
 namespace zarv {
 
 const BossHuntConfigs* BossHuntConfigsCollection::GetConfigByType(BossHuntTypes type) const {
@@ -59,10 +57,6 @@ void BossHuntManager::Construct(RDataBossHunt& repository) {
     *dataBossHunt = repository;
     *kamikazeSpawner = brumalothKamikazeSpawner;
     *configsCollection = collection;
-    *EnemyUI::bossHuntDuration = [](double seconds) {
-        return static_cast<double>(
-            GetBossStats(BossHuntTypes::Brumaloth, BossHuntUpgradeTypes::Caught, static_cast<float>(seconds)));
-    };
 }
 
 float BossHuntManager::GetBossStats(BossHuntTypes type, BossHuntUpgradeTypes upgrade, float baseValue) {

@@ -4,6 +4,7 @@
 #include "engine/tween/tween.h"
 #include "game/economy/stats/stat_manager.h"
 #include "game/economy/temperature/temperature_manager.h"
+#include "game/enemies/bosses/boss_hunt_manager.h"
 #include "game/enemies/core/enemy_quest.h"
 #include "game/enemies/core/enemy_ui_pool.h"
 #include "game/enemies/pooling/pool_factory.h"
@@ -43,7 +44,9 @@ float EnemyUI::CalculateDuration() const {
         case EnemyCatchingType::DroneCatchingSpeed: seconds /= StatInThisWater(StatName::DroneCatchingSpeed); break;
         case EnemyCatchingType::GhostCatchingSpeed: seconds /= StatInThisWater(StatName::GhostCatchingSpeed); break;
         case EnemyCatchingType::Brumaloth:
-            if (*bossHuntDuration) seconds = (*bossHuntDuration)(seconds);
+            // The hunt's Caught upgrade weakens its boss; without a hunt the boss keeps its base duration.
+            seconds = BossHuntManager::GetBossStats(BossHuntTypes::Brumaloth, BossHuntUpgradeTypes::Caught,
+                                                    static_cast<float>(seconds));
             break;
     }
     return static_cast<float>(seconds);

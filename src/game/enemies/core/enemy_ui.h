@@ -15,9 +15,6 @@ class EnemyUIPool;
 /// enemy is eaten. Its view is borrowed from a pool only while there is something to show.
 class EnemyUI : public RBehaviour {
 public:
-    /// The boss hunt sets this, to weaken its bosses: their base duration in, their present one out.
-    static inline Static<std::function<double(double)>> bossHuntDuration;
-
     void Describe(Fields& fields) override { fields("uiParent", uiParent); }
     void OnFixedUpdate() override;
     void OnDestroy() override { SetCatchingMultiplier(0); }

@@ -11,6 +11,7 @@
 #include "game/app/remote/remote_manager.h"
 #include "game/economy/currency_ui/ui_currency_element.h"
 #include "game/economy/experience/experience_manager.h"
+#include "game/economy/panel/upgrade_texts.h"
 #include "game/economy/upgrades/general_upgrade_collections.h"
 #include "game/economy/wallet/currency_manager.h"
 #include "game/economy/wallet/economy_manager.h"
@@ -20,7 +21,6 @@ namespace zarv {
 namespace {
 
 constexpr CurrencyType kMainCurrency = CurrencyType::c_fishbone;
-constexpr std::string_view kHighlight = "<color=#ADFF2FFF>";
 constexpr float kFillSeconds = 0.25f;
 constexpr float kIconPunch = 0.35f;
 constexpr float kIconPunchSeconds = 0.35f;
@@ -42,11 +42,6 @@ std::vector<CurrencyType> UIUpgradeBase::GetUpgradeCostTypes() const {
         if (price.currencyValue > 0) types.push_back(price.currencyType);
     }
     return types;
-}
-
-void UIUpgrade::Upgrade::Describe(Fields& fields) {
-    fields("icon", icon)("titleText", titleText)("descriptionText", descriptionText);
-    fields("levelInfoText", levelInfoText)("fill", fill);
 }
 
 void UIUpgrade::Cost::Describe(Fields& fields) {
@@ -106,14 +101,14 @@ void UIUpgrade::Purchase() {
 void UIUpgrade::ShowDescription() {
     const std::string& subject = UpgradeManager::GetConfigs(type).description;
     const std::string now = ValueText(UpgradeManager::GetCurrentSettings(type));
-    const std::string next = ValueText(UpgradeManager::GetNextSettings(type));
-    upgrade.descriptionText->SetText(IsMaxLevel() ? fmt::format("{} by {}{}(MAX)", subject, now, kHighlight)
-                                                  : fmt::format("{} from {} to {}{}", subject, now, kHighlight, next));
+    std::optional<std::string> next;
+    if (!IsMaxLevel()) next = ValueText(UpgradeManager::GetNextSettings(type));
+    upgrade.descriptionText->SetText(upgrade_texts::Description(UpgradeVoice::Sentence, subject, now, next));
 }
 
 void UIUpgrade::ShowLevel() {
     const auto [level, maxLevel] = UpgradeManager::GetCurrentAndMaxLevel(type);
-    upgrade.levelInfoText->SetText(fmt::format("{}Level {}/{}", kHighlight, level, maxLevel));
+    upgrade.levelInfoText->SetText(upgrade_texts::LevelText(UpgradeVoice::Sentence, level, maxLevel));
     tween::Kill(upgrade.fill.Get());
     const float share = IsMaxLevel() ? 1 : static_cast<float>(level) / static_cast<float>(maxLevel);
     tween::Fill(upgrade.fill, share, kFillSeconds).Unscaled();

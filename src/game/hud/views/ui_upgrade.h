@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/economy/panel/upgrade_row.h"
 #include "game/economy/upgrades/upgrade_manager.h"
 
 namespace zarv {
@@ -39,15 +40,7 @@ public:
     static bool CanBuy(UpgradeType upgradeType);
 
 private:
-    struct Upgrade {
-        Ref<Image> icon;
-        Ref<Text> titleText;
-        Ref<Text> descriptionText;
-        Ref<Text> levelInfoText;
-        Ref<Image> fill;
-
-        void Describe(Fields& fields);
-    };
+    using Upgrade = UpgradeCardFace;
 
     struct Cost {
         Ref<Button> costButton;

@@ -8,7 +8,6 @@
 #include "game/app/events/main_quest_events.h"
 #include "game/app/events/quest_events.h"
 #include "game/buildings/frame/base_interaction.h"
-#include "game/economy/effects/vfx_manager.h"
 #include "game/mainquest/rizid/rizid_graphic.h"
 #include "game/mainquest/rizid/rizid_hud.h"
 
@@ -31,14 +30,6 @@ void RizidController::Describe(Fields& fields) {
     fields("particleT", particleT)("localData", localData);
 }
 
-void RizidController::OnCreate() {
-    if (*instance && instance->Get() != this) {
-        Destroy(GetObject());
-    } else {
-        *instance = this;
-    }
-}
-
 void RizidController::Construct(RDataMainQuest& dataMainQuest) {
     _dataMainQuest = dataMainQuest;
     InitialiseComponents();
@@ -50,43 +41,19 @@ void RizidController::OnDestroy() {
 }
 
 void RizidController::Show() {
-    InteractableBase::Show();
-    localData.hud->world->SetView(true, /*isSave=*/false);
+    KeySiteController::Show();
     Feedback::PlaySFX(SFXType::rizid_chained_idle);
-}
-
-void RizidController::Hide() {
-    InteractableBase::Hide();
-    localData.hud->world->SetView(false, /*isSave=*/false);
-    localData.hud->space->SetView(false, /*isSave=*/false);
 }
 
 void RizidController::StatueArrived() {
     InitialiseComponents();
-    VFXManager::PlayEffectWithName("Bubble", particleT->Position(), particleT->Rotation());
+    PlayArrival();
     EventManager::Quest::OnRizidReceivedStatue.Invoke(nullptr);
-}
-
-void RizidController::InitialiseComponents() {
-    localData.ReadKeysFromWallet();
-    localData.hud->world->Initialise(localData);
-    localData.hud->space->Initialise(localData);
-    localData.hud->InitialiseCanvas();
-    localData.graphic->Initialise(localData);
-    localData.graphic->SetMark(MarkType::WhiteQuestion);
-    localData.graphic->UpdateStatues();
-    localData.interaction->Activate();
-    if (IsCompleted()) Close();
 }
 
 void RizidController::OnRizidCompleted() {
     EventManager::MainQuest::OnQuestCompleted.Invoke(EnumName(kQuest));
     Close();
-}
-
-void RizidController::Close() {
-    localData.interaction->Inactivate();
-    localData.graphic->CloseAll();
 }
 
 void RizidStatue::Describe(Fields& fields) {

@@ -1,51 +1,26 @@
 #pragma once
 
 #include "engine/camera/virtual_camera.h"
-#include "engine/core/static.h"
-#include "game/buildings/frame/interactable_base.h"
 #include "game/mainquest/quests/quest_reward_object.h"
 #include "game/mainquest/rizid/rizid_local_data.h"
-#include "game/mainquest/site_roles.h"
-#include "game/persistence/repositories/r_data_main_quest.h"
+#include "game/mainquest/statuegate/key_site_controller.h"
 
 namespace zarv {
 
 /// Rizid, chained as a statue until seven key statues have come; freeing him gives the player his companion.
-class RizidController : public InteractableBase, public IMainQuestSite {
+class RizidController : public KeySiteController<RizidSite, RizidController, QuestNameLibrary::MainQuest_Rizid> {
 public:
-    static constexpr QuestNameLibrary kQuest = QuestNameLibrary::MainQuest_Rizid;
-
-    /// Null while the scenes have none.
-    static RizidController* Instance() { return instance->Get(); }
-
     void Describe(Fields& fields) override;
-    void OnCreate() override;
     void Construct(RDataMainQuest& dataMainQuest);
     void OnDestroy() override;
 
     void Show() override;
-    void Hide() override;
 
     /// A key statue has jumped onto its slot.
     void StatueArrived();
-    const RizidLocalData& GetLocalData() const { return localData; }
-    bool IsCompleted() const { return _dataMainQuest->GetQuestCompleted(EnumName(kQuest)); }
-
-    QuestNameLibrary MainQuestName() const override { return kQuest; }
-    bool IsGoalReached() const override { return localData.HasAll(); }
-    Transform& SiteTransform() const override { return GetTransform(); }
 
 private:
-    void InitialiseComponents();
     void OnRizidCompleted();
-    void Close();
-
-    static inline Static<Ref<RizidController>> instance;
-
-    /// Where the effect of an arrival plays.
-    Ref<Transform> particleT;
-    RizidLocalData localData;
-    Ref<RDataMainQuest> _dataMainQuest;
 };
 
 /// A key statue on its way from a quest giver to Rizid, spinning, with the camera after it. It is only show: the

@@ -4,7 +4,6 @@
 #include "game/app/events/main_quest_events.h"
 #include "game/app/events/quest_events.h"
 #include "game/buildings/frame/base_interaction.h"
-#include "game/economy/effects/vfx_manager.h"
 #include "game/mainquest/statuegate/divozi_graphic.h"
 #include "game/mainquest/statuegate/divozi_hud.h"
 
@@ -15,16 +14,8 @@ void DivoziController::Describe(Fields& fields) {
 }
 
 void DivoziController::Construct(RDataMainQuest& mainQuests) {
-    dataMainQuest = mainQuests;
-    SetUp();
-}
-
-void DivoziController::OnCreate() {
-    if (*instance) {
-        Destroy(GetObject());
-    } else {
-        *instance = this;
-    }
+    _dataMainQuest = mainQuests;
+    InitialiseComponents();
 }
 
 void DivoziController::OnEnable() {
@@ -37,50 +28,22 @@ void DivoziController::OnDisable() {
     EventManager::Quest::OnDivoziReceivedStatue.RemoveAll(this);
 }
 
-void DivoziController::Show() {
-    InteractableBase::Show();
-    localData.hud->world->SetView(true, /*isSave=*/false);
-}
-
-void DivoziController::Hide() {
-    InteractableBase::Hide();
-    localData.hud->world->SetView(false, /*isSave=*/false);
-    localData.hud->space->SetView(false, /*isSave=*/false);
-}
-
 void DivoziController::StatueArrived() {
-    SetUp();
-    VFXManager::PlayEffectWithName("Bubble", particleT->Position(), particleT->Rotation());
+    InitialiseComponents();
+    PlayArrival();
     onStatueArrived.Invoke();
     EventManager::Base::CheckMainQuestForCompletion.Invoke();
 }
 
-void DivoziController::SetUp() {
-    localData.ReadKeysFromWallet();
-    localData.hud->world->Initialise(localData);
-    localData.hud->space->Initialise(localData);
-    localData.hud->InitialiseCanvas();
-    localData.graphic->Initialise(localData);
-    localData.graphic->SetMark(MarkType::WhiteQuestion);
-    localData.graphic->UpdateStatues();
-    localData.interaction->Activate();
-    if (IsCompleted()) Close();
-}
-
 /// A giver that finds its key missing at the start credits it without a flight.
 void DivoziController::OnReceivedStatue() {
-    if (!IsCompleted()) SetUp();
+    if (!IsCompleted()) InitialiseComponents();
 }
 
 void DivoziController::OnDivoziCompleted() {
-    dataMainQuest->SetQuest(EnumName(kQuest), true);
+    _dataMainQuest->SetQuest(EnumName(kQuest), true);
     EventManager::MainQuest::OnQuestCompleted.Invoke(EnumName(kQuest));
     Close();
-}
-
-void DivoziController::Close() {
-    localData.interaction->Inactivate();
-    localData.graphic->CloseAll();
 }
 
 }  // namespace zarv

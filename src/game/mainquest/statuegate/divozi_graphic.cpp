@@ -26,7 +26,7 @@ void DivoziGraphic::OnDisable() {
 }
 
 void DivoziGraphic::UpdateStatues() {
-    for (const DivoziStatues& statue : localData->statues) {
+    for (const DivoziStatues& statue : _localData->statues) {
         DisplayOfKey(statueGraphics, statue.type).SetHeld(statue.hasStatue);
     }
 }

@@ -29,7 +29,7 @@ public:
     void OnDisable() override;
 
     /// The data must outlive this.
-    void Initialise(const DivoziLocalData& data) { localData = &data; }
+    void Initialise(const DivoziLocalData& data) { _localData = &data; }
     /// Throws when content has no statue for one of the keys.
     void UpdateStatues();
     /// Hides what invites the player to the site.
@@ -41,7 +41,7 @@ private:
     std::vector<Ref<Object>> closeObjectsListWhenCompleted;
     std::vector<Ref<DivoziStatueGraphic>> statueGraphics;
     Ref<Animator> animator;
-    const DivoziLocalData* localData = nullptr;
+    const DivoziLocalData* _localData = nullptr;
 };
 
 }  // namespace zarv

@@ -47,17 +47,17 @@ public:
     }
 
     /// The data must outlive this.
-    void Initialise(const KeySiteData<Site>& data) { localData = &data; }
+    void Initialise(const KeySiteData<Site>& data) { _localData = &data; }
     void InitialiseCanvas() override { UpdateCanvas(); }
     void UpdateCanvas() override {
-        for (const KeySiteStatue& statue : localData->statues) {
+        for (const KeySiteStatue& statue : _localData->statues) {
             KeySiteStatueUI& row = DisplayOfKey(stateUI, statue.type);
             statue.hasStatue ? ShowHeld(row) : row.ShowMissing();
         }
     }
 
 protected:
-    const KeySiteData<Site>* localData = nullptr;
+    const KeySiteData<Site>* _localData = nullptr;
 
 private:
     virtual void ShowHeld(KeySiteStatueUI& row) = 0;
@@ -80,7 +80,7 @@ public:
 
 private:
     void ShowHeld(KeySiteStatueUI& row) override { row.ShowHeld("1", Color{0, 1, 0, 1}); }
-    void OnClick() { this->localData->hud->space->SetView(true, /*isSave=*/true); }
+    void OnClick() { this->_localData->hud->space->SetView(true, /*isSave=*/true); }
 
     Ref<Button> button;
 };
@@ -106,7 +106,7 @@ public:
     }
     void UpdateCanvas() override {
         KeySiteCanvas<Site>::UpdateCanvas();
-        const KeySiteData<Site>& data = *this->localData;
+        const KeySiteData<Site>& data = *this->_localData;
         title->SetText(data.configs->title);
         description->SetText(data.configs->description);
         const std::size_t needed = data.statues.size();
@@ -130,8 +130,8 @@ private:
     void OnCompleteClick() {
         this->SetView(false, /*isSave=*/true);
         OnCompleted();
-        this->localData->interaction->Inactivate();
-        this->localData->hud->world->GetObject().SetActive(false);
+        this->_localData->interaction->Inactivate();
+        this->_localData->hud->world->GetObject().SetActive(false);
     }
 
     Ref<Text> title;

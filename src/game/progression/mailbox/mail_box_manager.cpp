@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/app/analytics/r_analytics.h"
+#include "game/app/events/game_events.h"
 #include "game/app/events/hud_events.h"
 #include "game/app/events/mail_box_events.h"
 #include "game/app/events/player_events.h"
@@ -125,6 +126,8 @@ void MailBoxManager::Claim(int id) {
     EventManager::HUD::OnCurrencyGlobalInfo.Invoke(rewards, nullptr, RewardCollectedType::None, "");
     SendEventClaimNotification();
     RAnalytics::MailInfo::MailRewardCollected("reward");
+    // The letter's mark and what it paid reach the disk together, before the pop-up is collected.
+    EventManager::Game::OnSaveGameForAndroid.Invoke();
 }
 
 void MailBoxManager::ClaimRewards(const std::vector<CurrencyAmount>& rewards) {

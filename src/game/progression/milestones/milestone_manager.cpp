@@ -1,6 +1,7 @@
 #include "game/progression/milestones/milestone_manager.h"
 
 #include "engine/core/log.h"
+#include "game/app/events/game_events.h"
 #include "game/app/events/hud_events.h"
 #include "game/app/events/task_events.h"
 #include "game/framework/r_json_parser.h"
@@ -103,7 +104,8 @@ void MilestoneManager::OnTaskCompletedHandler() {
 
 void MilestoneManager::CollectReward() {
     MilestoneDetails* current = GetCurrentMilestone();
-    if (!current) return;
+    // Only a finished milestone pays: a second tap lands on the next one, which has not earned its reward yet.
+    if (!current || !IsMilestoneComplete(*current)) return;
     const std::optional<TaskReward> reward = TaskRewardExtensions::UpdateRewardTo(current->reward);
     if (!reward) return;
     const bool wasPending = current->isCompleted && !current->isClaimed;
@@ -116,6 +118,8 @@ void MilestoneManager::CollectReward() {
                                                    RewardCollectedType::None, "");
     TaskManager::SaveTasks();
     NextMilestone();
+    // Paid and marked at the tap, and on the disk before the pop-up is collected.
+    EventManager::Game::OnSaveGameForAndroid.Invoke();
 }
 
 void MilestoneManager::NextMilestone() {

@@ -66,7 +66,7 @@ public:
     static bool IsMilestoneComplete(const MilestoneDetails& milestone);
     static bool Injected() { return state->injected; }
 
-    /// Pays the current milestone and moves on; nothing when its reward does not read.
+    /// Pays the current milestone, saves and moves on; nothing while it is unfinished or its reward does not read.
     static void CollectReward();
 
 private:

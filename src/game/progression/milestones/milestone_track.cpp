@@ -4,6 +4,7 @@
 
 #include "engine/core/date_time.h"
 #include "game/app/analytics/r_analytics.h"
+#include "game/app/events/game_events.h"
 #include "game/app/events/hud_events.h"
 #include "game/app/events/upgrade_events.h"
 #include "game/economy/experience/experience_manager.h"
@@ -100,9 +101,10 @@ void MilestoneBase::OnClaimClicked() {
         elements[index]->Claimed();
         localData.currentIndex = index;
     }
-    // Saved and paid together, so that leaving before the pop-up is collected loses nothing.
+    // Marked and paid together, and on the disk before the pop-up is collected.
     SaveData();
     for (const MilestoneElementSettings& step : claimed) Claim(step);
+    EventManager::Game::OnSaveGameForAndroid.Invoke();
     const std::vector<CurrencyAmount> shown = GetRewards(claimed);
     if (!shown.empty()) EventManager::HUD::OnCurrencyGlobalInfo.Invoke(shown, nullptr, RewardCollectedType::None, "");
     UpdateComponents();

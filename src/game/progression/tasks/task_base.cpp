@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "game/app/events/game_events.h"
 #include "game/app/events/hud_events.h"
 #include "game/app/events/task_events.h"
 #include "game/progression/tasks/task_manager.h"
@@ -129,6 +130,8 @@ void TaskBase::CollectReward() {
     Events.OnTaskCollected.Invoke(*this);
     EventManager::Task::OnTaskRewardClaimed.Invoke();
     TaskManager::SaveTasks();
+    // Paid and marked at the tap, and on the disk before the pop-up is collected.
+    EventManager::Game::OnSaveGameForAndroid.Invoke();
 }
 
 void TaskBase::CheatOnCompleted() {

@@ -566,7 +566,9 @@ bool CatchFishTask::TrySetTargetEnemy(const std::vector<std::string>& parts) {
 
 void CatchFishTask::LoadData() {
     TaskBase::LoadData();
-    progress.killedEnemies = Data.killedEnemies;
+    // A task new today has no saved list: it starts with no kind counted, and its record with an empty list.
+    if (!Data.killedEnemies) Data.killedEnemies.emplace();
+    progress.killedEnemies = *Data.killedEnemies;
 }
 
 RTaskData CatchFishTask::GetRTaskData() {

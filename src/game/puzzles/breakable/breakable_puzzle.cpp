@@ -1,5 +1,6 @@
 #include "game/puzzles/breakable/breakable_puzzle.h"
 
+#include "game/app/events/game_events.h"
 #include "game/app/events/hud_events.h"
 #include "game/app/remote/remote_manager.h"
 #include "game/economy/wallet/economy_manager.h"
@@ -103,10 +104,6 @@ void BreakablePuzzle::RegisterState() {
 void BreakablePuzzle::OnStateChanged(Puzzles kind, PuzzleState state) {
     if (kind != puzzleType) return;
     if (state == PuzzleState::InProgress) StartUnchecked(inProgressAnimation);
-    if (state == PuzzleState::Claimed) {
-        StartUnchecked(deactiveAllRunner);
-        OnRewardsClaimed();
-    }
     if (state == PuzzleState::InQuest && !rData.IsQuestRestarted) {
         if (afterOnRunningAnimated) afterOnRunningAnimated->StartFromContext();
         rData.IsQuestRestarted = true;
@@ -114,12 +111,18 @@ void BreakablePuzzle::OnStateChanged(Puzzles kind, PuzzleState state) {
     }
     rData.state = state;
     SaveRData();
+    // Marked before it pays, so that the save of the payment holds the claim too.
+    if (state == PuzzleState::Claimed) {
+        StartUnchecked(deactiveAllRunner);
+        OnRewardsClaimed();
+    }
 }
 
 void BreakablePuzzle::OnRewardsClaimed() {
-    EventManager::HUD::OnCurrencyGlobalInfo.Invoke(rewards, Action(), RewardCollectedType::None, "");
     for (const CurrencyAmount& reward : rewards)
         EconomyManager::IncreaseCurrency(reward.currencyType, reward.currencyValue, std::string(kRewardSource));
+    EventManager::Game::OnSaveGameForAndroid.Invoke();
+    EventManager::HUD::OnCurrencyGlobalInfo.Invoke(rewards, Action(), RewardCollectedType::None, "");
 }
 
 void BreakablePuzzleChestGraphic::Describe(Fields& fields) {

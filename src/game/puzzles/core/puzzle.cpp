@@ -1,5 +1,6 @@
 #include "game/puzzles/core/puzzle.h"
 
+#include "game/app/events/game_events.h"
 #include "game/app/events/hud_events.h"
 #include "game/app/remote/remote_manager.h"
 #include "game/economy/nodes/level_waits.h"
@@ -210,9 +211,11 @@ void PuzzleRewardComposite::Describe(Fields& fields) {
 }
 
 void PuzzleRewardComposite::Perform() {
-    EventManager::HUD::OnCurrencyGlobalInfo.Invoke(rewards, Action(), RewardCollectedType::None, "");
+    // The claim sequence set the jigsaw to Claimed before this step: the prize and that mark reach the disk together.
     for (const CurrencyAmount& reward : rewards)
         EconomyManager::IncreaseCurrency(reward.currencyType, reward.currencyValue, std::string(kRewardSource));
+    EventManager::Game::OnSaveGameForAndroid.Invoke();
+    EventManager::HUD::OnCurrencyGlobalInfo.Invoke(rewards, Action(), RewardCollectedType::None, "");
 }
 
 }  // namespace zarv

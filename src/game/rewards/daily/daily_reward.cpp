@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "game/app/events/game_events.h"
 #include "game/app/events/hud_events.h"
 #include "game/app/remote/remote_manager.h"
 #include "game/economy/experience/experience_manager.h"
@@ -70,6 +71,8 @@ void DailyReward::ClaimReward(ClaimTypes claimType) {
         OnWeekChanged.Invoke();
     }
     RegisterReset();
+    // The day, its payment and the next day's place reach the disk together, before the pop-up is collected.
+    EventManager::Game::OnSaveGameForAndroid.Invoke();
 }
 
 CurrencyAmount DailyReward::GetRewardByIndex(int index) const {
@@ -102,9 +105,9 @@ void DailyRewardPayment::OnClaimed(const CurrencyAmount& reward, ClaimTypes clai
     }
     // A failure to pay never undoes the claim.
     try {
+        EconomyManager::IncreaseCurrency(reward.currencyType, value, "daily_reward");
         EventManager::HUD::OnCurrencyGlobalInfo.Invoke({{reward.currencyType, value}}, nullptr,
                                                        RewardCollectedType::None, "");
-        EconomyManager::IncreaseCurrency(reward.currencyType, value, "daily_reward");
     } catch (const std::exception& error) {
         Log::Warning("DailyRewardPayment: {}", error.what());
     }

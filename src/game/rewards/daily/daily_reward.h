@@ -51,7 +51,8 @@ public:
     /// Only the first call counts.
     void Construct(RDataDailyReward& data, IExpireService& expireService);
 
-    /// Takes the current day. The callers offer it only while `CanClaimReward` holds; it does not test that.
+    /// Takes the current day, pays it and saves. The callers offer it only while `CanClaimReward` holds; it does not
+    /// test that.
     void ClaimReward(ClaimTypes claimType);
     /// The day's reward in the current week; an empty amount when the lists hold none.
     CurrencyAmount GetRewardByIndex(int index) const;

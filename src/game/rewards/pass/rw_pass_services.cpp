@@ -211,15 +211,11 @@ void RWRewardPayService::Construct(RWGeneralRewardService& general, RWWeeklyRewa
 void RWRewardPayService::Pay(const std::vector<RWRewardData>& claimed) {
     std::vector<CurrencyAmount> amounts;
     for (const RWRewardData& reward : claimed) amounts.push_back({reward.Currency, reward.Amount});
-    EventManager::HUD::OnCurrencyGlobalInfo.Invoke(
-        amounts,
-        [amounts] {
-            for (const CurrencyAmount& amount : amounts)
-                EconomyManager::IncreaseCurrency(amount.currencyType, amount.currencyValue, "rw_offer");
-            // The claim is already marked; what it pays reaches the disk as soon as it is collected.
-            EventManager::Game::OnSaveGameForAndroid.Invoke();
-        },
-        RewardCollectedType::None, "");
+    // The claim is already marked: it is paid and saved with it, and the pop-up only shows what it gave.
+    for (const CurrencyAmount& amount : amounts)
+        EconomyManager::IncreaseCurrency(amount.currencyType, amount.currencyValue, "rw_offer");
+    if (!amounts.empty()) EventManager::Game::OnSaveGameForAndroid.Invoke();
+    EventManager::HUD::OnCurrencyGlobalInfo.Invoke(amounts, nullptr, RewardCollectedType::None, "");
 }
 
 std::string RWRewardMetaDataService::GetRewardValueString(const RWRewardData& reward) const {

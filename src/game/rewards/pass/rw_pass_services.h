@@ -182,7 +182,7 @@ private:
     std::shared_ptr<ExpireRegisterData> endRegistration;
 };
 
-/// Pays both tracks' claims through the reward pop-up, when the player collects them.
+/// Pays both tracks' claims as they are made and saves them, then shows them in the reward pop-up.
 class RWRewardPayService : public RBehaviour {
 public:
     void Construct(RWGeneralRewardService& general, RWWeeklyRewardService& weekly);

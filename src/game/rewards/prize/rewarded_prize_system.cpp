@@ -10,6 +10,7 @@
 #include "game/app/analytics/r_analytics.h"
 #include "game/app/bridges/progress_flags.h"
 #include "game/app/events/economy_events.h"
+#include "game/app/events/game_events.h"
 #include "game/app/events/hud_events.h"
 #include "game/app/events/iap_shop_events.h"
 #include "game/app/events/tutorial_events.h"
@@ -246,8 +247,9 @@ void RewardedPrizeSystem::OnWatched() {
 void RewardedPrizeSystem::OnClick_UseKey() {
     if (!currentOfferLevel || !currentOffer) return;
     if (EconomyManager::HasCurrency(currentOfferLevel->keyType)) {
-        GrantOffer(true);
+        // The key is spent before the grant saves, so that the prize and its price reach the disk together.
         EconomyManager::DecreaseCurrency(currentOfferLevel->keyType, 1, EnumName(currentOffer->offerName));
+        GrantOffer(true);
     } else if (EconomyManager::HasCurrency(currentOfferLevel->unlimitedKey)) {
         GrantOffer(true);
     } else {
@@ -263,9 +265,12 @@ void RewardedPrizeSystem::OnClick_ExitRewarded() {
 void RewardedPrizeSystem::GrantOffer(bool withKey) {
     if (!currentOffer) return;
     const Offer offer = *currentOffer;
-    EventManager::IAPShop::OnRewardCollect.Invoke(offer.amount, offer.currencyType, offer.offerName);
+    // Paid and saved at the grant: the want-more view only shows the prize, so a kill before its Collect loses nothing.
+    EconomyManager::IncreaseCurrency(offer.currencyType, offer.amount, "RewardedWantMore");
     _offers.MakeOfferPrior(offer.offerName);
     if (!withKey) CountVideo();
+    EventManager::Game::OnSaveGameForAndroid.Invoke();
+    EventManager::IAPShop::OnRewardCollect.Invoke(offer.amount, offer.currencyType, offer.offerName);
 }
 
 bool RewardedPrizeSystem::RewardIsValid() {

@@ -23,7 +23,7 @@ ZARV_ENUM(OfferState, Countdown, RewardedOffer, OfferSelection);
 class RewardedPrizeUI;
 
 /// The timed rewarded prize: now and then a HUD button offers an amount of one currency for a video, or for a key.
-/// A watched video or a used key hands the offer to the want-more view, which pays it when the player collects.
+/// A watched video or a used key pays the offer and saves at once, then hands it to the want-more view to show.
 class RewardedPrizeSystem : public RBehaviour {
 public:
     void Describe(Fields& fields) override {

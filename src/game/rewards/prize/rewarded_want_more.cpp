@@ -44,6 +44,7 @@ void RewardedWantMoreButton::OnPurchased() {
         const std::string source = EnumName(offerName);
         EconomyManager::IncreaseCurrency(currencyType, currencyAmount, source);
         EconomyManager::DecreaseCurrency(CurrencyType::c_pearl, pearlAmount, source);
+        EventManager::Game::OnSaveGameForAndroid.Invoke();
         Action collect;
         if (wantMore) collect = WhileAlive(wantMore.Get(), [owner = wantMore] { owner->Collect(); });
         EventManager::HUD::OnCurrencyGlobalInfo.Invoke({{currencyType, currencyAmount}}, std::move(collect),
@@ -113,11 +114,9 @@ int RewardedWantMore::FlyingIconCount(double amount) {
 }
 
 void RewardedWantMore::Collect() {
+    // The prize system paid and saved the prize when it granted it: collecting only shows it come home.
     if (_isClicked) return;
     _isClicked = true;
-    EconomyManager::IncreaseCurrency(_currencyType, _rewardAmount, "RewardedWantMore");
-    // A prize bought with a video reaches the disk at once, so that a kill before the next save keeps it.
-    EventManager::Game::OnSaveGameForAndroid.Invoke();
     if (collection) {
         for (int i = FlyingIconCount(_rewardAmount); i > 0; --i)
             collection->CollectWithAnimation(PlayerController::GetPlayerPosition(), true, _currencyType);

@@ -45,8 +45,8 @@ private:
     Ref<RewardedWantMore> wantMore;
 };
 
-/// Pays a granted timed prize when the player collects it, and offers more beside it: packs for pearls, or for a prize
-/// of pearls the shop's pearl packs for money.
+/// Shows a granted timed prize, which the prize system has already paid, and offers more beside it: packs for pearls,
+/// or for a prize of pearls the shop's pearl packs for money.
 class RewardedWantMore : public RBehaviour {
 public:
     void Describe(Fields& fields) override;
@@ -56,7 +56,7 @@ public:
     void Construct(OfferManager& offers, RewardedPrizeSystem& prizeSystem, CollectionUpdater& collectionUpdater);
 
     void OnRewardCollect(double amount, CurrencyType type, OfferName name);
-    /// Pays the prize once, however often it is called.
+    /// Flies the prize home, closes the view and returns the prize to its countdown; once, however often it is called.
     void Collect();
 
     /// The icons that the collect flies for an amount: one per started unit up to 10, else ten.

@@ -162,14 +162,9 @@ void RWOfferPayment::OnClaimed(int index) {
     const std::optional<RWOfferRemote>& remote = _remoteService->Remote();
     if (!remote || index < 0 || index >= remote->PayableCount()) return;
     const CurrencyAmount reward{remote->rewardTypeList[index], remote->rewardAmountList[index]};
-    EventManager::HUD::OnCurrencyGlobalInfo.Invoke(
-        {reward},
-        [reward] {
-            EconomyManager::IncreaseCurrency(reward.currencyType, reward.currencyValue, "watch_ad_movies");
-            // The claim reached the disk with its video; the gift goes there as soon as it is collected.
-            EventManager::Game::OnSaveGameForAndroid.Invoke();
-        },
-        RewardCollectedType::None, "");
+    // Paid with the claim, which the video's end saves: the pop-up only shows the gift.
+    EconomyManager::IncreaseCurrency(reward.currencyType, reward.currencyValue, "watch_ad_movies");
+    EventManager::HUD::OnCurrencyGlobalInfo.Invoke({reward}, nullptr, RewardCollectedType::None, "");
 }
 
 }  // namespace zarv

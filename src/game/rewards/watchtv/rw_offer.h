@@ -129,7 +129,7 @@ private:
     std::shared_ptr<ExpireRegisterData> restartRegistration;
 };
 
-/// Pays each claimed reward through the reward pop-up, when the player collects it.
+/// Pays each claimed reward as it is claimed, then shows it in the reward pop-up.
 class RWOfferPayment : public RBehaviour {
 public:
     void Construct(RWOfferRemoteService& remoteService);

@@ -37,7 +37,7 @@ void OfferDealManager::Construct(RDataOfferDeal& dataOfferDeal, OfferManager& of
 
     if (loopControllerTemplate) {
         auto& loop = Instantiate(loopControllerTemplate, &GetTransform()).Require<OfferDealLoopController>();
-        offerDealLoop = &loop;
+        offerDealLoop = loop;
         loop.Initialise(this, *collection);
     }
 }

@@ -55,7 +55,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    IOfferDealLoop* OfferDealLoop() const override { return offerDealLoop; }
+    IOfferDealLoop* OfferDealLoop() const override { return offerDealLoop.Get(); }
     Ref<OfferDeal> AddOfferDeal(const std::shared_ptr<OfferDealConfigsBase>& config) override;
     void AddActiveOffer(OfferDealIdentifiers id) override;
     void RemoveActiveOffer(OfferDeal& deal, OfferDealIdentifiers id) override;
@@ -104,7 +104,7 @@ private:
     Template loopControllerTemplate;
     Ref<OfferManager> offerManager;
     Ref<ILiveEventStatus> runtimeEventSystem;
-    IOfferDealLoop* offerDealLoop = nullptr;
+    Ref<IOfferDealLoop> offerDealLoop;
 };
 
 }  // namespace zarv

@@ -5,6 +5,7 @@
 #include "engine/core/format.h"
 #include "game/app/analytics/r_analytics.h"
 #include "game/app/services/time_formatter.h"
+#include "game/framework/colors.h"
 #include "game/framework/extensions/currency_format.h"
 #include "game/shop/deals/offer_deal_extensions.h"
 
@@ -16,8 +17,9 @@ constexpr int kAmountDecimals = 1;
 constexpr double kWholeUnder = 1000;  ///< Amounts below it show no decimals.
 constexpr double kAlwaysDecimals = 0;
 
+/// Written in the highlight colour, green-yellow.
 std::string Highlighted(std::string_view text) {
-    return fmt::format("<color=#{}>{}</color>", OfferDealPanelBase::kHighlight, text);
+    return fmt::format("<color={}>{}</color>", ColorHelper::GreenYellowHtml(), text);
 }
 
 void SetText(const Ref<Text>& text, std::string value) {

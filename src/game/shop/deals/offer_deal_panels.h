@@ -38,9 +38,6 @@ private:
 /// The deal's panel, also the pop-up that the queue shows. Each kind fills it its own way.
 class OfferDealPanelBase : public RBehaviour, public IQueuable, public IOfferDealInitializable {
 public:
-    /// Written in the highlight colour, GreenYellow.
-    static constexpr std::string_view kHighlight = "ADFF2FFF";
-
     void Describe(Fields& fields) override;
     void Initialise(std::shared_ptr<OfferDealLocalData> data) override;
     void OnDestroy() override;

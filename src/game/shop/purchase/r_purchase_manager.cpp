@@ -34,7 +34,7 @@ void RPurchaseManager::OnCreate() {
 }
 
 void RPurchaseManager::Construct(OfferManager& offers) {
-    offerManager = &offers;
+    offerManager = offers;
     OnOffersReloaded();
     EventManager::Economy::OnReloadedOffer.Add(this, &RPurchaseManager::OnOffersReloaded);
 }

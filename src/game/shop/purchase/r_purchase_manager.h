@@ -27,7 +27,7 @@ public:
 
 private:
     Asset<RProductContainer> productContainer;
-    OfferManager* offerManager = nullptr;
+    Ref<OfferManager> offerManager;
 };
 
 /// Buys its product and grants nothing itself.

@@ -48,7 +48,7 @@ void SubscriptionSystem::Construct(RDataSubscription& data, IGameStateBroker& br
     }
     *isSubscribed = false;
     *initialized = false;
-    dataSubscription = &data;
+    dataSubscription = data;
     gameStateBroker = &broker;
     broker.Subscribe(this, [this](GameState state) { OnGameStateChanged(state); });
     Run(StartComputations());
@@ -168,7 +168,7 @@ void SubscriptionSystem::GivePrize() {
 // --- the screen
 
 void SubscriptionView::Construct(SubscriptionSystem& system) {
-    subscriptionSystem = &system;
+    subscriptionSystem = system;
     for (const Ref<SubscribeButton>& button : subscribeButtons) {
         if (!button) continue;
         button->Init(*this, rProductContainer);

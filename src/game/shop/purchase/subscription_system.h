@@ -62,7 +62,7 @@ private:
     DateTime dateTime;
     SubscriptionType subscriptionType = SubscriptionType::Weekly;
     bool checkingDailyReward = false;
-    RDataSubscription* dataSubscription = nullptr;
+    Ref<RDataSubscription> dataSubscription;
     IGameStateBroker* gameStateBroker = nullptr;
 
     /// The HUD's own flag, so that the panels which skip an ad for a member read the membership itself.
@@ -104,7 +104,7 @@ private:
     RProductData* weeklyData = nullptr;
     RProductData* monthlyData = nullptr;
     RProductData* annualData = nullptr;
-    SubscriptionSystem* subscriptionSystem = nullptr;
+    Ref<SubscriptionSystem> subscriptionSystem;
     bool injected = false;
 };
 

@@ -62,7 +62,7 @@ void OfferSO::CreateAllOffer() {
 }
 
 void OfferManager::Construct(StatManager&, ILevelSystem& levels) {
-    levelSystem = &levels;
+    levelSystem = levels;
     Run(Init());
 }
 

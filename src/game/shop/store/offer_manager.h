@@ -126,7 +126,7 @@ private:
     double cargo = 1;
     double distance = 1;
     std::vector<const SpawnerSystem*> spawners;
-    ILevelSystem* levelSystem = nullptr;
+    Ref<ILevelSystem> levelSystem;
 
     static constexpr std::array<double, 15> secondOfferMultipliers{5.0, 5.2, 5.1, 5.04, 5.03, 5.02, 5.0, 5.0,
                                                                    5.0, 5.0, 5.0, 5.0,  5.0,  5.0,  5.0};

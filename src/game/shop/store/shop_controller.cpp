@@ -51,7 +51,7 @@ void UIShopTab::Remove(UIShopPanel& panel) {
 }
 
 void UIShopTab::InitialiseUI(OfferManager& offers) {
-    offerManager = &offers;
+    offerManager = offers;
 }
 
 void UIShopTab::UpdateUI() {
@@ -322,7 +322,7 @@ void UIShopController::Describe(Fields& fields) {
 
 void UIShopController::Construct(OfferManager& offers, RuntimeEventSystem& events, IGameStateBroker& broker,
                                  Resolver& newResolver) {
-    offerManager = &offers;
+    offerManager = offers;
     runTimeEventSystem = events;
     resolver = newResolver;
     broker.Subscribe(this, [this](GameState state) { OnGameStateChanged(state); });

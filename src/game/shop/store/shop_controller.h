@@ -48,7 +48,7 @@ protected:
     std::vector<UIShopPanel*> panels;
     bool didOpened = false;
     Tween scrollTween;
-    OfferManager* offerManager = nullptr;
+    Ref<OfferManager> offerManager;
 };
 
 class UIShopTabMain : public UIShopTab {
@@ -178,7 +178,7 @@ private:
     Ref<UIShopTabMain> mainTab;
     Ref<UIShopTabForLevels> level1Tab;
     Ref<UIShopTabForLevels> level2Tab;
-    OfferManager* offerManager = nullptr;
+    Ref<OfferManager> offerManager;
     Ref<RuntimeEventSystem> runTimeEventSystem;
     Ref<Resolver> resolver;
 };

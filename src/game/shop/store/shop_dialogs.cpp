@@ -53,7 +53,7 @@ void UIShopTopUpPurchaseWithCurrency::OnDisable() {
 }
 
 void UIShopTopUpPurchaseWithCurrency::SetOfferManagerToElements(OfferManager& offers) {
-    offerManager = &offers;
+    offerManager = offers;
     for (const Ref<UIShopItemElementCurrency>& element : elements) {
         if (!element) continue;
         element->SetOfferManager(&offers);

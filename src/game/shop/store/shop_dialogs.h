@@ -49,7 +49,7 @@ private:
 
     std::vector<Asset<ShopPanelConfigs>> panelConfigs;
     std::vector<Ref<UIShopItemElementCurrency>> elements;
-    OfferManager* offerManager = nullptr;
+    Ref<OfferManager> offerManager;
     /// Whether the last request filled a slot, and so showed the dialog.
     bool _isShowable = false;
 };

@@ -11,6 +11,7 @@
 #include "game/app/events/iap_shop_events.h"
 #include "game/app/remote/remote_manager.h"
 #include "game/economy/experience/experience_manager.h"
+#include "game/economy/panel/upgrade_texts.h"
 #include "game/economy/wallet/currency_manager.h"
 #include "game/economy/wallet/economy_manager.h"
 #include "game/framework/extensions/currency_format.h"
@@ -490,11 +491,12 @@ void UIShopItemElementUpgrade::InitialiseUI() {
 
 void UIShopItemElementUpgrade::UpdateUI() {
     const UpdateSettings current = CurrentUpdateSettings();
-    std::string description = itemDataFromSo.description + " " + Format("{0}% ", current.value) + "<color=#ADFF2FFF>";
+    std::string description = itemDataFromSo.description + " " + Format("{0}% ", current.value);
     if (CurrentLevel() < MaximumLevel()) {
-        description += Format("({0}%)", itemDataFromSo.upgrades->upgrades[std::size_t(CurrentLevel()) + 1].value);
+        description += upgrade_texts::Highlight() +
+                       Format("({0}%)", itemDataFromSo.upgrades->upgrades[std::size_t(CurrentLevel()) + 1].value);
     } else {
-        description += "(MAX)";
+        description += upgrade_texts::MaxMark();
     }
     if (descriptionText) descriptionText->SetText(description);
     if (progressText) progressText->SetText(Format("LEVEL {0} / {1}", CurrentLevel(), MaximumLevel()));

@@ -106,12 +106,12 @@ public:
         if (frameBackground) frameBackground->SetSprite(sprite);
     }
     /// The statue's record, which some items wait for.
-    void SetStatue(RDataCthulhuStatue* statue) { dataCthulhuStatue = statue; }
+    void SetStatue(Ref<RDataCthulhuStatue> statue) { dataCthulhuStatue = statue; }
 
 protected:
     Ref<Image> frameBackground;
     Ref<Button> purchaseButton;
-    RDataCthulhuStatue* dataCthulhuStatue = nullptr;
+    Ref<RDataCthulhuStatue> dataCthulhuStatue;
 };
 
 class UIShopItemElementCurrency : public UIShopItemElement {
@@ -122,8 +122,8 @@ public:
 
     void SetShopSettings(const ShopPanelItemForCurrency& item) { itemDataFromSo = item; }
     const ShopPanelItemForCurrency& ItemData() const { return itemDataFromSo; }
-    void SetOfferManager(OfferManager* manager) { offerManager = manager; }
-    OfferManager* GetOfferManager() const { return offerManager; }
+    void SetOfferManager(Ref<OfferManager> manager) { offerManager = manager; }
+    OfferManager* GetOfferManager() const { return offerManager.Get(); }
 
     /// −1 without an offer manager.
     double RewardAmount() const;
@@ -137,7 +137,7 @@ protected:
     Ref<Text> rewardAmountText;
     Ref<Text> titleText;
     Ref<Image> rewardCurrencyImage;
-    OfferManager* offerManager = nullptr;
+    Ref<OfferManager> offerManager;
     ShopPanelItemForCurrency itemDataFromSo;
 };
 
@@ -228,7 +228,7 @@ public:
     void OnPurchased() override;
 
     void SetShopSettings(const ShopPanelItemForSpecial& item) { itemDataFromSo = item; }
-    void SetOfferManager(OfferManager* manager) { offerManager = manager; }
+    void SetOfferManager(Ref<OfferManager> manager) { offerManager = manager; }
     void SetSpecialOfferType(ShopSpecialOfferType type) { specialOfferType = type; }
     float Height() const { return body ? body->Size().y : 0; }
 
@@ -238,7 +238,7 @@ private:
     Ref<RectTransform> body;
     SpecialPurchaseLayout specialPurchase;
     ShopSpecialOfferType specialOfferType = ShopSpecialOfferType::SpecialOfferFirst;
-    OfferManager* offerManager = nullptr;
+    Ref<OfferManager> offerManager;
     ShopPanelItemForSpecial itemDataFromSo;
 };
 

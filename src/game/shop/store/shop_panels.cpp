@@ -131,7 +131,7 @@ void UIShopPanel::Clear() {
 }
 
 void UIShopPanel::Construct(RDataCthulhuStatue& statue, Resolver& newResolver) {
-    dataCthulhuStatue = &statue;
+    dataCthulhuStatue = statue;
     resolver = newResolver;
     // The controller is injected before the panels below it and makes their items at once: without this they would
     // wait for the statue for good, and their own services would never come.

@@ -53,8 +53,8 @@ public:
     RuntimeEventType EventType() const { return eventType; }
     bool Withdrawn() const { return withdrawn; }
     const std::vector<Ref<UIShopItemElement>>& Items() const { return shopItemElements; }
-    void SetOwnTab(UIShopTab* tab) { ownTab = tab; }
-    UIShopTab* OwnTab() const { return ownTab; }
+    void SetOwnTab(Ref<UIShopTab> tab) { ownTab = tab; }
+    UIShopTab* OwnTab() const { return ownTab.Get(); }
 
 protected:
     /// Hidden, out of its tab's list, and the tab laid out again.
@@ -68,8 +68,8 @@ protected:
     ShopPanel panel;
     Ref<Image> mainBackgroundImage;
     std::vector<Ref<UIShopItemElement>> shopItemElements;
-    UIShopTab* ownTab = nullptr;
-    RDataCthulhuStatue* dataCthulhuStatue = nullptr;
+    Ref<UIShopTab> ownTab;
+    Ref<RDataCthulhuStatue> dataCthulhuStatue;
     Ref<Resolver> resolver;
     RuntimeEventType eventType = RuntimeEventType::None;
     bool didEventPanel = false;

@@ -1,7 +1,10 @@
 #include "game/social/chat/chat_web_socket_client.h"
 
+#include <chrono>
 #include <regex>
 
+#include "engine/async/wait.h"
+#include "engine/core/time.h"
 #include "engine/net/web_socket.h"
 #include "platform/publisher/publisher_services.h"
 
@@ -12,6 +15,12 @@ namespace {
 constexpr std::string_view kTag = "ChatWebSocketClient";
 constexpr int kNormalClosure = 1000;
 constexpr unsigned char kPingHeader = 0x89;
+/// Scaled game seconds without a frame from the server, after which the connection counts as lost; half of it
+/// asks the server for a pong first.
+constexpr int kSilenceSeconds = 20;
+/// Each frame reads at least this many messages, and more while its share of time lasts.
+constexpr int kLeastPerFrame = 32;
+constexpr auto kReadingPerFrame = std::chrono::milliseconds(2);
 
 void Info(const std::string& message) {
     PublisherServices::Diagnostics().Info(kTag, message);
@@ -41,6 +50,10 @@ std::string ChatWebSocketClient::CloseStatusText(int code) {
         case 1011: return "InternalServerError";
         default: return std::to_string(code);
     }
+}
+
+WebSocketBacklog ChatWebSocketClient::Backlog() const {
+    return _webSocket ? _webSocket->Backlog() : WebSocketBacklog{};
 }
 
 WebSocketState ChatWebSocketClient::State() const {
@@ -93,30 +106,61 @@ Task<> ChatWebSocketClient::ReceiveLoopAsync(std::shared_ptr<WebSocketConnection
     // The loop reads until the connection's last word, its close or its failure. The connection's flags are no
     // guide: its thread marks it ended before that word reaches the inbox, and a loop that stopped on the flags
     // would leave the close unheard and the state Open for good.
+    std::uint64_t heard = connection->FramesHeard();
+    double lastHeard = Time::Now(Clock::Scaled);
+    bool pinged = false;
     while (generation == _generation) {
-        const WebSocketEvent event = co_await connection->Receive();
+        co_await NextFrame();
         if (generation != _generation) co_return;
-        if (event.kind == WebSocketEvent::Kind::Failed) {
-            if (State() == WebSocketState::Closing) co_return;
-            Info("WebSocket error: " + event.data);
-            co_await HandleCloseAsync(connection, "WebSocket error: " + event.data);
+        if (const std::uint64_t now = connection->FramesHeard(); now != heard) {
+            heard = now;
+            lastHeard = Time::Now(Clock::Scaled);
+            pinged = false;
+        }
+        const double silent = Time::Now(Clock::Scaled) - lastHeard;
+        if (silent >= kSilenceSeconds) {
+            connection->Abort();
+            const std::string reason =
+                fmt::format("WebSocket error: The server has said nothing for {} seconds", kSilenceSeconds);
+            Info(reason);
+            co_await HandleCloseAsync(connection, reason);
             co_return;
         }
-        if (event.kind == WebSocketEvent::Kind::Closed) {
-            Info(fmt::format("Received close frame: {}", event.closeCode ? CloseStatusText(event.closeCode) : ""));
-            co_await HandleCloseAsync(
-                connection, event.closeCode ? CloseStatusText(event.closeCode) : "Connection closed by server");
-            co_return;
+        if (silent >= kSilenceSeconds / 2 && !pinged) {
+            connection->Ping();
+            pinged = true;
         }
-        if (event.kind == WebSocketEvent::Kind::Binary && !event.data.empty() &&
-            static_cast<unsigned char>(event.data[0]) == kPingHeader) {
-            Info("Received ping frame (unexpected)");
-            continue;
-        }
-        try {
-            OnMessage.Invoke(event.data);
-        } catch (const std::exception& error) {
-            Error(fmt::format("Error in OnMessage handler: {}", error.what()));
+        // A frame takes what has come, for a share of its time: enough that a busy channel never falls behind, and
+        // little enough that a flood cannot stall the game.
+        const auto began = std::chrono::steady_clock::now();
+        for (int taken = 0; taken < kLeastPerFrame || std::chrono::steady_clock::now() - began < kReadingPerFrame;
+             ++taken) {
+            std::optional<WebSocketEvent> event = connection->TryReceive();
+            if (!event) break;
+            if (event->kind == WebSocketEvent::Kind::Failed) {
+                if (State() == WebSocketState::Closing) co_return;
+                Info("WebSocket error: " + event->data);
+                co_await HandleCloseAsync(connection, "WebSocket error: " + event->data);
+                co_return;
+            }
+            if (event->kind == WebSocketEvent::Kind::Closed) {
+                const std::string status = event->closeCode ? CloseStatusText(event->closeCode) : "";
+                Info("Received close frame: " + status);
+                co_await HandleCloseAsync(connection, event->closeCode ? status : "Connection closed by server");
+                co_return;
+            }
+            if (event->kind == WebSocketEvent::Kind::Binary && !event->data.empty() &&
+                static_cast<unsigned char>(event->data[0]) == kPingHeader) {
+                Info("Received ping frame (unexpected)");
+                continue;
+            }
+            try {
+                OnMessage.Invoke(event->data);
+            } catch (const std::exception& error) {
+                Error(fmt::format("Error in OnMessage handler: {}", error.what()));
+            }
+            // A handler may have closed or replaced the connection.
+            if (generation != _generation) co_return;
         }
     }
 }

@@ -13,7 +13,8 @@
 
 namespace zarv {
 class WebSocketConnection;
-}
+struct WebSocketBacklog;
+}  // namespace zarv
 
 namespace zarv::inline QuillmorSocial {
 
@@ -49,6 +50,9 @@ public:
 };
 
 /// The transport over the engine's websocket. The connection lives until its close has ended, even past `Dispose`.
+/// A connection from which nothing is heard, not even the pong to a ping, for 20 seconds of game time is lost. The
+/// limit stands still while the game's time does, and comes sooner for frames that run ahead of the wall clock, as a
+/// test's may: such a test gives the network a moment between frames.
 class ChatWebSocketClient final : public IWebSocketClient {
 public:
     WebSocketState State() const override;
@@ -56,6 +60,9 @@ public:
     Task<> CloseAsync() override;
     Task<> SendTextAsync(std::string data) override;
     void Dispose() override;
+
+    /// What the connection holds that has not been read yet; nothing when there is none.
+    WebSocketBacklog Backlog() const;
 
     /// The address with the token's value hidden, fit for a log.
     static std::string MaskToken(const std::string& url);

@@ -35,6 +35,10 @@ public:
 
     ~TeamChatManager() override;
 
+    /// The most messages of the channel the chat keeps, join requests aside: past it, each new one lets the oldest
+    /// go, as a deleted message. Older ones come back a page of history at a time.
+    static constexpr std::size_t kKeptMessages = 1000;
+
     Event<std::shared_ptr<ChatMessage>> OnNewMessage;
     Event<std::shared_ptr<ChatMessage>> OnMessageUpdate;
     Event<std::shared_ptr<ChatMessage>> OnMessageDelete;
@@ -96,6 +100,8 @@ private:
     std::shared_ptr<ChatMessage> FindMessage(const std::string& id) const;
     /// Sorts `_messages`: join requests after every other message, each group by id.
     void SortJoinRequests();
+    /// Lets the oldest messages go past `kKeptMessages`; `_messages` must be sorted.
+    void KeepNewest();
     void MarkFromLocalSets(ChatMessage& message) const;
     static std::shared_ptr<ChatMessage> MakeJoinRequestMessage(const TeamMember& requester, bool withPicture);
     Task<std::vector<std::shared_ptr<ChatMessage>>> GetJoinRequestsInParallel();

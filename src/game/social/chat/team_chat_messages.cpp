@@ -179,6 +179,18 @@ std::shared_ptr<ChatMessage> TeamChatManager::MakeJoinRequestMessage(const TeamM
     return message;
 }
 
+void TeamChatManager::KeepNewest() {
+    auto said = static_cast<std::size_t>(
+        std::ranges::count_if(_messages, [](const auto& each) { return AsJoinRequest(each) == nullptr; }));
+    // Sorted, the oldest of what was said comes first and the join requests last.
+    while (said > kKeptMessages) {
+        const std::shared_ptr<ChatMessage> oldest = _messages.front();
+        _messages.erase(_messages.begin());
+        --said;
+        OnMessageDelete.Invoke(oldest);
+    }
+}
+
 void TeamChatManager::HandleMessageCreated(const MessageCreatedEventArgs& created) {
     if (created.ChannelId != _channelId) return;
     try {
@@ -212,6 +224,7 @@ void TeamChatManager::HandleMessageCreated(const MessageCreatedEventArgs& create
             default: add(); break;
         }
         SortJoinRequests();
+        KeepNewest();
     } catch (const std::exception& error) {
         Error(_chatContextKey, std::string("Error handling message created: ") + error.what());
     }

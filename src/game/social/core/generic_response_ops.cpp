@@ -1,10 +1,21 @@
 #include "game/social/core/generic_response_ops.h"
 
+#include <set>
+
 #include "engine/core/fields.h"
+#include "engine/core/log.h"
+#include "engine/core/static.h"
 #include "game/social/core/social.h"
 #include "platform/publisher/publisher_services.h"
 
 namespace zarv::inline QuillmorSocial {
+
+namespace {
+
+/// The time-limit keys already warned of.
+Static<std::set<std::string, std::less<>>> refusedTimeouts;
+
+}  // namespace
 
 void TournamentErrorResponse::Describe(Fields& fields) {
     fields("error_code", ErrorCode)("msg", Message);
@@ -17,6 +28,14 @@ TournamentErrorResponse SocialUtils::GetTournamentErrorResponse(const FailedRequ
     } catch (const std::exception& error) {
         return {-1, fmt::format("Error parsing response, error: {}", error.what())};
     }
+}
+
+bool SocialUtils::IsWellFormedSocialId(std::string_view socialId) {
+    if (socialId.empty() || socialId.size() > kLongestSocialId) return false;
+    return std::ranges::none_of(socialId, [](char each) {
+        const auto byte = static_cast<unsigned char>(each);
+        return byte < 0x20 || byte == 0x7F;
+    });
 }
 
 QuillmorEnvironment GenericResponseOps::GetQuillmorEnvironment() {
@@ -38,7 +57,13 @@ void GenericResponseOps::HandleErrorResponse(const FailedRequest& request,
 }
 
 int GenericResponseOps::Timeout(std::string_view key, int fallback) {
-    return PublisherServices::Config().GetInt(key, fallback);
+    const int seconds = PublisherServices::Config().GetInt(key, fallback);
+    if (seconds >= kShortestTimeoutSeconds && seconds <= kLongestTimeoutSeconds) return seconds;
+    // 0 or less would lift the limit altogether; a request is read again on each call, so the key is named once.
+    if (refusedTimeouts->insert(std::string(key)).second)
+        Log::Warning("The remote value of {} is {}, outside {} to {} seconds, so its default of {} is used", key,
+                     seconds, kShortestTimeoutSeconds, kLongestTimeoutSeconds, fallback);
+    return fallback;
 }
 
 }  // namespace zarv::inline QuillmorSocial

@@ -28,6 +28,10 @@ struct SocialUtils {
     /// The error record of a failed request, never none: (0, "Error code is null") for an empty body, and
     /// (-1, "Error parsing response, error: ...") for one that is not an error record.
     static TournamentErrorResponse GetTournamentErrorResponse(const FailedRequest& request);
+
+    static constexpr std::size_t kLongestSocialId = 128;
+    /// A social id as the services hand them out: 1 to `kLongestSocialId` bytes, none of them a control character.
+    static bool IsWellFormedSocialId(std::string_view socialId);
 };
 
 /// What every endpoint class of the social client shares: the environment, the addresses and the answers.
@@ -61,15 +65,18 @@ public:
         }
     }
 
-    /// For an answer that must hold its record: a 201, or a 200 without one, gives `missing` as the error text.
+    /// For an answer that must hold its record: a 201, or a 200 without one, gives `missing` as the error text. A
+    /// player's record must carry a well-formed social id, and the one asked for when `socialId` is given.
     template <class T>
     static void HandleRecord(const NetworkResponse<T>& response, std::string_view missing, const OnData<T>& onRecord,
-                             const OnText& onError) {
+                             const OnText& onError, std::string_view socialId = {}) {
         HandleResponse<T>(
             &response,
             [&](std::shared_ptr<T> record) {
                 if (!record) {
                     if (onError) onError(std::string(missing));
+                } else if (const std::string refusal = RefusePlayer(*record, socialId); !refusal.empty()) {
+                    if (onError) onError(refusal);
                 } else if (onRecord) {
                     onRecord(std::move(record));
                 }
@@ -77,9 +84,23 @@ public:
             onError);
     }
 
+    /// Why a record of a player is not to be kept, or nothing; a record of anything else is never refused.
+    template <class T>
+    static std::string RefusePlayer(const T& record, std::string_view socialId = {}) {
+        if constexpr (requires { std::string_view(record.socialId); }) {
+            if (!SocialUtils::IsWellFormedSocialId(record.socialId)) return "The answer holds no well-formed social id";
+            if (!socialId.empty() && record.socialId != socialId)
+                return "The answer is for another player than the one asked for";
+        }
+        return {};
+    }
+
     static void HandleErrorResponse(const FailedRequest& request,
                                     const std::function<void(std::int64_t, const std::string&)>& error);
 
+    /// Remote time limits outside these, in seconds, give way to the area's default.
+    static constexpr int kShortestTimeoutSeconds = 1;
+    static constexpr int kLongestTimeoutSeconds = 300;
     /// The time limit of an area, in whole seconds, from the remote configuration.
     static int Timeout(std::string_view key, int fallback);
 

@@ -100,9 +100,17 @@ void SocialInternal::UpdatePlayer(const Player& newPlayer, OnDone onSuccess, OnT
            [this, onSuccess, onError](const NetworkResponse<Player>& response) {
                HandleResponse<Player>(
                    &response,
-                   [this, onSuccess](std::shared_ptr<Player> updated) {
-                       // A 201, or a 200 without a record, is done; the stored player stays as it was.
-                       if (updated) SetPlayer(std::move(updated));
+                   [this, onSuccess, onError](std::shared_ptr<Player> updated) {
+                       // A 201, or a 200 without a record, is done; the stored player stays as it was. So does it
+                       // for a record that is not of the stored player.
+                       if (updated) {
+                           const std::string refusal = RefusePlayer(*updated, GetPlayer()->socialId);
+                           if (!refusal.empty()) {
+                               if (onError) onError(refusal);
+                               return;
+                           }
+                           SetPlayer(std::move(updated));
+                       }
                        if (onSuccess) onSuccess();
                    },
                    onError);

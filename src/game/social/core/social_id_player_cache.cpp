@@ -14,7 +14,14 @@ void SocialIdPlayerCache::GetPlayer(const std::string& socialId, OnPlayer onResp
     }
     GetPlayerWithSocialID(
         socialId,
-        [this, socialId, onResponse](const NetworkResponse<Player>& response) {
+        [this, socialId, onResponse, onError](const NetworkResponse<Player>& response) {
+            if (response.data) {
+                if (const std::string refusal = RefusePlayer(*response.data, socialId); !refusal.empty()) {
+                    PublisherServices::Diagnostics().Error("Social", refusal);
+                    if (onError) onError(refusal);
+                    return;
+                }
+            }
             CachePlayer(socialId, response.data);
             if (onResponse) onResponse(response.data);
         },

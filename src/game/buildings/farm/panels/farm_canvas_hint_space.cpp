@@ -9,7 +9,7 @@ void FarmCanvasHintSpace::Describe(Fields& fields) {
 
 void FarmCanvasHintSpace::Hide() {
     SetView(false, /*isSave=*/false);
-    localData->camera->Inactivate();
+    _localData->camera->Inactivate();
 }
 
 }  // namespace zarv

@@ -13,14 +13,14 @@ public:
     void OnEnable() override { continueButton->OnClick.Add(this, &FarmCanvasHintSpace::Hide); }
     void OnDisable() override { continueButton->OnClick.Remove(this, &FarmCanvasHintSpace::Hide); }
 
-    void Initialise(FarmLocalData& data) { localData = &data; }
+    void Initialise(FarmLocalData& data) { _localData = &data; }
     void InitialiseCanvas() override {}
     void UpdateCanvas() override {}
     void Hide();
 
 private:
     Ref<Button> continueButton;
-    FarmLocalData* localData = nullptr;
+    FarmLocalData* _localData = nullptr;
 };
 
 }  // namespace zarv

@@ -11,7 +11,7 @@ void FarmCanvasSpace::Describe(Fields& fields) {
 }
 
 void FarmCanvasSpace::Initialise(FarmLocalData& data) {
-    localData = &data;
+    _localData = &data;
     text->SetText(data.configs->spaceHeadText);
     uiLevel->Initialise(data);
     uiCollect->Initialise(data);
@@ -31,7 +31,7 @@ void FarmCanvasSpace::UpdateCanvas() {
 }
 
 void FarmCanvasSpace::UpdateCurrencyUI() {
-    for (const CurrencyAmount& price : localData->configs->levelUpSettings.AmountsForLevelUps) {
+    for (const CurrencyAmount& price : _localData->configs->levelUpSettings.AmountsForLevelUps) {
         currencyBody->OnCurrencyIncreased(price.currencyType);
     }
     currencyBody->OnCurrencyIncreased(CurrencyType::c_fishbone);

@@ -34,7 +34,7 @@ private:
     std::vector<Ref<FarmUIUpgrade>> uiUpgrades;
     Ref<Button> exitButton;
 
-    FarmLocalData* localData = nullptr;
+    FarmLocalData* _localData = nullptr;
 };
 
 }  // namespace zarv

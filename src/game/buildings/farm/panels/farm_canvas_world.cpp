@@ -19,23 +19,23 @@ void FarmCanvasWorld::Describe(Fields& fields) {
 }
 
 void FarmCanvasWorld::InitialiseCanvas() {
-    icon->SetSprite(localData->configs->worldButtonIcon);
-    text->SetText(localData->configs->worldButtonText);
+    icon->SetSprite(_localData->configs->worldButtonIcon);
+    text->SetText(_localData->configs->worldButtonText);
     fillBackground->SetActive(false);
 }
 
 void FarmCanvasWorld::Tick() {
-    const float fullness = localData->Fullness();
+    const float fullness = _localData->Fullness();
     fillBackground->SetActive(true);
     fillImage->SetFillAmount(fullness);
     fillRenderer->GetMaterial().SetFloat(Material::kArc, kFullCircle * (1 - fullness));
-    fillText->SetText(localData->StoreText(1));
+    fillText->SetText(_localData->StoreText(1));
 }
 
 void FarmCanvasWorld::OnClick() {
-    localData->hud->space->SetView(true, /*isSave=*/true);
-    localData->OnWorldButtonClick.Invoke();
-    RAnalytics::Upgrade::UpgradePanelOpened(localData->configs->type);
+    _localData->hud->space->SetView(true, /*isSave=*/true);
+    _localData->OnWorldButtonClick.Invoke();
+    RAnalytics::Upgrade::UpgradePanelOpened(_localData->configs->type);
 }
 
 }  // namespace zarv

@@ -16,7 +16,7 @@ public:
     void OnEnable() override { button->OnClick.Add(this, &FarmCanvasWorld::OnClick); }
     void OnDisable() override { button->OnClick.Remove(this, &FarmCanvasWorld::OnClick); }
 
-    void Initialise(FarmLocalData& data) { localData = &data; }
+    void Initialise(FarmLocalData& data) { _localData = &data; }
     void InitialiseCanvas() override;
     void UpdateCanvas() override {}
     void Tick();
@@ -33,7 +33,7 @@ private:
     Ref<Image> fillImage;
     Ref<Text> fillText;
 
-    FarmLocalData* localData = nullptr;
+    FarmLocalData* _localData = nullptr;
 };
 
 }  // namespace zarv

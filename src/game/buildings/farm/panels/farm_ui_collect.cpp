@@ -10,15 +10,15 @@ void FarmUICollect::Describe(Fields& fields) {
 }
 
 void FarmUICollect::Initialise(FarmLocalData& data) {
-    localData = &data;
+    _localData = &data;
     collectButton->OnClick.Add(this, &FarmUICollect::OnCollectClick);
 }
 
 void FarmUICollect::UpdateUI() {
-    currencyIcon->SetSprite(CurrencyManager::GetIconByType(localData->configs->currency));
-    collectButton->SetInteractable(localData->details.collectedAmount > 0);
-    collectFill->SetFillAmount(localData->Fullness());
-    collectText->SetText(localData->StoreText(2));
+    currencyIcon->SetSprite(CurrencyManager::GetIconByType(_localData->configs->currency));
+    collectButton->SetInteractable(_localData->details.collectedAmount > 0);
+    collectFill->SetFillAmount(_localData->Fullness());
+    collectText->SetText(_localData->StoreText(2));
 }
 
 }  // namespace zarv

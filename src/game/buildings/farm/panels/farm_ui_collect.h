@@ -16,14 +16,14 @@ public:
     void UpdateUI();
 
 private:
-    void OnCollectClick() { localData->OnCollect.Invoke(); }
+    void OnCollectClick() { _localData->OnCollect.Invoke(); }
 
     Ref<Image> currencyIcon;
     Ref<Image> collectFill;
     Ref<Text> collectText;
     Ref<Button> collectButton;
 
-    FarmLocalData* localData = nullptr;
+    FarmLocalData* _localData = nullptr;
 };
 
 }  // namespace zarv

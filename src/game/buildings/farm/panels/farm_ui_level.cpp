@@ -31,20 +31,20 @@ void FarmUILevel::Describe(Fields& fields) {
 }
 
 void FarmUILevel::Initialise(FarmLocalData& data) {
-    localData = &data;
+    _localData = &data;
     levelUpButton->OnClick.Add(this, &FarmUILevel::OnLevelUpClick);
     // Collecting in the same panel may be what makes the level affordable.
     EventManager::Economy::OnCurrencyIncreased.Add(this, &FarmUILevel::ShowLevelUpButton);
 }
 
 void FarmUILevel::UpdateUI() {
-    const FarmConfigs& configs = *localData->configs;
-    const FarmDetails& details = localData->details;
+    const FarmConfigs& configs = *_localData->configs;
+    const FarmDetails& details = _localData->details;
     const bool isLastLevel = details.level >= configs.MaxLevel();
     farmLevelsGo->SetActive(!isLastLevel);
     farmLevelsMaxGo->SetActive(isLastLevel);
     if (!isLastLevel) {
-        const int bought = localData->CurrentUpgradeCount();
+        const int bought = _localData->CurrentUpgradeCount();
         imageLevelBefore->SetSprite(IconOfLevel(configs, details.level));
         imageLevelAfter->SetSprite(IconOfLevel(configs, details.level + 1));
         progressFill->SetFillAmount(static_cast<float>(bought) / static_cast<float>(details.maxUpgradeCount));
@@ -54,17 +54,17 @@ void FarmUILevel::UpdateUI() {
 }
 
 std::optional<CurrencyAmount> FarmUILevel::OfferedPrice() const {
-    const FarmDetails& details = localData->details;
-    const std::vector<CurrencyAmount>& prices = localData->configs->levelUpSettings.AmountsForLevelUps;
-    if (localData->CurrentUpgradeCount() < details.maxUpgradeCount) return std::nullopt;
-    if (details.level >= localData->configs->MaxLevel() || details.level >= std::ssize(prices)) return std::nullopt;
+    const FarmDetails& details = _localData->details;
+    const std::vector<CurrencyAmount>& prices = _localData->configs->levelUpSettings.AmountsForLevelUps;
+    if (_localData->CurrentUpgradeCount() < details.maxUpgradeCount) return std::nullopt;
+    if (details.level >= _localData->configs->MaxLevel() || details.level >= std::ssize(prices)) return std::nullopt;
     return prices[details.level];
 }
 
 void FarmUILevel::ShowLevelUpButton() {
     const std::optional<CurrencyAmount> price = OfferedPrice();
     levelUpButton->GetObject().SetActive(price.has_value());
-    if (hasUpgradeInfoObject && localData->configs->type == FarmType::A) hasUpgradeInfoObject->SetActive(!price);
+    if (hasUpgradeInfoObject && _localData->configs->type == FarmType::A) hasUpgradeInfoObject->SetActive(!price);
     if (!price) return;
     levelUpCurrencyIcon->SetSprite(CurrencyManager::GetIconByType(price->currencyType));
     levelUpCurrencyAmount->SetText(ToCurrencyFormat(price->currencyValue));
@@ -74,9 +74,9 @@ void FarmUILevel::ShowLevelUpButton() {
 void FarmUILevel::OnLevelUpClick() {
     const std::optional<CurrencyAmount> price = OfferedPrice();
     if (!price || !CanPay(*price)) return;
-    EconomyManager::DecreaseCurrency(price->currencyType, price->currencyValue, localData->configs->Source());
-    localData->OnLevelUp.Invoke();
-    RAnalytics::Upgrade::BuildingUpgradeMade(localData->configs->type, localData->details.level + 1);
+    EconomyManager::DecreaseCurrency(price->currencyType, price->currencyValue, _localData->configs->Source());
+    _localData->OnLevelUp.Invoke();
+    RAnalytics::Upgrade::BuildingUpgradeMade(_localData->configs->type, _localData->details.level + 1);
 }
 
 }  // namespace zarv

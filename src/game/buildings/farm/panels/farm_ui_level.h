@@ -33,7 +33,7 @@ private:
     /// Optional. On the first farm it stands in for the button, and tells how to earn it.
     Ref<Object> hasUpgradeInfoObject;
 
-    FarmLocalData* localData = nullptr;
+    FarmLocalData* _localData = nullptr;
 };
 
 }  // namespace zarv

@@ -4,6 +4,7 @@
 
 #include "game/app/events/economy_events.h"
 #include "game/economy/currency_ui/ui_currency_element.h"
+#include "game/economy/panel/upgrade_texts.h"
 #include "game/economy/wallet/currency_manager.h"
 #include "game/economy/wallet/economy_manager.h"
 #include "game/framework/extensions/currency_format.h"
@@ -11,8 +12,6 @@
 namespace zarv {
 
 namespace {
-
-constexpr std::string_view kHighlight = "<color=#ADFF2FFF>";
 
 void ShowPrice(const CurrencyAmount& price, Image& icon, Text& amount) {
     icon.SetSprite(CurrencyManager::GetIconByType(price.currencyType));
@@ -22,18 +21,13 @@ void ShowPrice(const CurrencyAmount& price, Image& icon, Text& amount) {
 
 }  // namespace
 
-void FarmUIUpgrade::Upgrade::Describe(Fields& fields) {
-    fields("icon", icon)("titleText", titleText)("descriptionText", descriptionText);
-    fields("levelInfoText", levelInfoText)("fill", fill);
-}
-
 void FarmUIUpgrade::Describe(Fields& fields) {
     fields("helper", helper)("upgrade", upgrade)("cost", cost);
     fields("currencyPrefab", currencyPrefab)("otherCurrenciesContainer", otherCurrenciesContainer);
 }
 
 void FarmUIUpgrade::Initialise(FarmLocalData& data) {
-    localData = &data;
+    _localData = &data;
     helper->Initialise(data);
     cost.costButton->OnClick.Add(this, &FarmUIUpgrade::Purchase);
     EventManager::Economy::OnCurrencyIncreased.Add(this, &FarmUIUpgrade::OnWalletChanged);
@@ -47,7 +41,7 @@ void FarmUIUpgrade::InitialiseUI() {
 }
 
 void FarmUIUpgrade::OnWalletChanged() {
-    if (localData->isActive) UpdateUI();
+    if (_localData->isActive) UpdateUI();
 }
 
 void FarmUIUpgrade::UpdateUI() {
@@ -59,18 +53,15 @@ void FarmUIUpgrade::UpdateUI() {
 void FarmUIUpgrade::UpdateDescription() {
     const std::string& description = helper->Get().configs->description;
     const std::string current = ToCurrencyFormat(helper->GetCurrentSettings().value);
-    if (helper->HasMaxLevel()) {
-        upgrade.descriptionText->SetText(fmt::format("{} by {}{}(MAX)", description, current, kHighlight));
-    } else {
-        const std::string next = ToCurrencyFormat(helper->GetNextSettings().value);
-        upgrade.descriptionText->SetText(fmt::format("{} from {} to {}{}", description, current, kHighlight, next));
-    }
+    std::optional<std::string> next;
+    if (!helper->HasMaxLevel()) next = ToCurrencyFormat(helper->GetNextSettings().value);
+    upgrade.descriptionText->SetText(upgrade_texts::Description(UpgradeVoice::Sentence, description, current, next));
 }
 
 void FarmUIUpgrade::UpdateLevel() {
     const auto [row, lastRow] = helper->GetCurrentAndMaxLevel();
     upgrade.fill->SetFillAmount(static_cast<float>(row) / static_cast<float>(lastRow));
-    upgrade.levelInfoText->SetText(fmt::format("{}Level {}/{}", kHighlight, row, lastRow));
+    upgrade.levelInfoText->SetText(upgrade_texts::LevelText(UpgradeVoice::Sentence, row, lastRow));
 }
 
 void FarmUIUpgrade::UpdateButton() {
@@ -109,9 +100,9 @@ bool FarmUIUpgrade::IsPurchaseAvailable() const {
 void FarmUIUpgrade::Purchase() {
     if (helper->HasMaxLevel()) return;
     const std::vector<CurrencyAmount>& price = helper->GetCurrentSettings().currencies;
-    if (!EconomyManager::DecreaseCurrencies(price, localData->configs->Source())) return;
+    if (!EconomyManager::DecreaseCurrencies(price, _localData->configs->Source())) return;
     helper->IncreaseLevel();
-    localData->OnUpgrade.Invoke();
+    _localData->OnUpgrade.Invoke();
 }
 
 std::optional<CurrencyType> FarmUIUpgrade::CurrentPurchaseCurrency() const {

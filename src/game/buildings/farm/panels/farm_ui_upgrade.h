@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/buildings/farm/farm_ui_upgrade_helper.h"
+#include "game/economy/panel/upgrade_row.h"
 
 namespace zarv {
 
@@ -19,15 +20,7 @@ public:
     std::optional<CurrencyType> CurrentPurchaseCurrency() const;
 
 private:
-    struct Upgrade {
-        Ref<Image> icon;
-        Ref<Text> titleText;
-        Ref<Text> descriptionText;
-        Ref<Text> levelInfoText;
-        Ref<Image> fill;
-
-        void Describe(Fields& fields);
-    };
+    using Upgrade = UpgradeCardFace;
 
     struct Cost {
         Ref<Button> costButton;
@@ -52,7 +45,7 @@ private:
     Template currencyPrefab;
     Ref<Transform> otherCurrenciesContainer;
 
-    FarmLocalData* localData = nullptr;
+    FarmLocalData* _localData = nullptr;
 };
 
 }  // namespace zarv
