@@ -1,4 +1,5 @@
 #include "driver/autoplayer/autoplayer.h"
+#include "driver/autoplayer/puzzler.h"
 #include "engine/animation/idle_motion.h"
 #include "engine/physics/rigid_body.h"
 #include "game/economy/experience/experience_manager.h"
@@ -103,6 +104,18 @@ TEST_F(PhysicalPuzzleJourney, TheAutoplayerGoesRoundABallAndSwimsItIntoTheBasinB
     const Vec3 ball = Flat(LooseBalls().front()->GetTransform().Position());
     WarpTo(ball + Normalized(Flat(Site().Position()) - ball) * 4.0f + kUp * PlayerController::GetAgentPosition().y);
     Autoplayer player(*game);
+    EXPECT_TRUE(player.Play(3 * 60, [] { return Puzzle().DroppedPieceCount() == 1; }).reached) << player.LastDeed();
+}
+
+// From the dock, far out of sight of the caves, it goes for the ball that is out between hunts, as it does for a
+// jigsaw's piece.
+TEST_F(PhysicalPuzzleJourney, TheAutoplayerComesFromAfarForABallThatIsOut) {
+    StartInTheDeepSea(8);
+    ASSERT_TRUE(game->RunUntil([] { return LooseBalls().size() == 1; }, 5));
+    ASSERT_GT(FlatDistance(PlayerController::GetAgentPosition(), LooseBalls().front()->GetTransform().Position()),
+              Puzzler::kInSight);
+    Autoplayer player(*game);
+    // Passing by on its other errands brought it to the ball some nine minutes in.
     EXPECT_TRUE(player.Play(3 * 60, [] { return Puzzle().DroppedPieceCount() == 1; }).reached) << player.LastDeed();
 }
 

@@ -119,7 +119,8 @@ Deed Puzzler::Push() {
         // A seated ball keeps its state, and stops.
         if (ball->GetPuzzlePieceState() != PuzzlePieceState::Wait || !body || body->IsKinematic()) continue;
         const Vec3 at = ball->GetTransform().Position();
-        if (!fetcher.Pursues(*ball, at)) continue;
+        // Like a jigsaw's piece, a ball that is out is gone for between hunts from anywhere in the sea.
+        if (!fetcher.Pursues(*ball, at, IsBetweenHunts() ? kAcrossTheSea : kInSight)) continue;
         const Vec3 toBasin = Normalized(Flat(basin - at));
         const Vec3 aside = glm::cross(kUp, toBasin);
         const Vec3 from = Flat(PlayerController::GetAgentPosition() - at);
