@@ -154,6 +154,17 @@ protected:
             std::cout << fmt::format("{:28} {}\n", feature.name,
                                      feature.metAt ? fmt::format("{:.0f} min", *feature.metAt / kMinute) : "never");
         }
+        const RStorage& saved = RStorage::Instance();
+        for (const auto& [name, puzzle] : std::initializer_list<std::pair<const char*, const PuzzleDataModel*>>{
+                 {"shell", saved.ShellPuzzleDataModel.get()},
+                 {"bottle", saved.BottlePuzzleDataModel.get()},
+                 {"energy", saved.EnergyPuzzleDataModel.get()},
+                 {"travel", saved.TravelPuzzleDataModel.get()},
+                 {"physical", saved.PhysicalPuzzleDataModel.get()}}) {
+            std::cout << fmt::format("the {} jigsaw {}, {} pieces seated\n", name, EnumName(puzzle->State),
+                                     puzzle->DroppedPieceCount);
+        }
+        std::cout << chestClaims << " chest cycles claimed\n";
         std::cout << RecentAnalytics("rw_ad_completed").size() << " videos watched to the end, "
                   << RecentAnalytics("free_gift_collected").size() << " free gifts taken, in "
                   << fmt::format("{:.1f}", played / kHour) << " h\n";
