@@ -21,6 +21,10 @@ public:
 
     using Errand::Errand;
 
+    /// Whether a finished board of this sea waits for its prize where the creature can swim to it: a player who leaves
+    /// the sea claims it first.
+    static bool HasAPrizeWaiting();
+
     Deed UsePanel() override;
     Deed Pursue() override;
 
