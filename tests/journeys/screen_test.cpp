@@ -1,8 +1,10 @@
 #include "driver/autoplayer/autoplayer.h"
+#include "engine/camera/camera.h"
 #include "engine/scene/application.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_slot.h"
 #include "engine/ui/text.h"
+#include "engine/ui/world_label.h"
 #include "game/app/events/task_events.h"
 #include "game/player/controller/player_event_bus.h"
 #include "game/progression/tasks/task_manager.h"
@@ -101,6 +103,42 @@ private:
     std::set<const Transform*> drawn;
 };
 
+/// The creature's body as the screen shows it, in touch points: a square around the middle of its mantle, as wide as
+/// the mantle is, which grows with the creature.
+Rect BodyOnScreen() {
+    constexpr float kMantleRadius = 0.7f;
+    for (const LabelKeepOut* ring : FindAllInScenes<LabelKeepOut>()) {
+        const Transform& body = ring->GetTransform();
+        if (body.GetObject().Name() != "Body" || body.GetObject().Path().find("Hero/") == std::string::npos) continue;
+        const Camera& camera = *Camera::Main();
+        const Vec2 center = camera.WorldToTouchPoint(body.Position());
+        const Vec2 edge = camera.WorldToTouchPoint(body.Position() +
+                                                   camera.GetTransform().Right() * kMantleRadius * body.WorldScale().x);
+        const float radius = glm::distance(center, edge);
+        return {center - Vec2(radius), center + Vec2(radius)};
+    }
+    return {};
+}
+
+/// The texts drawn fewer pixels high than the least, and the world's labels on the creature's body.
+struct Legibility {
+    std::vector<std::string> tiny;
+    std::vector<std::string> onTheBody;
+
+    explicit Legibility(const std::vector<ScreenItem>& items) {
+        const Rect body = BodyOnScreen();
+        for (const ScreenItem& item : items) {
+            if (!item.text.empty() && item.pixels.Height() < kLeastTextPixels)
+                tiny.push_back(fmt::format("{} \"{}\" {:.1f} px", item.path, item.text, item.pixels.Height()));
+            const Canvas* canvas = CanvasOf(item);
+            if (canvas && canvas->IsInWorld() && !body.Empty() && Overlap(item.pixels, body))
+                onTheBody.push_back(fmt::format("{} [{:.0f} {:.0f} {:.0f} {:.0f}] on [{:.0f} {:.0f} {:.0f} {:.0f}]",
+                                                item.path, item.pixels.min.x, item.pixels.min.y, item.pixels.max.x,
+                                                item.pixels.max.y, body.min.x, body.min.y, body.max.x, body.max.y));
+        }
+    }
+};
+
 class TheScreenAsAWhole : public Journey, public testing::WithParamInterface<glm::ivec2> {
 protected:
     /// Ten minutes of the autoplayer's play, looked at every ten seconds: texts and buttons may rarely meet for a
@@ -109,21 +147,31 @@ protected:
         Autoplayer player(*game);
         int cluttered = 0;
         int covered = 0;
+        int unreadable = 0;
+        int onTheBody = 0;
         constexpr int kSamples = 60;
         std::vector<std::string> seen;
         for (int sample = 0; sample < kSamples; ++sample) {
             player.Play(10);
-            const Frame frame(QueryScreen());
+            const std::vector<ScreenItem> items = QueryScreen();
+            const Frame frame(items);
+            const Legibility legibility(items);
             const auto clashes = frame.Clashes();
             const auto under = frame.CoveredButtons();
             cluttered += clashes.empty() ? 0 : 1;
             covered += under.empty() ? 0 : 1;
-            for (const auto& what : {clashes, under}) {
+            unreadable += legibility.tiny.empty() ? 0 : 1;
+            onTheBody += legibility.onTheBody.empty() ? 0 : 1;
+            for (const auto& what : {clashes, under, legibility.tiny, legibility.onTheBody}) {
                 if (!what.empty()) seen.push_back(fmt::format("at {} s: {}", (sample + 1) * 10, fmt::join(what, "; ")));
             }
         }
-        EXPECT_LE(cluttered, kSamples / 20) << fmt::format("{}", fmt::join(seen, "\n"));
-        EXPECT_EQ(covered, 0) << fmt::format("{}", fmt::join(seen, "\n"));
+        const std::string story = fmt::format("{}", fmt::join(seen, "\n"));
+        EXPECT_LE(cluttered, kSamples / 20) << story;
+        EXPECT_EQ(covered, 0) << story;
+        // A panel that springs open passes through small sizes: one look in twenty may catch it.
+        EXPECT_LE(unreadable, kSamples / 20) << story;
+        EXPECT_EQ(onTheBody, 0) << story;
     }
 };
 

@@ -8,6 +8,11 @@ namespace {
 
 Static<std::vector<Camera*>> mainCameras;
 
+float Aspect() {
+    const Vec2 screen(Screen::Size());
+    return screen.x / screen.y;
+}
+
 }  // namespace
 
 Camera* Camera::Main() {
@@ -26,9 +31,15 @@ void Camera::OnDisable() {
     std::erase(*mainCameras, this);
 }
 
+float Camera::SeenFieldOfView() const {
+    return zarv::SeenFieldOfView(lens, Aspect());
+}
+
 View Camera::GetView() const {
-    const Vec2 screen(Screen::Size());
-    return {GetTransform().Position(), GetTransform().Rotation(), lens, screen.x / screen.y};
+    Lens seen = lens;
+    seen.fieldOfView = SeenFieldOfView();
+    seen.widening = 1;
+    return {GetTransform().Position(), GetTransform().Rotation(), seen, Aspect()};
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 point) const {
@@ -45,7 +56,8 @@ Vec2 Camera::WorldToTouchPoint(Vec3 point) const {
 }
 
 std::array<Vec3, 4> Camera::FrustumCorners(float depth) const {
-    const View own{.lens = lens, .aspect = GetView().aspect};
+    const View seen = GetView();
+    const View own{.lens = seen.lens, .aspect = seen.aspect};
     return {own.ViewportToWorld({0, 0, depth}), own.ViewportToWorld({0, 1, depth}), own.ViewportToWorld({1, 1, depth}),
             own.ViewportToWorld({1, 0, depth})};
 }

@@ -22,7 +22,12 @@ public:
     void OnDisable() override;
 
     Lens& GetLens() { return lens; }
+    /// The lens's, as it is given for a phone held upright.
     float FieldOfView() const { return lens.fieldOfView; }
+    /// From the top of the screen to the bottom, as it is drawn on a screen of this shape: a window wider than such a
+    /// phone sees as much across its shorter side as the phone does across its width, so that the creature keeps its
+    /// size on the screen and the wider side shows more sea.
+    float SeenFieldOfView() const;
     void SetFieldOfView(float degrees) { lens.fieldOfView = degrees; }
     LayerMask CullingMask() const { return cullingMask; }
     void SetCullingMask(LayerMask mask) { cullingMask = mask; }

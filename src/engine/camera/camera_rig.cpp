@@ -15,6 +15,7 @@ View Mix(const View& from, const View& to, float share) {
     lens.fieldOfView = Lerp(from.lens.fieldOfView, to.lens.fieldOfView, share);
     lens.lensShift = Lerp(from.lens.lensShift, to.lens.lensShift, share);
     lens.dutch = Lerp(from.lens.dutch, to.lens.dutch, share);
+    lens.widening = Lerp(from.lens.widening, to.lens.widening, share);
     return {Lerp(from.position, to.position, share), Slerp(from.rotation, to.rotation, share), lens};
 }
 

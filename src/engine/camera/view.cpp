@@ -13,7 +13,24 @@ Vec2 HalfSize(const View& view) {
     return std::tan(glm::radians(view.lens.fieldOfView) / 2) * Vec2(view.aspect, 1);
 }
 
+/// A window laid on its side sees this share of the lens's height, which draws the creature as many pixels large on a
+/// window as tall as an upright phone is wide as the phone does.
+constexpr float kWideShare = 0.75f;
+
 }  // namespace
+
+float UprightShare(float aspect) {
+    // Up to a square, the taller side sees what the phone's height does; a wider window sees that across its width,
+    // until it is wide enough to see less from top to bottom than `kWideShare` would give.
+    if (aspect <= 1) return 1;
+    return std::max(kWideShare, 1 / aspect);
+}
+
+float SeenFieldOfView(const Lens& lens, float aspect) {
+    const float share = UprightShare(aspect) * lens.widening;
+    if (share == 1) return lens.fieldOfView;
+    return glm::degrees(2 * std::atan(std::tan(glm::radians(lens.fieldOfView) / 2) * share));
+}
 
 void Lens::Describe(Fields& fields) {
     fields("fieldOfView", fieldOfView)("nearClipPlane", nearClipPlane)("farClipPlane", farClipPlane);

@@ -18,6 +18,9 @@ struct Lens {
     Vec2 lensShift;
     /// Roll, in degrees.
     float dutch = 0;
+    /// Widens what is seen beyond the field of view, as a tangent's multiple: the game's, for a creature that has
+    /// outgrown its camera; content leaves it at 1.
+    float widening = 1;
 
     void Describe(Fields& fields);
 };
@@ -33,6 +36,13 @@ struct Frustum {
     /// after one plane.
     bool Touches(Vec3 center, float radius, std::uint8_t& outside) const;
 };
+
+/// A lens's field of view is given for a phone held upright, and holds from top to bottom for any screen up to a square.
+/// A wider one, width over height, sees less from top to bottom, so that the creature keeps its size on it: the
+/// tangent of half its field of view is the lens's times this share, and its wider side shows more sea.
+float UprightShare(float aspect);
+/// The field of view, in degrees, that such a screen draws from top to bottom, with the lens's widening.
+float SeenFieldOfView(const Lens& lens, float aspect);
 
 /// A point of view at one moment.
 struct View {

@@ -45,17 +45,32 @@ auto PlaceOf(const ScreenCanvas& canvas) {
 /// World canvases are laid out to be read while the view is up to this many units high, where it meets y = 0.
 constexpr float kReadableViewHeight = 27;
 constexpr float kMostMagnification = 2.2f;
+/// No print in the world is drawn fewer pixels high than this, on any screen: a label grows to it, as far as
+/// `kMostGrowth`, or gives way. One that is there to be read, such as a site's sign, keeps a little above it.
+constexpr float kLeastPrintPixels = 12;
+constexpr float kLeastSignPrintPixels = 15.5f;
+constexpr float kMostGrowth = 3;
+
 /// A window wider than it is tall has fewer pixels from top to bottom, and would draw the signs' small print a quarter
 /// smaller than a phone held upright does; there they are drawn this much larger, and the sea beside the creature,
 /// which such a window shows, leaves them the room.
 constexpr float kLandscapeMagnification = 1.2f;
 
+/// Grows with the view as an upright phone would see it, and is drawn on this screen as large, against the rest of
+/// the screen, as there: a wide window, which sees the world closer, does not also see its signs larger.
 float Magnification(const View& view) {
     constexpr float kShallowestDescent = 0.5f;
     const float distance = view.position.y / std::max(-(view.rotation * kForward).y, kShallowestDescent);
-    const float viewHeight = 2 * distance * std::tan(glm::radians(view.lens.fieldOfView) / 2);
+    const float share = UprightShare(view.aspect);
+    const float uprightHeight = 2 * distance * std::tan(glm::radians(view.lens.fieldOfView) / 2) / share;
     const float shape = Screen::Width() > Screen::Height() ? kLandscapeMagnification : 1;
-    return std::clamp(viewHeight / kReadableViewHeight, 1.f, kMostMagnification) * shape;
+    return std::clamp(uprightHeight / kReadableViewHeight, 1.f, kMostMagnification) * share * shape;
+}
+
+/// How high the view is, in the world's units, at the depth of that point; 0 behind the camera.
+float SeenHeightAt(const View& view, Vec3 point) {
+    const float depth = view.WorldToViewport(point).z;
+    return depth > 0 ? 2 * depth * std::tan(glm::radians(view.lens.fieldOfView) / 2) : 0;
 }
 
 }  // namespace
@@ -182,15 +197,42 @@ Mat4 WorldCanvas::Placement(const View& view) const {
 Mat4 WorldCanvas::PlacementAtAnchor(const View& view) const {
     const Transform& transform = GetTransform();
     const Quat rotation = billboard ? view.rotation : transform.Rotation();
-    const float magnification = staysReadable ? Magnification(view) : 1;
+    const float chosen = staysReadable ? Magnification(view) : 1;
+    const float magnification = std::max(chosen, std::min(ReadableGrowth(view, transform.Position()), kMostGrowth));
     Mat4 placement = glm::scale(glm::mat4_cast(rotation), transform.WorldScale() * magnification / pixelsPerUnit);
     placement[3] = Vec4(transform.Position(), 1);
     return placement;
 }
 
+bool WorldCanvas::IsReadable(const View& view) const {
+    return ReadableGrowth(view, GetTransform().Position()) <= kMostGrowth;
+}
+
+float WorldCanvas::ReadableGrowth(const View& view, Vec3 anchor) const {
+    const float print = SmallestPrint();
+    const float seenHeight = SeenHeightAt(view, anchor);
+    if (print <= 0 || seenHeight <= 0) return 1;
+    const float pixelsPerUnit = static_cast<float>(Screen::Height()) / seenHeight;
+    const float printPixels = print * std::abs(GetTransform().WorldScale().y) / this->pixelsPerUnit * pixelsPerUnit;
+    return std::max(1.f, (staysReadable ? kLeastSignPrintPixels : kLeastPrintPixels) / printPixels);
+}
+
+float WorldCanvas::SmallestPrint() const {
+    if (smallestPrint >= 0) return smallestPrint;
+    smallestPrint = 0;
+    const float canvasScale = std::abs(GetTransform().WorldScale().y);
+    if (canvasScale <= 0) return smallestPrint;
+    // Hidden print counts too: a label keeps one size as its parts come and go.
+    for (const Text* text : FindAllInChildren<Text>(Search::IncludeInactive)) {
+        const float size = text->FontSize() * std::abs(text->GetTransform().WorldScale().y) / canvasScale;
+        if (size > 0 && (smallestPrint == 0 || size < smallestPrint)) smallestPrint = size;
+    }
+    return smallestPrint;
+}
+
 BoundingSphere WorldCanvas::Bounds() const {
     const float reach = (glm::length(GetRect().Size()) + kWorldOverhang) *
-                        (staysReadable ? kMostMagnification * kLandscapeMagnification : 1);
+                        std::max(staysReadable ? kMostMagnification * kLandscapeMagnification : 1, kMostGrowth);
     return {GetTransform().Position(), reach / pixelsPerUnit * std::abs(GetTransform().WorldScale().x)};
 }
 

@@ -92,8 +92,18 @@ public:
     /// One that has given way to others is neither drawn nor reached by a finger.
     bool Yielded() const { return yielded; }
     void SetYielded(bool value) { yielded = value; }
+    /// Whether its smallest print reaches the least readable size on the screen, grown as far as a label may grow.
+    bool IsReadable(const View& view) const;
+    /// Forgets the smallest print found on it, after its texts have been resized.
+    void ForgetPrint() { smallestPrint = -1; }
 
 private:
+    /// How much it must grow at its anchor for its smallest print to reach the least readable size; 1 where that
+    /// print is large enough already, or where it has none.
+    float ReadableGrowth(const View& view, Vec3 anchor) const;
+    /// The smallest font size among the texts on it, in canvas units, found once; 0 for none.
+    float SmallestPrint() const;
+
     /// Canvas units to one unit of the world.
     float pixelsPerUnit = 60;
     /// Faces the camera, however the object is turned.
@@ -103,6 +113,7 @@ private:
     WorldLayer layer = WorldLayer::Overlay;
     Vec2 nudge{0};
     bool yielded = false;
+    mutable float smallestPrint = -1;
 };
 
 }  // namespace zarv

@@ -227,6 +227,11 @@ struct Crowd {
 
 Static<Crowd> keptCrowd;
 
+bool Encloses(const Rect& outer, const Rect& inner) {
+    return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
+           inner.max.y <= outer.max.y;
+}
+
 }  // namespace
 
 bool Overlaps(const Rect& first, const Rect& second) {
@@ -422,8 +427,11 @@ void WorldLabel::ArrangeAll() {
         const bool held = label->wasPlaced && TouchRouter::IsHeld(canvas.GetTransform());
         if (held) {
             target = label->placed;
+        } else if (!canvas.IsReadable(view)) {
+            // Too far away to be read, however much it grows: it gives way.
         } else if (!label->moves) {
-            if (crowd.IsClear(*anchor)) target = *anchor;
+            // A sign that stays where it stands shows whole or not at all.
+            if (crowd.IsClear(*anchor) && Encloses(screen, *anchor)) target = *anchor;
         } else {
             target = crowd.FindPlace(*anchor);
         }

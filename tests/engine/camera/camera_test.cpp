@@ -41,6 +41,12 @@ TEST_F(CameraTest, MapsTheWorldToTheScreenAndAWiderWindowShowsMore) {
     Screen::SetSize({1000, 1000});
     EXPECT_TRUE(camera.Sees({8, 0, 0}));
     EXPECT_FALSE(camera.Sees({0, 0, 11}));
+    // A window laid on its side sees less from top to bottom, so that what swims keeps its size, and more sideways.
+    Screen::SetSize({1600, 900});
+    EXPECT_TRUE(camera.Sees({13, 0, 0}));
+    EXPECT_FALSE(camera.Sees({0, 0, 8}));
+    EXPECT_NEAR(camera.GetView().lens.fieldOfView, glm::degrees(2 * std::atan(0.75f)), 1e-3f);
+    EXPECT_EQ(camera.FieldOfView(), 90);
 }
 
 TEST_F(CameraTest, AFrustumThatTriesTheLastSideFirstAnswersAsOneThatTriesThemInTurn) {

@@ -47,6 +47,19 @@ TEST_F(PlayerCameraTest, RisesWithThePushAndWithUpgrades) {
     EXPECT_NEAR(PlayCamera().GetLens().fieldOfView, 70, 0.1f);
 }
 
+TEST_F(PlayerCameraTest, ComesToRestExactlyOnItsTargets) {
+    StartInLagoon();
+    SetStat(StatName::MoveSpeed, StatManager::GetStatByName(StatName::MoveSpeed).MaxValue() - 4);
+    Push({1, 0});
+    Wait(30);
+    EXPECT_EQ(PlayCamera().FollowSettings().followOffset.y, 27);
+    EXPECT_EQ(PlayCamera().GetLens().fieldOfView, 93);
+    LetGo();
+    Wait(30);
+    EXPECT_EQ(PlayCamera().FollowSettings().followOffset.y, 15);
+    EXPECT_EQ(PlayCamera().GetLens().fieldOfView, 65);
+}
+
 TEST_F(PlayerCameraTest, ARemoteLensKeepsTheClipPlanesThatItDoesNotGive) {
     StartWithRemoteCamera(R"({"LensData": {"FocalLength": 50}, "AimData": {"TrackedObjectOffset": {"z": 2}}})");
     EXPECT_GT(PlayCamera().GetLens().nearClipPlane, 0);

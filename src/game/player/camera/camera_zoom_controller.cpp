@@ -5,6 +5,7 @@
 #include "game/app/events/upgrade_events.h"
 #include "game/app/remote/remote_manager.h"
 #include "game/economy/stats/stat_manager.h"
+#include "game/player/tentacles/player_tentacles.h"
 
 namespace zarv {
 
@@ -13,6 +14,17 @@ namespace {
 /// The zoom starts to grow this far below the slowest speed, and is complete this far below the fastest.
 constexpr double kBelowSlowestSpeed = 1;
 constexpr double kBelowFastestSpeed = 4;
+/// The body grows faster than the heights above it. Once it has outgrown them by more than this, the camera sees as
+/// much wider again, so that a grown creature hides none of what it must find. It widens rather than rises, which
+/// leaves where it looks, and so what streams in around the creature, as it was.
+constexpr float kOutgrownTolerated = 1.4f;
+
+/// Moves a share of the way to the target, and onto it once a share of what is left is too small for a float to
+/// hold: an ease that only ever took a share would stop a hair short and stay there.
+float EaseToward(float value, float target, float share) {
+    const float eased = Lerp(value, target, share);
+    return eased == value ? target : eased;
+}
 
 }  // namespace
 
@@ -63,6 +75,8 @@ void CameraZoomController::CalculateZoom() {
     };
     cameraMaxZoomAmount = bySpeed(minY, limits.maxCameraDistance);
     cameraFOV = bySpeed(minFov, limits.maxCameraFOV);
+    const float outgrown = BodyGrowth() * limits.minCameraDistance / minY;
+    playerCamera->GetLens().widening = std::max(outgrown / kOutgrownTolerated, 1.f);
     CameraZoomControllerEventBus::OnCameraZoomCalculated.Invoke(cameraMaxZoomAmount, cameraFOV);
 }
 
@@ -75,8 +89,8 @@ void CameraZoomController::OnUpdate() {
     const float push = glm::length(joystickSystem->GetInput());
     float& height = playerCamera->FollowSettings().followOffset.y;
     float& fieldOfView = playerCamera->GetLens().fieldOfView;
-    height = Lerp(height, Lerp(minY, cameraMaxZoomAmount, push), Time::Delta());
-    fieldOfView = Lerp(fieldOfView, Lerp(minFov, cameraFOV, push), Time::Delta());
+    height = EaseToward(height, Lerp(minY, cameraMaxZoomAmount, push), Time::Delta());
+    fieldOfView = EaseToward(fieldOfView, Lerp(minFov, cameraFOV, push), Time::Delta());
 }
 
 }  // namespace zarv

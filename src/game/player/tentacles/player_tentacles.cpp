@@ -19,7 +19,17 @@ constexpr float kLargestBodyScale = 1.3f;
 constexpr double kReferenceTentacleScale = 0.65;
 constexpr double kReferenceRadius = 2.75;
 
+float BodyScale() {
+    const IStatItem& stat = StatManager::GetStatByName(StatName::CatchingRadius);
+    const auto bodyScale = static_cast<float>(stat.Value() * kStartingBodyScale / stat.FakeInitialValue());
+    return std::clamp(bodyScale, static_cast<float>(kStartingBodyScale), kLargestBodyScale);
+}
+
 }  // namespace
+
+float BodyGrowth() {
+    return BodyScale() / static_cast<float>(kStartingBodyScale);
+}
 
 void PlayerTentacles::Describe(Fields& fields) {
     fields("indicator", indicator)("body", body)("tentaclesBodies", tentaclesBodies)("tentacles", tentacles);
@@ -59,10 +69,8 @@ void PlayerTentacles::MoveSpeedUpgrade() {
 }
 
 void PlayerTentacles::TentacleLengthUpgrade() {
-    const IStatItem& stat = StatManager::GetStatByName(StatName::CatchingRadius);
-    const double radius = stat.Value();
-    const auto bodyScale = static_cast<float>(radius * kStartingBodyScale / stat.FakeInitialValue());
-    body->SetLocalScale(Vec3(std::clamp(bodyScale, static_cast<float>(kStartingBodyScale), kLargestBodyScale)));
+    const double radius = StatManager::GetStatByName(StatName::CatchingRadius).Value();
+    body->SetLocalScale(Vec3(BodyScale()));
 
     const auto tentacleScale = static_cast<float>(radius * kReferenceTentacleScale / kReferenceRadius);
     for (const Ref<Transform>& tentacleBody : tentaclesBodies) tentacleBody->SetLocalScale(Vec3(tentacleScale));

@@ -8,6 +8,9 @@
 
 namespace zarv {
 
+/// The creature's body grows with its catching radius: its scale at the radius the stat has now, 1 at the start's.
+float BodyGrowth();
+
 /// Shapes the creature after its stats and market upgrades, and shows its reach while a tentacle is busy.
 class PlayerTentacles : public RBehaviour {
 public:

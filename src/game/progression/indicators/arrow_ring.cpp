@@ -69,7 +69,7 @@ void ArrowRing::OnLateUpdate() {
 float ArrowRing::BadgeScale() const {
     const Camera& camera = *Camera::Main();
     const float distance = glm::distance(camera.GetTransform().Position(), GetTransform().Position());
-    const float viewHeight = 2 * distance * std::tan(glm::radians(camera.FieldOfView()) / 2);
+    const float viewHeight = 2 * distance * std::tan(glm::radians(camera.SeenFieldOfView()) / 2);
     return std::clamp(viewHeight / referenceViewHeight, 1.f, kLargestScale);
 }
 
