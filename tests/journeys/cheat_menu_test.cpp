@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scene_entity.h"
+#include "game/app/zones/zone_manager.h"
 #include "game/companions/companion/rizid_companion.h"
 #include "game/economy/experience/experience_manager.h"
 #include "game/economy/wallet/economy_manager.h"
@@ -45,6 +46,7 @@ TEST_F(CheatMenu, ItsButtonsPayWhatTheySayOnceAPressEvenAfterTheyAreDealtAgain) 
     Wait(1);
     EXPECT_TRUE(OnScreen("Button SKULL")) << "a quest item's button is named for the item";
     EXPECT_TRUE(OnScreen("Button GT KEY BLUE"));
+    EXPECT_TRUE(OnScreen("Button ENERGY")) << "the energy store's unit, not a word broken in two";
     EXPECT_EQ(ButtonFor(CurrencyType::q_skull).Amount(), 1) << "quest items come one at a time";
     EXPECT_EQ(ButtonFor(CurrencyType::c_pearl).Amount(), 10'000);
 
@@ -60,6 +62,17 @@ TEST_F(CheatMenu, ItsButtonsPayWhatTheySayOnceAPressEvenAfterTheyAreDealtAgain) 
     const double before = EconomyManager::GetCurrencyAmount(firstType);
     Press(first.GetObject().Name());
     EXPECT_DOUBLE_EQ(EconomyManager::GetCurrencyAmount(firstType), before + first.Amount());
+}
+
+TEST_F(CheatMenu, GivesWayToACinematic) {
+    StartMidway(true);
+    Press("CHEATS");
+    Wait(1);
+    ASSERT_TRUE(OnScreen("Button PEARL"));
+    FindInScenes<ZoneManager>()->ChangeZone(ZoneTypes::Tutorial);
+    Wait(1);
+    EXPECT_FALSE(OnScreen("Button PEARL"));
+    FindInScenes<ZoneManager>()->ChangeZone(ZoneTypes::Default);
 }
 
 TEST_F(CheatMenu, ZeroingTouchesOnlyTheCurrenciesAndTheKeysComeInOnes) {

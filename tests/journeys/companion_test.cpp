@@ -105,8 +105,15 @@ TEST_F(Companion, ASummonCallsRizidBesideTheCreatureAndItsTimeUpSendsItHomeToRes
     ASSERT_TRUE(game->RunUntil([] { return State() == RizidStates::Cooldown; }, kFirstAction + 15));
     EXPECT_LT(Horizontally(Body(), home), 0.5f) << "back at its base point";
     Wait(1.5);
-    EXPECT_TRUE(OnScreen("RizidButton/Rest")) << "the button shows the rest";
-    EXPECT_FALSE(CanPress("RizidButton/Ready"));
+    EXPECT_TRUE(OnScreen("RizidButton/Ready/Rest")) << "the button shows the rest";
+    // A press while he rests summons nothing, and says when he is back.
+    Press("RizidButton/Ready");
+    Wait(0.3);
+    EXPECT_EQ(State(), RizidStates::Cooldown);
+    const std::vector<ScreenItem> items = QueryScreen();
+    EXPECT_TRUE(std::ranges::any_of(items, [](const ScreenItem& item) {
+        return item.path.find("/Toast/") != std::string::npos && item.text.starts_with("Rizid rests: back in ");
+    })) << "no line says when he is back";
     EXPECT_FALSE(icons.front()->GetObject().ActiveInHierarchy()) << "and hides the skills";
     EXPECT_NEAR(Data().cooldownDuration, kFirstCooldown - 1, 1.01);
 }

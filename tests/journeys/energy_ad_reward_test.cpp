@@ -54,7 +54,10 @@ protected:
 TEST_F(EnergyAdRewardJourney, TheCardComesWhenEnergyFallsAndAFinishedVideoFillsTheStoreOnceEvenAcrossAKill) {
     StartRunning();
     EXPECT_FALSE(OnScreen("Low on energy?")) << "a full store offers nothing";
-    Store().Consume(12);
+    Store().Consume(1);
+    Wait(0.5);
+    EXPECT_FALSE(OnScreen("Low on energy?")) << "19 of 20 is not low";
+    Store().Consume(11);
     Wait(0.5);
     ASSERT_TRUE(OnScreen("Low on energy?"));
     EXPECT_TRUE(OnScreen("2 left"));

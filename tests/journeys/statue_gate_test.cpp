@@ -112,6 +112,13 @@ TEST_F(StatueGate, AKeyFliesToItsSocketWithTheCameraAfterIt) {
     SitThroughScene();
     Take(TheDeal);
     Finish(TheDeal);
+    // The pop-up pays the bones, and names the key that then flies to the gate.
+    const auto prizes = std::ranges::count_if(QueryScreen(), [](const ScreenItem& item) {
+        return item.path.ends_with("RewardPopUp/Body/Reward/Prizes/Prize/Slot/Icon");
+    });
+    EXPECT_EQ(prizes, 2);
+    EXPECT_TRUE(OnScreen("+200"));
+    EXPECT_TRUE(OnScreen("+1"));
     Press("Collect");
     ASSERT_TRUE(game->RunUntil([] { return FindInScenes<DivoziStatue>() != nullptr; }, 3));
     Wait(2);

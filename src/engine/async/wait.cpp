@@ -6,6 +6,7 @@
 #include <limits>
 #include <vector>
 
+#include "engine/async/timed_waits.h"
 #include "engine/core/prefetch.h"
 
 namespace zarv {
@@ -45,19 +46,32 @@ std::vector<FrameWait*>& QueueOf(FramePoint point) {
     return queues[static_cast<int>(point)];
 }
 
+/// The order of the next wait to begin.
+constinit std::uint64_t nextOrder = 0;
+
 }  // namespace
 
 void FrameWait::Enter(detail::TaskCore& waiter) {
     task = &waiter;
-    place = QueueOf(point).size();
-    QueueOf(point).push_back(this);
+    order = nextOrder++;
+    if (timed) {
+        detail::TimedWaits::Enter(static_cast<TimedWait&>(*this));
+    } else {
+        place = static_cast<std::uint32_t>(QueueOf(point).size());
+        QueueOf(point).push_back(this);
+    }
     waiter.Suspend();
 }
 
 void FrameWait::Leave() {
+    if (timed && static_cast<TimedWait*>(this)->kept != TimedWait::Kept::Queued) {
+        detail::TimedWaits::Leave(static_cast<TimedWait&>(*this));
+        task = nullptr;
+        return;
+    }
     // Waits only ever move towards the front, so the place noted is where it is or after it.
     std::vector<FrameWait*>& queue = QueueOf(point);
-    for (std::size_t at = std::min(place + 1, queue.size()); at > 0;) {
+    for (std::size_t at = std::min<std::size_t>(place + 1, queue.size()); at > 0;) {
         if (queue[--at] != this) continue;
         queue[at] = nullptr;
         std::size_t& firstLeft = firstLeftPlaces[static_cast<int>(point)];
@@ -77,7 +91,12 @@ bool FrameWait::Poll() {
 }
 
 void FrameWait::ResumeAll(FramePoint point) {
-    if (point == FramePoint::Update) detail::TaskCore::WakeWaitersOfAbandoned();
+    // Only the update pass has timed waits, kept apart: it resumes those that are due among the others, in order.
+    const bool timing = point == FramePoint::Update;
+    if (timing) {
+        detail::TaskCore::WakeWaitersOfAbandoned();
+        detail::TimedWaits::BeginPass(nextOrder);
+    }
 
     std::vector<FrameWait*>& queue = QueueOf(point);
     std::size_t& firstLeft = firstLeftPlaces[static_cast<int>(point)];
@@ -105,11 +124,19 @@ void FrameWait::ResumeAll(FramePoint point) {
         }
         FrameWait* wait = queue[index];
         if (!wait) continue;
+        if (timing) {
+            if (detail::TimedWaits::NextDue() < wait->order) {
+                detail::TimedWaits::ResumeBefore(wait->order);
+                wait = queue[index];
+                if (!wait) continue;
+            }
+            detail::TimedWaits::PassAt(wait->order);
+        }
         if (!wait->Poll()) {
             if (kept != index) {
                 queue[index] = nullptr;
                 queue[kept] = wait;
-                wait->place = kept;
+                wait->place = static_cast<std::uint32_t>(kept);
             }
             ++kept;
             continue;
@@ -119,6 +146,7 @@ void FrameWait::ResumeAll(FramePoint point) {
         wait->task = nullptr;
         waiter->Resume();
     }
+    if (timing) detail::TimedWaits::EndPass();
 
     // What is left to close up: the waits that began in the meantime, and the places of those that were destroyed
     // while they waited. Their notes of their places are left as they were, which `Leave` allows. The waits kept
@@ -133,6 +161,7 @@ void FrameWait::ResumeAll(FramePoint point) {
 }
 
 void FrameWait::AbandonAll() {
+    detail::TimedWaits::HandOver(QueueOf(FramePoint::Update));
     for (std::vector<FrameWait*>& queue : queues) {
         for (std::size_t index = 0; index < queue.size(); ++index) {
             if (queue[index]) queue[index]->task->Abandon();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "engine/async/cancellation.h"
@@ -9,6 +10,9 @@
 // What a task can wait for. A wait that is given a cancelled token throws `Cancelled` at once; a wait whose token
 // is cancelled later throws it when its frame point next comes. Waiters resume in the order in which they began.
 namespace zarv {
+namespace detail {
+class TimedWaits;
+}
 
 /// Where in a frame waiting tasks resume. `FixedUpdate` and `Update` come just before the components' callbacks.
 ZARV_ENUM(FramePoint, FixedUpdate, Update, AfterLateUpdate, EndOfFrame);
@@ -18,7 +22,7 @@ class [[nodiscard]] FrameWait {
 public:
     FrameWait(FramePoint point, CancellationToken token) : token(std::move(token)), point(point) {}
     FrameWait(const FrameWait& other)
-        : token(other.token), point(other.point), fetchesForResume(other.fetchesForResume) {}
+        : token(other.token), point(other.point), fetchesForResume(other.fetchesForResume), timed(other.timed) {}
     FrameWait& operator=(const FrameWait&) = delete;
     virtual ~FrameWait() {
         if (task) Leave();
@@ -45,6 +49,9 @@ protected:
     void FetchesForResume() { fetchesForResume = true; }
 
 private:
+    friend class TimedWait;
+    friend class detail::TimedWaits;
+
     virtual bool IsOver() { return true; }
     /// Asks the processor for what the waiter reads once it resumes, beyond its task: the pass calls this for each
     /// wait a few places before it comes to it, `early` first, when only what tells where the rest lies can arrive in
@@ -59,9 +66,51 @@ private:
     CancellationToken token;
     std::exception_ptr error;
     detail::TaskCore* task = nullptr;
-    std::size_t place = 0;
+    /// When it began, counted over all waits: those of one pass resume in this order, wherever they are kept.
+    std::uint64_t order = 0;
+    /// Where it is kept: its place in its point's queue, or a timed wait's in its line of time.
+    std::uint32_t place = 0;
     FramePoint point;
     bool fetchesForResume = false;
+    /// A `TimedWait`, which the update pass keeps apart from the others.
+    bool timed = false;
+};
+
+/// A wait that is over once a time known at its start has come, on a clock or in frames. The update pass keeps it
+/// aside, unread, until that time comes or its token cancels, where every other wait is asked at every pass: a crowd's
+/// waits for later cost the frames before nothing. It resumes at the same pass and in the same order as it would if it
+/// were asked.
+class [[nodiscard]] TimedWait : public FrameWait {
+public:
+    /// Which time it waits for: that of a `Clock`, in seconds, or the frame count.
+    enum class Line : std::uint8_t { Scaled, Unscaled, Real, Frames };
+
+    TimedWait(const TimedWait& other) : FrameWait(other), due(other.due), line(other.line) {}
+    TimedWait& operator=(const TimedWait&) = delete;
+    ~TimedWait() override {
+        if (task) Leave();
+    }
+
+    /// Where that line of time stands in this frame.
+    static double Now(Line line);
+
+protected:
+    TimedWait(Line line, double due, CancellationToken token)
+        : FrameWait(FramePoint::Update, std::move(token)), due(due), line(line) {
+        timed = true;
+    }
+
+private:
+    friend class FrameWait;
+    friend class detail::TimedWaits;
+    enum class Kept : std::uint8_t { Nowhere, InLine, Due, Cancelled, Queued };
+
+    bool IsOver() override { return Now(line) >= due; }
+
+    double due;
+    CancellationRegistration onCancel;
+    Line line;
+    Kept kept = Kept::Nowhere;
 };
 
 /// Waits for the next time the frame loop reaches `point`, which may be in this frame.
@@ -70,15 +119,10 @@ inline FrameWait Yield(FramePoint point, CancellationToken token = {}) {
 }
 
 /// Waits for the update point of a later frame.
-class [[nodiscard]] DelayFrames : public FrameWait {
+class [[nodiscard]] DelayFrames : public TimedWait {
 public:
     explicit DelayFrames(int frames, CancellationToken token = {})
-        : FrameWait(FramePoint::Update, std::move(token)), frame(Time::FrameCount() + frames) {}
-
-private:
-    bool IsOver() override { return Time::FrameCount() >= frame; }
-
-    std::int64_t frame;
+        : TimedWait(Line::Frames, static_cast<double>(Time::FrameCount() + frames), std::move(token)) {}
 };
 
 inline DelayFrames NextFrame(CancellationToken token = {}) {
@@ -86,19 +130,23 @@ inline DelayFrames NextFrame(CancellationToken token = {}) {
 }
 
 /// Waits for the first update point at which that many seconds have passed on the clock.
-class [[nodiscard]] Delay : public FrameWait {
+class [[nodiscard]] Delay : public TimedWait {
 public:
     Delay(double seconds, Clock clock, CancellationToken token = {})
-        : FrameWait(FramePoint::Update, std::move(token)), clock(clock), end(Time::Now(clock) + seconds - kSlack) {}
+        : TimedWait(LineOf(clock), Time::Now(clock) + seconds - kSlack, std::move(token)) {}
 
 private:
     /// Keeps rounding from adding a frame to a delay of a whole number of frames.
     static constexpr double kSlack = 1e-5;
 
-    bool IsOver() override { return Time::Now(clock) >= end; }
-
-    Clock clock;
-    double end;
+    static Line LineOf(Clock clock) {
+        switch (clock) {
+            case Clock::Scaled: return Line::Scaled;
+            case Clock::Unscaled: return Line::Unscaled;
+            case Clock::Real: return Line::Real;
+        }
+        return Line::Scaled;
+    }
 };
 
 /// Waits until the condition holds. It is first tested at the next update point, never in the call.

@@ -2,6 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <optional>
+
+#include "engine/core/backed_up_file.h"
 #include "engine/core/files.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
@@ -12,20 +16,40 @@
 namespace zarv {
 namespace {
 
+constexpr std::string_view kWriter = "the engine preferences";
+
+/// The whole of a text, when it is an object.
+std::optional<Json> ObjectIn(const std::string& text) {
+    try {
+        Json parsed = ParseJson(text);
+        return parsed.is_object() ? std::optional(std::move(parsed)) : std::nullopt;
+    } catch (const JsonError&) {
+        // Damage; the file is set aside, and the message, which quotes it, is not passed on.
+        return std::nullopt;
+    }
+}
+
+/// A key is deleted only by a save that the checksum vouches for, so a file without one that lacks a key of its
+/// backup has lost it to damage: the player's and the device's ids would be made anew.
+bool LacksKeysOf(const std::string& text, const std::string& backupText) {
+    const auto file = ObjectIn(text);
+    const auto backup = ObjectIn(backupText);
+    if (!file || !backup) return false;
+    return std::ranges::any_of(backup->items(), [&](const auto& item) { return !file->contains(item.key()); });
+}
+
 class PrefsFile {
 public:
-    PrefsFile() : path(Application::DataFolder() / "engine-prefs.json") {
-        try {
-            const std::optional<std::string> text = files::Read(path);
-            if (!text) return;
-            Json parsed = ParseJson(*text);
-            if (!parsed.is_object()) throw FormatError("it holds no object");
-            values = std::move(parsed);
-            if (!files::MatchesChecksum(path, *text)) throw FormatError("it does not match its checksum");
-        } catch (const std::exception& error) {
-            // What could be read of it is kept: there is no backup that would hold more.
-            Log::Warning("{} is unreadable and is set aside: {}", path.string(), error.what());
-            damaged = true;
+    PrefsFile() : file(Application::DataFolder() / "engine-prefs.json", kWriter) {
+        const auto found = file.Load({.accepts =
+                                          [this](const std::string& text) {
+                                              auto read = ObjectIn(text);
+                                              if (read) values = std::move(*read);
+                                              return read.has_value();
+                                          },
+                                      .showsDamageBeside = &LacksKeysOf});
+        // The damaged file is replaced at once, by the backup or by whatever could still be read of it.
+        if (found == BackedUpFile::Found::Backup || found == BackedUpFile::Found::Damaged) {
             changed = true;
             Save();
         }
@@ -51,24 +75,20 @@ public:
     bool Save() {
         if (!changed) return true;
         try {
-            if (damaged) files::MoveAside(path);
-            damaged = false;
-            files::WriteDurably(path, values.dump(2, ' ', false, Json::error_handler_t::replace));
+            file.Save(values.dump(2, ' ', false, Json::error_handler_t::replace));
         } catch (const FileError& error) {
-            files::ReportFailedSave(error);
+            files::ReportFailedSave(error, kWriter);
             return false;
         }
-        files::ReportSave();
+        files::ReportSave(kWriter);
         changed = false;
         return true;
     }
 
 private:
-    std::filesystem::path path;
+    BackedUpFile file;
     Json values = Json::object();
     bool changed = false;
-    /// The file on disk could not be read, and must not be written over.
-    bool damaged = false;
 };
 
 Static<PrefsFile> prefs;

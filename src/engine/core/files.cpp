@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <set>
 #include <system_error>
 #include <utility>
 
@@ -28,8 +29,8 @@ constexpr mode_t kSharedMode = 0644;
 constexpr mode_t kOwnerOnlyMode = 0600;
 
 files::WriteFault::Decider writeFault;
-/// A save has failed, and none has worked since.
-Static<bool> savesFail;
+/// The writers whose last write failed.
+Static<std::set<std::string, std::less<>>> failingWriters;
 
 /// The digests of the texts written last, newest first. A save hashes what it replaces, and the backup of the
 /// storage is the text saved before, so most digests are known already.
@@ -58,6 +59,15 @@ std::string DigestOf(std::string_view bytes) {
     throw FileError(fmt::format("Cannot {} {}: {}", action, path.string(), std::generic_category().message(error)));
 }
 
+bool WriteAll(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) return false;
+        if (written > 0) bytes.remove_prefix(written);
+    }
+    return true;
+}
+
 class OpenFile {
 public:
     OpenFile(const fs::path& path, int flags, mode_t mode = 0)
@@ -74,14 +84,7 @@ public:
     bool Sync() const { return ::fsync(descriptor) == 0; }
     bool Close() { return ::close(Release()) == 0; }
 
-    bool Write(std::string_view bytes) const {
-        while (!bytes.empty()) {
-            const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
-            if (written < 0 && errno != EINTR) return false;
-            if (written > 0) bytes.remove_prefix(written);
-        }
-        return true;
-    }
+    bool Write(std::string_view bytes) const { return WriteAll(descriptor, bytes); }
 
 private:
     int descriptor;
@@ -108,6 +111,33 @@ void ClearTheWay(const fs::path& path) {
     }
     if (S_ISREG(status.st_mode) || S_ISLNK(status.st_mode)) return;
     Log::Warning("{} is no file and is kept as {}", path.string(), files::MoveAside(path).filename().string());
+}
+
+/// Whether what stands under the name could never be read as a file of the game's: anything but a regular file, a link
+/// that leads nowhere but round, or a file too large to be one.
+bool IsStandIn(const fs::path& path) {
+    struct stat status{};
+    if (::lstat(path.c_str(), &status) != 0) return false;
+    if (S_ISLNK(status.st_mode) && ::stat(path.c_str(), &status) != 0) return errno == ELOOP;
+    return !S_ISREG(status.st_mode) || static_cast<std::uintmax_t>(status.st_size) > files::kLargestReadable;
+}
+
+/// Opens a log for appending, moving aside once what stands in its way. A link is never written through, and a pipe
+/// never waited on.
+int OpenForAppend(const fs::path& path) {
+    for (int attempt = 0;; ++attempt) {
+        OpenFile file(path, O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_NOFOLLOW, kSharedMode);
+        if (file.IsOpen()) {
+            struct stat status{};
+            if (::fstat(file.Descriptor(), &status) != 0) Fail("examine", path);
+            if (S_ISREG(status.st_mode)) return file.Release();
+        } else if (errno != EISDIR && errno != ELOOP && errno != ENXIO && errno != EWOULDBLOCK) {
+            Fail("append to", path);
+        }
+        if (attempt > 0) throw FileError(fmt::format("Cannot append to {}: it is no regular file", path.string()));
+        if (file.IsOpen()) file.Close();
+        Log::Warning("{} is no file and is kept as {}", path.string(), files::MoveAside(path).filename().string());
+    }
 }
 
 void WriteTemporary(const fs::path& temporary, const fs::path& path, std::string_view bytes, mode_t mode) {
@@ -215,9 +245,50 @@ bool MatchesChecksum(const fs::path& path, std::string_view bytes) {
     return IsVouchedFor(path, [&] { return cipher::Digest(bytes); });
 }
 
+bool HasChecksum(const fs::path& path) {
+    struct stat status{};
+    return ::lstat(ChecksumOf(path).c_str(), &status) == 0;
+}
+
+std::optional<std::string> ReadOrSetAside(const fs::path& path) {
+    try {
+        return Read(path);
+    } catch (const FileError& error) {
+        if (!IsStandIn(path)) {
+            Log::Warning("{}; it is left as it is", error.what());
+            return std::nullopt;
+        }
+        try {
+            Log::Warning("{}; it is kept as {}", error.what(), MoveAside(path).filename().string());
+        } catch (const FileError& stuck) {
+            Log::Warning("{}, and it stays in the way: {}", error.what(), stuck.what());
+        }
+        return std::nullopt;
+    }
+}
+
 void Append(const fs::path& path, std::string_view bytes) {
-    OpenFile file(path, O_WRONLY | O_CREAT | O_APPEND, kSharedMode);
-    if (!file.IsOpen() || !file.Write(bytes) || !file.Close()) Fail("append to", path);
+    AppendFile log(path);
+    log.Append(bytes);
+}
+
+AppendFile::AppendFile(fs::path path) : path(std::move(path)) {}
+
+AppendFile::~AppendFile() {
+    Close();
+}
+
+void AppendFile::Append(std::string_view bytes) {
+    if (descriptor < 0) descriptor = OpenForAppend(path);
+    if (IsFaulted(WriteStep::Append, path) || !WriteAll(descriptor, bytes)) {
+        const int error = errno;
+        Close();
+        Fail("append to", path, error);
+    }
+}
+
+void AppendFile::Close() {
+    if (descriptor >= 0) ::close(std::exchange(descriptor, -1));
 }
 
 void Remove(const fs::path& path) {
@@ -235,12 +306,24 @@ fs::path MoveAside(const fs::path& path) {
     return aside;
 }
 
-void ReportFailedSave(const FileError& error) {
-    if (!std::exchange(*savesFail, true)) Log::Error("{}; the game goes on and saves again later", error.what());
+void ReportFailedSave(const FileError& error, std::string_view writer) {
+    if (!failingWriters->emplace(writer).second) return;
+    if (writer.empty()) {
+        Log::Error("{}; the game goes on and saves again later", error.what());
+    } else {
+        Log::Error("{}; the game goes on and saves {} again later", error.what(), writer);
+    }
 }
 
-void ReportSave() {
-    if (std::exchange(*savesFail, false)) Log::Info("Saving works again");
+void ReportSave(std::string_view writer) {
+    const auto found = failingWriters->find(writer);
+    if (found == failingWriters->end()) return;
+    failingWriters->erase(found);
+    if (writer.empty()) {
+        Log::Info("Saving works again");
+    } else {
+        Log::Info("Saving works again for {}", writer);
+    }
 }
 
 WriteFault::WriteFault(Decider decider) : previous(std::exchange(writeFault, std::move(decider))) {}

@@ -35,8 +35,39 @@ void WriteDurably(const std::filesystem::path& path, std::string_view bytes, Acc
 /// NAME.sum beside it, as older versions and people write them, is taken as it is.
 bool MatchesChecksum(const std::filesystem::path& path, std::string_view bytes);
 
+/// Whether a NAME.sum stands beside the file, as one does beside every file that this version has written.
+bool HasChecksum(const std::filesystem::path& path);
+
+/// For a file that the game keeps for itself: its bytes, or nothing when there is none or it cannot be read. What
+/// stands under the name and could never be read (a folder, a pipe, a device, a looping link, a file larger than
+/// kLargestReadable) is moved aside as NAME.unreadable, so that the next start does not meet it again. Never throws:
+/// what goes wrong is logged as a warning.
+std::optional<std::string> ReadOrSetAside(const std::filesystem::path& path);
+
 /// Adds to the end of a log, creating it when needed; not flushed to the disk. Throws FileError.
 void Append(const std::filesystem::path& path, std::string_view bytes);
+
+/// A log that stays open between lines, which saves two system calls a line. It opens only a regular file: what else
+/// stands under the name (a folder, a pipe, a device, a looping link) is moved aside as NAME.unreadable first, so that
+/// an open never waits for a reader.
+class AppendFile {
+public:
+    explicit AppendFile(std::filesystem::path path);
+    ~AppendFile();
+    AppendFile(const AppendFile&) = delete;
+    AppendFile& operator=(const AppendFile&) = delete;
+
+    /// Adds the bytes at the end, opening the file when it is closed. A refused write closes it, so that the next one
+    /// opens it again, as a full disk may clear. Throws FileError.
+    void Append(std::string_view bytes);
+    /// Lets go of the file, as before renaming it.
+    void Close();
+    const std::filesystem::path& Path() const { return path; }
+
+private:
+    std::filesystem::path path;
+    int descriptor = -1;
+};
 
 /// Deletes the file and its checksum when there are any. Throws FileError.
 void Remove(const std::filesystem::path& path);
@@ -45,13 +76,18 @@ void Remove(const std::filesystem::path& path);
 /// path. Throws FileError.
 std::filesystem::path MoveAside(const std::filesystem::path& path);
 
-/// Tells of a save that the device refused as an error, once however long it goes on refusing, as a full disk does.
-void ReportFailedSave(const FileError& error);
-/// After a refused save, tells that saving works again.
-void ReportSave();
+/// The writer of the game's saves and preferences, as ReportFailedSave knows it when no other is named.
+inline constexpr std::string_view kSaves = "";
 
-/// The system calls of WriteDurably, in order.
-enum class WriteStep { Open, Write, Sync, Close, Rename, SyncFolder };
+/// Tells of a write that the device refused as an error, once for each writer however long it goes on refusing, as a
+/// full disk does. The writer is what it saves, as the player would say it ("the recent eCPMs"); each has its own
+/// account, so that one that works again does not hide another that still fails.
+void ReportFailedSave(const FileError& error, std::string_view writer = kSaves);
+/// After refused writes, tells once that the writer works again; says nothing otherwise.
+void ReportSave(std::string_view writer = kSaves);
+
+/// The system calls of WriteDurably, in order, and the write of an Append or an AppendFile.
+enum class WriteStep { Open, Write, Sync, Close, Rename, SyncFolder, Append };
 
 /// While one lives, it is asked before each step of a durable write, with the path being saved. It answers 0 to let
 /// the step run, or an errno value to fail it; a failed Write leaves half of the bytes behind, as a full disk would.

@@ -36,6 +36,9 @@ struct JsonReadOptions {
     std::function<void(const JsonError&)> onBadMember;
     /// For saves: a number that is not finite does not fit, whether written as a text or too large for its type.
     bool finiteOnly = false;
+    /// When set, hears the path of each member that an object lacks: older saves lack the members added since. One
+    /// that is left out while zero is not told of, and one left out while null is, since it may have been written.
+    std::function<void(const std::string& path)> onMissingMember;
 };
 
 /// Parses JSON that may hold comments. Nesting deeper than any file of ours throws too. Throws `JsonError`.

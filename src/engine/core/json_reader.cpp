@@ -224,10 +224,23 @@ private:
                 throw FormatError(fmt::format("unknown field \"{}\"", key));
             }
         }
+        if (options.onMissingMember) ReportMissing(json, members);
         if (record.type->validate && options.linker) {
             options.linker->OnNeedsValidation(record, path);
         } else if (record.type->validate && options.strict) {
             record.type->validate(record.value);
+        }
+    }
+
+    void ReportMissing(const Json& json, std::span<const NamedField> members) const {
+        for (const NamedField& member : members) {
+            if (member.options.omitDefault) continue;
+            const bool present = std::ranges::any_of(json.items(), [&](const auto& item) {
+                return item.key() == member.name || EqualsIgnoringCase(item.key(), member.name);
+            });
+            if (!present)
+                options.onMissingMember(path.empty() ? std::string(member.name)
+                                                     : path + "." + std::string(member.name));
         }
     }
 

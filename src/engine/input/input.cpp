@@ -50,8 +50,15 @@ void Press(Finger finger) {
     Deliver([&] { Input::OnFingerDown.Invoke(finger); });
 }
 
-void Hold(const Finger& finger) {
-    if (state->overlay) Deliver([&] { state->overlay->OnFingerUpdate(finger); });
+void Hold(Finger finger) {
+    bool letGo = false;
+    if (state->overlay) Deliver([&] { letGo = state->overlay->OnFingerUpdate(finger); });
+    if (letGo && finger.startedOverUi) {
+        finger.startedOverUi = false;
+        const auto held = std::ranges::find(state->fingers, finger.id, &Finger::id);
+        if (held != state->fingers.end()) held->startedOverUi = false;
+        Deliver([&] { Input::OnFingerDown.Invoke(finger); });
+    }
     Deliver([&] { Input::OnFingerUpdate.Invoke(finger); });
 }
 

@@ -17,7 +17,9 @@ class TouchOverlay {
 public:
     /// Returns whether the finger came down on the overlay.
     virtual bool OnFingerDown(const Finger& finger) = 0;
-    virtual void OnFingerUpdate(const Finger& finger) = 0;
+    /// Returns whether the overlay lets go of a finger that came down on it: from then on the game has it, as if it
+    /// had come down on open ground where it started.
+    virtual bool OnFingerUpdate(const Finger& finger) = 0;
     virtual void OnFingerUp(const Finger& finger) = 0;
 
 protected:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/static.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/screen_map.h"
 
 namespace zarv {
@@ -12,6 +13,12 @@ namespace {
 constexpr float kDragThreshold = 20;
 
 Static<TouchRouter> router;
+
+bool IsInTheWorld(const Transform* node) {
+    if (!node) return false;
+    const std::vector<Canvas*> canvases = node->FindAllInParents<Canvas>();
+    return std::ranges::any_of(canvases, [](const Canvas* canvas) { return canvas->IsInWorld(); });
+}
 
 }  // namespace
 
@@ -39,17 +46,23 @@ bool TouchRouter::OnFingerDown(const Finger& finger) {
     return true;
 }
 
-void TouchRouter::OnFingerUpdate(const Finger& finger) {
+bool TouchRouter::OnFingerUpdate(const Finger& finger) {
     const auto entry = touches.find(finger.id);
-    if (entry == touches.end()) return;
+    if (entry == touches.end()) return false;
     Touch& touch = entry->second;
     if (!touch.dragged && glm::length(finger.ScaledSwipeDelta()) > kDragThreshold) {
         touch.dragged = FindDragTaker(touch, finger.SwipeDelta());
-        if (!touch.dragged) return;
+        if (!touch.dragged) {
+            if (!IsInTheWorld(touch.origin.Get())) return false;
+            if (const Ref<Control> pressed = touch.pressed) pressed->OnRelease();
+            touches.erase(entry);
+            return true;
+        }
         if (const Ref<Control> pressed = std::exchange(touch.pressed, nullptr)) pressed->OnRelease();
         touch.dragged->OnDragStart(finger.startScreenPosition);
     }
     if (touch.dragged && touch.dragged->IsActiveAndEnabled()) touch.dragged->OnDrag(finger.screenPosition);
+    return false;
 }
 
 void TouchRouter::OnFingerUp(const Finger& finger) {

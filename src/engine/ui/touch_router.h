@@ -16,7 +16,9 @@ public:
     static bool IsHeld(const Transform& node);
 
     bool OnFingerDown(const Finger& finger) override;
-    void OnFingerUpdate(const Finger& finger) override;
+    /// Lets go of a finger that came down on a button in the world and then moved on as no tap does, so that it
+    /// swims: those buttons stand where a thumb starts to steer.
+    bool OnFingerUpdate(const Finger& finger) override;
     void OnFingerUp(const Finger& finger) override;
 
 private:

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <unordered_set>
 #include <utility>
 
 #include "engine/camera/camera.h"
@@ -125,6 +127,21 @@ std::optional<Rect> Project(const Rect& extent, const Mat4& placement, const Vie
     return bounds;
 }
 
+/// Tells places apart by their bits: two with the same bits lead the search alike.
+struct RectBits {
+    static std::array<std::uint32_t, 4> Bits(const Rect& rect) {
+        return {std::bit_cast<std::uint32_t>(rect.min.x), std::bit_cast<std::uint32_t>(rect.min.y),
+                std::bit_cast<std::uint32_t>(rect.max.x), std::bit_cast<std::uint32_t>(rect.max.y)};
+    }
+    std::size_t operator()(const Rect& rect) const {
+        constexpr std::size_t kMix = 0x9E3779B97F4A7C15ULL;
+        std::size_t hash = 0;
+        for (const std::uint32_t bits : Bits(rect)) hash = (hash ^ bits) * kMix;
+        return hash;
+    }
+    bool operator()(const Rect& first, const Rect& second) const { return Bits(first) == Bits(second); }
+};
+
 /// What the labels must keep off in this frame. Its room is kept from frame to frame.
 struct Crowd {
     /// The HUD's blocks, then the labels placed so far.
@@ -141,6 +158,11 @@ struct Crowd {
     /// The places that a search tries in one round, and those that it will try in the next.
     mutable std::vector<Rect> tried;
     mutable std::vector<Rect> next;
+    /// Every place that the search has come to so far, before and after settling: the sides of the labels in the way
+    /// lead many ways to one place, and a place tried once cannot be the answer of a later round, nor lead anywhere
+    /// new.
+    mutable std::unordered_set<Rect, RectBits, RectBits> reached;
+    mutable std::unordered_set<Rect, RectBits, RectBits> settled;
 
     /// Empties it for a new frame, keeping its room.
     void Clear() {
@@ -180,6 +202,9 @@ struct Crowd {
     /// The nearest place to the anchor that is clear, trying the sides of whatever is in the way.
     std::optional<Rect> FindPlace(const Rect& anchor) const {
         tried.assign(1, Settled(anchor));
+        reached.clear();
+        settled.clear();
+        settled.insert(tried.front());
         // Out of the rings that hold it, the rings push it along the line from their centres, which is down or up
         // under a creature seen from above; beside them, to the left and to the right, there may be room instead.
         std::optional<Rect> holding;
@@ -204,7 +229,8 @@ struct Crowd {
                     bestDistance = distance;
                 }
             }
-            if (best) return best;
+            // The places of a round after the last would never be looked at.
+            if (best || round + 1 == kSearchRounds) return best;
             next.clear();
             for (const Rect& rect : tried) {
                 for (const Rect& other : taken) {
@@ -214,7 +240,10 @@ struct Crowd {
                     for (const Vec2& by :
                          {Vec2(0, other.max.y + gap - rect.min.y), Vec2(0, other.min.y - gap - rect.max.y),
                           Vec2(other.max.x + gap - rect.min.x, 0), Vec2(other.min.x - gap - rect.max.x, 0)}) {
-                        next.push_back(Settled(Moved(rect, by)));
+                        const Rect moved = Moved(rect, by);
+                        if (!reached.insert(moved).second) continue;
+                        const Rect place = Settled(moved);
+                        if (settled.insert(place).second) next.push_back(place);
                     }
                 }
             }

@@ -5,6 +5,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/fields.h"
+#include "engine/core/files.h"
 #include "engine/core/format.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
@@ -15,6 +16,8 @@
 namespace zarv {
 
 namespace {
+
+constexpr std::string_view kMultiplierWriter = "the post-bid floor multipliers";
 
 /// One slot of a remote chain section.
 struct PostbidSlot {
@@ -335,8 +338,9 @@ void PostBidAdUnitManager::ClearPersistedFloorMultiplier(const PostBidAdUnitStat
     if (file.empty()) return;
     try {
         StorageService::Get().WriteText(file, "");
-    } catch (const Error& error) {
-        Log::Warning("[{}] The stored multiplier of {} cannot be cleared: {}", Tag, unit.Id, error.what());
+        files::ReportSave(kMultiplierWriter);
+    } catch (const FileError& error) {
+        files::ReportFailedSave(error, kMultiplierWriter);
     }
 }
 
@@ -346,8 +350,9 @@ void PostBidAdUnitManager::PersistFloorMultiplier(const PostBidAdUnitState& unit
     if (file.empty()) return;
     try {
         StorageService::Get().WriteText(file, fmt::format("{}", NormalizeFloorMultiplier(unit.FloorMultiplier)));
-    } catch (const Error& error) {
-        Log::Warning("[{}] The multiplier of {} cannot be stored: {}", Tag, unit.Id, error.what());
+        files::ReportSave(kMultiplierWriter);
+    } catch (const FileError& error) {
+        files::ReportFailedSave(error, kMultiplierWriter);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/fields.h"
+#include "engine/core/files.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
@@ -13,6 +14,8 @@
 namespace zarv {
 
 namespace {
+
+constexpr std::string_view kWriter = "the recent eCPMs";
 
 void KeepLast(std::vector<double>& ecpms, int count) {
     if (static_cast<int>(ecpms.size()) <= count) return;
@@ -36,10 +39,10 @@ void RecentEcpms::Configure(int size) {
 void RecentEcpms::Load() {
     if (std::exchange(loaded, true)) return;
     StorageService& storage = StorageService::Get();
-    if (!storage.FileExists(RecentEcpmsFileName)) return;
-    const std::string text = storage.ReadText(RecentEcpmsFileName);
-    if (Trim(text).empty()) return;
     try {
+        if (!storage.FileExists(RecentEcpmsFileName)) return;
+        const std::string text = storage.ReadText(RecentEcpmsFileName);
+        if (Trim(text).empty()) return;
         const auto persisted = FromJson<RecentEcpmSnapshot>(text);
         const auto restore = [](std::vector<double>& into, const std::vector<double>& from) {
             if (!into.empty()) return;
@@ -48,9 +51,14 @@ void RecentEcpms::Load() {
         };
         restore(snapshot.interstitialEcpms, persisted.interstitialEcpms);
         restore(snapshot.rewardedEcpms, persisted.rewardedEcpms);
-    } catch (const FormatError& error) {
+    } catch (const Error& error) {
         Log::Warning("[VNADS-EVENTS] Failed to load persisted recent ecpms: {}", error.what());
-        storage.DeleteFile(RecentEcpmsFileName);
+        try {
+            storage.DeleteFile(RecentEcpmsFileName);
+        } catch (const FileError& stuck) {
+            // The next eCPM shown replaces it.
+            Log::Warning("[VNADS-EVENTS] {}", stuck.what());
+        }
     }
 }
 
@@ -74,8 +82,10 @@ double RecentEcpms::RewardedAverage() const {
 void RecentEcpms::Persist() const {
     try {
         StorageService::Get().WriteText(RecentEcpmsFileName, ToJson(snapshot));
-    } catch (const Error& error) {
-        Log::Error("[VNADS-EVENTS] Failed to persist recent ecpms: {}", error.what());
+        files::ReportSave(kWriter);
+    } catch (const FileError& error) {
+        files::ReportFailedSave(
+            FileError(fmt::format("[VNADS-EVENTS] Failed to persist recent ecpms: {}", error.what())), kWriter);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/fields.h"
+#include "engine/core/files.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/static.h"
@@ -11,6 +12,8 @@
 namespace zarv {
 
 namespace {
+
+constexpr std::string_view kWriter = "the privacy choices";
 
 /// What the file holds; a choice not made is left out.
 struct PrivacyChoices {
@@ -50,8 +53,9 @@ void AdPrivacy::Load() {
 void AdPrivacy::Save() const {
     try {
         StorageService::Get().WriteText(FileName, ToJson(PrivacyChoices{dataConsent, saleAccepted}));
-    } catch (const Error& error) {
-        Log::Error("[PRIVACY] The privacy choices could not be saved: {}", error.what());
+        files::ReportSave(kWriter);
+    } catch (const FileError& error) {
+        files::ReportFailedSave(error, kWriter);
     }
 }
 

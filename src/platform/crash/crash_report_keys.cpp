@@ -4,6 +4,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/fields.h"
+#include "engine/core/files.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/static.h"
@@ -22,6 +23,8 @@ struct SavedKeys {
 
 Static<std::unique_ptr<CrashReportKeys>> installed;
 
+constexpr std::string_view kWriter = "the crash report keys";
+
 }  // namespace
 
 CrashReportKeys& CrashReportKeys::Get() {
@@ -38,8 +41,9 @@ void LocalCrashReportKeys::SetCustomKey(const std::string& key, const std::strin
     keys[key] = value;
     try {
         StorageService::Get().WriteText(FileName, ToJson(SavedKeys{keys}));
-    } catch (const Error& error) {
-        Log::Error("[CRASH] The crash report keys could not be saved: {}", error.what());
+        files::ReportSave(kWriter);
+    } catch (const FileError& error) {
+        files::ReportFailedSave(error, kWriter);
     }
 }
 

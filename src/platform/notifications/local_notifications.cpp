@@ -13,6 +13,8 @@
 namespace zarv {
 namespace {
 
+constexpr std::string_view kWriter = "the notification schedule";
+
 constexpr const char* kService = "org.freedesktop.Notifications";
 constexpr const char* kPath = "/org/freedesktop/Notifications";
 constexpr int kReplyMilliseconds = 2000;
@@ -76,7 +78,7 @@ LocalNotifications& LocalNotifications::Instance() {
 
 LocalNotifications::LocalNotifications(std::filesystem::path path) : file(std::move(path)) {
     try {
-        const std::optional<std::string> text = files::Read(file);
+        const std::optional<std::string> text = files::ReadOrSetAside(file);
         if (!text) return;
         FillFromJson(*text, schedule);
     } catch (const std::exception& error) {
@@ -142,7 +144,13 @@ bool LocalNotifications::Show(const LocalNotification& notification) {
 }
 
 void LocalNotifications::Save() const {
-    files::WriteDurably(file, ToJson(schedule, {.indented = true}));
+    try {
+        files::WriteDurably(file, ToJson(schedule, {.indented = true}));
+        files::ReportSave(kWriter);
+    } catch (const FileError& error) {
+        // The schedule in memory still serves this run.
+        files::ReportFailedSave(error, kWriter);
+    }
 }
 
 }  // namespace zarv

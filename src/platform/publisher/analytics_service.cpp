@@ -1,32 +1,25 @@
 #include "platform/publisher/analytics_service.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <nlohmann/json.hpp>
 #include <system_error>
-
-#include "engine/core/log.h"
 
 namespace zarv {
 
 namespace {
 
-constexpr mode_t kFileMode = 0644;
+constexpr std::string_view kWriter = "analytics";
 
 }  // namespace
 
 LocalAnalyticsService::LocalAnalyticsService(std::filesystem::path file, std::uintmax_t maxBytes)
-    : file(std::move(file)), maxBytes(maxBytes) {
+    : log(std::move(file)), maxBytes(maxBytes) {
+    // Only what stands there as a file counts: anything else is moved aside by the first line.
     std::error_code missing;
-    const std::uintmax_t size = std::filesystem::file_size(this->file, missing);
+    const std::uintmax_t size = std::filesystem::file_size(log.Path(), missing);
     if (!missing) bytes = size;
 }
 
-LocalAnalyticsService::~LocalAnalyticsService() {
-    CloseFile();
-}
+LocalAnalyticsService::~LocalAnalyticsService() = default;
 
 void LocalAnalyticsService::SendEvent(std::string_view name, int level, const EventParams& params) {
     Json values = Json::object();
@@ -77,39 +70,19 @@ void LocalAnalyticsService::WriteLine(const Json& record) {
     const std::string line = record.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
     if (bytes + line.size() > maxBytes) {
         // The open file would follow its old name.
-        CloseFile();
+        log.Close();
         std::error_code ignored;
-        std::filesystem::rename(file, file.string() + ".1", ignored);
+        std::filesystem::rename(log.Path(), log.Path().string() + ".1", ignored);
         bytes = 0;
     }
-    if (const int error = Append(line); error == 0) {
+    try {
+        log.Append(line);
         bytes += line.size();
-        failing = false;
-    } else if (!std::exchange(failing, true)) {
-        Log::Warning("Analytics are being dropped: Cannot append to {}: {}", file.string(),
-                     std::generic_category().message(error));
+        files::ReportSave(kWriter);
+    } catch (const FileError& error) {
+        // A full disk may clear: the next line opens the file again.
+        files::ReportFailedSave(error, kWriter);
     }
-}
-
-int LocalAnalyticsService::Append(std::string_view line) {
-    if (descriptor < 0) descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, kFileMode);
-    if (descriptor < 0) return errno;
-    // A line that has reached the system survives a crash of the game, as one that was closed would.
-    while (!line.empty()) {
-        const ssize_t written = ::write(descriptor, line.data(), line.size());
-        if (written < 0 && errno != EINTR) {
-            // A full disk may clear: the next line opens the file again.
-            const int error = errno;
-            CloseFile();
-            return error;
-        }
-        if (written > 0) line.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return 0;
-}
-
-void LocalAnalyticsService::CloseFile() {
-    if (descriptor >= 0) ::close(std::exchange(descriptor, -1));
 }
 
 }  // namespace zarv

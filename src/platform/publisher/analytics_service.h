@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/field_type.h"
+#include "engine/core/files.h"
 #include "platform/publisher/event_params.h"
 
 namespace zarv {
@@ -71,17 +72,11 @@ public:
 
 private:
     void WriteLine(const Json& record);
-    /// Zero once the whole line has gone to the system, and otherwise the reason that it could not.
-    int Append(std::string_view line);
-    void CloseFile();
 
-    std::filesystem::path file;
-    /// The file stays open between lines, which saves a game two system calls a line; -1 until a line opens it.
-    int descriptor = -1;
+    /// A line that has reached the system survives a crash of the game, as one that was closed would.
+    files::AppendFile log;
     std::uintmax_t maxBytes;
     std::uintmax_t bytes = 0;
-    /// Keeps a full disk to one warning.
-    bool failing = false;
 };
 
 }  // namespace zarv

@@ -6,6 +6,7 @@
 #include "engine/core/files.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "engine/core/numbers.h"
 #include "platform/publisher/publisher_services.h"
 
 namespace zarv {
@@ -18,6 +19,29 @@ constexpr int kDefaultSaveSeconds = 30;
 int SaveIntervalSeconds() {
     const int seconds = PublisherServices::Config().GetInt(kSaveIntervalKey, kDefaultSaveSeconds);
     return seconds > 0 ? seconds : kDefaultSaveSeconds;
+}
+
+/// Whether the JSON holds a value other than null at the reader's path of a member, such as `Farms[2].Details.Level`.
+bool Holds(const Json& json, std::string_view path) {
+    const Json* at = &json;
+    while (!path.empty()) {
+        if (path.front() == '[') {
+            const std::size_t close = path.find(']');
+            const auto index = close == std::string_view::npos ? std::nullopt : ParseInt(path.substr(1, close - 1));
+            if (!index || *index < 0 || !at->is_array() || std::size_t(*index) >= at->size()) return false;
+            at = &(*at)[std::size_t(*index)];
+            path.remove_prefix(close + 1);
+            continue;
+        }
+        if (path.front() == '.') path.remove_prefix(1);
+        const std::string name(path.substr(0, path.find_first_of(".[")));
+        if (!at->is_object()) return false;
+        const auto found = at->find(name);
+        if (found == at->end()) return false;
+        at = &*found;
+        path.remove_prefix(name.size());
+    }
+    return !at->is_null();
 }
 
 }  // namespace
@@ -74,11 +98,19 @@ void LocalStorageService::Examine(SaveFile& file) {
         const auto text = files::Read(file.path);
         if (!text) return;
         file.text = *text;
-        file.condition = FillRoot(file.text, problem);
+        std::vector<std::string> missing;
+        file.condition = FillRoot(file.text, problem, &missing);
         // A file that parses may still have lost a member to damage, which would quietly reset that part of the game.
+        // Its checksum tells; an older version's save has none, but the backup still holds what it lost.
         if (file.condition == Condition::Good && !files::MatchesChecksum(file.path, file.text)) {
             file.condition = Condition::Flawed;
             problem = "it does not match its checksum";
+        } else if (file.condition == Condition::Good && &file == &latest && !missing.empty() &&
+                   !files::HasChecksum(file.path)) {
+            if (const auto lost = HeldOnlyByTheBackup(missing)) {
+                file.condition = Condition::Flawed;
+                problem = fmt::format("it lacks {}, which its backup holds", *lost);
+            }
         }
     } catch (const FileError& error) {
         file.condition = Condition::Unreadable;
@@ -95,16 +127,33 @@ void LocalStorageService::Examine(SaveFile& file) {
     }
 }
 
-LocalStorageService::Condition LocalStorageService::FillRoot(const std::string& text, std::string& problem) {
+LocalStorageService::Condition LocalStorageService::FillRoot(const std::string& text, std::string& problem,
+                                                             std::vector<std::string>* missing) {
     try {
         const Json json = ParseJson(text);
         if (!json.is_object()) throw JsonError("the text is not an object");
-        ReadField(json, FieldOf(*root),
-                  {.onBadMember = [&](const JsonError& error) { problem = error.what(); }, .finiteOnly = true});
+        JsonReadOptions options{.onBadMember = [&](const JsonError& error) { problem = error.what(); },
+                                .finiteOnly = true};
+        if (missing) options.onMissingMember = [missing](const std::string& path) { missing->push_back(path); };
+        ReadField(json, FieldOf(*root), options);
         return problem.empty() ? Condition::Good : Condition::Flawed;
     } catch (const JsonError& error) {
         problem = error.what();
         return Condition::Unreadable;
+    }
+}
+
+/// The first of the members that the latest file lacks and that the backup holds, when the backup parses.
+std::optional<std::string> LocalStorageService::HeldOnlyByTheBackup(const std::vector<std::string>& missing) const {
+    try {
+        const std::optional<std::string> text = files::Read(backup.path);
+        if (!text || !files::MatchesChecksum(backup.path, *text)) return std::nullopt;
+        const Json json = ParseJson(*text);
+        const auto lost = std::ranges::find_if(missing, [&](const std::string& path) { return Holds(json, path); });
+        return lost == missing.end() ? std::nullopt : std::optional(*lost);
+    } catch (const Error&) {
+        // A backup that cannot be read vouches for nothing.
+        return std::nullopt;
     }
 }
 
@@ -144,11 +193,11 @@ std::filesystem::path LocalStorageService::PathOf(std::string_view name) const {
 }
 
 bool LocalStorageService::FileExists(std::string_view name) {
-    return files::Read(PathOf(name)).has_value();
+    return files::ReadOrSetAside(PathOf(name)).has_value();
 }
 
 std::string LocalStorageService::ReadText(std::string_view name) {
-    return files::Read(PathOf(name)).value_or(std::string());
+    return files::ReadOrSetAside(PathOf(name)).value_or(std::string());
 }
 
 void LocalStorageService::WriteText(std::string_view name, std::string_view text) {

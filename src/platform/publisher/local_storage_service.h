@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/async/task.h"
 #include "platform/publisher/storage_service.h"
@@ -10,7 +11,8 @@
 namespace zarv {
 
 /// Keeps the root in storage.json and the save before it in storage.json.bak. A damaged file is moved aside and
-/// the backup takes its place; with no good backup, whatever can still be read of it is used.
+/// the backup takes its place; with no good backup, whatever can still be read of it is used. A file without a
+/// checksum that lacks a member its backup holds counts as damaged: the game never leaves a member out.
 class LocalStorageService final : public StorageService {
 public:
     explicit LocalStorageService(std::filesystem::path folder);
@@ -35,7 +37,8 @@ private:
     };
 
     void Examine(SaveFile& file);
-    Condition FillRoot(const std::string& text, std::string& problem);
+    Condition FillRoot(const std::string& text, std::string& problem, std::vector<std::string>* missing = nullptr);
+    std::optional<std::string> HeldOnlyByTheBackup(const std::vector<std::string>& missing) const;
     static void Rescue(SaveFile& file);
     static bool Write(SaveFile& file, const std::string& text);
     std::filesystem::path PathOf(std::string_view name) const;

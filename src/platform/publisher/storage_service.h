@@ -33,10 +33,12 @@ public:
     /// Whether the root is now on the device. A failure is logged, and the next save tries again.
     virtual bool Save() = 0;
 
-    // A name is a plain file name. These throw FileError when the device refuses.
+    // A name is a plain file name. What stands under it and is no readable file (a folder, a pipe, a device, a looping
+    // link, a file too large) counts as none and is moved aside as NAME.unreadable.
     virtual bool FileExists(std::string_view name) = 0;
     /// Empty when there is no such file.
     virtual std::string ReadText(std::string_view name) = 0;
+    /// Throws FileError when the device refuses; a caller tells of that with files::ReportFailedSave.
     virtual void WriteText(std::string_view name, std::string_view text) = 0;
     virtual void DeleteFile(std::string_view name) = 0;
     std::int64_t ReadLong(std::string_view name, std::int64_t fallback);

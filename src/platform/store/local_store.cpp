@@ -1,6 +1,8 @@
 #include "platform/store/local_store.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <random>
 
 #include "engine/async/wait.h"
 #include "engine/core/date_time.h"
@@ -16,6 +18,7 @@ namespace {
 
 constexpr std::string_view kPlaceholderPrice = "$0.01";
 constexpr int kDefaultSubscriptionDays = 7;
+constexpr std::string_view kWriter = "the store's receipts";
 
 /// The words after the last dot of a store identifier: the product's own name.
 std::string_view ShortName(std::string_view id) {
@@ -37,6 +40,14 @@ std::string PriceText(std::string_view format, double price) {
     return text.replace(slot, 2, FormatNumber(price, "F2"));
 }
 
+/// Drawn from the system rather than the game's generator, which a test or a replay seeds, so that two books never
+/// share one.
+std::string NewSeries() {
+    std::random_device device;
+    const std::uint64_t bits = (std::uint64_t{device()} << 32) | device();
+    return fmt::format("{:016x}", bits);
+}
+
 }  // namespace
 
 void LocalStoreSettings::Describe(Fields& fields) {
@@ -50,7 +61,7 @@ void LocalStore::Receipt::Describe(Fields& fields) {
 }
 
 void LocalStore::Book::Describe(Fields& fields) {
-    fields("nextTransaction", nextTransaction)("receipts", receipts);
+    fields("series", series)("nextTransaction", nextTransaction)("receipts", receipts);
 }
 
 LocalStore::LocalStore(LocalStoreSettings settings, std::filesystem::path receipts)
@@ -172,7 +183,7 @@ Task<> LocalStore::LetThrough(std::string id) {
 }
 
 void LocalStore::Approve(const std::string& id) {
-    Receipt receipt{.transaction = fmt::format("local-{}", book.nextTransaction++), .product = id};
+    Receipt receipt{.transaction = NextTransaction(), .product = id};
     const StoreProduct* product = Find(id);
     if (product && product->definition.kind == StoreProductKind::Subscription) {
         const auto days = settings.subscriptionDays.find(id);
@@ -251,16 +262,23 @@ void LocalStore::RefreshOwnership() {
     }
 }
 
+std::string LocalStore::NextTransaction() {
+    const int number = book.nextTransaction++;
+    return book.series.empty() ? fmt::format("local-{}", number) : fmt::format("local-{}-{}", book.series, number);
+}
+
 void LocalStore::ReadBook() {
+    book = {.series = NewSeries()};
     try {
         const std::optional<std::string> text = files::Read(receiptsFile);
         if (!text) return;
+        book = {};
         if (!files::MatchesChecksum(receiptsFile, *text)) throw FormatError("its checksum does not match");
         FillFromJson(*text, book);
     } catch (const std::exception& error) {
         Log::Error("The store's receipts in {} cannot be read, so they are set aside: {}", receiptsFile.string(),
                    error.what());
-        book = {};
+        book = {.series = NewSeries()};
         try {
             files::MoveAside(receiptsFile);
         } catch (const FileError& stuck) {
@@ -273,9 +291,9 @@ void LocalStore::ReadBook() {
 void LocalStore::WriteBook() {
     try {
         files::WriteDurably(receiptsFile, ToJson(book));
-        files::ReportSave();
+        files::ReportSave(kWriter);
     } catch (const FileError& error) {
-        files::ReportFailedSave(error);
+        files::ReportFailedSave(error, kWriter);
     }
 }
 

@@ -87,7 +87,12 @@ private:
         void Describe(Fields& fields);
     };
 
+    /// Transaction ids are `local-SERIES-N`, numbered from 1 in each series. A book begun afresh, because there was
+    /// none or it was damaged, starts a new random series, so that no id can come again, whatever became of the book:
+    /// the game takes an id that it has seen for goods it gave. A book written before series has none, and its ids
+    /// go on as `local-N`.
     struct Book {
+        std::string series;
         int nextTransaction = 1;
         std::vector<Receipt> receipts;
 
@@ -103,6 +108,7 @@ private:
     void Finish(const std::string& transaction);
     void Fail(const std::string& id, PurchaseFailureReason reason, std::string_view message);
     void ReadBook();
+    std::string NextTransaction();
     void WriteBook();
     void RefreshOwnership();
     StoreProduct* Find(std::string_view id);

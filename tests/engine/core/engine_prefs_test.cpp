@@ -1,5 +1,6 @@
 #include "engine/core/engine_prefs.h"
 
+#include <functional>
 #include <regex>
 
 #include "engine/core/files.h"
@@ -54,6 +55,43 @@ TEST_F(EnginePrefsTest, AFileNestedTooDeepOrChangedSinceItsSaveIsKeptAside) {
         std::filesystem::remove(path.string() + ".unreadable");
     }
     EXPECT_EQ(EnginePrefs::GetInt("launchez"), 3) << "what could be read is kept";
+}
+
+TEST_F(EnginePrefsTest, ADamagedFileGivesWayToItsBackupAndTheIdsSurvive) {
+    namespace fs = std::filesystem;
+    const fs::path path = Application::DataFolder() / "engine-prefs.json";
+    const auto spoil = [&](const std::string& bytes, bool keepChecksum) {
+        const std::string sum = files::Read(path.string() + ".sum").value_or("");
+        fs::remove(path);
+        files::Append(path, bytes);
+        fs::remove(path.string() + ".sum");
+        if (keepChecksum) files::Append(path.string() + ".sum", sum);
+    };
+    const std::vector<std::pair<std::string, std::function<void()>>> damages{
+        {"truncated", [&] { spoil(files::Read(path)->substr(0, 20), true); }},
+        {"a key renamed", [&] { spoil(std::regex_replace(*files::Read(path), std::regex("player"), "playes"), true); }},
+        {"a key renamed without the checksum",
+         [&] { spoil(std::regex_replace(*files::Read(path), std::regex("player"), "playes"), false); }},
+        {"a folder", [&] { fs::remove(path), fs::create_directories(path / "inside"); }}};
+    for (const auto& [name, damage] : damages) {
+        SCOPED_TRACE(name);
+        for (const fs::path& file : fs::directory_iterator(Application::DataFolder())) fs::remove_all(file);
+        Restart();
+        EnginePrefs::SetString("player", "P-1");
+        EnginePrefs::Save();
+        EnginePrefs::SetInt("launches", 2);
+        EnginePrefs::Save();
+        damage();
+        Restart();
+        EXPECT_EQ(EnginePrefs::GetString("player"), "P-1");
+        EXPECT_THAT(log.TakeWarnings(), testing::Contains(testing::HasSubstr("engine-prefs.json is unreadable")));
+        EXPECT_TRUE(fs::exists(path.string() + ".unreadable"));
+        // The file is whole again at once, and the backup was not written over by it.
+        Restart();
+        EXPECT_EQ(EnginePrefs::GetString("player"), "P-1");
+        EXPECT_EQ(EnginePrefs::GetInt("launches"), 0);
+        EXPECT_THAT(log.TakeWarnings(), testing::IsEmpty());
+    }
 }
 
 TEST_F(EnginePrefsTest, AFullDiskIsToldOnceAndAgainWhenItClears) {

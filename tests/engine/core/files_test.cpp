@@ -1,7 +1,10 @@
 #include "engine/core/files.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+
+#include "support/log_watch.h"
 
 namespace zarv {
 namespace {
@@ -20,6 +23,7 @@ protected:
 
     const fs::path folder = MakeFolder();
     const fs::path file = folder / "save.json";
+    LogWatch log;
 };
 
 TEST_F(FilesTest, AFailureAtAnyStepIsReportedAndLeavesTheOldBytesOrTheNewWithTheirChecksum) {
@@ -79,6 +83,76 @@ TEST_F(FilesTest, OnlyARegularFileIsReadAndWhatIsNoFileIsMovedOutOfASavesWay) {
     EXPECT_TRUE(fs::is_directory(folder / "save.json.tmp.unreadable" / "inside"));
     EXPECT_TRUE(fs::is_directory(folder / "keys.json.unreadable"));
     EXPECT_TRUE(fs::is_fifo(folder / "pipe.unreadable"));
+}
+
+/// What the game keeps for itself is read and added to only as regular files: whatever else stands under the name is
+/// moved aside at once, without waiting on it, and a file in its place goes on.
+TEST_F(FilesTest, AKeptFileThatIsNoFileIsMovedAsideWhenReadOrAddedTo) {
+    const struct {
+        std::string_view kind;
+        std::function<void(const fs::path&)> make;
+        /// A large log is still a log: its writer keeps it to its size.
+        bool inALogsWay = true;
+    } standIns[] = {{"folder", [](const fs::path& path) { fs::create_directory(path); }},
+                    {"pipe", [](const fs::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+                    {"device", [](const fs::path& path) { fs::create_symlink("/dev/null", path); }},
+                    {"loop", [](const fs::path& path) { fs::create_symlink(path.filename(), path); }},
+                    {"too large",
+                     [](const fs::path& path) {
+                         files::Append(path, "[");
+                         fs::resize_file(path, files::kLargestReadable + 1);
+                     },
+                     false}};
+    for (const auto& [kind, make, inALogsWay] : standIns) {
+        SCOPED_TRACE(kind);
+        for (const bool appended : {false, true}) {
+            if (appended && !inALogsWay) continue;
+            const fs::path path = folder / fmt::format("{}-{}", kind, appended);
+            make(path);
+            if (appended) {
+                files::Append(path, "line\n");
+                files::Append(path, "line\n");
+                EXPECT_EQ(files::Read(path), "line\nline\n");
+            } else {
+                EXPECT_EQ(files::ReadOrSetAside(path), std::nullopt);
+                EXPECT_FALSE(fs::exists(fs::symlink_status(path)));
+            }
+            EXPECT_TRUE(fs::exists(fs::symlink_status(path.string() + ".unreadable")));
+        }
+    }
+    EXPECT_EQ(fs::read_symlink(folder / "device-true.unreadable"), "/dev/null") << "the link is moved, not its end";
+
+    // A file that is only unreadable for now, as one without permission, is the player's still and stays.
+    files::Append(file, "{}");
+    fs::permissions(file, fs::perms::none);
+    if (::access(file.c_str(), R_OK) != 0) {
+        EXPECT_EQ(files::ReadOrSetAside(file), std::nullopt);
+        EXPECT_TRUE(fs::exists(file));
+    }
+    EXPECT_EQ(files::ReadOrSetAside(folder / "missing"), std::nullopt);
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(FilesTest, ARefusedWriteIsToldOnceForEachWriterAndOnceMoreWhenItWorksAgain) {
+    const FileError full("Cannot write: No space left on device");
+    for (int round = 0; round < 3; ++round) {
+        files::ReportFailedSave(full);
+        files::ReportFailedSave(full, "the receipts");
+    }
+    // One writer that works again says nothing for another that still fails.
+    files::ReportSave("the receipts");
+    files::ReportSave("the receipts");
+    files::ReportFailedSave(full);
+    EXPECT_THAT(log.TakeErrors(),
+                testing::ElementsAre("Cannot write: No space left on device; the game goes on and saves again later",
+                                     testing::EndsWith("; the game goes on and saves the receipts again later")));
+    EXPECT_THAT(log.TakeInfos(), testing::ElementsAre("Saving works again for the receipts"));
+
+    files::ReportFailedSave(full, "the receipts");
+    files::ReportSave();
+    files::ReportSave("the receipts");
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("the receipts")));
+    EXPECT_THAT(log.TakeInfos(), testing::ElementsAre("Saving works again", "Saving works again for the receipts"));
 }
 
 }  // namespace

@@ -17,11 +17,12 @@ TEST_F(OfflineNotificationsTest, TheRecordKeepsOnlyWhatTheDeviceStillHasSchedule
     LocalNotifications& device = LocalNotifications::Instance();
     const int pending = device.Schedule("default", "Farm", "", "", DateTime::Now().AddHours(2));
     const int shown = device.Schedule("default", "Repair", "", "", DateTime::Now().AddHours(1));
-    EnginePrefs::SetString(OfflineNotificationDTO::Keyword,
-                           fmt::format(R"({{"Notifications": [{{"NotificationId": "{}", "NotificationType": 5}},
+    EnginePrefs::SetString(
+        OfflineNotificationDTO::Keyword,
+        fmt::format(R"({{"Notifications": [{{"NotificationId": "{}", "NotificationType": "FarmReady"}},
                                {{"NotificationId": "{}", "NotificationType": 4}},
                                {{"NotificationId": "seven", "NotificationType": 0}}]}})",
-                                       pending, shown));
+                    pending, shown));
     WallClock::Advance(90 * 60);
     setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus", 1);
     device.Update();
@@ -31,12 +32,17 @@ TEST_F(OfflineNotificationsTest, TheRecordKeepsOnlyWhatTheDeviceStillHasSchedule
     record.LoadNotifications();
     ASSERT_EQ(record.Notifications.size(), 1u);
     EXPECT_EQ(record.Notifications[0].NotificationType, OfflineNotificationTypes::FarmReady);
-    EXPECT_EQ(EnginePrefs::GetString(OfflineNotificationDTO::Keyword), ToJson(record));
+    // Older versions named the kinds; they are kept as their numbers.
+    EXPECT_EQ(EnginePrefs::GetString(OfflineNotificationDTO::Keyword),
+              fmt::format(R"({{"Notifications":[{{"NotificationId":"{}","NotificationType":5}}]}})", pending));
 
     // Replacing a kind cancels the one before.
     record.RemoveFromNotifications(OfflineNotificationTypes::FarmReady);
     EXPECT_EQ(device.Status(pending), LocalNotificationStatus::Unknown);
     EXPECT_TRUE(record.Notifications.empty());
+    record.AddToNotifications("9", OfflineNotificationTypes::DailyEntry);
+    EXPECT_EQ(EnginePrefs::GetString(OfflineNotificationDTO::Keyword),
+              R"({"Notifications":[{"NotificationId":"9","NotificationType":3}]})");
 
     EnginePrefs::SetString(OfflineNotificationDTO::Keyword, "{ not a record");
     record.LoadNotifications();

@@ -252,6 +252,19 @@ TEST_F(HudViewsTest, AToastIsCutAtThirtyCharactersAndTheNextReplacesIt) {
     EXPECT_EQ(The<Transform>("Toast").FindInChildren<Text>()->GetColor(), kWhite);
     Wait(0.6);
     EXPECT_EQ(TextsOf("Toast"), Texts{});
+
+    // A picture counts as one character, and the words' tags as none; neither is cut in two.
+    const std::string withPicture = std::string(20, 'a') + "<sprite name=c_pearl><color=red>" + std::string(9, 'b');
+    const auto& toast = *The<Transform>("Toast").FindInChildren<Text>();
+    InfoText::ShowInfo(withPicture, false);
+    Wait(0.7);
+    EXPECT_EQ(toast.GetText(), withPicture);
+    InfoText::ShowInfo(withPicture + "c", false);
+    Wait(0.7);
+    EXPECT_EQ(toast.GetText(), withPicture + "...");
+    InfoText::ShowInfo(std::string(30, 'a') + "<sprite name=c_pearl>", false);
+    Wait(0.7);
+    EXPECT_EQ(toast.GetText(), std::string(30, 'a') + "...");
 }
 
 TEST_F(HudViewsTest, TheBusiestPanelAddsOnlyAFewDrawCalls) {

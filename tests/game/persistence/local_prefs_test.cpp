@@ -100,6 +100,56 @@ TEST_F(LocalPrefsTest, AnUnreadablePlainFileIsKeptAndTheEncryptedOneServes) {
     }
 }
 
+/// One flipped byte, with the checksum kept as damage on the device leaves it, or without one as an older version
+/// left the files: the preferences come back from their backup, and the keys from their copy.
+TEST_F(LocalPrefsTest, DamagedPreferencesAndKeysGiveWayToTheirBackups) {
+    namespace fs = std::filesystem;
+    for (const std::string file : {kEncryptedPrefs, "keys.json"}) {
+        for (const bool withChecksum : {true, false}) {
+            SCOPED_TRACE(fmt::format("{}{}", file, withChecksum ? "" : " without a checksum"));
+            Restart();
+            ClearDataFolder();
+            LocalPrefs::SetInt("LevelNo", 4);
+            LocalPrefs::Save(LocalPrefs::defaultFileName);
+            LocalPrefs::SetInt("LevelNo", 5);
+            Restart();
+            const Json keys = ParseJson(dataFolder.Read("keys.json"));
+            std::string bytes = dataFolder.Read(file);
+            bytes[bytes.size() / 2] ^= 0x01;
+            withChecksum ? dataFolder.Spoil(file, bytes) : dataFolder.Write(file, bytes);
+            if (!withChecksum) fs::remove(dataFolder.Path() / (file + ".bak.sum"));
+
+            EXPECT_EQ(LocalPrefs::GetInt("LevelNo"), file == "keys.json" ? 5 : 4);
+            EXPECT_EQ(dataFolder.Read(file + ".unreadable"), bytes);
+            EXPECT_THAT(log.TakeWarnings(), Contains(HasSubstr(file + " is unreadable")));
+            for (const std::string copy : {"keys.json", "keys.json.bak"})
+                EXPECT_EQ(fs::status(dataFolder.Path() / copy).permissions(),
+                          fs::perms::owner_read | fs::perms::owner_write)
+                    << copy;
+            EXPECT_EQ(ParseJson(dataFolder.Read("keys.json")), keys);
+        }
+    }
+}
+
+TEST_F(LocalPrefsTest, TheKeysAreNeverLogged) {
+    LocalPrefs::SetInt("LevelNo", 4);
+    LocalPrefs::Save(LocalPrefs::defaultFileName);
+    std::vector<std::string> secrets;
+    for (const int length : {0, 30}) {
+        const Json keys = ParseJson(dataFolder.Read("keys.json"));
+        secrets.insert(secrets.end(), {keys["key"], keys["iv"]});
+        for (const std::string file : {"keys.json", "keys.json.bak"})
+            dataFolder.Spoil(file, dataFolder.Read(file).substr(0, length));
+        Restart();
+        LocalPrefs::GetInt("LevelNo");
+    }
+    std::vector<std::string> lines = log.TakeWarnings();
+    for (const auto& more : {log.TakeInfos(), log.TakeErrors()}) lines.insert(lines.end(), more.begin(), more.end());
+    for (const std::string& line : lines) {
+        for (const std::string& secret : secrets) EXPECT_THAT(line, testing::Not(HasSubstr(secret.substr(0, 8))));
+    }
+}
+
 TEST_F(LocalPrefsTest, ThePlainNameWinsWhicheverFormItHolds) {
     LocalPrefs::SetInt("depth", 1);
     Restart();

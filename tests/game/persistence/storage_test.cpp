@@ -202,13 +202,26 @@ TEST_F(StorageTest, DamageThatStillParsesIsFoundAndNeverReachesTheBackup) {
     StartFrom(Finished(R"("Currency":{"Main":{"Pearl":7}})"));
     SetPearls(8);
     SaveAndStart();
-    for (const auto& [from, to] : {std::pair{"\"Tutorial\"", "\"Tutorjal\""}, {"\"Currency\"", "\"Currencz\""}}) {
-        SCOPED_TRACE(to);
+    const std::tuple<const char*, const char*, bool> damages[] = {
+        {"\"Tutorial\"", "\"Tutorjal\"", true},
+        {"\"Currency\"", "\"Currencz\"", true},
+        // As an older version left them, with no checksums: the backup still holds what the file lost.
+        {"\"Tutorial\"", "\"Tutorjal\"", false},
+        {"\"IsFinished\"", "\"IsFinishet\"", false},
+        {"\"Currency\"", "\"Currencz\"", false}};
+    for (const auto& [from, to, withChecksum] : damages) {
+        SCOPED_TRACE(fmt::format("{}{}", to, withChecksum ? "" : " without a checksum"));
         const std::string damaged = std::regex_replace(dataFolder.Read("storage.json"), std::regex(from), to);
-        dataFolder.Spoil("storage.json", damaged);
+        if (withChecksum) {
+            dataFolder.Spoil("storage.json", damaged);
+        } else {
+            dataFolder.Write("storage.json", damaged);
+            dataFolder.Write("storage.json.bak", dataFolder.Read("storage.json.bak"));
+        }
         Start();
         EXPECT_EQ(Pearls(), 7) << "the backup";
-        EXPECT_THAT(log.TakeWarnings(), Contains(HasSubstr("does not match its checksum")));
+        EXPECT_THAT(log.TakeWarnings(),
+                    Contains(HasSubstr(withChecksum ? "does not match its checksum" : "which its backup holds")));
         EXPECT_EQ(dataFolder.Read("storage.json.unreadable"), damaged);
         std::filesystem::remove(dataFolder.Path() / "storage.json.unreadable");
 

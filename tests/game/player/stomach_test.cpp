@@ -48,10 +48,12 @@ TEST_F(StomachTest, RefusesWhatDoesNotFitAndSaysWhyOnceAtATime) {
     EXPECT_FALSE(CapacityManager::HasEnoughCapacity(11));
     Wait(1.9);
     EXPECT_TRUE(OnScreen("STOMACH IS FULL!"));
+    EXPECT_TRUE(OnScreen("ROOM FOR 1, THIS ONE NEEDS 2")) << "full for that catch, with room still left";
     Wait(0.2);
     EXPECT_FALSE(OnScreen("STOMACH IS FULL!"));
     CapacityManager::HasEnoughCapacity(11);
     EXPECT_TRUE(OnScreen("UPGRADE STOMACH CAPACITY!"));
+    EXPECT_FALSE(OnScreen("ROOM FOR 1, THIS ONE NEEDS 11")) << "no room would do: the upgrade says it all";
 }
 
 TEST_F(StomachTest, StoresAnOverfillingBatchWholeAndFollowsItsStat) {

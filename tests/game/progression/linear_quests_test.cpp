@@ -1,5 +1,6 @@
 #include "engine/core/errors.h"
 #include "engine/ui/rect_transform.h"
+#include "game/app/widgets/collection_updater.h"
 #include "game/progression/linearquests/lquest_remote.h"
 #include "game/progression/linearquests/lquest_types.h"
 #include "game/progression/linearquests/quest_panel_buttons.h"
@@ -10,6 +11,28 @@ namespace zarv {
 namespace {
 
 class LinearQuestTest : public EngineTest {};
+
+/// A goal of two that the player had met before the chain reached it.
+class MetBeforeItsTurn : public LinearQuests::QuestItem {
+protected:
+    void OnQuestStarted(float) override { DelayedUpdate(2, 2); }
+    void OnQuestCompleted() override {}
+};
+
+TEST_F(LinearQuestTest, AGoalMetBeforeItsTurnShowsAsMetWhileItIsReadAndThenCompletes) {
+    Register<MetBeforeItsTurn>();
+    Object& object = Spawn(R"({"components": {"MetBeforeItsTurn": {}}})");
+    auto& quest = object.Require<MetBeforeItsTurn>();
+    int completions = 0;
+    quest.OnQuestComplete.Add(&object, [&] { ++completions; });
+
+    quest.StartQuest(0);
+    EXPECT_EQ(quest.Progress(), 2) << "not 0 of 2, which it is not";
+    EXPECT_EQ(quest.Initial(), 2);
+    EXPECT_EQ(completions, 0);
+    Seconds(4.2);
+    EXPECT_EQ(completions, 1);
+}
 
 TEST_F(LinearQuestTest, AQuestClampsItsProgressAndCompletesOnceItsTargetIsReached) {
     Object& object = Spawn(R"({ "components": { "SimpleQuest": { "waitForSeconds": 3 } } })");

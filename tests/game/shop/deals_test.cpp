@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/core/time.h"
 #include "engine/input/screen.h"
 #include "engine/scene/application.h"
 #include "game/app/events/offer_deal_events.h"
@@ -155,14 +156,20 @@ TEST_F(DealsJourney, ALoopedDealIsOfferedBoughtToItsLimitAndFollowedByTheNext) {
     EXPECT_EQ(Loop().CurrentOfferID(), OfferDealIdentifiers::DeepSeaAvenger);
     EXPECT_GT(Loop().countdown, 2 * kHour - 60);
 
-    // An hour in the background comes off the pause, as an hour closed does.
-    game->Away(kHour);
-    Wait(1);
-    EXPECT_NEAR(Loop().countdown, kHour, 60);
+    // Time in the background leaves a running pause alone: it counts on only while the game plays, and coming back
+    // again and again neither takes the time away off it nor starts its second over.
+    const float paused = Loop().countdown;
+    const double played = Time::Now();
+    for (int away = 0; away < 6; ++away) {
+        game->Away(kHour);
+        Wait(0.5);
+    }
+    EXPECT_NEAR(Loop().countdown, paused - (Time::Now() - played), 1.5);
+    EXPECT_EQ(Loop().state, OfferDealLoopState::Countdown);
     EXPECT_FALSE(Runs(OfferDealIdentifiers::DeepSeaAvenger));
 
     // Once the pause has run out, while the game was closed, the next deal of the loop opens.
-    Restart(kHour);
+    Restart(2 * kHour);
     Wait(2);
     EXPECT_TRUE(Runs(OfferDealIdentifiers::DeepSeaAvenger));
     EXPECT_FALSE(Runs(OfferDealIdentifiers::CrazyZarvoffer));

@@ -19,6 +19,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 using testing::SizeIs;
+namespace fs = std::filesystem;
 
 constexpr double kDay = 24 * 60 * 60;
 constexpr std::string_view kPearlBag = "com.kesrastudios.zarvelune.pearlbag";
@@ -66,6 +67,19 @@ protected:
 
     std::string Receipts() const { return dataFolder.Read("store-receipts.json"); }
 };
+
+TEST_F(PurchaseJourney, EveryProductGoesByItsOwnTitleOnTheSheet) {
+    Start();
+    ASSERT_TRUE(game->RunUntil([] { return RPurchase::IsInitialized(); }, 10));
+    for (const Asset<RProductData>& product : RPurchase::Controller()->ProductContainer()->products) {
+        SCOPED_TRACE(product->GetProductId());
+        // The store's fallback is the id's last word with a capital, as "Offerdealquickstart": no player's word.
+        std::string id = std::string(product->GetProductId().substr(product->GetProductId().rfind('.') + 1));
+        id[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(id[0])));
+        EXPECT_NE(product->title, id);
+        EXPECT_FALSE(product->title.empty());
+    }
+}
 
 TEST_F(PurchaseJourney, AMembershipBoughtByTouchPaysItsPrizeAndOneDailyPrizeADayUntilItRunsOut) {
     Start();
@@ -209,6 +223,62 @@ TEST_F(PurchaseJourney, APurchaseLeftOpenByAKillIsPaidOnceAtTheNextStart) {
     // The revenue milestones are the ads' alone.
     EXPECT_FLOAT_EQ(LtvManager::GetInstance().LifeTimeRevenue(), 0);
     EXPECT_THAT(Analytics("ltv_reached"), testing::IsEmpty());
+}
+
+/// The game takes an id that it has seen for goods it gave, so whatever became of the store's book, a new sale must
+/// not take an old sale's id: here the game is killed just after the new receipt reached the disk.
+TEST_F(PurchaseJourney, ASaleAfterTheReceiptsWereLostIsPaidOnceWhenTheGameIsKilledAsTheStoreRecordsIt) {
+    const fs::path book = dataFolder.Path() / "store-receipts.json";
+    const struct {
+        std::string_view fate;
+        std::function<void()> befall;
+    } cases[] = {{"deleted", [&] { fs::remove(book); }}, {"emptied", [&] { dataFolder.Spoil(book.filename(), ""); }}};
+    // The disk as it was at that moment comes back in place of all that the folder holds.
+    const auto lay = [&](const TemporaryFolder& disk) {
+        game.reset();
+        for (const fs::directory_entry& entry : fs::directory_iterator(dataFolder.Path())) fs::remove_all(entry);
+        fs::copy(disk.Path(), dataFolder.Path(), fs::copy_options::recursive);
+    };
+    StoreAnswers("Buy");
+    const TemporaryFolder fresh;
+    fs::copy(dataFolder.Path(), fresh.Path(), fs::copy_options::recursive);
+    for (const auto& [fate, befall] : cases) {
+        SCOPED_TRACE(fate);
+        lay(fresh);
+        Start();
+        Buy(IAPNames::pearlbag);
+        Wait(2);
+        const double pearls = Pearls();
+        game.reset();
+        befall();
+
+        // What the disk holds when the game is killed right after the store has written the sale down.
+        const TemporaryFolder killed;
+        Start();
+        log.TakeErrors();
+        {
+            const files::WriteFault snapshot([&](files::WriteStep step, const fs::path& path) {
+                if (path == book && step == files::WriteStep::SyncFolder && fs::is_empty(killed.Path())) {
+                    fs::copy(dataFolder.Path(), killed.Path(), fs::copy_options::recursive);
+                }
+                return 0;
+            });
+            Buy(IAPNames::pearlbag);
+            Wait(2);
+        }
+        ASSERT_FALSE(fs::is_empty(killed.Path()));
+        lay(killed);
+
+        Start();
+        Wait(2);
+        EXPECT_EQ(Pearls(), pearls + kPearlsInABag) << "the sale is paid at the next start";
+        EXPECT_THAT(Receipts(), Not(HasSubstr(kPearlBag))) << "and finished at the store";
+        Restart();
+        Wait(2);
+        EXPECT_EQ(Pearls(), pearls + kPearlsInABag) << "once";
+        EXPECT_FLOAT_EQ(Paid(), 2 * kPriceOfABag);
+        if (fate == "emptied") EXPECT_TRUE(fs::exists(book.string() + ".unreadable")) << "set aside, not emptied";
+    }
 }
 
 /// Goods that only a deal's or the membership's own code gives cannot be paid from the catalogue: their sales stay open

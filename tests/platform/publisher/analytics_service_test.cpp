@@ -36,18 +36,19 @@ TEST_F(LocalPublisher, AnAdEventsRecordIsWrittenAsAnObjectOfItsLine) {
               "{\"event\":\"OnAdFailedEvent\",\"level\":-1,\"record\":\"not json\"}\n");
 }
 
-TEST_F(LocalPublisher, AnUnwritableAnalyticsFileWarnsOnce) {
+TEST_F(LocalPublisher, AnUnwritableAnalyticsFileIsToldOnce) {
     dataFolder.Write("file", "");
     LocalAnalyticsService service(dataFolder.Path() / "file" / "log");
     service.SendEvent("one", 1, {{"text", "not UTF-8: \xff"}});
     service.SendEvent("two", 1, {});
-    EXPECT_EQ(log.TakeWarnings().size(), 1);
+    EXPECT_EQ(log.TakeErrors().size(), 1);
 
     // Once the way is clear, the lines reach the file again.
     std::filesystem::remove(dataFolder.Path() / "file");
     std::filesystem::create_directory(dataFolder.Path() / "file");
     service.SendEvent("three", 1, {});
     EXPECT_EQ(dataFolder.Read("file/log"), "{\"event\":\"three\",\"level\":1,\"params\":{}}\n");
+    EXPECT_THAT(log.TakeInfos(), testing::Contains("Saving works again for analytics"));
 }
 
 TEST_F(LocalPublisher, TheInstallTimeAndTheTimeSpentOutliveARun) {

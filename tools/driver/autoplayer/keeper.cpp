@@ -2,6 +2,7 @@
 
 #include "driver/autoplayer/hunter.h"
 #include "game/companions/building/rizid_building_screens.h"
+#include "game/companions/companion/rizid_companion.h"
 
 namespace zarv {
 
@@ -22,8 +23,11 @@ Deed Keeper::Pursue() {
     return Upgrade();
 }
 
-/// The button can be pressed only while Rizid waits, and shows only once it is freed.
+/// The button shows only once Rizid is freed; while he rests a press only says how long, so it is pressed only
+/// while he waits.
 Deed Keeper::Summon() {
+    auto* rizid = FindInScenes<CompanionSystem::RizidCompanion>();
+    if (!rizid || rizid->LocalData().State.Value() != RizidStates::Available) return {};
     return Press("RizidButton/Ready");
 }
 

@@ -10,6 +10,12 @@ struct TutorialFlag {
     static inline Static<bool> isTutorial;
 };
 
+/// Only the elevator between the seas writes it.
+struct RideFlag {
+    /// True while the creature rides from one sea to the other.
+    static inline Static<bool> isRiding;
+};
+
 /// Only the linear quest manager writes it.
 struct LinearQuestFlag {
     static inline Static<bool> isActive;

@@ -43,6 +43,7 @@ bool PlayerHolds::IsCoveredByAScreen() {
 }
 
 bool PlayerHolds::IsInACinematic() {
+    if (*RideFlag::isRiding) return true;
     const ZoneManager* zones = FindInScenes<ZoneManager>();
     if (zones && zones->CurrentZone() == ZoneTypes::Tutorial) return true;
     const QueueTaskService* tasks = FindInScenes<QueueTaskService>();

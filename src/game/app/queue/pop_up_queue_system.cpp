@@ -36,6 +36,8 @@ struct Queue : Tracked {
         const std::string panelName = currentTask->PanelName();
         ++queueCount;
         currentTask->ShowView();
+        shown = currentTask;
+        steppedAside = false;
         RAnalytics::Economy::IAPPopUpShown(panelName, "app_open");
     }
 
@@ -44,8 +46,26 @@ struct Queue : Tracked {
         PopUpQueueSystem::OnDidPopUpQueueFinished.Invoke();
     }
 
+    /// Hides the open pop-up while a ride, a cinematic or the tutorial takes the screen, and puts it back after.
+    void StepAsideForTheGamesOwnMoments() {
+        if (!shown || shown != currentTask) {
+            shown = nullptr;
+            return;
+        }
+        if (!steppedAside && (PlayerHolds::IsInACinematic() || *TutorialFlag::isTutorial)) {
+            steppedAside = true;
+            shown->HideView();
+        } else if (steppedAside && !PlayerHolds::IsHeld()) {
+            steppedAside = false;
+            shown->ShowView();
+        }
+    }
+
     std::vector<Ref<IQueuable>> queuableList;
     Ref<IQueuable> currentTask;
+    /// The pop-up that the queue put up and that is not closed yet.
+    Ref<IQueuable> shown;
+    bool steppedAside = false;
     CancellationSource pendingShow;
     int queueCount = 0;
 };
@@ -75,6 +95,10 @@ Task<> PopUpQueueSystem::StartAfterLoading() {
     StartQueue();
 }
 
+void PopUpQueueSystem::OnUpdate() {
+    queue->StepAsideForTheGamesOwnMoments();
+}
+
 void PopUpQueueSystem::AddToQueue(Ref<IQueuable> popUp) {
     queue->Waiting().push_back(popUp);
 }
@@ -97,12 +121,15 @@ void PopUpQueueSystem::StartQueue() {
 
 void PopUpQueueSystem::CancelQueue() {
     for (const Ref<IQueuable>& popUp : std::exchange(queue->Waiting(), {})) popUp->hideTask = nullptr;
+    // One that stepped aside is dropped with the rest; its button still opens it.
     queue->currentTask = nullptr;
+    queue->shown = nullptr;
     queue->Finish();
 }
 
 void PopUpQueueSystem::HideCurrentTask() {
     const Ref<IQueuable> closed = std::exchange(queue->currentTask, nullptr);
+    queue->shown = nullptr;
     if (!closed) return;
     closed->hideTask = nullptr;
     RemoveFromQueue(closed);

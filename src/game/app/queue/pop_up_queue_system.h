@@ -38,6 +38,8 @@ public:
     static inline Event<> OnDidPopUpQueueFinished;
 
     void OnStart() override { Run(StartAfterLoading()); }
+    /// An open pop-up steps aside while a ride, a cinematic or the tutorial takes the screen, and comes back after.
+    void OnUpdate() override;
 
     static void AddToQueue(Ref<IQueuable> popUp);
     static void RemoveFromQueue(Ref<IQueuable> popUp);

@@ -3,6 +3,7 @@
 #include "engine/core/files.h"
 #include "game/app/events/game_events.h"
 #include "game/framework/project_properties.h"
+#include "game/persistence/prefs/local_prefs.h"
 #include "game/persistence/storage/data_event_bus.h"
 #include "game/persistence/storage/r_storage_manager.h"
 #include "platform/publisher/publisher_services.h"
@@ -22,9 +23,9 @@ void ProjectController::SaveData() {
     Guard([this] {
         try {
             repository->Save();
-            files::ReportSave();
+            files::ReportSave(LocalPrefs::kWriter);
         } catch (const FileError& error) {
-            files::ReportFailedSave(error);
+            files::ReportFailedSave(error, LocalPrefs::kWriter);
         }
     });
     RStorageManager::SaveStorage();

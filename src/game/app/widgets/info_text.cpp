@@ -22,9 +22,19 @@ bool StartsCharacter(char utf8Byte) {
     return (utf8Byte & 0xC0) != 0x80;
 }
 
+/// Counts what shows: a tag such as a sprite's is one character, or none, and is never cut in two.
 std::string Shortened(const std::string& text) {
     int characters = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '<') {
+            const std::size_t end = text.find('>', i);
+            if (end != std::string::npos) {
+                if (text.compare(i, 7, "<sprite") == 0 && ++characters > kMostCharacters)
+                    return text.substr(0, i) + "...";
+                i = end;
+                continue;
+            }
+        }
         if (StartsCharacter(text[i]) && ++characters > kMostCharacters) return text.substr(0, i) + "...";
     }
     return text;

@@ -12,6 +12,7 @@
 #include "game/app/queue/pop_up_queue_system.h"
 #include "game/app/remote/remote_manager.h"
 #include "game/app/services/time_formatter.h"
+#include "game/app/widgets/info_text.h"
 #include "game/economy/experience/experience_manager.h"
 
 namespace zarv {
@@ -427,8 +428,23 @@ void EnergyCargoShopSenderButtonUI::Unsubscribe() {
 }
 
 void EnergyCargoShopSenderButtonUI::OnClick() {
+    // The shop comes in its place, not behind it.
+    if (UiView* panel = GetObject().FindInParents<UiView>()) panel->Hide();
     EventManager::IAPShop::OnIAPShopGoFindTo.Invoke(CurrencyType::energy_cargocapacity);
     RAnalytics::Economy::ShopIAPPopupOpened("energy_panel");
+}
+
+void StaticEnergyInfoPanelOpener::OnClick() {
+    if (store && !store->OnRunning()) {
+        const int level = store->RequirementLevel();
+        // At its level it waits for a share of the level's experience too.
+        InfoText::ShowInfo(ExperienceManager::GetShowingLevel() < level
+                               ? fmt::format("Energy opens at level {}", level)
+                               : fmt::format("Energy opens soon, in level {}", level),
+                           true);
+        return;
+    }
+    EnergyCargoCapacityBusSystem::OnEnergyInfoPanelOpened.Invoke();
 }
 
 void StaticEnergyInfoPanelOpener::DescribeOperations(Operations& operations) {

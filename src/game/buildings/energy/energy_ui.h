@@ -280,7 +280,12 @@ private:
 class StaticEnergyInfoPanelOpener : public RBehaviour {
 public:
     void DescribeOperations(Operations& operations) override;
-    void OnClick() { EnergyCargoCapacityBusSystem::OnEnergyInfoPanelOpened.Invoke(); }
+    void Construct(EnergyCargoCapacity& energy) { store = energy; }
+    /// Opens the energy panel, or says at which level the store starts to run.
+    void OnClick();
+
+private:
+    Ref<EnergyCargoCapacity> store;
 };
 
 }  // namespace zarv

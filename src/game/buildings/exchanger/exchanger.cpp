@@ -4,6 +4,7 @@
 #include "game/app/events/exchanger_events.h"
 #include "game/economy/wallet/currency_manager.h"
 #include "game/economy/wallet/economy_manager.h"
+#include "game/economy/wallet/missing_currency.h"
 #include "game/framework/extensions/currency_format.h"
 
 namespace zarv {
@@ -146,8 +147,11 @@ bool UIExchanger::IsInteractable() const {
 }
 
 void UIExchanger::OnExchangeClick() {
-    // The button may have been pressed in the frame in which another trade took what this one needs.
-    if (!IsInteractable()) return;
+    // A trade out of reach, or one whose currency another trade took in the same frame, says what it lacks.
+    if (!IsInteractable()) {
+        SayWhatIsMissing({CurrencyAmount{_settings.from, _settings.fromValue}});
+        return;
+    }
     EconomyManager::DecreaseCurrency(_settings.from, _settings.fromValue, kSource);
     EconomyManager::IncreaseCurrency(_settings.to, _settings.toValue, kSource);
     exchangeButton->SetInteractable(IsInteractable());

@@ -1,6 +1,7 @@
 #include "game/companions/companion/ui_rizid_summon_button.h"
 
 #include "game/app/events/base_events.h"
+#include "game/app/widgets/info_text.h"
 #include "game/companions/companion/rizid_companion.h"
 #include "game/companions/companion/rizid_skills.h"
 #include "game/framework/utilities.h"
@@ -55,7 +56,18 @@ void UIRizidSummonButton::HandleSkillsInitializeUpdated(const std::vector<Ref<Ri
     }
 }
 
+void UIRizidSummonButton::HandleSummonButtonClicked() {
+    if (shownState == RizidStates::Cooldown) {
+        InfoText::ShowInfo(shownStateInfo.empty() ? "Rizid is resting" : "Rizid rests: back in " + shownStateInfo,
+                           true);
+        return;
+    }
+    RizidEvents::OnSummoned.Invoke();
+}
+
 void UIRizidSummonButton::HandleRizidStateUpdated(RizidStates state, const std::string& stateInfo) {
+    shownState = state;
+    shownStateInfo = stateInfo;
     switch (state) {
         case RizidStates::Cooldown:
             ToggleSkillVisibility(false);
@@ -74,7 +86,8 @@ void UIRizidSummonButton::HandleRizidStateUpdated(RizidStates state, const std::
             UpdateActionCooldownText(stateInfo);
             break;
     }
-    SetSummonButtonInteractable(state == RizidStates::Available);
+    // A resting Rizid's button still answers, with the time he needs; one that is out has nothing to answer.
+    SetSummonButtonInteractable(state != RizidStates::Action);
 }
 
 void UIRizidSummonButton::UpdateButtonState(const Ref<Image>& shown, const Ref<Image>& hidden, bool active,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/ui/button.h"
@@ -48,7 +49,8 @@ public:
     void OnDestroy() override;
 
     void Initialize();
-    void HandleSummonButtonClicked() { RizidEvents::OnSummoned.Invoke(); }
+    /// While he rests the press says when he is back; only an available Rizid is summoned.
+    void HandleSummonButtonClicked();
     void HandleSkillsInitializeUpdated(const std::vector<Ref<RizidSkill>>& skills);
     void HandleRizidStateUpdated(RizidStates state, const std::string& stateInfo);
 
@@ -63,6 +65,9 @@ private:
     void SetSummonButtonInteractable(bool interactable) { summonButton->SetInteractable(interactable); }
 
     Ref<Button> summonButton;
+    /// The last state announced, and its words: the rest's time left.
+    std::optional<RizidStates> shownState;
+    std::string shownStateInfo;
     Ref<Image> summonButtonImage;
     Ref<Image> pressedButtonImage;
     Ref<Image> summonButtonIcon;

@@ -18,6 +18,10 @@ void StatInfoPanelController::OpenTab(Image& opened, Image& closed) const {
     closed.SetColor(buttonInactiveColor);
     opened.GetTransform().SetSiblingIndex(1);
     opened.SetColor(buttonActiveColor);
+    // The open tab is chosen already: only the other one is there to be pressed.
+    const bool statsOpen = &opened == statsPanel.Get();
+    statsButton->SetInteractable(!statsOpen);
+    fishButton->SetInteractable(statsOpen);
 }
 
 }  // namespace zarv

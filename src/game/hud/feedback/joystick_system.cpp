@@ -50,7 +50,8 @@ void JoystickSystem::OnDisable() {
 void JoystickSystem::OnFingerDown(const Finger& finger) {
     if (IsControlling() || finger.startedOverUi) return;
     myFinger = finger.id;
-    joyPosition = finger.screenPosition;
+    // Where it came down: a finger that a button in the world let go of steers from where it started.
+    joyPosition = finger.startScreenPosition;
 
     Transform& background = Background().GetTransform();
     background.GetObject().SetActive(true);

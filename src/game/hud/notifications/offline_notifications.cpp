@@ -50,7 +50,8 @@ void OfflineNotificationDTO::LoadNotifications() {
 }
 
 void OfflineNotificationDTO::SaveToNotifications() const {
-    EnginePrefs::SetString(Keyword, ToJson(*this));
+    // Kinds are kept as their numbers; saves of older versions, which named them, still read.
+    EnginePrefs::SetString(Keyword, ToJson(*this, {.enumsAsNumbers = true}));
 }
 
 void OfflineNotificationDTO::AddToNotifications(const std::string& id, OfflineNotificationTypes type) {

@@ -15,6 +15,7 @@
 #include "game/economy/upgrades/general_upgrade_collections.h"
 #include "game/economy/wallet/currency_manager.h"
 #include "game/economy/wallet/economy_manager.h"
+#include "game/economy/wallet/missing_currency.h"
 #include "game/framework/extensions/currency_format.h"
 
 namespace zarv {
@@ -94,7 +95,10 @@ void UIUpgrade::Purchase() {
         upgradeManager->IncreaseUpgradeLevel(type);
         Celebrate();
     } else if (ExperienceManager::GetShowingLevel() >= RemoteManager::GetShopOpenLevel()) {
+        // The top-up offers packs of what is missing, or, where the shop sells none, says what is missing.
         EventManager::IAPShop::OnIAPShopTopUpPurchaseWithCurrency.Invoke(price);
+    } else {
+        SayWhatIsMissing(price);
     }
 }
 

@@ -60,6 +60,7 @@ void MainQuestChutulu::OnCreate() {
 void MainQuestChutulu::Construct(RDataMainQuest& dataMainQuest) {
     _dataMainQuest = dataMainQuest;
     localData.Initialise();
+    localData.awake = IsCompletionSaved();
     localData.state = ChutuluQuestManager::GetChutuluData().state;
     UpdateComponentsForState();
     localData.OnChutuluCompleted.Add(this, &MainQuestChutulu::OnCompleted);
@@ -103,6 +104,7 @@ void MainQuestChutulu::OnQuestRemoved(const std::shared_ptr<QuestDetails>& quest
 void MainQuestChutulu::OnCompleted() {
     EventManager::Quest::OnChutuluCompleted.Invoke(true);
     _dataMainQuest->SetQuest(EnumName(kQuest), localData.DidCompleted());
+    localData.awake = IsCompletionSaved();
     EventManager::Base::OnChutuluCompleted.Invoke();
 }
 

@@ -29,8 +29,11 @@ public:
 
     const SideQuestConfigs& Configs() const override { return *configs; }
     void RaiseCompleted() override { OnChutuluCompleted.Invoke(); }
+    bool IsAnswered() const override { return awake; }
 
     Asset<ChutuluConfigs> configs;
+    /// The main quest's completion is saved: he has been woken.
+    bool awake = false;
     CthulhuState state = CthulhuState::Inactivated;
     Ref<ChutuluGraphic> graphic;
     Event<> OnChutuluCompleted;

@@ -247,6 +247,7 @@ Task<> SubmarineElevatorSystem::Ride(bool goingDown) {
     const Vec3 down = submarineDownTransform->Position();
     SetTriggers(false);
     submarineState = SubmarineState::Running;
+    *RideFlag::isRiding = true;
     std::vector<Vec3> path;
     if (goingDown) {
         Run(levelColorSystem->DoWaterColorToLevel(kDeepSea, kDownBlendSeconds));
@@ -262,6 +263,7 @@ Task<> SubmarineElevatorSystem::Ride(bool goingDown) {
     const Vec3 exit = target.Position() + Vec3(goingDown ? -kExitDistance : kExitDistance, 0, 0);
     tween::Move(playerController->Agent(), exit, kAlightSeconds);
     submarineState = goingDown ? SubmarineState::Down : SubmarineState::Up;
+    *RideFlag::isRiding = false;
     RAnalytics::Area::PlayerMovedToLevel(goingDown ? "deep_sea" : "coral_sea");
     EventManager::Base::OnRunAreaChangeName.Invoke(goingDown ? "DEEP SEA" : "CORAL SEA");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/app/bridges/progress_flags.h"
 #include "game/app/levels/level_system.h"
 #include "game/app/queue/queue_task.h"
 #include "game/buildings/world/level_color_system.h"
@@ -23,6 +24,8 @@ public:
                    PlayerController& player, LevelColorSystem& colors, IQueueTaskService& queue,
                    RDataPlayer& playerPlace);
     void OnLateUpdate() override;
+    /// A ride cut short by the end of the scene is over all the same.
+    void OnDestroy() override { *RideFlag::isRiding = false; }
 
     Task<> RunLogic();
     void RunSubmarine() { Run(RunLogic()); }

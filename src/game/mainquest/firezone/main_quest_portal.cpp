@@ -5,6 +5,7 @@
 #include "game/app/events/boss_hunt_events.h"
 #include "game/app/events/economy_events.h"
 #include "game/app/events/quest_events.h"
+#include "game/app/widgets/info_text.h"
 #include "game/economy/wallet/currency_manager.h"
 #include "game/economy/wallet/economy_manager.h"
 #include "game/mainquest/firezone/fire_zone_quest_manager.h"
@@ -13,6 +14,7 @@ namespace zarv {
 
 void PortalConfigs::Describe(Fields& fields) {
     fields("icon", icon)("title", title)("description", description)("questTitle", questTitle);
+    fields("descriptionAsleep", descriptionAsleep)("descriptionDone", descriptionDone)("pressedLine", pressedLine);
     fields("requireCurrency", requireCurrency);
 }
 
@@ -60,7 +62,6 @@ void PortalCanvasWorld::ConfigSettings() {
     const PortalConfigs& configs = *_localData->configs;
     icon->SetSprite(configs.icon);
     title->SetText(configs.title);
-    description->SetText(configs.description);
     currencyImage->SetSprite(CurrencyManager::GetIconByType(configs.requireCurrency.currencyType));
     titleText->SetText(configs.questTitle);
     buttonText->SetText(kButtonText);
@@ -71,6 +72,11 @@ void PortalCanvasWorld::UpdateCanvas() {
     UpdateProgress();
     questBody->SetActive(_localData->didActivated);
     const bool isAffordable = _localData->DidCompleted();
+    const PortalConfigs& configs = *_localData->configs;
+    const std::string& stage = !_localData->didActivated ? configs.descriptionAsleep
+                               : isAffordable            ? configs.descriptionDone
+                                                         : configs.description;
+    description->SetText(stage.empty() ? configs.description : stage);
     button->GetObject().SetActive(isAffordable);
     button->SetInteractable(isAffordable);
 }
@@ -82,6 +88,7 @@ void PortalCanvasWorld::UpdateProgress() {
 
 void PortalCanvasWorld::OnButtonClick() {
     _localData->OnPortalCompleted.Invoke();
+    if (const std::string& line = _localData->configs->pressedLine; !line.empty()) InfoText::ShowInfo(line, false);
 }
 
 void PortalCanvasSpacedInfo::Describe(Fields& fields) {

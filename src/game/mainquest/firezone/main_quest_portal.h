@@ -17,7 +17,14 @@ namespace zarv {
 struct PortalConfigs {
     Sprite icon;
     std::string title;
+    /// The words while it is awake and its bones are still wanted; the info panel says them as it wakes.
     std::string description;
+    /// The sign's words before the seismograph wakes it and once its bones are all owned; each falls back to
+    /// `description`.
+    std::string descriptionAsleep;
+    std::string descriptionDone;
+    /// The line that answers its button.
+    std::string pressedLine;
     std::string questTitle;
     CurrencyAmount requireCurrency;
 

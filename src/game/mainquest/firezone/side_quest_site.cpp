@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/app/widgets/info_text.h"
 #include "game/mainquest/quests/quest_manager.h"
 
 namespace zarv {
@@ -19,7 +20,50 @@ QuestNameLibrary PreQuestSettings::Name() const {
 void SideQuestConfigs::Describe(Fields& fields) {
     fields("icon", icon)("worldTitle", worldTitle)("worldDescription", worldDescription);
     fields("spaceHeader", spaceHeader)("spaceTitle", spaceTitle)("spaceDescription", spaceDescription);
+    fields("worldDescriptionUnderWay", worldDescriptionUnderWay)("worldDescriptionDone", worldDescriptionDone);
+    fields("worldDescriptionAnswered", worldDescriptionAnswered)("spaceDescriptionDone", spaceDescriptionDone);
+    fields("spaceDescriptionAnswered", spaceDescriptionAnswered)("completedLine", completedLine);
     fields("sideQuestsList", sideQuestsList);
+}
+
+namespace {
+
+/// The first words that the content gives, from the latest stage back, with the counts put in.
+std::string Stage(std::initializer_list<const std::string*> latestFirst, int done, int all) {
+    for (const std::string* words : latestFirst) {
+        if (words->empty()) continue;
+        try {
+            return fmt::format(fmt::runtime(*words), done, all, all - done);
+        } catch (const fmt::format_error&) {
+            return *words;
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string SideQuestLocalData::WorldDescription() const {
+    const SideQuestConfigs& configs = Configs();
+    const int done = currentQuestIndex;
+    const int all = SideQuestCount();
+    if (IsAnswered())
+        return Stage({&configs.worldDescriptionAnswered, &configs.worldDescriptionDone, &configs.worldDescription},
+                     done, all);
+    if (DidCompleted()) return Stage({&configs.worldDescriptionDone, &configs.worldDescription}, done, all);
+    if (done > 0) return Stage({&configs.worldDescriptionUnderWay, &configs.worldDescription}, done, all);
+    return Stage({&configs.worldDescription}, done, all);
+}
+
+std::string SideQuestLocalData::SpaceDescription() const {
+    const SideQuestConfigs& configs = Configs();
+    const int done = currentQuestIndex;
+    const int all = SideQuestCount();
+    if (IsAnswered())
+        return Stage({&configs.spaceDescriptionAnswered, &configs.spaceDescriptionDone, &configs.spaceDescription},
+                     done, all);
+    if (DidCompleted()) return Stage({&configs.spaceDescriptionDone, &configs.spaceDescription}, done, all);
+    return Stage({&configs.spaceDescription}, done, all);
 }
 
 bool IsQuestCompleted(QuestNameLibrary name) {
@@ -60,11 +104,11 @@ void SideQuestCanvasWorld::InitialiseCanvas() {
     const SideQuestConfigs& configs = localData->Configs();
     icon->SetSprite(configs.icon);
     title->SetText(configs.worldTitle);
-    description->SetText(configs.worldDescription);
     UpdateCanvas();
 }
 
 void SideQuestCanvasWorld::UpdateCanvas() {
+    description->SetText(localData->WorldDescription());
     ShowProgress(*fillBar, *fillText);
 }
 
@@ -93,7 +137,6 @@ void SideQuestCanvasSpace::InitialiseCanvas() {
     const SideQuestConfigs& configs = localData->Configs();
     header->SetText(configs.spaceHeader);
     title->SetText(configs.spaceTitle);
-    description->SetText(configs.spaceDescription);
     UpdateCanvas();
 }
 
@@ -108,6 +151,7 @@ void SideQuestCanvasSpace::UpdateCanvas() {
         cell.text->SetText(isDone ? "" : "0/1");
         cell.text->SetAlpha(isDone ? 1 : kMissingAlpha);
     }
+    description->SetText(localData->SpaceDescription());
     ShowProgress(*fillBar, *fillText);
     completeButton->SetInteractable(localData->DidCompleted());
 }
@@ -119,6 +163,9 @@ void SideQuestCanvasSpace::OnExitClick() {
 void SideQuestCanvasSpace::OnCompleteClick() {
     SetView(false, /*isSave=*/true);
     localData->RaiseCompleted();
+    // Whatever the main quest's record brings comes later, or in another place: the press itself says what it did.
+    if (const std::string& line = localData->Configs().completedLine; !line.empty()) InfoText::ShowInfo(line, false);
+    localData->hud->UpdateCanvas();
 }
 
 void SideQuestCanvasSpaceInfo::Describe(Fields& fields) {

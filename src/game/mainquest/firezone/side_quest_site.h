@@ -37,6 +37,15 @@ struct SideQuestConfigs {
     std::string spaceHeader;
     std::string spaceTitle;
     std::string spaceDescription;
+    /// The sign's and the panel's words once some, all, or all and the main quest are done; each falls back to the
+    /// words before it. "{0}" stands for the side quests done, "{1}" for all of them and "{2}" for those left.
+    std::string worldDescriptionUnderWay;
+    std::string worldDescriptionDone;
+    std::string worldDescriptionAnswered;
+    std::string spaceDescriptionDone;
+    std::string spaceDescriptionAnswered;
+    /// The line that answers the complete button.
+    std::string completedLine;
     std::vector<Asset<QuestSettings>> sideQuestsList;
 
     void Describe(Fields& fields);
@@ -60,6 +69,11 @@ public:
 
     int SideQuestCount() const { return static_cast<int>(Configs().sideQuestsList.size()); }
     bool DidCompleted() const { return currentQuestIndex >= SideQuestCount(); }
+    /// The main quest that the complete button records is done.
+    virtual bool IsAnswered() const { return false; }
+    /// The sign's words and the panel's, for how far the site has come.
+    std::string WorldDescription() const;
+    std::string SpaceDescription() const;
     /// Counts the completed side quests over the whole list, in whatever order they were done.
     void Recount();
 

@@ -47,8 +47,9 @@ void QuestExtraReward::HandOver(std::shared_ptr<QuestDetails> quest, Action foll
         Pay(source);
         GiveExtraRewardWithOutUI();
     });
-    EventManager::HUD::OnCurrencyGlobalInfo.Invoke({{extraReward.type, extraReward.amount}}, onCollected,
-                                                   RewardCollectedType::None, "");
+    std::vector<CurrencyAmount> shown{{extraReward.type, extraReward.amount}};
+    if (const std::optional<CurrencyAmount> beside = std::exchange(shownBeside, std::nullopt)) shown.push_back(*beside);
+    EventManager::HUD::OnCurrencyGlobalInfo.Invoke(shown, onCollected, RewardCollectedType::None, "");
 }
 
 }  // namespace zarv

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/framework/r_behaviour.h"
+#include "game/vocabulary/currency_amount.h"
 #include "game/vocabulary/quest_details.h"
 
 namespace zarv {
@@ -21,6 +24,9 @@ public:
     void Pay(const std::string& source) const;
     /// Runs the last hand-over's action and pays nothing.
     void GiveExtraRewardWithOutUI() const;
+    /// Shown beside the extra in the next pop-up, and not paid by it: a quest's own reward that something in the world
+    /// brings, as a key that flies to its gate.
+    void ShowBesideNext(CurrencyAmount reward) { shownBeside = reward; }
 
 private:
     void Initialize();
@@ -33,6 +39,7 @@ private:
     QuestReward extraReward;
 
     Action onGiveExtraReward;
+    std::optional<CurrencyAmount> shownBeside;
 };
 
 }  // namespace zarv

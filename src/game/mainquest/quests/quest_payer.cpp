@@ -61,7 +61,10 @@ QuestPayer::QuestPayer(Transform& giver, std::shared_ptr<QuestDetails> quest, Qu
 
 void QuestPayer::Present() {
     if (objects.For(quest->reward.type)) {
-        HasExtra() ? PresentExtraThen([this] { GrantReward(); }) : GrantReward();
+        if (!HasExtra()) return GrantReward();
+        // The pop-up pays the extra, and names the reward that the world brings after it, so that it is not missed.
+        extraReward->ShowBesideNext({quest->reward.type, quest->reward.amount});
+        PresentExtraThen([this] { GrantReward(); });
     } else if (PaysOnlyExtra()) {
         PresentExtraThen({});
     } else if (IsSeismometer(quest->name)) {

@@ -4,12 +4,14 @@
 #include <cstdlib>
 #include <optional>
 
+#include "engine/core/backed_up_file.h"
 #include "engine/core/cipher.h"
 #include "engine/core/files.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/static.h"
 #include "engine/scene/application.h"
+#include "game/persistence/prefs/local_prefs.h"
 
 namespace zarv {
 namespace {
@@ -49,23 +51,46 @@ std::optional<KeysFile> ParseKeys(std::string_view text) {
     }
 }
 
-CipherSettings ReadOrMakeKeysFile() {
-    const auto path = Application::DataFolder() / "keys.json";
-    std::optional<std::string> text;
+/// The keys never change, so a file without a checksum that differs from its copy has been damaged: even one changed
+/// character would lock the encrypted preferences.
+bool DiffersFromItsCopy(const std::string& text, const std::string& copy) {
+    const auto keys = ParseKeys(text);
+    const auto copied = ParseKeys(copy);
+    return copied && (!keys || keys->key != copied->key || keys->iv != copied->iv);
+}
+
+/// The backup is a copy of the file, which never changes: without either, the encrypted preferences open no more.
+/// Both are the owner's alone, and their text is never logged.
+void KeepABackup(BackedUpFile& file) {
     try {
-        text = files::Read(path);
-    } catch (const FileError&) {
-        // A folder or a device under the name holds no keys; it is set aside below like a damaged file.
-        text = "";
+        file.MirrorToBackup();
+    } catch (const FileError& error) {
+        files::ReportFailedSave(error, LocalPrefs::kWriter);
     }
-    if (text) {
-        if (const auto keys = ParseKeys(*text); keys && files::MatchesChecksum(path, *text)) return *keys;
-        Log::Warning("keys.json is unreadable and is kept as {}", files::MoveAside(path).filename().string());
+}
+
+CipherSettings ReadOrMakeKeysFile() {
+    BackedUpFile file(Application::DataFolder() / "keys.json", LocalPrefs::kWriter, files::Access::OwnerOnly);
+    std::optional<KeysFile> keys;
+    std::string text;
+    const auto found = file.Load({.accepts =
+                                      [&](const std::string& bytes) {
+                                          keys = ParseKeys(bytes);
+                                          if (keys) text = bytes;
+                                          return keys.has_value();
+                                      },
+                                  .showsDamageBeside = &DiffersFromItsCopy});
+    if (found == BackedUpFile::Found::File || found == BackedUpFile::Found::Backup) {
+        if (found == BackedUpFile::Found::Backup) file.Save(text);
+        KeepABackup(file);
+        return *keys;
     }
-    KeysFile keys{
+    // What damage left of a key opens nothing, so new keys are made.
+    KeysFile made{
         {cipher::RandomSecret(cipher::kKeySize, kKeyAlphabet), cipher::RandomSecret(cipher::kBlockSize, kDigits)}};
-    files::WriteDurably(path, ToJson(keys), files::Access::OwnerOnly);
-    return keys;
+    file.Save(ToJson(made));
+    KeepABackup(file);
+    return made;
 }
 
 }  // namespace

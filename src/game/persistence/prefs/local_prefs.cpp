@@ -1,9 +1,14 @@
 #include "game/persistence/prefs/local_prefs.h"
 
 #include <algorithm>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
 
+#include "engine/core/backed_up_file.h"
 #include "engine/core/cipher.h"
 #include "engine/core/files.h"
+#include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/static.h"
 #include "engine/core/strings.h"
@@ -18,9 +23,15 @@ struct Store : Tracked {
     PrefsTables tables;
     std::string currentFile = LocalPrefs::defaultFileName;
     bool isLoaded = false;
+    /// Each form's file with its backup, by path, so that a save knows what the file held.
+    std::map<std::filesystem::path, BackedUpFile> files;
 };
 
 Static<Store> store;
+
+BackedUpFile& FileAt(const std::filesystem::path& path) {
+    return store->files.try_emplace(path, path, LocalPrefs::kWriter).first->second;
+}
 
 /// The two forms of one file.
 struct FileForms {
@@ -47,50 +58,95 @@ bool ReadEncrypted(std::string_view bytes) {
     return ReadPlain(Rijndael::Decrypt(bytes, CipherSettings::Get().key));
 }
 
-/// The bytes of a file that exists; none when the device refuses them, which then counts as unreadable.
-std::string BytesOf(const std::filesystem::path& path) {
+/// Each table's name, and each key as `table/key`.
+std::optional<std::set<std::string>> KeysIn(const std::string& text) {
     try {
-        return files::Read(path).value_or(std::string());
-    } catch (const FileError& error) {
-        Log::Warning("LocalPrefs: {}", error.what());
-        return {};
+        const Json json = ParseJson(text);
+        if (!json.is_object()) return std::nullopt;
+        std::set<std::string> keys;
+        for (const auto& [table, image] : json.items()) {
+            keys.insert(table);
+            if (!image.is_object() || !image.contains("keys") || !image["keys"].is_array()) continue;
+            for (const Json& key : image["keys"]) {
+                if (key.is_string()) keys.insert(table + "/" + key.get<std::string>());
+            }
+        }
+        return keys;
+    } catch (const JsonError&) {
+        return std::nullopt;
     }
 }
 
-void SetAside(const std::filesystem::path& path, const FileForms& forms) {
-    Log::Warning("LocalPrefs: {} is unreadable and is kept as {}", path.filename().string(),
-                 files::MoveAside(path).filename().string());
-    LocalPrefs::onLoadError.Invoke(forms.encrypted.filename().string(), forms.plain.string());
+/// Keys are removed only by saves that the checksum vouches for, so a file without one that lacks a key of its backup
+/// has lost it to damage: a story step, a milestone or a gift taken already.
+bool LacksKeysOf(const std::string& text, const std::string& backupText) {
+    const auto keys = KeysIn(text);
+    const auto backupKeys = KeysIn(backupText);
+    return keys && backupKeys && !std::ranges::includes(*keys, *backupKeys);
 }
 
-/// A file that has lost a table to damage still parses. What can be read of it is kept, since there is no backup,
-/// but the file is set aside as unreadable.
-bool IsIntact(const std::filesystem::path& path, const std::string& bytes, const FileForms& forms) {
-    if (files::MatchesChecksum(path, bytes)) return true;
-    SetAside(path, forms);
-    return false;
+/// The text inside an encrypted file, or, as the store reads them too, the bytes of a plain one.
+std::string TextIn(const std::string& bytes) {
+    if (KeysIn(bytes)) return bytes;
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    std::string text = cipher::Decrypt(bytes, CipherSettings::Get().key, CipherSettings::Get().iv);
+    return text.starts_with(kByteOrderMark) ? text.substr(kByteOrderMark.size()) : text;
+}
+
+bool LacksEncryptedKeysOf(const std::string& bytes, const std::string& backupBytes) {
+    try {
+        return LacksKeysOf(TextIn(bytes), TextIn(backupBytes));
+    } catch (const Error&) {
+        // Bytes that do not decrypt were not accepted in the first place.
+        return false;
+    }
+}
+
+/// Whether a form or its backup is there to be read.
+bool Exists(BackedUpFile& file) {
+    return std::filesystem::exists(file.Path()) || std::filesystem::exists(file.BackupPath());
+}
+
+/// The other form goes with its backup: a plain copy beside the encrypted file would undo the encryption.
+void RemoveForm(const std::filesystem::path& path) {
+    const BackedUpFile& file = FileAt(path);
+    files::Remove(file.Path());
+    files::Remove(file.BackupPath());
+    store->files.erase(path);
+}
+
+/// Whether the tables were read whole, from the file or from its backup. Whatever could be read of a damaged file
+/// with no sound backup is kept.
+bool Loaded(BackedUpFile::Found found, const FileForms& forms) {
+    if (found == BackedUpFile::Found::Backup || found == BackedUpFile::Found::Damaged) {
+        LocalPrefs::onLoadError.Invoke(forms.encrypted.filename().string(), forms.plain.string());
+    }
+    return found == BackedUpFile::Found::File || found == BackedUpFile::Found::Backup;
 }
 
 bool LoadPlainForm(const FileForms& forms) {
     store->tables.enableEncryption = false;
-    const std::string bytes = BytesOf(forms.plain);
-    if (ReadPlain(bytes)) return IsIntact(forms.plain, bytes, forms);
-    if (ReadEncrypted(bytes)) {
-        LocalPrefs::onLoadFinish.Invoke();
-        return IsIntact(forms.plain, bytes, forms);
-    }
-    SetAside(forms.plain, forms);
-    return false;
+    bool heldCipherText = false;
+    const auto found = FileAt(forms.plain)
+                           .Load({.accepts =
+                                      [&](const std::string& bytes) {
+                                          if (ReadPlain(bytes)) return true;
+                                          heldCipherText = ReadEncrypted(bytes);
+                                          return heldCipherText;
+                                      },
+                                  .showsDamageBeside = &LacksEncryptedKeysOf});
+    const bool loaded = Loaded(found, forms);
+    if (loaded && heldCipherText) LocalPrefs::onLoadFinish.Invoke();
+    return loaded;
 }
 
 void LoadEncryptedForm(const FileForms& forms) {
     store->tables.enableEncryption = true;
-    const std::string bytes = BytesOf(forms.encrypted);
-    if (ReadEncrypted(bytes) || ReadPlain(bytes)) {
-        IsIntact(forms.encrypted, bytes, forms);
-    } else {
-        SetAside(forms.encrypted, forms);
-    }
+    const auto found =
+        FileAt(forms.encrypted)
+            .Load({.accepts = [](const std::string& bytes) { return ReadEncrypted(bytes) || ReadPlain(bytes); },
+                   .showsDamageBeside = &LacksEncryptedKeysOf});
+    Loaded(found, forms);
 }
 
 /// For the work that the store does by itself, where no caller could handle a failure.
@@ -102,14 +158,22 @@ void Logged(const Action& work) {
     }
 }
 
-bool SaveBeforeQuit() {
-    Logged([] {
+/// The same for work that may write, the cipher keys' file or the store's: a refusal of the device, as a full disk's,
+/// is told once however long it lasts.
+void Written(const Action& work) {
+    Logged([&work] {
         try {
-            LocalPrefs::Save(store->currentFile);
-            files::ReportSave();
+            work();
         } catch (const FileError& error) {
-            files::ReportFailedSave(error);
+            files::ReportFailedSave(error, LocalPrefs::kWriter);
         }
+    });
+}
+
+bool SaveBeforeQuit() {
+    Written([] {
+        LocalPrefs::Save(store->currentFile);
+        files::ReportSave(LocalPrefs::kWriter);
     });
     return true;
 }
@@ -118,8 +182,8 @@ bool SaveBeforeQuit() {
 
 PrefsTables& LocalPrefs::Data() {
     if (!std::exchange(store->isLoaded, true)) {
-        Logged([] { CipherSettings::Get(); });
-        Logged([] { Load(defaultFileName, false); });
+        Written([] { CipherSettings::Get(); });
+        Written([] { Load(defaultFileName, false); });
         if (store->tables.autoSaveOnQuit) Application::AddQuitHook(&*store, &SaveBeforeQuit);
     }
     return store->tables;
@@ -149,8 +213,8 @@ void LocalPrefs::ClearAll() {
 void LocalPrefs::Load(const std::string& fileName, bool encrypt) {
     PrefsTables& tables = Data();
     const FileForms forms(fileName);
-    const bool hasPlain = std::filesystem::exists(forms.plain);
-    const bool hasEncrypted = std::filesystem::exists(forms.encrypted);
+    const bool hasPlain = Exists(FileAt(forms.plain));
+    const bool hasEncrypted = Exists(FileAt(forms.encrypted));
     store->currentFile = forms.name;
 
     if (hasPlain && LoadPlainForm(forms)) {
@@ -158,7 +222,7 @@ void LocalPrefs::Load(const std::string& fileName, bool encrypt) {
             tables.enableEncryption = true;
             Save(forms.name, true);
         } else {
-            files::Remove(forms.encrypted);
+            RemoveForm(forms.encrypted);
         }
     } else if (hasEncrypted) {
         LoadEncryptedForm(forms);
@@ -174,18 +238,18 @@ void LocalPrefs::Save(const std::string& fileName, bool encrypt) {
     if (encrypt) {
         const auto bytes = Rijndael::Encrypt(text, CipherSettings::Get().key);
         if (!bytes) throw CipherError("The preferences could not be encrypted");
-        files::WriteDurably(forms.encrypted, *bytes);
-        files::Remove(forms.plain);
+        FileAt(forms.encrypted).Save(*bytes);
+        RemoveForm(forms.plain);
     } else {
-        files::WriteDurably(forms.plain, text);
-        files::Remove(forms.encrypted);
+        FileAt(forms.plain).Save(text);
+        RemoveForm(forms.encrypted);
     }
     onSaveFinish.Invoke();
 }
 
 void LocalPrefs::DeleteFile(const std::string& fileName) {
     Data();
-    files::Remove(FilesPath() / (fileName + filesExtension));
+    RemoveForm(FilesPath() / (fileName + filesExtension));
 }
 
 }  // namespace zarv

@@ -14,6 +14,8 @@ namespace zarv {
 class LocalPrefs {
 public:
     static constexpr const char* defaultFileName = "PlayerData";
+    /// What a refused save of the store is told as.
+    static constexpr std::string_view kWriter = "the preferences";
     static constexpr const char* filesExtension = ".xg";
     /// Stands between the name and the extension of the encrypted form.
     static constexpr const char* ENCRYPTION_SYMBOL = "䕡";

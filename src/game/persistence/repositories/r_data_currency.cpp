@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "engine/core/fields.h"
+#include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "game/persistence/prefs/local_prefs.h"
 #include "game/persistence/repositories/keyed_list.h"
 #include "game/persistence/storage/r_storage.h"
 #include "game/persistence/storage/storage_repair.h"
@@ -75,7 +77,14 @@ void RDataCurrency::SetCarriage(SharedList<Carriage> carriage) {
 }
 
 void RDataCurrency::SaveData() {
-    repository.Save();
+    // Called as the player collects, where a refusal of the device is no fault of theirs: it is told once, as a full
+    // disk goes on refusing, and the wallet is in the next save.
+    try {
+        repository.Save();
+        files::ReportSave(LocalPrefs::kWriter);
+    } catch (const FileError& error) {
+        files::ReportFailedSave(error, LocalPrefs::kWriter);
+    }
 }
 
 void RDataCurrency::CheckIfCurrenciesNull() {

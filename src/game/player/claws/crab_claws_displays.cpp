@@ -55,6 +55,17 @@ void CrabClawsCooldownProgress::OnCooldownComplete() {
     if (content) content->SetActive(false);
 }
 
+void CrabClawsBuildingTabActivator::DescribeOperations(Operations& operations) {
+    operations("ShowClaws", this, &CrabClawsBuildingTabActivator::ShowClaws);
+}
+
+void CrabClawsBuildingTabActivator::ShowClaws() {
+    if (!list) return;
+    // A second press, with the claws already in view, goes back to the top rather than doing nothing.
+    constexpr float kAtTheBottom = 0.02f;
+    list->SetVerticalPosition(list->VerticalPosition() <= kAtTheBottom ? 1 : 0);
+}
+
 void CrabClawsBuildingTabActivator::OnCreate() {
     const bool isActive = CrabClawsRemote::Read().isActive;
     if (button) button->SetInteractable(isActive);

@@ -3,6 +3,7 @@
 #include "engine/tween/tween_handle.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
 #include "game/framework/r_behaviour.h"
 #include "game/player/claws/crab_claws_states.h"
 
@@ -45,12 +46,16 @@ private:
 /// The claws' tab in the market: usable, or locked, by the remote record alone.
 class CrabClawsBuildingTabActivator : public RBehaviour {
 public:
-    void Describe(Fields& fields) override { fields("lockGo", lockGo)("button", button); }
+    void Describe(Fields& fields) override { fields("lockGo", lockGo)("button", button)("list", list); }
+    void DescribeOperations(Operations& operations) override;
     void OnCreate() override;
+    /// Takes the market's list down to the claws' cards, which stand last, or back to the top once it is there.
+    void ShowClaws();
 
 private:
     Ref<Object> lockGo;
     Ref<Button> button;
+    Ref<ScrollView> list;
 };
 
 }  // namespace zarv

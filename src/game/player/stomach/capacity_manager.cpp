@@ -32,6 +32,7 @@ struct Stomach {
 };
 
 Static<Stomach> stomach;
+Static<int> lastRefused;
 
 }  // namespace
 
@@ -83,8 +84,13 @@ double CapacityManager::GetCurrencyByType(CurrencyType type) {
 
 bool CapacityManager::HasEnoughCapacity(int capacity) {
     if (capacity <= MaxCapacity() - CurrentCapacity()) return true;
+    *lastRefused = capacity;
     EventManager::Economy::OnNoSpace.Invoke(MaxCapacity() < capacity);
     return false;
+}
+
+int CapacityManager::LastRefusedCapacity() {
+    return *lastRefused;
 }
 
 void CapacityManager::AddDrop(std::vector<CurrencyAmount> currencyDrops, int capacity) {

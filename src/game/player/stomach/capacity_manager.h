@@ -25,6 +25,8 @@ public:
 
     /// A refusal raises `OnNoSpace`.
     static bool HasEnoughCapacity(int capacity);
+    /// The room that the last refused catch asked for, which the no-space message sets beside the room left.
+    static int LastRefusedCapacity();
     /// Stores the batch whole, whether or not it fits.
     static void AddDrop(std::vector<CurrencyAmount> currencyDrops, int capacity);
     static void AddCapacityAmount(int amount);

@@ -11,6 +11,7 @@
 #include "game/framework/extensions/currency_format.h"
 #include "game/framework/time_methods.h"
 #include "game/player/stat_value.h"
+#include "game/player/stomach/capacity_manager.h"
 
 namespace zarv {
 
@@ -25,6 +26,7 @@ constexpr int kLargestCapacityWithLongLabel = 10000;
 void UICapacity::Describe(Fields& fields) {
     fields("capacityFillImage", capacityFillImage)("capacityText", capacityText)("maxCapacity", fullMark);
     fields("noSpaceGo", noSpaceGo)("noSpaceIcon", noSpaceIcon)("noSpaceText", noSpaceText);
+    fields("noSpaceRoomText", noSpaceRoomText);
     fields("rowTemplate", rowTemplate)("currencyUIContainer", currencyUIContainer);
 }
 
@@ -81,6 +83,15 @@ void UICapacity::OnNoSpace(bool needsUpgrade) {
     if (noSpaceGo->ActiveSelf()) return;
     noSpaceText->SetText(needsUpgrade ? "UPGRADE STOMACH CAPACITY!" : "STOMACH IS FULL!");
     noSpaceIcon->SetActive(needsUpgrade);
+    // At 143 of 150 the stomach is full for this catch only: the line under the message says so.
+    const int room = maxCapacity - currentCapacity;
+    const bool hasRoom = !needsUpgrade && room > 0;
+    if (noSpaceRoomText) {
+        noSpaceRoomText->GetObject().SetActive(hasRoom);
+        if (hasRoom)
+            noSpaceRoomText->SetText(fmt::format("ROOM FOR {}, THIS ONE NEEDS {}", ToCurrencyFormat(room),
+                                                 ToCurrencyFormat(CapacityManager::LastRefusedCapacity())));
+    }
     noSpaceGo->SetActive(true);
     TimeMethods::CallMethodWithDelay(WhileAlive(this, [this] { HideNoSpace(); }), kNoSpaceSeconds, GetObject());
 }

@@ -40,6 +40,8 @@ private:
     Ref<Object> noSpaceGo;
     Ref<Object> noSpaceIcon;
     Ref<Text> noSpaceText;
+    /// Under the message, while the stomach still has some room: how much, against what the refused catch needs.
+    Ref<Text> noSpaceRoomText;
     Ref<Object> fullMark;
     Template rowTemplate;
     Ref<Transform> currencyUIContainer;

@@ -47,6 +47,12 @@ void QuestItem::CompleteQuest() {
 }
 
 void QuestItem::DelayedUpdate(float target, float value) {
+    // A goal met before its turn shows as met while it is read, not as one still to do; it completes after the pause.
+    if (target >= 0) {
+        initial = target;
+        progress = std::clamp(value, 0.f, target);
+        OnQuestUpdate.Invoke(*this);
+    }
     Run(UpdateLater(target, value));
 }
 

@@ -50,6 +50,7 @@ void RewardedDrawerItem::Hide() {
 void RewardedDrawerItem::OnDisable() {
     _showTween.Kill();
     _hideTween.Kill();
+    OnPresenceChanged.Invoke();
 }
 
 void RewardedDrawerView::Describe(Fields& fields) {
@@ -83,6 +84,20 @@ void RewardedDrawerButtonVisibility::Describe(Fields& fields) {
     fields("rewardedContainer", _rewardedContainer);
 }
 
+void RewardedDrawerButtonVisibility::OnEnable() {
+    RewardedDrawerItem::OnPresenceChanged.Add(this, [this] { Run(RefreshNextFrame()); });
+}
+
+void RewardedDrawerButtonVisibility::OnDisable() {
+    RewardedDrawerItem::OnPresenceChanged.RemoveAll(this);
+}
+
+Task<> RewardedDrawerButtonVisibility::RefreshNextFrame() {
+    // An entry's own object may still be on its way in or out in this frame.
+    co_await WaitForOneFrame();
+    Refresh();
+}
+
 bool RewardedDrawerButtonVisibility::CanShow() const {
     // An entry sits in a slot of the row, so the entries are looked for below it, not only among its children.
     return _rewardedContainer && !_rewardedContainer->FindAllInChildren<RewardedDrawerItem>(Search::ActiveOnly).empty();
@@ -103,6 +118,7 @@ void RewardedDrawerButtonVisibility::Refresh() {
 
 void RewardedDrawerHintView::Describe(Fields& fields) {
     fields("buttonVisibility", _buttonVisibility)("hintIcon", _hintIcon)("dailyReward", dailyReward);
+    fields("dailyRewardButton", dailyRewardButton);
 }
 
 void RewardedDrawerHintView::Construct(IRWWeeklyRewardService& weeklyRewards, IRWWeeklyService& weekly,
@@ -144,8 +160,11 @@ void RewardedDrawerHintView::Refresh() {
     bool claimable = (_weeklyRewards && _weeklyRewards->IsThereAnyToClaim()) ||
                      (_generalRewards && _generalRewards->IsThereAnyToClaim()) ||
                      (_offer && _offer->IsThereAnyToClaim());
-    if (_dailyRewardData) claimable = claimable || _dailyRewardData->GetData()->CanClaimReward();
-    if (_hintIcon) _hintIcon->SetActive(claimable);
+    const bool calendarShown = !dailyRewardButton || dailyRewardButton->ActiveInHierarchy();
+    if (_dailyRewardData && calendarShown) claimable = claimable || _dailyRewardData->GetData()->CanClaimReward();
+    // A mark on a button that is not there, or that opens nothing, promises what a press does not find.
+    const bool shown = !_buttonVisibility || _buttonVisibility->CanShow();
+    if (_hintIcon) _hintIcon->SetActive(claimable && shown);
 }
 
 }  // namespace zarv

@@ -56,8 +56,12 @@ struct DrawerAnimation {
 /// One entry of the drawer. It starts closed.
 class RewardedDrawerItem : public RBehaviour {
 public:
+    /// An entry came or went: the drawer's button shows only while it holds one.
+    static inline Event<> OnPresenceChanged;
+
     void Describe(Fields& fields) override { fields("animation", animation); }
     void OnCreate() override { Hide(); }
+    void OnEnable() override { OnPresenceChanged.Invoke(); }
     void OnDisable() override;
 
     void Show();
@@ -94,11 +98,15 @@ class RewardedDrawerButtonVisibility : public RBehaviour {
 public:
     void Describe(Fields& fields) override;
     void OnStart() override { Refresh(); }
+    void OnEnable() override;
+    void OnDisable() override;
 
     void Refresh();
     bool CanShow() const;
 
 private:
+    Task<> RefreshNextFrame();
+
     Ref<Button> _rewardedDrawerButton;
     Ref<Image> _hintIcon;
     Ref<Transform> _rewardedContainer;
@@ -122,6 +130,8 @@ private:
     Ref<RewardedDrawerButtonVisibility> _buttonVisibility;
     Ref<Object> _hintIcon;
     Ref<DailyReward> dailyReward;
+    /// The calendar's entry in the drawer: a day to take counts only while it is there to be pressed.
+    Ref<Object> dailyRewardButton;
     Ref<RDataDailyReward> _dailyRewardData;
     Ref<IRWOffer> _offer;
     Ref<IRWWeeklyRewardService> _weeklyRewards;

@@ -44,9 +44,10 @@ void UIAdRewardEnergyPanelVisualizer::OnAmountChanged() {
         _tempCurrentEnergyAmount = current;
         return;
     }
+    const bool low = static_cast<float>(current) <= lowShare * static_cast<float>(_energy->MaxEnergyAmount());
     if (_energy->IsFullyCharged() || current > _tempCurrentEnergyAmount) {
         _tempCurrentEnergyAmount = current;
-    } else if (!ready) {
+    } else if (!ready && low) {
         if (text) text->SetActive(false);
         ready = true;
     }

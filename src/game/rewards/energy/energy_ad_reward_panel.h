@@ -29,10 +29,10 @@ private:
     Ref<EnergyCargoCapacityAdReward> _adReward;
 };
 
-/// Ready the first time the store's energy falls while it is not full; the panel's close hides it for good.
+/// Ready the first time the store's energy falls to its low share; the panel's close hides it for good.
 class UIAdRewardEnergyPanelVisualizer : public RBehaviour, public IAdRewardPanelVisualizer {
 public:
-    void Describe(Fields& fields) override { fields("text", text)("body", body); }
+    void Describe(Fields& fields) override { fields("text", text)("body", body)("lowShare", lowShare); }
     void Construct(EnergyCargoCapacity& energy, EnergyCargoCapacityAdReward& adReward);
     bool IsReadyToVisualize() const override { return ready; }
 
@@ -45,6 +45,8 @@ private:
     Ref<EnergyCargoCapacity> _energy;
     Ref<EnergyCargoCapacityAdReward> _energyAdReward;
     int _tempCurrentEnergyAmount = 0;
+    /// Of the store's most: "Low on energy?" asks only once the energy has come down this far.
+    float lowShare = 0.5f;
     bool ready = false;
 };
 

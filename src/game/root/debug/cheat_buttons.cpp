@@ -13,8 +13,10 @@ namespace zarv {
 
 namespace {
 
-/// `q_skull` reads SKULL, `mq_gt_key_blue` GT KEY BLUE.
+/// `q_skull` reads SKULL, `mq_gt_key_blue` GT KEY BLUE; the energy store's unit, one long word after its prefix,
+/// reads ENERGY.
 std::string ShownName(CurrencyType type) {
+    if (type == CurrencyType::energy_cargocapacity) return "ENERGY";
     const std::string name = EnumName(type);
     const std::size_t first = name.find('_');
     std::string shown(first == std::string_view::npos ? name : name.substr(first + 1));

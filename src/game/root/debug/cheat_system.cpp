@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/application.h"
 #include "game/app/events/base_events.h"
+#include "game/app/queue/player_holds.h"
 #include "game/app/remote/remote_manager.h"
 #include "game/companions/companion/rizid_local_data.h"
 #include "game/economy/experience/experience_manager.h"
@@ -50,6 +51,11 @@ void CheatSystem::OnStart() {
     if (cheatCurrencyButtons.empty() && cheatView)
         cheatCurrencyButtons = cheatView->FindAllInChildren<CheatCurrencyButton>(Search::IncludeInactive);
     for (CheatCurrencyButton* button : cheatCurrencyButtons) button->Init();
+}
+
+void CheatSystem::OnUpdate() {
+    if (!cheatView || !cheatView->IsShown() || !PlayerHolds::IsInACinematic()) return;
+    cheatView->Hide();
 }
 
 void CheatSystem::ShowCheatView() {

@@ -61,6 +61,8 @@ public:
     }
     void Construct(UpgradeManager& upgradeManager) { _upgradeManager = &upgradeManager; }
     void OnStart() override;
+    /// The menu and its button give way to a cinematic or a ride, which the tester came to watch.
+    void OnUpdate() override;
 
     void ShowCheatView();
     void HideCheatView();

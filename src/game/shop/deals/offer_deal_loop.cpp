@@ -230,9 +230,16 @@ void OfferDealLoopDataHandler::HandleApplicationState(bool leaving) {
         return;
     }
     if (!_localData || !_localData->record) return;
+    // Coming back refreshes the purchases only. A running pause is game time and goes on as it stood: taking the time
+    // away off it, or starting its loop again, would move the next deal's opening at every return.
+    const bool counting = _localData->logicHandler && _localData->logicHandler->IsCounting();
+    const float left = _localData->countdown;
+    const OfferDealLoopState state = _localData->state;
     LoadData();
-    if (_localData->state == OfferDealLoopState::Countdown && _localData->logicHandler)
-        _localData->logicHandler->CalculateOffline();
+    if (counting) {
+        _localData->countdown = left;
+        _localData->state = state;
+    }
 }
 
 // --- the logic handler

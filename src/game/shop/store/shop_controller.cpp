@@ -9,6 +9,7 @@
 #include "game/app/events/economy_events.h"
 #include "game/app/events/iap_shop_events.h"
 #include "game/app/events/runtime_event_events.h"
+#include "game/app/widgets/info_text.h"
 #include "game/economy/wallet/economy_manager.h"
 #include "game/shop/deals/offer_deal_manager.h"
 #include "game/shop/purchase/r_purchase.h"
@@ -79,8 +80,11 @@ bool UIShopTab::DidNotificationActive() const {
 }
 
 void UIShopTab::Scroll(float height) {
+    // The list moves by what does not fit in its window, so that is what the height is a share of.
     const float total = TotalHeight();
-    float target = total > 0 ? 1 - std::abs(height) / total : 1;
+    const float beyond = scrollRect ? scrollRect->GetContent().Height() - scrollRect->Viewport().Height() : total;
+    const float range = beyond > 0 ? beyond : total;
+    float target = range > 0 ? 1 - std::abs(height) / range : 1;
     if (target <= 0.15f) target = 0;
     if (target >= 0.85f) target = 1;
     scrollTween.Kill();
@@ -238,16 +242,16 @@ void UIShopTabForLevels::SaveData() {
 
 void UIShopButtonTabs::OnEnable() {
     if (mainTab.button) mainTab.button->OnClick.Add(this, &UIShopButtonTabs::OnMainTabClicked);
-    if (level1Tab.button) level1Tab.button->OnClick.Add(this, &UIShopButtonTabs::OnLevel1TabClicked);
-    if (level2Tab.button) level2Tab.button->OnClick.Add(this, &UIShopButtonTabs::OnLevel2TabClicked);
+    if (level1Tab.button) level1Tab.button->OnClick.Add(this, &UIShopButtonTabs::OnLevel1TabPressed);
+    if (level2Tab.button) level2Tab.button->OnClick.Add(this, &UIShopButtonTabs::OnLevel2TabPressed);
     EventManager::IAPShop::OnIAPShopFreeCurrencyNotification.Add(this,
                                                                  &UIShopButtonTabs::OnIAPShopFreeCurrencyNotification);
 }
 
 void UIShopButtonTabs::OnDisable() {
     if (mainTab.button) mainTab.button->OnClick.Remove(this, &UIShopButtonTabs::OnMainTabClicked);
-    if (level1Tab.button) level1Tab.button->OnClick.Remove(this, &UIShopButtonTabs::OnLevel1TabClicked);
-    if (level2Tab.button) level2Tab.button->OnClick.Remove(this, &UIShopButtonTabs::OnLevel2TabClicked);
+    if (level1Tab.button) level1Tab.button->OnClick.Remove(this, &UIShopButtonTabs::OnLevel1TabPressed);
+    if (level2Tab.button) level2Tab.button->OnClick.Remove(this, &UIShopButtonTabs::OnLevel2TabPressed);
     EventManager::IAPShop::OnIAPShopFreeCurrencyNotification.Remove(
         this, &UIShopButtonTabs::OnIAPShopFreeCurrencyNotification);
 }
@@ -282,12 +286,27 @@ void UIShopButtonTabs::OnMainTabClicked() {
     SetActive(level2Tab.tabParent, false);
     if (mainTab.button) mainTab.button->SetInteractable(false);
     if (!shopController) return;
-    const bool first = shopController->Level1Tab().DidOpened();
-    const bool second = shopController->Level2Tab().DidOpened();
-    SetActive(level1Tab.lockGo, !first);
-    if (level1Tab.button) level1Tab.button->SetInteractable(first);
-    SetActive(level2Tab.lockGo, !second);
-    if (level2Tab.button) level2Tab.button->SetInteractable(second);
+    // A locked tab still answers a press, with what opens it; only the chosen one cannot be pressed.
+    SetActive(level1Tab.lockGo, !shopController->Level1Tab().DidOpened());
+    if (level1Tab.button) level1Tab.button->SetInteractable(true);
+    SetActive(level2Tab.lockGo, !shopController->Level2Tab().DidOpened());
+    if (level2Tab.button) level2Tab.button->SetInteractable(true);
+}
+
+bool UIShopButtonTabs::SaysWhyLocked(const UIShopTab& tab, const std::string& name) const {
+    if (tab.DidOpened()) return false;
+    InfoText::ShowInfo(fmt::format("Opens with a {} catch", name), true);
+    return true;
+}
+
+void UIShopButtonTabs::OnLevel1TabPressed() {
+    if (shopController && SaysWhyLocked(shopController->Level1Tab(), IAPShopManager::Configs().level1TabName)) return;
+    OnLevel1TabClicked();
+}
+
+void UIShopButtonTabs::OnLevel2TabPressed() {
+    if (shopController && SaysWhyLocked(shopController->Level2Tab(), IAPShopManager::Configs().level2TabName)) return;
+    OnLevel2TabClicked();
 }
 
 void UIShopButtonTabs::OnLevel1TabClicked() {
@@ -297,9 +316,8 @@ void UIShopButtonTabs::OnLevel1TabClicked() {
     if (mainTab.button) mainTab.button->SetInteractable(true);
     if (level1Tab.button) level1Tab.button->SetInteractable(false);
     if (!shopController) return;
-    const bool second = shopController->Level2Tab().DidOpened();
-    SetActive(level2Tab.lockGo, !second);
-    if (level2Tab.button) level2Tab.button->SetInteractable(second);
+    SetActive(level2Tab.lockGo, !shopController->Level2Tab().DidOpened());
+    if (level2Tab.button) level2Tab.button->SetInteractable(true);
 }
 
 void UIShopButtonTabs::OnLevel2TabClicked() {
@@ -439,7 +457,8 @@ bool UIShopController::IsCurrencyInTab(UIShopTab& tab, CurrencyType currency, fl
             height = sum + factor * currencyItem->LocalHeight();
             return true;
         }
-        sum += panel->Height();
+        // Only the panels that show stand above it, each with the gap after it.
+        if (panel->GetObject().ActiveSelf()) sum += panel->Height() + kMainGap;
     }
     return false;
 }

@@ -127,6 +127,11 @@ public:
     void OnMainTabClicked();
     void OnLevel1TabClicked();
     void OnLevel2TabClicked();
+    /// A press on a level tab's button: a locked tab says what opens it, an open one is chosen.
+    void OnLevel1TabPressed();
+    void OnLevel2TabPressed();
+    /// Says what opens a tab that is still locked, and whether it was.
+    bool SaysWhyLocked(const UIShopTab& tab, const std::string& name) const;
     void OnIAPShopFreeCurrencyNotification();
     /// The badge of a level tab, while a gift waits there.
     void SetLevel1Notification(bool shown);

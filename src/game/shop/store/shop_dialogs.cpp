@@ -6,6 +6,7 @@
 #include "game/app/analytics/r_analytics.h"
 #include "game/app/events/iap_shop_events.h"
 #include "game/economy/wallet/economy_manager.h"
+#include "game/economy/wallet/missing_currency.h"
 #include "game/shop/store/iap_shop_manager.h"
 #include "game/shop/store/offer_manager.h"
 
@@ -103,7 +104,11 @@ void UIShopTopUpPurchaseWithCurrency::OnIAPShopTopUpPurchaseWithCurrency(std::ve
         ++slot;
         _isShowable = true;
     }
-    if (!_isShowable) return;
+    if (!_isShowable) {
+        // The shop sells none of what is missing: the press is answered by what it lacks.
+        SayWhatIsMissing(costs);
+        return;
+    }
     if (uiView) uiView->Show();
     if (!costs.empty()) RAnalytics::Economy::ShopIAPPopupOpened(EnumName(costs.front().currencyType));
 }
