@@ -48,7 +48,8 @@ protected:
             return isLastLevel();
         };
         EXPECT_NO_THROW(EXPECT_TRUE(player.Play(kLastLevel * kLongestLevel, lookOn).reached) << player.LastDeed());
-        std::cout << "seed " << seed << ": " << pacing.Table();
+        std::cout << "seed " << seed << ": " << pacing.Table() << pacing.Pastimes()
+                  << "the longest stretch without progress: " << player.DescribeLongestIdle() << "\n";
         for (int number = kFirstLevel + 1; number <= kLastLevel && pacing.levels.contains(number); ++number) {
             std::cout << fmt::format("level {} took {:.0f} min, against {:.0f} to {:.0f}\n", number,
                                      (pacing.levels[number].reachedAt - pacing.levels[number - 1].reachedAt) / kMinute,

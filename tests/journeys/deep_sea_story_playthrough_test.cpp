@@ -52,9 +52,10 @@ protected:
                    Autoplayer::QuestCompleted("MainQuest_Rizid")();
         };
         EXPECT_NO_THROW(EXPECT_TRUE(player.Play(limit, lookOn).reached) << player.LastDeed());
-        std::cout << "seed " << seed << ": " << pacing.Table() << Hunts() << " hunts, the crab boss "
-                  << (IsCrabBeaten() ? "beaten" : "not beaten") << ", the portal " << (hasSeenThePortal ? "" : "not ")
-                  << "reached\n";
+        std::cout << "seed " << seed << ": " << pacing.Table() << pacing.Pastimes() << Hunts()
+                  << " hunts, the crab boss " << (IsCrabBeaten() ? "beaten" : "not beaten") << ", the portal "
+                  << (hasSeenThePortal ? "" : "not ") << "reached\n"
+                  << "the longest stretch without progress: " << player.DescribeLongestIdle() << "\n";
         for (auto level = std::next(pacing.levels.begin()); level != pacing.levels.end(); ++level) {
             std::cout << fmt::format("level {} at {:.0f} min, {:.0f} min after the last\n", level->first,
                                      level->second.reachedAt / kMinute,
@@ -88,6 +89,18 @@ protected:
 TEST_F(PlaythroughOfTheDeepSeasStory, ItsLastLevelsArePlayedToThePortal) {
     options.now = DateTime::Parse("2027-03-01 13:42:00");
     PlayToThePortal(1, "throne", kLastLevels);
+}
+
+// The same game on other draws of the sea, with the long suites: the way home from the Sunken Throne took the first
+// draw's autoplayer 20 s, and others circled for a quarter of an hour.
+TEST_F(PlaythroughOfTheDeepSeasStory, DISABLED_ItsLastLevelsArePlayedToThePortalOnASecondSeed) {
+    options.now = DateTime::Parse("2027-03-01 13:42:00");
+    PlayToThePortal(2, "throne", kLastLevels);
+}
+
+TEST_F(PlaythroughOfTheDeepSeasStory, DISABLED_ItsLastLevelsArePlayedToThePortalOnAThirdSeed) {
+    options.now = DateTime::Parse("2027-03-01 13:42:00");
+    PlayToThePortal(3, "throne", kLastLevels);
 }
 
 // Hours of play: with the long suites, all three seeds.

@@ -1,4 +1,5 @@
 #include "driver/autoplayer/autoplayer.h"
+#include "driver/autoplayer/puzzler.h"
 #include "engine/animation/idle_motion.h"
 #include "engine/physics/rigid_body.h"
 #include "game/economy/experience/experience_manager.h"
@@ -45,11 +46,12 @@ protected:
         return static_cast<int>(FindAllInScenes<PuzzlePiecePhysical>().size() - LooseBalls().size());
     }
 
-    /// Swims into the ball from its far side, toward the basin, again and again until the basin has it.
-    void PushIntoTheBasin(PuzzlePiecePhysical& ball) {
+    /// Swims into the ball from its far side, toward the basin, again and again until the basin has it, or that many
+    /// times when something holds it back.
+    void PushIntoTheBasin(PuzzlePiecePhysical& ball, int pushes = 0) {
         const Ref<Component> held = ball;
         const Vec3 basin = Site().Position();
-        for (int push = 0; push < 40 && held && !IsSeated(ball); ++push) {
+        for (int push = 0; push < (pushes > 0 ? pushes : 40) && held && !IsSeated(ball); ++push) {
             const Vec3 at = Flat(ball.GetTransform().Position());
             const Vec3 ahead = Normalized(Flat(basin) - at);
             const float swimHeight = PlayerController::GetAgentPosition().y;
@@ -60,7 +62,7 @@ protected:
             Wait(0.5);
         }
         ASSERT_TRUE(held);
-        EXPECT_TRUE(game->RunUntil([&] { return IsSeated(ball); }, 3)) << "the basin takes the ball";
+        if (pushes == 0) EXPECT_TRUE(game->RunUntil([&] { return IsSeated(ball); }, 3)) << "the basin takes the ball";
     }
 
     void SavePuzzle(PuzzleState state, int seated) {
@@ -103,6 +105,52 @@ TEST_F(PhysicalPuzzleJourney, TheAutoplayerGoesRoundABallAndSwimsItIntoTheBasinB
     WarpTo(ball + Normalized(Flat(Site().Position()) - ball) * 4.0f + kUp * PlayerController::GetAgentPosition().y);
     Autoplayer player(*game);
     EXPECT_TRUE(player.Play(3 * 60, [] { return Puzzle().DroppedPieceCount() == 1; }).reached) << player.LastDeed();
+}
+
+// From the dock, far out of sight of the caves, it goes for the ball that is out between hunts, as it does for a
+// jigsaw's piece.
+TEST_F(PhysicalPuzzleJourney, TheAutoplayerComesFromAfarForABallThatIsOut) {
+    StartInTheDeepSea(8);
+    ASSERT_TRUE(game->RunUntil([] { return LooseBalls().size() == 1; }, 5));
+    ASSERT_GT(FlatDistance(PlayerController::GetAgentPosition(), LooseBalls().front()->GetTransform().Position()),
+              Puzzler::kInSight);
+    Autoplayer player(*game);
+    // Passing by on its other errands brought it to the ball some nine minutes in.
+    EXPECT_TRUE(player.Play(3 * 60, [] { return Puzzle().DroppedPieceCount() == 1; }).reached) << player.LastDeed();
+}
+
+// A ball left where it came out stays there; one shoved against a rock short of the basin and pushed on in vain drifts
+// back to its place once it has been away long enough, and from there it can be pushed in.
+TEST_F(PhysicalPuzzleJourney, ABallWedgedShortOfTheBasinDriftsBackToWhereItCameOut) {
+    StartInTheDeepSea(8);
+    ASSERT_TRUE(game->RunUntil([] { return LooseBalls().size() == 1; }, 5));
+    PuzzlePiecePhysical& ball = *LooseBalls().front();
+    const Ref<Component> held = ball;
+    const Vec3 home = ball.GetTransform().Position();
+    Wait(ball.ReturnSeconds() + 10);
+    EXPECT_LT(glm::distance(ball.GetTransform().Position(), home), 0.01f) << "a ball at its place stays there";
+
+    const Vec3 ahead = Normalized(Flat(Site().Position() - home));
+    ball.GetTransform().SetPosition(home + ahead * 3.0f);
+    // Across the way in, wider than the ball can be pushed round and thicker than a push can carry it through.
+    BoxCollider& rock = Object::Create("Rock").Add<BoxCollider>([](BoxCollider& box) { box.SetSize(Vec3(16, 20, 4)); });
+    rock.GetTransform().SetPosition(home + ahead * 6.0f);
+    rock.GetTransform().SetRotation(LookRotation(ahead));
+    PushIntoTheBasin(ball, 20);
+    ASSERT_TRUE(held);
+    ASSERT_FALSE(IsSeated(ball));
+    EXPECT_GT(glm::distance(ball.GetTransform().Position(), home), PuzzlePiecePhysical::kAtHome) << "the rock holds it";
+
+    ASSERT_TRUE(game->RunUntil([&] { return !held || ball.IsReturning(); }, ball.ReturnSeconds()));
+    ASSERT_TRUE(game->RunUntil([&] { return !held || !ball.IsReturning(); }, 5));
+    ASSERT_TRUE(held);
+    EXPECT_LT(glm::distance(ball.GetTransform().Position(), home), 0.01f);
+    EXPECT_FALSE(IsSeated(ball)) << "it rolls again";
+    EXPECT_EQ(Puzzle().DroppedPieceCount(), 0);
+
+    Destroy(rock.GetObject());
+    PushIntoTheBasin(ball);
+    EXPECT_TRUE(game->RunUntil([] { return Puzzle().DroppedPieceCount() == 1; }, 3));
 }
 
 TEST_F(PhysicalPuzzleJourney, AfterAKillTheBasinPutsBackItsSeatedBallsAndTheirSocketsStayOpen) {

@@ -32,6 +32,10 @@ constexpr double kMostHours = 13 * kHour;
 /// The first hour of a fresh game, in which every feature of the Coral Sea's first levels opens.
 constexpr double kFirstHour = kHour;
 constexpr float kAtThePortal = 7;
+/// The breakable chest's cycles that a whole game claims: its hour runs out again and again over the Deep Sea.
+constexpr int kChestCycles = 2;
+/// The longest that a player may play on without getting anywhere.
+constexpr double kLongestIdle = 2 * kMinute;
 
 const std::vector<std::string> kCoralStory = {
     "Abyss",         "BoneFeast",    "TheDeal",       "GillHunt",         "AquaClean",       "Infestation",
@@ -49,6 +53,16 @@ bool AnyPuzzleBegun() {
         if (puzzle->DroppedPieceCount > 0 || puzzle->State >= PuzzleState::Completed) return true;
     }
     return false;
+}
+
+/// The Coral Sea's four jigsaws and the Glowworm Caves' physical one.
+bool EveryJigsawClaimed() {
+    const RStorage& saved = RStorage::Instance();
+    return std::ranges::all_of(
+        std::initializer_list<const PuzzleDataModel*>{
+            saved.ShellPuzzleDataModel.get(), saved.BottlePuzzleDataModel.get(), saved.EnergyPuzzleDataModel.get(),
+            saved.TravelPuzzleDataModel.get(), saved.PhysicalPuzzleDataModel.get()},
+        [](const PuzzleDataModel* puzzle) { return puzzle->State == PuzzleState::Claimed; });
 }
 
 bool AnyTaskClaimed() {
@@ -108,6 +122,10 @@ protected:
             } else {
                 coral->Look();
             }
+            const PuzzleState chest = RStorage::Instance().BreakablePuzzleDataModel->State;
+            if (chest == PuzzleState::Claimed && std::exchange(chestState, chest) != PuzzleState::Claimed)
+                ++chestClaims;
+            chestState = chest;
             for (Feature& feature : features)
                 if (!feature.metAt && feature.isMet()) feature.metAt = now;
             if (!deep && LevelSystem::CurrentLevelNoStatic() == kDeepSea) {
@@ -119,12 +137,15 @@ protected:
         bool reached = false;
         EXPECT_NO_THROW(reached = player.Play(limit, lookOn).reached) << player.LastDeed();
         played = game->SecondsPlayed() - start;
+        longestIdle = player.LongestIdle().seconds;
+        std::cout << "the longest stretch without progress: " << player.DescribeLongestIdle() << "\n";
         return reached;
     }
 
     void PrintTable(std::uint64_t seed) const {
-        std::cout << "seed " << seed << ", the Coral Sea: " << coral->Table();
-        if (deep) std::cout << "the Deep Sea, from " << deepFrom / kMinute << " min: " << deep->Table();
+        std::cout << "seed " << seed << ", the Coral Sea: " << coral->Table() << coral->Pastimes();
+        if (deep)
+            std::cout << "the Deep Sea, from " << deepFrom / kMinute << " min: " << deep->Table() << deep->Pastimes();
         std::cout << "level  reached (h:mm from a fresh start)\n";
         for (const auto& [number, level] : Levels())
             std::cout << fmt::format("{:5}  {}:{:02}\n", number, static_cast<int>(level / kHour),
@@ -133,6 +154,17 @@ protected:
             std::cout << fmt::format("{:28} {}\n", feature.name,
                                      feature.metAt ? fmt::format("{:.0f} min", *feature.metAt / kMinute) : "never");
         }
+        const RStorage& saved = RStorage::Instance();
+        for (const auto& [name, puzzle] : std::initializer_list<std::pair<const char*, const PuzzleDataModel*>>{
+                 {"shell", saved.ShellPuzzleDataModel.get()},
+                 {"bottle", saved.BottlePuzzleDataModel.get()},
+                 {"energy", saved.EnergyPuzzleDataModel.get()},
+                 {"travel", saved.TravelPuzzleDataModel.get()},
+                 {"physical", saved.PhysicalPuzzleDataModel.get()}}) {
+            std::cout << fmt::format("the {} jigsaw {}, {} pieces seated\n", name, EnumName(puzzle->State),
+                                     puzzle->DroppedPieceCount);
+        }
+        std::cout << chestClaims << " chest cycles claimed\n";
         std::cout << RecentAnalytics("rw_ad_completed").size() << " videos watched to the end, "
                   << RecentAnalytics("free_gift_collected").size() << " free gifts taken, in "
                   << fmt::format("{:.1f}", played / kHour) << " h\n";
@@ -212,7 +244,9 @@ protected:
         for (const std::string& line : kCoralStory) EXPECT_TRUE(coral->questsCompletedAt.contains(line)) << line;
         for (const std::string& line : kDeepStory) EXPECT_TRUE(deep->questsCompletedAt.contains(line)) << line;
         ExpectMet({"a jigsaw piece seated", "a task claimed", "the linear chain finished", "an event's currency earned",
-                   "a bot bought", "Rizid freed", "Rizid called out"});
+                   "a bot bought", "Rizid freed", "Rizid called out", "every jigsaw claimed",
+                   "two chest cycles claimed"});
+        EXPECT_LE(longestIdle, kLongestIdle);
         ExpectTheShopAndTheFilmsUsed();
         EXPECT_EQ(Deaths(), 0);
 
@@ -221,7 +255,15 @@ protected:
         census.ExpectEveryComponentServesOrIsListed();
     }
 
-    std::vector<Feature> features = Features();
+    std::vector<Feature> features = [this] {
+        std::vector<Feature> all = Features();
+        all.push_back({"every jigsaw claimed", EveryJigsawClaimed});
+        all.push_back({"two chest cycles claimed", [this] { return chestClaims >= kChestCycles; }});
+        return all;
+    }();
+    PuzzleState chestState{};
+    int chestClaims = 0;
+    double longestIdle = 0;
     std::optional<PacingLog> coral;
     std::optional<PacingLog> deep;
     double deepFrom = 0;

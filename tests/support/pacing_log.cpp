@@ -1,5 +1,9 @@
 #include "support/pacing_log.h"
 
+#include <cctype>
+#include <ranges>
+#include <sstream>
+
 #include "driver/autoplayer/wishes.h"
 #include "engine/camera/camera.h"
 #include "game/app/events/enemy_events.h"
@@ -51,6 +55,19 @@ std::string Minutes(double seconds) {
     return fmt::format("{}:{:02}", whole / 60, whole % 60);
 }
 
+/// A deed without the names in it: "hunting WhaleLava" and "starting a batch at the MeltingField" are "hunting" and
+/// "starting a batch", and every button press is "pressing".
+std::string KindOfDeed(const std::string& deed) {
+    if (deed.starts_with("pressing")) return "pressing";
+    std::string kind;
+    std::istringstream words(deed);
+    for (std::string word; words >> word;) {
+        if (std::isupper(static_cast<unsigned char>(word.front())) || word == "at") break;
+        kind += kind.empty() ? word : " " + word;
+    }
+    return kind.empty() ? deed : kind;
+}
+
 }  // namespace
 
 PacingLog::PacingLog(const Driver& driver, const Autoplayer& player, std::vector<std::string> questNames,
@@ -71,6 +88,7 @@ PacingLog::PacingLog(const Driver& driver, const Autoplayer& player, std::vector
 void PacingLog::Look() {
     const double elapsed = Now() - std::exchange(lastLook, Now());
     Level& level = CurrentLevel();
+    level.secondsDoing[KindOfDeed(player.LastDeed())] += elapsed;
     if (player.LastDeed().starts_with("hunting")) {
         huntedSeconds += elapsed;
         level.creaturesInView.push_back(CreaturesInView());
@@ -116,6 +134,23 @@ void PacingLog::NoteWallet() {
 double PacingLog::Median(std::vector<double> values) {
     std::ranges::sort(values);
     return values.empty() ? 0 : values[values.size() / 2];
+}
+
+std::string PacingLog::Pastimes() const {
+    constexpr std::size_t kShown = 5;
+    std::string lines;
+    for (const auto& [number, level] : levels) {
+        std::vector<std::pair<std::string, double>> deeds(level.secondsDoing.begin(), level.secondsDoing.end());
+        std::ranges::sort(deeds, std::greater{}, &std::pair<std::string, double>::second);
+        double total = 0;
+        for (const auto& [deed, seconds] : deeds) total += seconds;
+        if (total <= 0) continue;
+        lines += fmt::format("level {:2}:", number);
+        for (const auto& [deed, seconds] : deeds | std::views::take(kShown))
+            lines += fmt::format(" {} {:.0f}%,", deed, 100 * seconds / total);
+        lines.back() = '\n';
+    }
+    return lines;
 }
 
 std::string PacingLog::Table() const {

@@ -28,6 +28,8 @@ public:
         int mostTripsToAPurchase = 0;
         int deaths = 0;
         double bonesEarned = 0;
+        /// Seconds played at each kind of deed, such as "hunting" or "starting a batch".
+        std::map<std::string, double> secondsDoing;
     };
 
     /// `money` is what the earnings and purchases are counted in: the sea's own currency.
@@ -37,6 +39,8 @@ public:
     /// Call it after each of the autoplayer's steps.
     void Look();
     std::string Table() const;
+    /// For each level, the deeds that took the most of its time, with their shares.
+    std::string Pastimes() const;
 
     static double Median(std::vector<double> values);
 

@@ -132,7 +132,16 @@ Json Commands::Autoplay(const Json& command) {
     Autoplayer player(driver, {.watchesVideos = command.value("videos", false),
                                .shopBudget = command.contains("budget") ? NumberArgument(command, "budget") : 0});
     const Autoplayer::Outcome outcome = player.Play(SecondsArgument(command), goal);
-    return {{"played_seconds", outcome.playedSeconds}, {"reached", outcome.reached}, {"doing", player.LastDeed()}};
+    const IdleClock::Stretch& idle = player.LongestIdle();
+    return {{"played_seconds", outcome.playedSeconds},
+            {"reached", outcome.reached},
+            {"doing", player.LastDeed()},
+            {"longest_idle",
+             {{"seconds", idle.seconds},
+              {"ended_at", idle.endedAt},
+              {"doing", idle.deed},
+              {"x", idle.place.x},
+              {"z", idle.place.z}}}};
 }
 
 Json Commands::State(const Json&) {

@@ -97,9 +97,11 @@ Autoplayer::Outcome Autoplayer::Play(double limitSeconds, const Goal& goal) {
     // What it turned to since it last got anywhere, each once and the latest first: a stall is seldom the last
     // errand's alone.
     std::deque<std::string> deeds;
+    idle.Begin(start);
 
     while (!isReached() && driver.SecondsPlayed() - start < limitSeconds) {
         lastDeed = Act().value_or("finding something to do");
+        idle.Look(driver.SecondsPlayed(), lastDeed);
         if (std::exchange(progress, Progress()) != progress) {
             progressedAt = driver.SecondsPlayed();
             deeds.clear();
@@ -117,7 +119,15 @@ Autoplayer::Outcome Autoplayer::Play(double limitSeconds, const Goal& goal) {
         }
     }
     hands.LetGo();
+    idle.End(driver.SecondsPlayed());
     return {driver.SecondsPlayed() - start, isReached()};
+}
+
+std::string Autoplayer::DescribeLongestIdle() const {
+    const IdleClock::Stretch& stretch = idle.Longest();
+    return fmt::format("{:.1f} min of {}, ending {:.1f} min in at ({:.0f}, {:.0f})", stretch.seconds / 60,
+                       stretch.deed.empty() ? "nothing" : stretch.deed, stretch.endedAt / 60, stretch.place.x,
+                       stretch.place.z);
 }
 
 Deed Autoplayer::Act() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "driver/autoplayer/errand.h"
+#include "driver/autoplayer/idle_clock.h"
 
 namespace zarv {
 
@@ -37,6 +38,10 @@ public:
     /// game time bring no progress.
     Outcome Play(double limitSeconds, const Goal& goal = {});
     const std::string& LastDeed() const { return lastDeed; }
+    /// The longest stretch of all its play so far in which it got nowhere (see `IdleClock`).
+    const IdleClock::Stretch& LongestIdle() const { return idle.Longest(); }
+    /// The longest stretch in words, such as "1.5 min of hunting, ending 42.0 min in at (10, -3)".
+    std::string DescribeLongestIdle() const;
 
     /// The level as the player sees it.
     static Goal LevelReached(int shownLevel);
@@ -54,6 +59,7 @@ private:
     /// The options' errands: their panels come before the pop-ups are closed, and their pursuits before the errands'.
     std::vector<std::unique_ptr<Errand>> modes;
     std::string lastDeed;
+    IdleClock idle;
 };
 
 }  // namespace zarv

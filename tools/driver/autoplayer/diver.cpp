@@ -1,6 +1,7 @@
 #include "driver/autoplayer/diver.h"
 
 #include "driver/autoplayer/hunter.h"
+#include "driver/autoplayer/puzzler.h"
 
 #include "engine/core/date_time.h"
 #include "game/app/levels/level_system.h"
@@ -110,6 +111,8 @@ Deed Diver::RideDown() {
     const SubmarineElevatorSystem* elevator = FindInScenes<SubmarineElevatorSystem>();
     if (!elevator || IsInDeepSea() || ExperienceManager::GetShowingLevel() < kFirstDeepLevel) return {};
     if (elevator->State() != SubmarineState::Up || !elevator->IsReady()) return {};
+    // A board's prize is not left behind in the sea above.
+    if (Puzzler::HasAPrizeWaiting()) return {};
     hands.SwimToward(elevator->UpDockPosition(), 0.5f);
     return "swimming to the elevator";
 }

@@ -31,10 +31,6 @@ bool IsBetweenHunts() {
     return CapacityManager::CurrentCapacity() * kPartsOfAStomach <= CapacityManager::MaxCapacity();
 }
 
-bool IsNearby(Vec3 place) {
-    return FlatDistance(PlayerController::GetAgentPosition(), place) < Puzzler::kNearby;
-}
-
 /// Not behind a gate that is still shut, nor off the floor.
 bool IsWithinReach(Vec3 place) {
     return Navigation::CalculatePath(PlayerController::GetAgentPosition(), place).status == PathStatus::Complete;
@@ -51,6 +47,11 @@ const PuzzleCore* PuzzleOf(Puzzles kind) {
 Transform& SiteOf(const PuzzleCore& puzzle) {
     Transform* parent = puzzle.GetTransform().Parent();
     return parent ? *parent : puzzle.GetTransform();
+}
+
+/// The chest is claimed on its own gauge.
+bool IsClaimable(const PuzzleCore& puzzle) {
+    return puzzle.State() == PuzzleState::Completed && puzzle.PuzzleType() != Puzzles::BreakablePuzzle;
 }
 
 }  // namespace
@@ -119,7 +120,8 @@ Deed Puzzler::Push() {
         // A seated ball keeps its state, and stops.
         if (ball->GetPuzzlePieceState() != PuzzlePieceState::Wait || !body || body->IsKinematic()) continue;
         const Vec3 at = ball->GetTransform().Position();
-        if (!fetcher.Pursues(*ball, at)) continue;
+        // Like a jigsaw's piece, a ball that is out is gone for between hunts from anywhere in the sea.
+        if (!fetcher.Pursues(*ball, at, IsBetweenHunts() ? kAcrossTheSea : kInSight)) continue;
         const Vec3 toBasin = Normalized(Flat(basin - at));
         const Vec3 aside = glm::cross(kUp, toBasin);
         const Vec3 from = Flat(PlayerController::GetAgentPosition() - at);
@@ -140,12 +142,21 @@ Deed Puzzler::Push() {
     return {};
 }
 
+bool Puzzler::HasAPrizeWaiting() {
+    return std::ranges::any_of(FindAllInScenes<PuzzleCore>(), [](const PuzzleCore* puzzle) {
+        return IsClaimable(*puzzle) && IsWithinReach(SiteOf(*puzzle).Position());
+    });
+}
+
+// Nearby at once; from anywhere in the sea between hunts, as a piece is fetched.
 Deed Puzzler::Claim() {
+    const float reach = IsBetweenHunts() ? kAcrossTheSea : kNearby;
     for (const PuzzleCore* puzzle : FindAllInScenes<PuzzleCore>()) {
-        // The chest is claimed on its own gauge.
-        if (puzzle->State() != PuzzleState::Completed || puzzle->PuzzleType() == Puzzles::BreakablePuzzle) continue;
+        if (!IsClaimable(*puzzle)) continue;
         const Transform& site = SiteOf(*puzzle);
-        if (!IsNearby(site.Position()) || !IsWithinReach(site.Position())) continue;
+        if (FlatDistance(PlayerController::GetAgentPosition(), site.Position()) > reach ||
+            !IsWithinReach(site.Position()))
+            continue;
         const std::string button = fmt::format("{}/WorldButton/Button", site.GetObject().Name());
         if (hands.Button(button)) return Press(button);
         hands.SwimToward(site.Position(), kAtThePiece);

@@ -6,8 +6,8 @@
 namespace zarv {
 
 /// Carries the jigsaws' pieces to their boards, pushes the physical puzzle's balls into its basin, and claims a
-/// finished board's prize. A piece in sight is taken at once; one that lies anywhere in this sea is fetched between
-/// hunts, fresh from the base, as a player does who has seen its board's count run out. It goes back for the piece that
+/// finished board's prize. A piece or ball in sight is taken at once; one that lies anywhere in this sea is fetched
+/// between hunts, fresh from the base, as a player does who has seen its board's count run out. It goes back for the piece that
 /// it was after when another errand has called it away; one that it cannot get to in a while is left alone for a few
 /// minutes. It also carries the chest's key once it is out, and works the chest's quest screen.
 class Puzzler : public Errand {
@@ -20,6 +20,10 @@ public:
     static constexpr float kAcrossTheSea = 250;
 
     using Errand::Errand;
+
+    /// Whether a finished board of this sea waits for its prize where the creature can swim to it: a player who leaves
+    /// the sea claims it first.
+    static bool HasAPrizeWaiting();
 
     Deed UsePanel() override;
     Deed Pursue() override;

@@ -83,8 +83,10 @@ Deed Refiner::Serve(const ConverterController& converter) {
 Deed Refiner::Visit(const ConverterController& converter, std::string_view gauge, std::string_view deed) {
     const Vec3 site = converter.GetTransform().Position();
     if (!Hunter::CanSwimTo(site)) return {};
-    // Arriving hands in the reagent; the gauge then opens the panel.
-    if (Carried(converter) == 0) {
+    // Arriving hands in as much reagent as the load has room for; the gauge then opens the panel. What did not fit
+    // stays in the wallet, so at the site the gauge is pressed whatever is carried.
+    const bool isThere = FlatDistance(PlayerController::GetAgentPosition(), site) <= kAtTheSite;
+    if (Carried(converter) == 0 || isThere) {
         if (const Deed pressed = Press(fmt::format("{}/Gauge/{}", converter.GetObject().Name(), gauge))) return pressed;
     }
     if (hands.SwimToward(site, kAtTheSite)) hands.Rest();

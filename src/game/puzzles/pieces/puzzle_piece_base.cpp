@@ -1,5 +1,6 @@
 #include "game/puzzles/pieces/puzzle_piece_base.h"
 
+#include "engine/core/time.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween.h"
 #include "game/app/bridges/feedback.h"
@@ -154,12 +155,45 @@ void PuzzlePieceJigsaw::OnSeated() {
 
 void PuzzlePiecePhysical::Describe(Fields& fields) {
     PuzzlePieceBase::Describe(fields);
-    fields("particleList", _particleList);
+    fields("particleList", _particleList)("returnSeconds", returnSeconds);
 }
 
 void PuzzlePiecePhysical::Init(PuzzlePieceState state) {
     puzzlePieceState = state;
+    if (state == PuzzlePieceState::Wait) {
+        _home = GetTransform().Position();
+        _secondsAway = 0;
+    }
     if (state == PuzzlePieceState::Dropped) Settle();
+}
+
+void PuzzlePiecePhysical::OnUpdate() {
+    if (puzzlePieceState != PuzzlePieceState::Wait || _seating || IsReturning()) return;
+    if (pieceRigidbody && pieceRigidbody->IsKinematic()) return;
+    if (glm::distance(GetTransform().Position(), _home) < kAtHome) {
+        _secondsAway = 0;
+        return;
+    }
+    _secondsAway += Time::Delta(Clock::Scaled);
+    if (_secondsAway >= returnSeconds) GoHome();
+}
+
+// It leaves the world's touch while it drifts back, so that nothing shoves it off its way, and rests at its place.
+void PuzzlePiecePhysical::GoHome() {
+    if (pieceCollider) pieceCollider->SetEnabled(false);
+    if (pieceRigidbody) {
+        pieceRigidbody->SetVelocity(Vec3(0));
+        pieceRigidbody->SetIsKinematic(true);
+    }
+    Feedback::PlaySFX(SFXType::water_movement);
+    _returnTween = tween::Move(GetTransform(), _home, kReturnSeconds).Ease(Ease::InOutQuad).OnComplete([this] {
+        _secondsAway = 0;
+        if (pieceRigidbody) {
+            pieceRigidbody->SetIsKinematic(false);
+            pieceRigidbody->SetVelocity(Vec3(0));
+        }
+        if (pieceCollider) pieceCollider->SetEnabled(true);
+    });
 }
 
 void PuzzlePiecePhysical::Settle() {
@@ -173,6 +207,8 @@ void PuzzlePiecePhysical::Settle() {
 }
 
 void PuzzlePiecePhysical::MovePiece(Transform& slot) {
+    _seating = true;
+    _returnTween.Kill();
     if (pieceCollider) pieceCollider->SetEnabled(false);
     if (pieceRigidbody) pieceRigidbody->SetIsKinematic(true);
     Feedback::PlaySFX(SFXType::water_movement);

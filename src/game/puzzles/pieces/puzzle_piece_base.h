@@ -97,19 +97,41 @@ private:
     Ref<Transform> _currentSlot;
 };
 
-/// A ball of the physical puzzle: pushed around by the creature until it rolls onto its board.
+/// A ball of the physical puzzle: pushed around by the creature until it rolls onto its board. A ball that has been
+/// off its place for `returnSeconds` without reaching the board, wedged against the rocks or left where no one can
+/// push it on, rolls back to where it came out, so that the player can push it again from there.
 class PuzzlePiecePhysical : public PuzzlePieceBase {
 public:
+    /// Closer than this to its place, in units, the ball counts as at home and its clock stands at zero.
+    static constexpr float kAtHome = 1;
+    /// How long the way back takes, in seconds.
+    static constexpr float kReturnSeconds = 1.5f;
+
     void Describe(Fields& fields) override;
     void Init(PuzzlePieceState state) override;
+    void OnUpdate() override;
+    void OnDestroy() override { _returnTween.Kill(); }
+
+    /// Where it came out, and to which it goes back.
+    Vec3 Home() const { return _home; }
+    float ReturnSeconds() const { return returnSeconds; }
+    /// Seconds spent off its place since it last was there.
+    float SecondsAway() const { return _secondsAway; }
+    bool IsReturning() const { return _returnTween.IsActive(); }
 
 protected:
     void MovePiece(Transform& slot) override;
 
 private:
     void Settle();
+    void GoHome();
 
     std::vector<Ref<Object>> _particleList;
+    float returnSeconds = 90;
+    Vec3 _home{0};
+    float _secondsAway = 0;
+    bool _seating = false;
+    Tween _returnTween;
 };
 
 }  // namespace zarv
