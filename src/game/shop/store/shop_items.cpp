@@ -5,6 +5,7 @@
 
 #include "engine/core/date_time.h"
 #include "engine/core/format.h"
+#include "engine/core/numbers.h"
 #include "engine/scene/object.h"
 #include "game/app/analytics/r_analytics.h"
 #include "game/app/events/hud_events.h"
@@ -321,7 +322,10 @@ void UIShopItemElementCurrencyWithFree::LoadData() {
     const ShopFreeCurrencyData saved = IAPShopManager::GetShopFreeCurrencyData(itemDataFromSo.currencyType);
     didCollected = saved.didCollected;
     cooldownTimeString = saved.cooldownTimeString.value_or("");
-    cooldownTime = didCollected ? saved.cooldownTime : IAPShopManager::Configs().freeCurrencyCountdownSeconds;
+    // A saved countdown is held to the configured one: a damaged save cannot lock the free pack away for good.
+    const float countdownSeconds = IAPShopManager::Configs().freeCurrencyCountdownSeconds;
+    const float savedSeconds = std::isfinite(saved.cooldownTime) ? saved.cooldownTime : countdownSeconds;
+    cooldownTime = didCollected ? std::clamp(savedSeconds, 0.f, std::max(countdownSeconds, 0.f)) : countdownSeconds;
 }
 
 void UIShopItemElementCurrencyWithFree::SaveData() {
@@ -347,7 +351,7 @@ void UIShopItemElementCurrencyWithFree::StartCountdown() {
 
 void UIShopItemElementCurrencyWithFree::WriteCountdown() {
     if (!freePurchase.countdownText) return;
-    const int seconds = int(cooldownTime);
+    const int seconds = Saturate<int>(cooldownTime);
     freePurchase.countdownText->SetText(
         Format("{0:D2}H. {1:D2}M. {2:D2}S.", seconds / 3600, seconds % 3600 / 60, seconds % 60));
 }
