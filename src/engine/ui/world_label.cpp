@@ -485,6 +485,12 @@ void WorldLabel::ArrangeAll() {
             if (crowd.IsClear(*anchor) && Encloses(screen, *anchor)) target = *anchor;
         } else {
             target = crowd.FindPlace(*anchor);
+            // A label too large to find room clear of the medals near it, as a site's sign, lies over them rather
+            // than give way.
+            if (!target && crowd.keepsPivots && crowd.pivotRooms > 0) {
+                crowd.keepsPivots = false;
+                target = crowd.FindPlace(*anchor);
+            }
         }
         if (!target) {
             label->placed = {};
