@@ -76,19 +76,20 @@ Task<> TaskCompletePopup::ProcessNextTask(CancellationToken token) {
 Task<> TaskCompletePopup::SetPopupAsync(Ref<TaskBase> task, CancellationToken token) {
     // A banner waits its turn while a screen holds it, as the toasts do, and a moment more once the turn is let go:
     // the pop-up queue puts up its next offer a pause after the last one closes.
-    while (IsSpokenOver()) {
-        co_await While(IsSpokenOver, token);
-        co_await Delay(kSettleSeconds, Clock::Real, token);
-    }
-    if (!task) co_return;
-    taskName->SetText(BannerText(*task));
-    view->Show();
-    // A panel opened meanwhile puts the banner away at once, rather than under its tabs.
-    const double until = Time::Now(Clock::Scaled) + showDuration;
-    co_await While([until] { return Time::Now(Clock::Scaled) < until && !PlayerHolds::IsCoveredByAScreen(); }, token);
-    if (PlayerHolds::IsCoveredByAScreen()) {
-        view->HideInstantly();
-        co_return;
+    // A screen that comes up while it shows puts it away at once, rather than lie under its tabs, and it is named
+    // again once that screen has gone.
+    for (bool spokenOver = true; spokenOver;) {
+        while (IsSpokenOver()) {
+            co_await While(IsSpokenOver, token);
+            co_await Delay(kSettleSeconds, Clock::Real, token);
+        }
+        if (!task) co_return;
+        taskName->SetText(BannerText(*task));
+        view->Show();
+        const double until = Time::Now(Clock::Scaled) + showDuration;
+        co_await While([until] { return Time::Now(Clock::Scaled) < until && !IsSpokenOver(); }, token);
+        spokenOver = IsSpokenOver();
+        if (spokenOver) view->HideInstantly();
     }
     view->Hide();
     co_await Delay(hideDuration, Clock::Scaled, token);
