@@ -53,7 +53,7 @@ protected:
 /// Loads and keeps the hunt's saved record.
 class BossHuntDataHandler : public RBehaviour, public IBossHuntInitializable {
 public:
-    void Initialise(BossHuntLocalData& _localData) override;
+    void Initialise(BossHuntLocalData& data) override;
     void SaveData();
     /// Every upgrade back to level 0, for the next hunt.
     void ResetData();
