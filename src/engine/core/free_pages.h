@@ -12,7 +12,7 @@ namespace zarv {
 class FreePages {
 public:
     /// Tracked things (objects, components and the like) destroyed between two returns of the free pages.
-    static constexpr int kBatch = 2000;
+    static constexpr int kBatch = 500;
 
     /// Notes that this many tracked things have just been destroyed, and gives the free pages back once they add up
     /// to a batch since the last time.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/json.h"
+#include "engine/tween/tween_core.h"
 #include "support/engine_test.h"
 
 namespace zarv {
