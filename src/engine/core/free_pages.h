@@ -7,8 +7,8 @@ namespace zarv {
 /// The heap keeps what is freed for the next request, and only ever gives back its top: once a streamed area's
 /// objects go, the long-lived ones made since then hold the pages between them, and the process stays as large as
 /// at its busiest. Handing back every free page in the middle of the heap after each batch keeps the resident set
-/// at what is alive. A batch is large enough that the walk of the heap, a fraction of a millisecond, is paid only a
-/// few times a game minute.
+/// at what is alive. The walk of the heap that this takes is paid only at the ends of frames that destroy much, or
+/// once enough small losses add up.
 class FreePages {
 public:
     /// Tracked things (objects, components and the like) destroyed between two returns of the free pages.

@@ -13,6 +13,8 @@ protected:
     /// Makes a shoal of objects under one root and destroys it at the end of a frame; returns how many tracked things
     /// went with it.
     int DestroyShoal(int fish = kShoal) {
+        // The engine's first frame makes what it keeps.
+        Frames();
         const int before = Tracked::LiveCount();
         Object& root = Object::Create("Shoal");
         for (int i = 0; i < fish; ++i) Object::Create("Fish", &root.GetTransform());
