@@ -78,7 +78,7 @@ void TailAnimator::PoseAllDue() {
     }
 }
 
-void TailAnimator::PoseIfDue() const {
+void TailAnimator::PoseIfDue() {
     if (std::exchange(poseDue, false)) PoseBones(dueRoot);
 }
 
@@ -182,7 +182,7 @@ void TailAnimator::AvoidObstacles(float scale) {
 }
 
 /// Turns each bone by the least that points it at the next joint, so that the skin never twists.
-void TailAnimator::PoseBones(const TailRoot& root) const {
+void TailAnimator::PoseBones(const TailRoot& root) {
     const std::span<const Vec3> points = chain.Points();
     Vec3 localPosition = rest.front().position;
     Quat unbent = root.rotation;

@@ -43,11 +43,11 @@ public:
     /// leaves its bones as they were and only notes the pose, and they take it here, or when a frame is drawn, to
     /// the bit as if the step had posed them. A chain that carries anything (a tip's collider, a piece it holds)
     /// is posed in every step, for the physics reads it then.
-    const std::vector<Ref<Transform>>& Bones() const {
+    const std::vector<Ref<Transform>>& Bones() {
         PoseIfDue();
         return bones;
     }
-    Transform& Tip() const { return *Bones().back(); }
+    Transform& Tip() { return *Bones().back(); }
 
     TailMotion motion;
 
@@ -66,8 +66,8 @@ private:
     void Step(float seconds);
     void StepReach(const TailRoot& root, float seconds);
     void AvoidObstacles(float scale);
-    void PoseBones(const TailRoot& root) const;
-    void PoseIfDue() const;
+    void PoseBones(const TailRoot& root);
+    void PoseIfDue();
     /// Whether nothing but the chain hangs from its bones, so that only what draws the tail reads them.
     bool IsBare();
 
@@ -95,9 +95,9 @@ private:
     bool reaching = false;
     bool wrapping = false;
     bool needsSnap = true;
-    /// The root of the last step, while its pose waits to be read; mutable since reading the bones poses them.
-    mutable TailRoot dueRoot;
-    mutable bool poseDue = false;
+    /// The root of the last step, while its pose waits to be read.
+    TailRoot dueRoot;
+    bool poseDue = false;
     bool bare = false;
     /// The first bone's shape revision when `bare` was found: anything that comes or goes below it changes that.
     std::uint64_t bareAsOf = std::numeric_limits<std::uint64_t>::max();

@@ -119,7 +119,7 @@ TEST_F(TailAnimatorTest, ABareTailIsPosedWhenReadAndOneThatCarriesAnythingInEver
     Transform& carrying = tail.Tip();
     const Vec3 restTip = unreadTip.LocalPosition();
     const Vec3 carryingRest = carrying.LocalPosition();
-    const auto poses = [](const TailAnimator& each) {
+    const auto poses = [](TailAnimator& each) {
         std::vector<std::pair<Vec3, Quat>> all;
         for (const Ref<Transform>& bone : each.Bones()) all.emplace_back(bone->LocalPosition(), bone->LocalRotation());
         return all;
@@ -168,7 +168,7 @@ TEST_F(TailAnimatorTest, ItPosesEveryBoneToTheBitAsItAlwaysHas) {
     std::uint64_t sum = 14695981039346656037u;
     const auto add = [&](float value) { sum = (sum ^ std::bit_cast<std::uint32_t>(value)) * 1099511628211u; };
     const auto addPoses = [&] {
-        for (const TailAnimator* each : {&tail, &listed}) {
+        for (TailAnimator* each : {&tail, &listed}) {
             for (const Ref<Transform>& bone : each->Bones()) {
                 const Vec3 position = bone->LocalPosition();
                 const Quat rotation = bone->LocalRotation();
