@@ -23,7 +23,7 @@ void SideQuestConfigs::Describe(Fields& fields) {
     fields("worldDescriptionUnderWay", worldDescriptionUnderWay)("worldDescriptionDone", worldDescriptionDone);
     fields("worldDescriptionAnswered", worldDescriptionAnswered)("spaceDescriptionDone", spaceDescriptionDone);
     fields("spaceDescriptionAnswered", spaceDescriptionAnswered)("completedLine", completedLine);
-    fields("sideQuestsList", sideQuestsList);
+    fields("answeredButton", answeredButton)("sideQuestsList", sideQuestsList);
 }
 
 namespace {
@@ -81,9 +81,9 @@ void SideQuestLocalData::DescribeParts(Fields& fields) {
 }
 
 void SideQuestCanvas::ShowProgress(Image& fill, Text& label) const {
-    const int all = localData->SideQuestCount();
-    fill.SetFillAmount(all == 0 ? 1 : static_cast<float>(localData->currentQuestIndex) / static_cast<float>(all));
-    label.SetText(fmt::format("{0}/{1}", localData->currentQuestIndex, all));
+    const int all = _localData->SideQuestCount();
+    fill.SetFillAmount(all == 0 ? 1 : static_cast<float>(_localData->currentQuestIndex) / static_cast<float>(all));
+    label.SetText(fmt::format("{0}/{1}", _localData->currentQuestIndex, all));
 }
 
 void SideQuestCanvasWorld::Describe(Fields& fields) {
@@ -101,25 +101,26 @@ void SideQuestCanvasWorld::OnDisable() {
 }
 
 void SideQuestCanvasWorld::InitialiseCanvas() {
-    const SideQuestConfigs& configs = localData->Configs();
+    const SideQuestConfigs& configs = _localData->Configs();
     icon->SetSprite(configs.icon);
     title->SetText(configs.worldTitle);
     UpdateCanvas();
 }
 
 void SideQuestCanvasWorld::UpdateCanvas() {
-    description->SetText(localData->WorldDescription());
+    description->SetText(_localData->WorldDescription());
     ShowProgress(*fillBar, *fillText);
 }
 
 void SideQuestCanvasWorld::OnClick() {
-    localData->hud->space->SetView(true, /*isSave=*/true);
+    _localData->hud->space->SetView(true, /*isSave=*/true);
 }
 
 void SideQuestCanvasSpace::Describe(Fields& fields) {
     SideQuestCanvas::Describe(fields);
     fields("header", header)("fillBar", fillBar)("fillText", fillText)("title", title)("description", description);
-    fields("exitButton", exitButton)("completeButton", completeButton)("uiElements", uiElements);
+    fields("exitButton", exitButton)("completeButton", completeButton)("completeText", completeText);
+    fields("uiElements", uiElements);
 }
 
 void SideQuestCanvasSpace::OnEnable() {
@@ -134,14 +135,15 @@ void SideQuestCanvasSpace::OnDisable() {
 }
 
 void SideQuestCanvasSpace::InitialiseCanvas() {
-    const SideQuestConfigs& configs = localData->Configs();
+    const SideQuestConfigs& configs = _localData->Configs();
     header->SetText(configs.spaceHeader);
     title->SetText(configs.spaceTitle);
+    if (completeText && completeWords.empty()) completeWords = completeText->GetText();
     UpdateCanvas();
 }
 
 void SideQuestCanvasSpace::UpdateCanvas() {
-    const auto& quests = localData->Configs().sideQuestsList;
+    const auto& quests = _localData->Configs().sideQuestsList;
     for (std::size_t index = 0; index < quests.size() && index < uiElements.size(); ++index) {
         const SideQuestUIElement& cell = uiElements[index];
         const bool isDone = IsQuestCompleted(quests[index]->questName);
@@ -151,9 +153,13 @@ void SideQuestCanvasSpace::UpdateCanvas() {
         cell.text->SetText(isDone ? "" : "0/1");
         cell.text->SetAlpha(isDone ? 1 : kMissingAlpha);
     }
-    description->SetText(localData->SpaceDescription());
+    description->SetText(_localData->SpaceDescription());
     ShowProgress(*fillBar, *fillText);
-    completeButton->SetInteractable(localData->DidCompleted());
+    // Once the main quest is done, the button no longer offers it: it says so, and a press closes the panel.
+    const std::string& answered = _localData->Configs().answeredButton;
+    const bool answeredWords = _localData->IsAnswered() && !answered.empty();
+    if (completeText && !completeWords.empty()) completeText->SetText(answeredWords ? answered : completeWords);
+    completeButton->SetInteractable(_localData->DidCompleted());
 }
 
 void SideQuestCanvasSpace::OnExitClick() {
@@ -162,10 +168,11 @@ void SideQuestCanvasSpace::OnExitClick() {
 
 void SideQuestCanvasSpace::OnCompleteClick() {
     SetView(false, /*isSave=*/true);
-    localData->RaiseCompleted();
+    if (_localData->IsAnswered()) return;
+    _localData->RaiseCompleted();
     // Whatever the main quest's record brings comes later, or in another place: the press itself says what it did.
-    if (const std::string& line = localData->Configs().completedLine; !line.empty()) InfoText::ShowInfo(line, false);
-    localData->hud->UpdateCanvas();
+    if (const std::string& line = _localData->Configs().completedLine; !line.empty()) InfoText::ShowInfo(line, false);
+    _localData->hud->UpdateCanvas();
 }
 
 void SideQuestCanvasSpaceInfo::Describe(Fields& fields) {
@@ -182,12 +189,12 @@ void SideQuestCanvasSpaceInfo::OnDisable() {
 }
 
 void SideQuestCanvasSpaceInfo::UpdateCanvas() {
-    if (const std::optional<std::string> text = localData->CurrentInfo()) info->SetText(*text);
+    if (const std::optional<std::string> text = _localData->CurrentInfo()) info->SetText(*text);
 }
 
 void SideQuestCanvasSpaceInfo::OnContinueClick() {
     SetView(false, /*isSave=*/true);
-    localData->camera->Inactivate();
+    _localData->camera->Inactivate();
     if (const Action onComplete = std::exchange(_onComplete, {})) onComplete();
 }
 

@@ -46,6 +46,8 @@ struct SideQuestConfigs {
     std::string spaceDescriptionAnswered;
     /// The line that answers the complete button.
     std::string completedLine;
+    /// The complete button's words once the main quest is done, when it only closes the panel; empty keeps its words.
+    std::string answeredButton;
     std::vector<Asset<QuestSettings>> sideQuestsList;
 
     void Describe(Fields& fields);
@@ -97,13 +99,13 @@ struct SideQuestUIElement {
 /// The canvases of a side-quest site hold the data that they show; it must outlive them.
 class SideQuestCanvas : public BaseCanvas {
 public:
-    void Initialise(SideQuestLocalData& data) { localData = &data; }
+    void Initialise(SideQuestLocalData& data) { _localData = &data; }
 
 protected:
     /// The share of side quests done, and "done/all".
     void ShowProgress(Image& fill, Text& label) const;
 
-    SideQuestLocalData* localData = nullptr;
+    SideQuestLocalData* _localData = nullptr;
 };
 
 /// The button over the site, with its progress.
@@ -146,6 +148,9 @@ private:
     Ref<Text> description;
     Ref<Button> exitButton;
     Ref<Button> completeButton;
+    /// The complete button's words, which it keeps until the main quest is done.
+    Ref<Text> completeText;
+    std::string completeWords;
     std::vector<SideQuestUIElement> uiElements;
 };
 
