@@ -31,7 +31,7 @@ protected:
         throw std::runtime_error("no bot shop in that sea");
     }
     static UIBotUpgrade& Row(BotShopArea area, BotShopUpdateType type) {
-        for (UIBotUpgrade* row : Shop(area).localData.hud->screen->Rows()) {
+        for (const Ref<UIBotUpgrade>& row : Shop(area).localData.hud->screen->Rows()) {
             if (row->UpdateType() == type) return *row;
         }
         throw std::runtime_error("no such row");

@@ -245,7 +245,7 @@ TEST_F(EnergyStoreJourney, TheInfoPanelsBotsRowShowsOnceTheFirstBotIsBought) {
     SetWallet(20000);
     for (BotShopBase* shop : FindAllInScenes<BotShopBase>(Search::IncludeInactive)) {
         if (shop->area != BotShopArea::CoralSea) continue;
-        for (UIBotUpgrade* upgrade : shop->localData.hud->screen->Rows()) {
+        for (const Ref<UIBotUpgrade>& upgrade : shop->localData.hud->screen->Rows()) {
             if (upgrade->UpdateType() == BotShopUpdateType::GathererCount) upgrade->UpgradeButtonOnClick();
         }
     }

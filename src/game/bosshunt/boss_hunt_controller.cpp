@@ -43,19 +43,19 @@ bool BossHuntLocalData::HasPurchasable() const {
 }
 
 void BossHuntDataHandler::Initialise(BossHuntLocalData& data) {
-    localData = &data;
+    _localData = &data;
     data.data = BossHuntManager::GetData(data.configs->bossHuntType);
     if (!data.data->upgrades.empty()) return;
     for (const BossHuntUpgrade& upgrade : data.configs->upgrades) data.data->upgrades.push_back({upgrade.type, 0, 0});
 }
 
 void BossHuntDataHandler::SaveData() {
-    BossHuntManager::SetData(localData->configs->bossHuntType, localData->data);
+    BossHuntManager::SetData(_localData->configs->bossHuntType, _localData->data);
 }
 
 void BossHuntDataHandler::ResetData() {
-    if (localData->data->upgrades.empty()) return;
-    for (BossHuntUpgradeData& upgrade : localData->data->upgrades) {
+    if (_localData->data->upgrades.empty()) return;
+    for (BossHuntUpgradeData& upgrade : _localData->data->upgrades) {
         upgrade.level = 0;
         upgrade.value = 0;
     }

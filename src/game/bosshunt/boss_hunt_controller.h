@@ -53,13 +53,13 @@ protected:
 /// Loads and keeps the hunt's saved record.
 class BossHuntDataHandler : public RBehaviour, public IBossHuntInitializable {
 public:
-    void Initialise(BossHuntLocalData& localData) override;
+    void Initialise(BossHuntLocalData& data) override;
     void SaveData();
     /// Every upgrade back to level 0, for the next hunt.
     void ResetData();
 
 private:
-    BossHuntLocalData* localData = nullptr;
+    BossHuntLocalData* _localData = nullptr;
 };
 
 class BossHuntGraphic : public BaseGraphic, public IBossHuntInitializable {

@@ -1,5 +1,9 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/core/files.h"
+#include "engine/core/json.h"
 #include "engine/injection/lifetime_scope.h"
+#include "engine/scene/application.h"
 #include "game/app/ads/ltv_manager.h"
 #include "game/app/events/game_events.h"
 #include "game/economy/wallet/economy_manager.h"
@@ -79,6 +83,51 @@ TEST_F(PurchaseJourney, EveryProductGoesByItsOwnTitleOnTheSheet) {
         EXPECT_NE(product->title, id);
         EXPECT_FALSE(product->title.empty());
     }
+}
+
+// A deal's panel and the store's sheet that it opens speak of one product: the sheet's title begins with the name that
+// heads the panel.
+TEST_F(PurchaseJourney, EveryDealGoesOnTheSheetByTheNameOnItsPanel) {
+    Start();
+    ASSERT_TRUE(game->RunUntil([] { return RPurchase::IsInitialized(); }, 10));
+    const auto lower = [](std::string text) {
+        std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        return text;
+    };
+    std::map<std::string, std::string> titles;
+    for (const Asset<RProductData>& product : RPurchase::Controller()->ProductContainer()->products) {
+        const std::string id(product->GetProductId());
+        titles[id.substr(id.rfind('.') + 1)] = lower(product->title);
+    }
+    const std::filesystem::path deals =
+        std::filesystem::path(Application::ShippedContentFolder()) / "config/shop/deals";
+    int checked = 0;
+    for (const std::filesystem::directory_entry& file : std::filesystem::directory_iterator(deals)) {
+        const Json deal = ParseJson(files::Read(file.path()).value_or("{}"));
+        const std::string description = deal.value("description", "");
+        const std::string name = lower(description.substr(0, description.find('\n')));
+        std::vector<std::string> products;
+        const std::function<void(const Json&)> find = [&](const Json& node) {
+            if (node.is_object()) {
+                for (const auto& [key, value] : node.items()) {
+                    if (key == "productData" && value.is_string()) products.push_back(value.get<std::string>());
+                    find(value);
+                }
+            } else if (node.is_array()) {
+                for (const Json& value : node) find(value);
+            }
+        };
+        find(deal);
+        for (const std::string& address : products) {
+            const Json product = ParseJson(
+                files::Read(std::filesystem::path(Application::ShippedContentFolder()) / "config" / (address + ".json"))
+                    .value_or("{}"));
+            const std::string& title = titles[product.value("iapName", "")];
+            EXPECT_TRUE(title.starts_with(name)) << file.path().filename() << ": " << title << " for " << name;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0);
 }
 
 TEST_F(PurchaseJourney, AMembershipBoughtByTouchPaysItsPrizeAndOneDailyPrizeADayUntilItRunsOut) {

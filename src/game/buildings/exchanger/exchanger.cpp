@@ -38,8 +38,8 @@ void ExchangerBase::Hide() {
 }
 
 void ExchangerHUD::Initialise(ExchangerLocalData& data) {
-    world->localData = &data;
-    space->localData = &data;
+    world->Initialise(data);
+    space->Initialise(data);
     space->SetExchangers();
 }
 
@@ -67,15 +67,15 @@ void ExchangerCanvasWorld::OnDisable() {
 }
 
 void ExchangerCanvasWorld::UpdateCanvas() {
-    if (!localData || localData->configs->exchangerSettingsList.empty()) return;
-    const ExchangerSettings& first = localData->configs->exchangerSettingsList.front();
+    if (!_localData || _localData->configs->exchangerSettingsList.empty()) return;
+    const ExchangerSettings& first = _localData->configs->exchangerSettingsList.front();
     fromCurrencyImage->SetSprite(CurrencyManager::GetIconByType(first.from));
     toCurrencyImage->SetSprite(CurrencyManager::GetIconByType(first.to));
 }
 
 void ExchangerCanvasWorld::OnClick() {
-    localData->hud->space->SetView(true, /*isSave=*/true);
-    localData->hud->space->UpdateCanvas();
+    _localData->hud->space->SetView(true, /*isSave=*/true);
+    _localData->hud->space->UpdateCanvas();
 }
 
 void ExchangerCanvasSpace::Describe(Fields& fields) {
@@ -92,7 +92,7 @@ void ExchangerCanvasSpace::OnDisable() {
 }
 
 void ExchangerCanvasSpace::SetExchangers() {
-    const std::vector<ExchangerSettings>& offers = localData->configs->exchangerSettingsList;
+    const std::vector<ExchangerSettings>& offers = _localData->configs->exchangerSettingsList;
     Vec2 size = parent->SizeDelta();
     size.y = kRowHeight * static_cast<float>(offers.size());
     parent->SetSizeDelta(size);

@@ -90,12 +90,12 @@ public:
     void OnDisable() override;
     void InitialiseCanvas() override { UpdateCanvas(); }
     void UpdateCanvas() override;
-
-    ExchangerLocalData* localData = nullptr;
+    void Initialise(ExchangerLocalData& data) { _localData = &data; }
 
 private:
     void OnClick();
 
+    ExchangerLocalData* _localData = nullptr;
     Ref<Image> fromCurrencyImage;
     Ref<Image> toCurrencyImage;
     Ref<Button> button;
@@ -113,12 +113,12 @@ public:
     void UpdateCanvas() override;
     void SetExchangers();
     const std::vector<Ref<UIExchanger>>& Rows() const { return _uiExchangers; }
-
-    ExchangerLocalData* localData = nullptr;
+    void Initialise(ExchangerLocalData& data) { _localData = &data; }
 
 private:
     void OnExit() { SetView(false, /*isSave=*/true); }
 
+    ExchangerLocalData* _localData = nullptr;
     Template uiExchangerPrefab;
     Ref<RectTransform> parent;
     Ref<Button> exitButton;

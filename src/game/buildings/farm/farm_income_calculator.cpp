@@ -22,7 +22,7 @@ void FarmIncomeCalculator::InitializeIncomeCalculation() {
 }
 
 void FarmIncomeCalculator::StartIncomeCalculation(bool withOffline) {
-    if (!localData->isActive) return;
+    if (!_localData->isActive) return;
     incomeTickerID.IsEmpty() ? BeginIncomeCalculation(withOffline) : ResumeIncomeCalculation(withOffline);
 }
 
@@ -49,30 +49,30 @@ void FarmIncomeCalculator::PauseIncomeCalculation() {
 }
 
 void FarmIncomeCalculator::CalculateOfflineIncome() {
-    const std::optional<DateTime> exitTime = DateTime::TryParse(localData->details.exitTime.value_or(std::string()));
+    const std::optional<DateTime> exitTime = DateTime::TryParse(_localData->details.exitTime.value_or(std::string()));
     if (!exitTime) return;
     // The device's clock may have been set back.
     const double minutes = std::max((DateTime::Now() - *exitTime).TotalMinutes(), 0.0);
-    AccumulateIncome(minutes * localData->incomeHelper->GetCurrentSettings().value / CalculationTimeFactor());
+    AccumulateIncome(minutes * _localData->incomeHelper->GetCurrentSettings().value / CalculationTimeFactor());
 }
 
 void FarmIncomeCalculator::CalculateIncome() {
-    if (localData->details.collectedAmount >= localData->details.maxCapacity) PauseIncomeCalculation();
-    localData->hud->Tick();
-    AccumulateIncome(localData->IncomePerSecond() / CalculationTimeFactor());
+    if (_localData->details.collectedAmount >= _localData->details.maxCapacity) PauseIncomeCalculation();
+    _localData->hud->Tick();
+    AccumulateIncome(_localData->IncomePerSecond() / CalculationTimeFactor());
 }
 
 void FarmIncomeCalculator::AccumulateIncome(double amount) {
-    FarmDetails& details = localData->details;
+    FarmDetails& details = _localData->details;
     details.collectedAmount = std::min(static_cast<float>(details.collectedAmount + amount), details.maxCapacity);
 }
 
 void FarmIncomeCalculator::StampExitTime() {
-    localData->details.exitTime = DateTime::Now().ToString();
+    _localData->details.exitTime = DateTime::Now().ToString();
 }
 
 float FarmIncomeCalculator::CalculationTimeFactor() const {
-    return localData->configs->farmCalcTime == FarmCalcTime::Hours ? kMinutesPerHour : 1;
+    return _localData->configs->farmCalcTime == FarmCalcTime::Hours ? kMinutesPerHour : 1;
 }
 
 void FarmIncomeActivationArea::OnTriggerStay(Collider& other) {

@@ -8,7 +8,7 @@ namespace zarv {
 /// Fills a farm's store: once a second while the player is near, and in one step for the time away.
 class FarmIncomeCalculator : public RBehaviour {
 public:
-    void Initialize(FarmLocalData& data) { localData = &data; }
+    void Initialize(FarmLocalData& data) { _localData = &data; }
 
     /// Pays for the time since the record was last stamped, and stamps it.
     void InitializeIncomeCalculation();
@@ -28,7 +28,7 @@ private:
     /// The minutes that the income table's amounts stand for.
     float CalculationTimeFactor() const;
 
-    FarmLocalData* localData = nullptr;
+    FarmLocalData* _localData = nullptr;
     /// Empty until the first start.
     Guid incomeTickerID;
 };

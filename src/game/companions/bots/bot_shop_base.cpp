@@ -15,15 +15,16 @@ constexpr float kRingRadius = 2.5f;
 }  // namespace
 
 void BotShopCanvasWorld::OnClick() {
-    localData->hud->screen->SetView(true);
+    _localData->hud->screen->SetView(true);
     EventManager::Game::OnSaveGameForAndroid.Invoke();
-    RAnalytics::Upgrade::UpgradePanelOpened(localData->hud->screen->Area());
+    RAnalytics::Upgrade::UpgradePanelOpened(_localData->hud->screen->Area());
 }
 
 void BotShopCanvasScreen::InitialiseRows(BotShopArea area) {
     _area = area;
-    uiUpgrades = spaceView->FindAllInChildren<UIBotUpgrade>(Search::IncludeInactive);
-    for (UIBotUpgrade* row : uiUpgrades) row->Init(nullptr, area);
+    const std::vector<UIBotUpgrade*> rows = spaceView->FindAllInChildren<UIBotUpgrade>(Search::IncludeInactive);
+    uiUpgrades.assign(rows.begin(), rows.end());
+    for (const Ref<UIBotUpgrade>& row : uiUpgrades) row->Init(nullptr, area);
 }
 
 void BotShopCanvasScreen::OnExit() {

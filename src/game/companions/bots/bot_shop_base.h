@@ -32,11 +32,11 @@ struct BotShopLocalData {
 /// A part of a bot shop.
 class BotShopComponent : public RBehaviour {
 public:
-    virtual void Initialise(BotShopLocalData& data) { localData = &data; }
+    virtual void Initialise(BotShopLocalData& data) { _localData = &data; }
     void Clear() {}
 
 protected:
-    BotShopLocalData* localData = nullptr;
+    BotShopLocalData* _localData = nullptr;
 };
 
 /// The button over the shop while the creature is at it; it opens the screen.
@@ -69,14 +69,14 @@ public:
     void SetView(bool visible) { visible ? spaceView->Show() : spaceView->Hide(); }
     bool IsShown() const { return spaceView->IsShown(); }
     BotShopArea Area() const { return _area; }
-    const std::vector<UIBotUpgrade*>& Rows() const { return uiUpgrades; }
+    const std::vector<Ref<UIBotUpgrade>>& Rows() const { return uiUpgrades; }
 
 private:
     void OnExit();
 
     Ref<Button> exitButton;
     Ref<UiView> spaceView;
-    std::vector<UIBotUpgrade*> uiUpgrades;
+    std::vector<Ref<UIBotUpgrade>> uiUpgrades;
     BotShopArea _area = BotShopArea::CoralSea;
 };
 

@@ -20,7 +20,7 @@ const RizidBuildingUpgradeData* FindUpgrade(RizidBuildingUpgradeTypes type) {
 }  // namespace
 
 void CompanionManager::Construct(RDataCompanion& companionData) {
-    *_companionData = &companionData;
+    *_companionData = companionData;
     DamageCalculatorFactory::SetRizidLevelSource([] { return GetRizidStatLevel(RizidBuildingUpgradeTypes::Damage); });
 }
 

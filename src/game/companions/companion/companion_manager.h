@@ -26,7 +26,7 @@ public:
     static int GetRizidStatLevel(RizidBuildingUpgradeTypes type);
 
 private:
-    static inline Static<RDataCompanion*> _companionData;
+    static inline Static<Ref<RDataCompanion>> _companionData;
 };
 
 }  // namespace zarv

@@ -15,8 +15,6 @@ constexpr float kOutOfLava = 24;
 constexpr float kSmoothing = 3;
 constexpr float kViewSeconds = 3;
 constexpr int kTopLevel = 5;
-/// The panel's scale ends below the asset's hottest water.
-constexpr float kShownMaximumBelow = 20;
 
 }  // namespace
 
@@ -48,7 +46,6 @@ Task<> TemperatureManager::Init() {
     EventManager::Base::OnAreaChanged.Add(this, &TemperatureManager::OnAreaChanged);
     TemperatureSystemEventBus::OnActivateCooler.Add(this, &TemperatureManager::OnActivateCooler);
     TemperatureSystemEventBus::OnDeactivateCooler.Add(this, &TemperatureManager::OnDeactivateCooler);
-    maxTemperature = temperatureLevel->FactorData().maxTemperature - kShownMaximumBelow;
     *injected = true;
 }
 
@@ -83,7 +80,6 @@ void TemperatureManager::RunTemperature() {
     if (!temperatureTutorial->DidTutorialFinished() || !player) return;
     const float target = CalculateTemperature(*player, false);
     temperature += (target - temperature) * Clamp01(kSmoothing * Time::Delta());
-    temperatureUI->SetTemperature(temperature, maxTemperature);
 }
 
 float TemperatureManager::CalculateTemperature(const Transform& target, bool isCoolPoint) {

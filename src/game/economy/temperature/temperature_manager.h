@@ -65,7 +65,6 @@ private:
     Ref<TemperatureLevel> temperatureLevel;
     Ref<TemperatureTutorial> temperatureTutorial;
     int currentMaxAreaLevel = 0;
-    float maxTemperature = 0;
     float viewTimer = 3;
     bool isViewShowing = false;
     bool isInCoolPoint = false;

@@ -1,6 +1,7 @@
 #include "game/economy/temperature/temperature_ui.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/ui_tweens.h"
@@ -17,6 +18,8 @@ constexpr float kCoolerOpacity = 0.4f;
 constexpr float kCoolerOnSeconds = 0.35f;
 constexpr float kCoolerOffSeconds = 0.2f;
 constexpr float kGlowSeconds = 0.5f;
+/// Degrees of water outside the lava, for a panel that is given no scale.
+constexpr float kCoolWater = 24;
 
 }  // namespace
 
@@ -27,6 +30,7 @@ void TemperatureUI::Describe(Fields& fields) {
     fields("temperatureView", temperatureView)("temperatureImg", temperatureImg);
     fields("temperatureCoolerImg", temperatureCoolerImg)("temperatureHotImages", temperatureHotImages);
     fields("temperatureColdImages", temperatureColdImages)("temperatureColor", temperatureColor);
+    fields("temperatureDegrees", temperatureDegrees);
 }
 
 void TemperatureUI::OnStart() {
@@ -44,10 +48,6 @@ void TemperatureUI::ToggleCoolerImage(bool isOn) {
     tween::Fade(temperatureCoolerImg, isOn ? kCoolerOpacity : 0, isOn ? kCoolerOnSeconds : kCoolerOffSeconds);
 }
 
-void TemperatureUI::SetTemperature(float temperature, float) {
-    temperatureText->SetText(fmt::format("{:.0f}°C", temperature));
-}
-
 float TemperatureUI::Fill(int level, double coolingAmount, double coolingCapacity) {
     const double share = coolingCapacity > 0 ? coolingAmount / coolingCapacity : 0;
     const double fill = (level + std::clamp(share, 0.0, 1.0)) * kLevelShare;
@@ -59,6 +59,18 @@ void TemperatureUI::SetCoolingAmount(int level, double coolingAmount, double coo
     const float fill = Fill(level, coolingAmount, coolingCapacity);
     tempLevelFillImage->SetFillAmount(fill);
     tempLevelFillImage->SetColor(ColorAt(fill));
+    // The water may be hotter or cooler than the creature has yet become; what the panel tells is the heat it has
+    // gathered, so a creature that swims out of the lava cools on the number as it does on the bar.
+    temperatureText->SetText(fmt::format("{:.0f}°C", DegreesAt(fill)));
+}
+
+float TemperatureUI::DegreesAt(float fill) const {
+    if (temperatureDegrees.empty()) return kCoolWater;
+    if (temperatureDegrees.size() == 1) return temperatureDegrees.front();
+    const float place = Clamp01(fill) * static_cast<float>(temperatureDegrees.size() - 1);
+    const auto below = static_cast<std::size_t>(place);
+    if (below + 1 >= temperatureDegrees.size()) return temperatureDegrees.back();
+    return std::lerp(temperatureDegrees[below], temperatureDegrees[below + 1], place - static_cast<float>(below));
 }
 
 Color TemperatureUI::ColorAt(float fill) const {

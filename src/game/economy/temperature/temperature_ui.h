@@ -17,7 +17,6 @@ public:
     void ShowView() { temperatureView->Show(); }
     void HideView(bool instant);
     void ToggleCoolerImage(bool isOn);
-    void SetTemperature(float temperature, float maxTemperature);
     void SetCoolingAmount(int level, double coolingAmount, double coolingCapacity, bool isMax);
     void WarmControl(int tempLevel, bool isCold);
     void ToggleHotIcons(int count) { Toggle(temperatureHotImages, count); }
@@ -27,8 +26,11 @@ public:
 
     /// What the power message says at a level.
     static std::string PowerText(int tempLevel);
-    /// The bar's share for a gauge within a level; each of the five levels has a fifth of the bar.
+    /// The bar's share for a gauge within a level; each of the five levels below the top has a fifth of the bar, and
+    /// the top level shows it full.
     static float Fill(int level, double coolingAmount, double coolingCapacity);
+    /// The creature's warmth, in degrees, that the bar stands at: the panel's number and its bar say one thing.
+    float DegreesAt(float fill) const;
 
 private:
     static void Toggle(const std::vector<Ref<Object>>& icons, int count);
@@ -50,6 +52,8 @@ private:
     std::vector<Ref<Object>> temperatureColdImages;
     /// Evenly spread over the bar, from empty to full.
     std::vector<Color> temperatureColor;
+    /// Degrees, evenly spread over the bar from empty to full, as the colours are.
+    std::vector<float> temperatureDegrees;
     Vec3 startPosition{0};
 };
 

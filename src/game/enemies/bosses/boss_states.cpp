@@ -11,29 +11,29 @@ BossStateHandler::BossStateHandler(EnemyLocalData& data) : BaseEnemyStateHandler
 }
 
 void BossIdleState::OnEnter() {
-    if (!localData.isQuestEnemyFromStart) localData.controller->SetCatchable(true);
+    if (!_localData.isQuestEnemyFromStart) _localData.controller->SetCatchable(true);
 }
 
 Task<> BossEatState::Routine(CancellationToken token) {
     co_await NextFrame(token);
-    localData.agent->Stop();
-    if (localData.tentacle) {
+    _localData.agent->Stop();
+    if (_localData.tentacle) {
         TentacleEatPointMoveTween();
         co_return;
     }
-    localData.deadByBot = localData.isBotCaught;
-    localData.controller->Dead();
+    _localData.deadByBot = _localData.isBotCaught;
+    _localData.controller->Dead();
 }
 
 Task<> BossDeadState::Routine(CancellationToken token) {
     co_await NextFrame(token);
-    const EnemyConfigs& kind = *localData.configs;
+    const EnemyConfigs& kind = *_localData.configs;
     LeaveRemains();
-    VFXManager::PlayEffectWithName("LevelUp", localData.fishCenter->Position(), localData.fishCenter->Rotation());
+    VFXManager::PlayEffectWithName("LevelUp", _localData.fishCenter->Position(), _localData.fishCenter->Rotation());
     PayOut("Boss", static_cast<float>(kind.specialConfigs.expValue), true);
     EventManager::BossHunt::OnHuntCompleted.Invoke(kind.bossHuntType);
-    localData.ReturnToPool();
-    localData.spawner = nullptr;
+    _localData.ReturnToPool();
+    _localData.spawner = nullptr;
 }
 
 }  // namespace zarv

@@ -15,12 +15,12 @@ public:
 
 class BossIdleState : public MachineState {
 public:
-    explicit BossIdleState(EnemyLocalData& data) : localData(data) {}
+    explicit BossIdleState(EnemyLocalData& data) : _localData(data) {}
 
     void OnEnter() override;
 
 private:
-    EnemyLocalData& localData;
+    EnemyLocalData& _localData;
 };
 
 class BossFreezeState : public EnemyFreezeState {

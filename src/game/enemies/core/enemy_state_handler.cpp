@@ -16,12 +16,12 @@ std::string TriggerName(EnemyState state) {
 
 }  // namespace
 
-BaseEnemyStateHandler::BaseEnemyStateHandler(EnemyLocalData& data) : localData(data) {
-    localData.state.OnValueChange.Add(this, &BaseEnemyStateHandler::StateOnValueChange);
+BaseEnemyStateHandler::BaseEnemyStateHandler(EnemyLocalData& data) : _localData(data) {
+    _localData.state.OnValueChange.Add(this, &BaseEnemyStateHandler::StateOnValueChange);
 }
 
 void BaseEnemyStateHandler::Dispose() {
-    localData.state.OnValueChange.RemoveAll(this);
+    _localData.state.OnValueChange.RemoveAll(this);
     stateMachine.OnExit();
 }
 
@@ -31,10 +31,10 @@ void BaseEnemyStateHandler::AddState(EnemyState name, std::unique_ptr<MachineSta
 }
 
 void BaseEnemyStateHandler::StateOnValueChange() {
-    if (!stateMachine.ActiveState() || !localData.isAlive) return;
-    const EnemyState requested = localData.CurrentState();
+    if (!stateMachine.ActiveState() || !_localData.isAlive) return;
+    const EnemyState requested = _localData.CurrentState();
     stateMachine.Trigger(TriggerName(requested));
-    localData.lastState = requested;
+    _localData.lastState = requested;
 }
 
 EnemyStateHandler::EnemyStateHandler(EnemyLocalData& data) : BaseEnemyStateHandler(data) {

@@ -23,10 +23,10 @@ protected:
     void CreateStates() {
         static_assert(!kHasLogicStep<Idle> && !kHasLogicStep<Dead> && !kHasLogicStep<Freeze> && !kHasLogicStep<Eat>,
                       "an enemy's states act on entering and leaving: a logic step would need the controller's update");
-        AddState(EnemyState::Idle, std::make_unique<Idle>(localData));
-        AddState(EnemyState::Dead, std::make_unique<Dead>(localData));
-        AddState(EnemyState::Freeze, std::make_unique<Freeze>(localData));
-        AddState(EnemyState::Eat, std::make_unique<Eat>(localData));
+        AddState(EnemyState::Idle, std::make_unique<Idle>(_localData));
+        AddState(EnemyState::Dead, std::make_unique<Dead>(_localData));
+        AddState(EnemyState::Freeze, std::make_unique<Freeze>(_localData));
+        AddState(EnemyState::Eat, std::make_unique<Eat>(_localData));
     }
 
     HierarchicalStateMachine stateMachine;
@@ -39,7 +39,7 @@ private:
     void AddState(EnemyState name, std::unique_ptr<MachineState> state);
     void StateOnValueChange();
 
-    EnemyLocalData& localData;
+    EnemyLocalData& _localData;
 };
 
 /// Starts once; on later spawns the enemy leaves its last state by request.

@@ -34,22 +34,22 @@ constexpr float kFlyerEatHeight = -4;
 }  // namespace
 
 void EnemyIdleState::OnEnter() {
-    const EnemyConfigs& kind = *localData.configs;
-    if (kind.escapeSpeedAmount != 0) localData.controller->ResetEnemy(true);
-    if (!localData.isQuestEnemyFromStart) localData.controller->SetCatchable(true);
+    const EnemyConfigs& kind = *_localData.configs;
+    if (kind.escapeSpeedAmount != 0) _localData.controller->ResetEnemy(true);
+    if (!_localData.isQuestEnemyFromStart) _localData.controller->SetCatchable(true);
     if (kind.enemyType != EnemyType::Bomb || kind.escapeSpeedAmount > 0) return;
     RandomRotation();
     AdjustPositionIfNearWall();
 }
 
 void EnemyIdleState::RandomRotation() {
-    Transform& transform = localData.controller->GetTransform();
+    Transform& transform = _localData.controller->GetTransform();
     if (const auto camera = Camera::Main()) transform.LookAt(camera->GetTransform().Position());
     transform.SetEulerAngles(transform.EulerAngles() + kUp * Random::Range(-kBombYawSpread, kBombYawSpread));
 }
 
 void EnemyIdleState::AdjustPositionIfNearWall() {
-    Transform& transform = localData.controller->GetTransform();
+    Transform& transform = _localData.controller->GetTransform();
     std::array<Ref<Collider>, 1> wall;
     if (Physics::OverlapSphere(transform.Position(), kWallProbeRadius, wall, LayerMask::Of({"Wall"})) == 0) return;
     const Vec3 away = Normalized(transform.Position() - wall[0]->Bounds().center);
@@ -59,102 +59,102 @@ void EnemyIdleState::AdjustPositionIfNearWall() {
 Task<> EnemyFreezeState::Routine(CancellationToken token) {
     if (WaitsForGround()) {
         // Back in its pool it never reaches the ground: only a spawn takes it out, and that ends the freeze.
-        if (!localData.controller->GetSceneObject().ActiveInHierarchy()) co_return;
-        while (!localData.agent->IsAgentValid()) co_await NextFrame(token);
+        if (!_localData.controller->GetSceneObject().ActiveInHierarchy()) co_return;
+        while (!_localData.agent->IsAgentValid()) co_await NextFrame(token);
     }
     co_await NextFrame(token);
-    if (localData.agent) localData.agent->Stop();
+    if (_localData.agent) _localData.agent->Stop();
 }
 
 void EnemyEatState::OnEnter() {
     EnemyRoutineState::OnEnter();
-    localData.controller->SetCatchable(false);
+    _localData.controller->SetCatchable(false);
 }
 
 void EnemyEatState::OnExit() {
     EnemyRoutineState::OnExit();
-    localData.lockState = false;
+    _localData.lockState = false;
     tweener.Kill();
 }
 
 Task<> EnemyEatState::Routine(CancellationToken token) {
-    localData.lockState = true;
+    _localData.lockState = true;
     co_await Yield(FramePoint::AfterLateUpdate, token);
-    localData.agent->Stop();
-    localData.lockState = false;
+    _localData.agent->Stop();
+    _localData.lockState = false;
 
-    if (localData.tentacle && !localData.isBotCaught) {
+    if (_localData.tentacle && !_localData.isBotCaught) {
         TentacleEatPointMoveTween();
         co_return;
     }
-    localData.deadByBot = localData.isBotCaught || !FitsStomach();
-    localData.controller->Dead();
+    _localData.deadByBot = _localData.isBotCaught || !FitsStomach();
+    _localData.controller->Dead();
 }
 
 void EnemyEatState::TentacleEatPointMoveTween() {
-    localData.tentacle->EnemyEatFeedback();
-    localData.body->SetParent(localData.tentacle->EatPoint().Get());
-    localData.agent->SetEnable(false);
-    const float height = localData.configs->isFlyEnemy ? kFlyerEatHeight : localData.body->LocalPosition().y;
+    _localData.tentacle->EnemyEatFeedback();
+    _localData.body->SetParent(_localData.tentacle->EatPoint().Get());
+    _localData.agent->SetEnable(false);
+    const float height = _localData.configs->isFlyEnemy ? kFlyerEatHeight : _localData.body->LocalPosition().y;
     tweener = Sequence(this)
-                  .Append(tween::MoveLocal(localData.body, {0, height, 0}, kHaulSeconds).Ease(Ease::Linear))
-                  .Join(tween::Scale(localData.body, kSwallowedScale, kHaulSeconds).Ease(Ease::InCubic))
+                  .Append(tween::MoveLocal(_localData.body, {0, height, 0}, kHaulSeconds).Ease(Ease::Linear))
+                  .Join(tween::Scale(_localData.body, kSwallowedScale, kHaulSeconds).Ease(Ease::InCubic))
                   .OnComplete([this] { OnReachedMouth(); });
 }
 
 void EnemyEatState::OnReachedMouth() {
     // It may have blown itself up on the way.
-    if (!localData.isAlive) return;
-    if (FitsStomach()) return localData.controller->Dead();
+    if (!_localData.isAlive) return;
+    if (FitsStomach()) return _localData.controller->Dead();
     // The reload forgets the tentacle, which would otherwise be left eating.
-    if (localData.tentacle) localData.tentacle->EnemyDeadFeedback();
-    localData.controller->ReloadEnemy(false);
+    if (_localData.tentacle) _localData.tentacle->EnemyDeadFeedback();
+    _localData.controller->ReloadEnemy(false);
 }
 
 bool EnemyEatState::FitsStomach() const {
-    return CapacityManager::HasEnoughCapacity(localData.controller->GetCapacity());
+    return CapacityManager::HasEnoughCapacity(_localData.controller->GetCapacity());
 }
 
 void EnemyDeadState::OnEnter() {
-    localData.controller->SetIsActive(false);
+    _localData.controller->SetIsActive(false);
     EnemyRoutineState::OnEnter();
 }
 
 void EnemyDeadState::OnExit() {
     EnemyRoutineState::OnExit();
-    localData.controller->SetCatchable(true);
+    _localData.controller->SetCatchable(true);
 }
 
 Task<> EnemyDeadState::Routine(CancellationToken token) {
     co_await NextFrame(token);
-    const EnemyConfigs& kind = *localData.configs;
+    const EnemyConfigs& kind = *_localData.configs;
     EventManager::Enemy::OnEnemyDead.Invoke(kind.enemyType, kind.isFlyEnemy);
     LeaveRemains();
-    PayOut(EnumName(kind.enemyType), GetExperience(), !localData.deadByBot);
-    if (!token.IsCancelled()) localData.ReturnToPool();
+    PayOut(EnumName(kind.enemyType), GetExperience(), !_localData.deadByBot);
+    if (!token.IsCancelled()) _localData.ReturnToPool();
 }
 
 void EnemyDeadState::LeaveRemains() {
-    const Transform& center = *localData.fishCenter;
+    const Transform& center = *_localData.fishCenter;
     DropManager::DropObject(DropType::FishBone, center.Position(), center.Rotation());
     VFXManager::PlayEffectWithName("Bloodshed", center.Position(), center.Rotation());
 }
 
 void EnemyDeadState::PayOut(const std::string& questSource, float experience, bool byPlayer) {
-    if (!localData.deadByBot) {
-        CapacityManager::AddDrop(localData.drops, localData.controller->GetCapacity());
+    if (!_localData.deadByBot) {
+        CapacityManager::AddDrop(_localData.drops, _localData.controller->GetCapacity());
         Feedback::PlaySFX(SFXType::eat);
     }
-    for (const CurrencyAmount& item : localData.quest->GetQuestDrops()) {
+    for (const CurrencyAmount& item : _localData.quest->GetQuestDrops()) {
         EconomyManager::IncreaseCurrency(item.currencyType, item.currencyValue, questSource);
     }
     ExperienceManager::Gain(experience, byPlayer);
-    TextManager::ShowExperienceText({experience, TextFontSize::Small}, localData.fishCenter->Position());
+    TextManager::ShowExperienceText({experience, TextFontSize::Small}, _localData.fishCenter->Position());
     EventManager::Tutorial::OnEatFish.Invoke();
 }
 
 float EnemyDeadState::GetExperience() const {
-    const EnemyConfigs& kind = *localData.configs;
+    const EnemyConfigs& kind = *_localData.configs;
     const StatName bonus = kind.enemyArea == EnemyArea::CoralSea ? StatName::ExperienceBonus : StatName::LavaExp;
     return static_cast<float>(kind.specialConfigs.expValue * StatManager::GetStatByName(bonus).Value());
 }

@@ -10,7 +10,7 @@ namespace zarv {
 /// Alive, and free to be caught.
 class EnemyIdleState : public MachineState {
 public:
-    explicit EnemyIdleState(EnemyLocalData& data) : localData(data) {}
+    explicit EnemyIdleState(EnemyLocalData& data) : _localData(data) {}
 
     void OnEnter() override;
 
@@ -18,19 +18,19 @@ private:
     void RandomRotation();
     void AdjustPositionIfNearWall();
 
-    EnemyLocalData& localData;
+    EnemyLocalData& _localData;
 };
 
 /// A state whose work is a task, started on entry and cancelled on exit.
 class EnemyRoutineState : public MachineState, public Tracked {
 public:
-    explicit EnemyRoutineState(EnemyLocalData& data) : localData(data) {}
+    explicit EnemyRoutineState(EnemyLocalData& data) : _localData(data) {}
 
     void OnEnter() override { Routine(cancellation.Renew()).Forget(); }
     void OnExit() override { cancellation.Cancel(); }
 
 protected:
-    EnemyLocalData& localData;
+    EnemyLocalData& _localData;
 
 private:
     virtual Task<> Routine(CancellationToken token) = 0;
@@ -47,7 +47,7 @@ public:
 
 private:
     Task<> Routine(CancellationToken token) override;
-    virtual bool WaitsForGround() const { return !localData.controller->HasReactionType(EnemyReactionType::Reckless); }
+    virtual bool WaitsForGround() const { return !_localData.controller->HasReactionType(EnemyReactionType::Reckless); }
 };
 
 /// Its catch bar has run out. A full stomach lets it go again.

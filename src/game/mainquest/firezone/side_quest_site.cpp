@@ -81,9 +81,9 @@ void SideQuestLocalData::DescribeParts(Fields& fields) {
 }
 
 void SideQuestCanvas::ShowProgress(Image& fill, Text& label) const {
-    const int all = localData->SideQuestCount();
-    fill.SetFillAmount(all == 0 ? 1 : static_cast<float>(localData->currentQuestIndex) / static_cast<float>(all));
-    label.SetText(fmt::format("{0}/{1}", localData->currentQuestIndex, all));
+    const int all = _localData->SideQuestCount();
+    fill.SetFillAmount(all == 0 ? 1 : static_cast<float>(_localData->currentQuestIndex) / static_cast<float>(all));
+    label.SetText(fmt::format("{0}/{1}", _localData->currentQuestIndex, all));
 }
 
 void SideQuestCanvasWorld::Describe(Fields& fields) {
@@ -101,19 +101,19 @@ void SideQuestCanvasWorld::OnDisable() {
 }
 
 void SideQuestCanvasWorld::InitialiseCanvas() {
-    const SideQuestConfigs& configs = localData->Configs();
+    const SideQuestConfigs& configs = _localData->Configs();
     icon->SetSprite(configs.icon);
     title->SetText(configs.worldTitle);
     UpdateCanvas();
 }
 
 void SideQuestCanvasWorld::UpdateCanvas() {
-    description->SetText(localData->WorldDescription());
+    description->SetText(_localData->WorldDescription());
     ShowProgress(*fillBar, *fillText);
 }
 
 void SideQuestCanvasWorld::OnClick() {
-    localData->hud->space->SetView(true, /*isSave=*/true);
+    _localData->hud->space->SetView(true, /*isSave=*/true);
 }
 
 void SideQuestCanvasSpace::Describe(Fields& fields) {
@@ -134,14 +134,14 @@ void SideQuestCanvasSpace::OnDisable() {
 }
 
 void SideQuestCanvasSpace::InitialiseCanvas() {
-    const SideQuestConfigs& configs = localData->Configs();
+    const SideQuestConfigs& configs = _localData->Configs();
     header->SetText(configs.spaceHeader);
     title->SetText(configs.spaceTitle);
     UpdateCanvas();
 }
 
 void SideQuestCanvasSpace::UpdateCanvas() {
-    const auto& quests = localData->Configs().sideQuestsList;
+    const auto& quests = _localData->Configs().sideQuestsList;
     for (std::size_t index = 0; index < quests.size() && index < uiElements.size(); ++index) {
         const SideQuestUIElement& cell = uiElements[index];
         const bool isDone = IsQuestCompleted(quests[index]->questName);
@@ -151,9 +151,9 @@ void SideQuestCanvasSpace::UpdateCanvas() {
         cell.text->SetText(isDone ? "" : "0/1");
         cell.text->SetAlpha(isDone ? 1 : kMissingAlpha);
     }
-    description->SetText(localData->SpaceDescription());
+    description->SetText(_localData->SpaceDescription());
     ShowProgress(*fillBar, *fillText);
-    completeButton->SetInteractable(localData->DidCompleted());
+    completeButton->SetInteractable(_localData->DidCompleted());
 }
 
 void SideQuestCanvasSpace::OnExitClick() {
@@ -162,10 +162,10 @@ void SideQuestCanvasSpace::OnExitClick() {
 
 void SideQuestCanvasSpace::OnCompleteClick() {
     SetView(false, /*isSave=*/true);
-    localData->RaiseCompleted();
+    _localData->RaiseCompleted();
     // Whatever the main quest's record brings comes later, or in another place: the press itself says what it did.
-    if (const std::string& line = localData->Configs().completedLine; !line.empty()) InfoText::ShowInfo(line, false);
-    localData->hud->UpdateCanvas();
+    if (const std::string& line = _localData->Configs().completedLine; !line.empty()) InfoText::ShowInfo(line, false);
+    _localData->hud->UpdateCanvas();
 }
 
 void SideQuestCanvasSpaceInfo::Describe(Fields& fields) {
@@ -182,12 +182,12 @@ void SideQuestCanvasSpaceInfo::OnDisable() {
 }
 
 void SideQuestCanvasSpaceInfo::UpdateCanvas() {
-    if (const std::optional<std::string> text = localData->CurrentInfo()) info->SetText(*text);
+    if (const std::optional<std::string> text = _localData->CurrentInfo()) info->SetText(*text);
 }
 
 void SideQuestCanvasSpaceInfo::OnContinueClick() {
     SetView(false, /*isSave=*/true);
-    localData->camera->Inactivate();
+    _localData->camera->Inactivate();
     if (const Action onComplete = std::exchange(_onComplete, {})) onComplete();
 }
 

@@ -97,13 +97,13 @@ struct SideQuestUIElement {
 /// The canvases of a side-quest site hold the data that they show; it must outlive them.
 class SideQuestCanvas : public BaseCanvas {
 public:
-    void Initialise(SideQuestLocalData& data) { localData = &data; }
+    void Initialise(SideQuestLocalData& data) { _localData = &data; }
 
 protected:
     /// The share of side quests done, and "done/all".
     void ShowProgress(Image& fill, Text& label) const;
 
-    SideQuestLocalData* localData = nullptr;
+    SideQuestLocalData* _localData = nullptr;
 };
 
 /// The button over the site, with its progress.

@@ -46,7 +46,7 @@ void QuestManCanvasScreen::OnDisable() {
 void QuestManCanvasScreen::InitialiseCanvas() {
     header->SetText(Settings().header);
     title->SetText(Settings().title);
-    description->SetText(localData->IsFarmQuest() ? HighlightFarm(Settings().description) : Settings().description);
+    description->SetText(_localData->IsFarmQuest() ? HighlightFarm(Settings().description) : Settings().description);
     needImage->SetSprite(CurrencyManager::GetIconByType(Quest().need->type));
     rewardImage->SetSprite(CurrencyManager::GetIconByType(Quest().reward.type));
     UpdateCanvas();
@@ -71,9 +71,9 @@ void QuestManCanvasScreen::SetView(bool value, bool isSave) {
 
 void QuestManCanvasScreen::OnHintClick() {
     SetView(false, true);
-    if (localData->area) localData->area->HintCamera();
-    localData->questManBasic->OnHidePanel();
-    if (std::exchange(localData->details->didShowFirstTimeHint, true)) {
+    if (_localData->area) _localData->area->HintCamera();
+    _localData->questManBasic->OnHidePanel();
+    if (std::exchange(_localData->details->didShowFirstTimeHint, true)) {
         RAnalytics::Quest::QuestFindButtonTapped(Quest().name);
     } else {
         RAnalytics::Quest::QuestStart(Quest().name, Quest().questIndex);
@@ -83,14 +83,14 @@ void QuestManCanvasScreen::OnHintClick() {
 void QuestManCanvasScreen::OnExitClick() {
     SetView(false, true);
     if (!Quest().didShowFirstTimeHint) RAnalytics::Quest::QuestStart(Quest().name, Quest().questIndex);
-    localData->OnExitButtonClick.Invoke();
+    _localData->OnExitButtonClick.Invoke();
 }
 
 void QuestManCanvasScreen::OnCompleteClick() {
-    localData->State.SetValue(QuestState::Completed);
-    if (localData->area) localData->area->Inactivate();
+    _localData->State.SetValue(QuestState::Completed);
+    if (_localData->area) _localData->area->Inactivate();
     RAnalytics::Quest::QuestCompleted(Quest().name, Settings().questIndex);
-    QuestManager::RemoveQuest(localData->details);
+    QuestManager::RemoveQuest(_localData->details);
 }
 
 }  // namespace zarv

@@ -18,13 +18,13 @@ public:
     void InitialiseCanvas();
     void UpdateCanvas();
     void SetView(bool value, bool isSave);
-    void CheckCompleteButton() { completeButton->SetInteractable(localData->didComplete); }
+    void CheckCompleteButton() { completeButton->SetInteractable(_localData->didComplete); }
     void HintButtonClose() { hintButton->GetObject().SetActive(false); }
     /// The quest on the panel now; none before the giver has handed it its data.
-    QuestNameLibrary CurrentQuestName() const { return localData ? Quest().name : QuestNameLibrary::Null; }
+    QuestNameLibrary CurrentQuestName() const { return _localData ? Quest().name : QuestNameLibrary::Null; }
     /// Completes the quest as the complete button does, paying this amount of its reward.
     void CompleteWithReward(double amount) {
-        localData->details->reward.amount = amount;
+        _localData->details->reward.amount = amount;
         OnCompleteClick();
     }
 

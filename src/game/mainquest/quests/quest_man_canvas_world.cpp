@@ -41,20 +41,20 @@ void QuestManCanvasWorld::SetView(bool value) {
 }
 
 void QuestManCanvasWorld::ShowCompletion() {
-    if (localData->didComplete) needImage->SetAlpha(1);
+    if (_localData->didComplete) needImage->SetAlpha(1);
 }
 
 void QuestManCanvasWorld::CheckState() {
-    const bool isTaken = localData->State.Value() != QuestState::Null;
+    const bool isTaken = _localData->State.Value() != QuestState::Null;
     needImage->GetObject().SetActive(isTaken);
     needText->GetObject().SetActive(isTaken);
     ShowCompletion();
 }
 
 void QuestManCanvasWorld::OnClick() {
-    localData->hud->screen->SetView(true, true);
+    _localData->hud->screen->SetView(true, true);
     RAnalytics::Quest::QuestPanelOpened(Settings().questName, Settings().questIndex);
-    if (localData->State.Value() != QuestState::NeedCollected) localData->State.SetValue(QuestState::Ongoing);
+    if (_localData->State.Value() != QuestState::NeedCollected) _localData->State.SetValue(QuestState::Ongoing);
     CheckState();
 }
 

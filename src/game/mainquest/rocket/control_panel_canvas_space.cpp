@@ -48,8 +48,8 @@ void ControlPanelCanvasSpace::OnDisable() {
 }
 
 void ControlPanelCanvasSpace::InitialiseCanvas() {
-    const std::size_t questCount = localData->quests.size();
-    for (std::size_t row = 0; row < questCount; ++row) uiQuests.at(row)->Initialise(localData->quests[row]);
+    const std::size_t questCount = _localData->quests.size();
+    for (std::size_t row = 0; row < questCount; ++row) uiQuests.at(row)->Initialise(_localData->quests[row]);
     for (std::size_t row = questCount; row < uiQuests.size(); ++row) uiQuests[row]->GetObject().SetActive(false);
     UpdateCanvas();
 }
@@ -60,7 +60,7 @@ void ControlPanelCanvasSpace::UpdateCanvas() {
 }
 
 void ControlPanelCanvasSpace::UpdateUIQuests() {
-    for (std::size_t row = 0; row < localData->quests.size(); ++row) uiQuests[row]->UpdateForState();
+    for (std::size_t row = 0; row < _localData->quests.size(); ++row) uiQuests[row]->UpdateForState();
     RewardUpdate();
 }
 
@@ -74,8 +74,8 @@ void ControlPanelCanvasSpace::InitialiseUI() {
     icon->SetSprite(CurrencyManager::GetIconByType(CurrencyType::mq_submarine_0_v104));
     title->SetText(Configs().title);
     description->SetText(Configs().description);
-    const int claimed = localData->currentQuestIndex;
-    const int total = localData->QuestCount();
+    const int claimed = _localData->currentQuestIndex;
+    const int total = _localData->QuestCount();
     progressFill->SetFillAmount(total > 0 ? static_cast<float>(claimed) / static_cast<float>(total) : 1);
     progressText->SetText(Format("{0}/{1}", claimed, total));
     CheckRepairCurrencies();
@@ -84,7 +84,7 @@ void ControlPanelCanvasSpace::InitialiseUI() {
 
 void ControlPanelCanvasSpace::CheckRepairCurrencies() {
     const std::vector<CurrencyAmount>& prices = Configs().repairCurrencies;
-    const std::size_t shown = localData->DidCompleteAllQuests() ? prices.size() : 0;
+    const std::size_t shown = _localData->DidCompleteAllQuests() ? prices.size() : 0;
     for (std::size_t row = 0; row < currencyUIs.size(); ++row) currencyUIs[row]->GetObject().SetActive(row < shown);
     for (std::size_t row = 0; row < shown; ++row) {
         UICurrencyElement& line = *currencyUIs.at(row);
@@ -95,22 +95,22 @@ void ControlPanelCanvasSpace::CheckRepairCurrencies() {
 }
 
 void ControlPanelCanvasSpace::CheckButtons() {
-    if (localData->didCompleted) {
+    if (_localData->didCompleted) {
         InactiveAll();
-    } else if (localData->didSkipped) {
+    } else if (_localData->didSkipped) {
         Offer(completeButton.Get());
-    } else if (localData->didRepairFinish || localData->didRepairStart) {
+    } else if (_localData->didRepairFinish || _localData->didRepairStart) {
         Offer(skipButton.Get());
         CheckSkipButton();
     } else {
         Offer(repairButton.Get());
-        repairButton->SetInteractable(localData->DidCompleteAllQuests() &&
+        repairButton->SetInteractable(_localData->DidCompleteAllQuests() &&
                                       EconomyManager::HasEnoughCurrencies(Configs().repairCurrencies));
     }
 }
 
 void ControlPanelCanvasSpace::CheckSkipButton() {
-    const bool isFree = localData->didRepairFinish;
+    const bool isFree = _localData->didRepairFinish;
     const CurrencyAmount& price = Configs().skipCurrencies;
     skipButtonText->SetText(isFree ? "REPAIR" : "SKIP");
     skipCurrencyIcon->GetObject().SetActive(!isFree);
@@ -128,13 +128,13 @@ void ControlPanelCanvasSpace::Offer(const Button* offered) {
 
 void ControlPanelCanvasSpace::OnExitClick() {
     SetView(false, true);
-    localData->OnExitButtonClick.Invoke();
+    _localData->OnExitButtonClick.Invoke();
 }
 
 void ControlPanelCanvasSpace::OnClaimClick() {
     if (isClaimClicked) return;
     Run(HoldOffClaims());
-    localData->OnClaim.Invoke();
+    _localData->OnClaim.Invoke();
 }
 
 Task<> ControlPanelCanvasSpace::HoldOffClaims() {
@@ -144,19 +144,19 @@ Task<> ControlPanelCanvasSpace::HoldOffClaims() {
 }
 
 void ControlPanelCanvasSpace::OnRepairClick() {
-    if (localData->didRepairStart) return;
-    if (!EconomyManager::DecreaseCurrencies(Configs().repairCurrencies, localData->currentQuest->title)) return;
-    localData->OnRepair.Invoke();
+    if (_localData->didRepairStart) return;
+    if (!EconomyManager::DecreaseCurrencies(Configs().repairCurrencies, _localData->currentQuest->title)) return;
+    _localData->OnRepair.Invoke();
 }
 
 void ControlPanelCanvasSpace::OnSkipClick() {
-    if (localData->didSkipped) return;
-    if (!localData->didRepairFinish) {
+    if (_localData->didSkipped) return;
+    if (!_localData->didRepairFinish) {
         const CurrencyAmount& price = Configs().skipCurrencies;
         if (!CanAfford(price)) return;
         EconomyManager::DecreaseCurrency(price.currencyType, price.currencyValue, Configs().title);
     }
-    localData->OnSkip.Invoke();
+    _localData->OnSkip.Invoke();
 }
 
 }  // namespace zarv

@@ -14,7 +14,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    void Initialise(ControlPanelLocalData& data) { localData = &data; }
+    void Initialise(ControlPanelLocalData& data) { _localData = &data; }
     void InitialiseCanvas() override;
     void UpdateCanvas() override;
     void UpdateUIQuests();
@@ -24,10 +24,10 @@ public:
     void OnClaimClick();
     void OnRepairClick();
     void OnSkipClick();
-    void OnCompleteClick() { localData->OnComplete.Invoke(); }
+    void OnCompleteClick() { _localData->OnComplete.Invoke(); }
 
 private:
-    const ControlPanelConfigs& Configs() const { return *localData->configs; }
+    const ControlPanelConfigs& Configs() const { return *_localData->configs; }
     void InitialiseUI();
     void CheckRepairCurrencies();
     void CheckButtons();
@@ -54,7 +54,7 @@ private:
     std::vector<Ref<UICurrencyElement>> currencyUIs;
     std::vector<Ref<UIBaseQuest>> uiQuests;
 
-    ControlPanelLocalData* localData = nullptr;
+    ControlPanelLocalData* _localData = nullptr;
     bool isClaimClicked = false;
 };
 

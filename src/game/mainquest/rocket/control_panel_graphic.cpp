@@ -8,23 +8,23 @@ void ControlPanelGraphic::Describe(Fields& fields) {
 }
 
 void ControlPanelGraphic::Initialise(const ControlPanelLocalData& data) {
-    localData = &data;
+    _localData = &data;
     UpdateMark();
     UpdateGraphic();
 }
 
 void ControlPanelGraphic::UpdateMark() {
-    if (!localData->isInteractable || localData->didCompleted) {
+    if (!_localData->isInteractable || _localData->didCompleted) {
         SetMark(MarkType::Null);
-    } else if (localData->HasQuest()) {
-        SetMark(localData->isActiveQuestDone ? MarkType::YellowQuestion : MarkType::WhiteQuestion);
+    } else if (_localData->HasQuest()) {
+        SetMark(_localData->isActiveQuestDone ? MarkType::YellowQuestion : MarkType::WhiteQuestion);
     } else {
         SetMark(MarkType::YellowExclamation);
     }
 }
 
 void ControlPanelGraphic::UpdateGraphic() {
-    const bool isRepaired = localData->didCompleted || localData->didSkipped;
+    const bool isRepaired = _localData->didCompleted || _localData->didSkipped;
     brokeGraphic->SetActive(!isRepaired);
     fixedGraphic->SetActive(isRepaired);
 }

@@ -19,7 +19,7 @@ private:
     Ref<Object> brokeGraphic;
     Ref<Object> fixedGraphic;
 
-    const ControlPanelLocalData* localData = nullptr;
+    const ControlPanelLocalData* _localData = nullptr;
 };
 
 /// Presents the panel when its repair is finished.

@@ -12,13 +12,13 @@ Enums::ControlPanel ControlPanelHandler::GetPanelEnum() const {
 
 void ControlPanelHandler::InitialiseDatas() {
     const std::shared_ptr<SerialQuestData> saved = GetSerialQuestData();
-    localData->currentQuestIndex = std::max(0, saved->currentQuestIndex);
-    for (const Asset<QuestSettings>& settings : localData->configs->quests) {
-        const auto index = std::ssize(localData->quests);
+    _localData->currentQuestIndex = std::max(0, saved->currentQuestIndex);
+    for (const Asset<QuestSettings>& settings : _localData->configs->quests) {
+        const auto index = std::ssize(_localData->quests);
         const auto quest = std::make_shared<QuestDetails>();
         settings->ApplyTo(*quest);
         quest->baseTransform = tBase;
-        localData->quests.push_back(quest);
+        _localData->quests.push_back(quest);
         if (index < saved->currentQuestIndex) {
             quest->need->depositAmount = quest->need->amount;
             quest->state = QuestState::Completed;
@@ -36,14 +36,14 @@ void ControlPanelHandler::Resume(const std::shared_ptr<QuestDetails>& quest, con
     }
     quest->didShowFirstTimeHint = saved.isShowFirstTimeHint;
     quest->fullComplete = saved.isQuestCompleted;
-    localData->currentQuest = quest;
+    _localData->currentQuest = quest;
 
     const QuestNeed& need = *quest->need;
     const bool isNeedMet = need.collectAmount + need.depositAmount >= need.amount;
     // A claim whose reward was never collected is so offered again.
     quest->state = isNeedMet && quest->fullComplete ? saved.state : QuestState::Ongoing;
     if (quest->state != QuestState::Ongoing && quest->state != QuestState::NeedCollected) return;
-    localData->isActiveQuestDone = isNeedMet;
+    _localData->isActiveQuestDone = isNeedMet;
     QuestManager::AddQuest(quest);
 }
 
@@ -52,14 +52,14 @@ std::shared_ptr<SerialQuestData> ControlPanelHandler::GetSerialQuestData() const
 }
 
 void ControlPanelHandler::SetSerialQuestData() const {
-    const QuestDetails& quest = *localData->currentQuest;
+    const QuestDetails& quest = *_localData->currentQuest;
     const std::string name = EnumName(GetPanelEnum());
     const QuestDetailData detail{.isQuestCompleted = quest.fullComplete,
                                  .isShowFirstTimeHint = quest.didShowFirstTimeHint,
                                  .questNeed = quest.need,
                                  .state = quest.state};
-    QuestManager::SetSerialQuestData(name,
-                                     {{name, std::make_shared<QuestDetailData>(detail)}, localData->currentQuestIndex});
+    QuestManager::SetSerialQuestData(
+        name, {{name, std::make_shared<QuestDetailData>(detail)}, _localData->currentQuestIndex});
 }
 
 }  // namespace zarv

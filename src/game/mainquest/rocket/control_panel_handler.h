@@ -11,7 +11,7 @@ class ControlPanelHandler : public RBehaviour {
 public:
     void Describe(Fields& fields) override { fields("panelName", panelName)("tBase", tBase); }
 
-    void Initialise(ControlPanelLocalData& data) { localData = &data; }
+    void Initialise(ControlPanelLocalData& data) { _localData = &data; }
     /// Also puts a sub-quest that was running back on the list of active quests.
     void InitialiseDatas();
     void SetSerialQuestData() const;
@@ -29,7 +29,7 @@ private:
     /// Where the indicators point while no special enemy is marked.
     Ref<QuestTransform> tBase;
 
-    ControlPanelLocalData* localData = nullptr;
+    ControlPanelLocalData* _localData = nullptr;
 };
 
 }  // namespace zarv

@@ -23,8 +23,8 @@ void ControlPanelCanvasWorld::OnDisable() {
 }
 
 void ControlPanelCanvasWorld::OnClick() {
-    localData->hud->space->SetView(true, true);
-    localData->OnWorldButtonClick.Invoke();
+    _localData->hud->space->SetView(true, true);
+    _localData->OnWorldButtonClick.Invoke();
 }
 
 void ControlPanelCanvasSpaceMessage::Describe(Fields& fields) {
@@ -41,7 +41,7 @@ void ControlPanelHUD::Describe(Fields& fields) {
 }
 
 void ControlPanelHUD::Initialise(ControlPanelLocalData& data) {
-    localData = &data;
+    _localData = &data;
     world->Initialise(data);
     space->Initialise(data);
     message->Initialise(data);
@@ -59,8 +59,8 @@ void ControlPanelHUD::UpdateCanvas() {
 }
 
 void ControlPanelHUD::Scroll() {
-    const int rows = localData->QuestCount();
-    const auto rowsBelow = static_cast<float>(rows - localData->currentQuestIndex - 1);
+    const int rows = _localData->QuestCount();
+    const auto rowsBelow = static_cast<float>(rows - _localData->currentQuestIndex - 1);
     const float shareBelow = rows == 0 ? 0 : std::clamp(rowsBelow / static_cast<float>(rows), 0.f, 1.f);
     const float target = std::clamp(shareBelow + rowsBelow * kLiftPerRow, 0.f, 1.f);
 

@@ -14,7 +14,7 @@ public:
     void OnEnable() override { button->OnClick.Add(this, &ControlPanelCanvasWorld::OnClick); }
     void OnDisable() override;
 
-    void Initialise(ControlPanelLocalData& data) { localData = &data; }
+    void Initialise(ControlPanelLocalData& data) { _localData = &data; }
     void InitialiseCanvas() override {}
     void UpdateCanvas() override {}
 
@@ -23,7 +23,7 @@ private:
 
     Ref<Button> button;
 
-    ControlPanelLocalData* localData = nullptr;
+    ControlPanelLocalData* _localData = nullptr;
 };
 
 /// The words over the shot of a panel that has just been repaired.
@@ -33,7 +33,7 @@ public:
     void OnEnable() override { continueButton->OnClick.Add(this, &ControlPanelCanvasSpaceMessage::OnContinueClick); }
     void OnDisable() override;
 
-    void Initialise(ControlPanelLocalData& data) { localData = &data; }
+    void Initialise(ControlPanelLocalData& data) { _localData = &data; }
     void InitialiseCanvas() override {}
     void UpdateCanvas() override {}
 
@@ -41,11 +41,11 @@ public:
     void Inactivate() { SetView(false, false); }
 
 private:
-    void OnContinueClick() { localData->OnMessageButtonClick.Invoke(); }
+    void OnContinueClick() { _localData->OnMessageButtonClick.Invoke(); }
 
     Ref<Button> continueButton;
 
-    ControlPanelLocalData* localData = nullptr;
+    ControlPanelLocalData* _localData = nullptr;
 };
 
 /// The three canvases of a control panel.
@@ -66,7 +66,7 @@ public:
 private:
     Ref<Scrollbar> scrollbar;
 
-    const ControlPanelLocalData* localData = nullptr;
+    const ControlPanelLocalData* _localData = nullptr;
     Tween scrollTween;
 };
 

@@ -35,7 +35,7 @@ void RocketGraphic::SetRocket(int index) {
 void RocketGraphic::SetRope(int index) {
     for (int position = 0; const RocketRope& rope : ropes) {
         const bool isDone = position < index;
-        const bool isNext = position == index && !localData->DidCompleted();
+        const bool isNext = position == index && !_localData->DidCompleted();
         rope.body->SetActive(isDone || isNext);
         for (const Ref<MeshRenderer>& part : rope.ropePart) part->SetMaterial(isDone ? grayMaterial : greenMaterial);
         ++position;
@@ -53,7 +53,7 @@ void RocketGraphic::OpenRocket(int index) {
 Task<> RocketGraphic::Grow(Ref<Transform> part) {
     co_await tween::Scale(*part, Vec3(1), kGrowthSeconds).Delay(kSecondsBeforeGrowth).Ease(Ease::InOutBack);
     co_await Delay(kSecondsToAdmire, Clock::Scaled);
-    localData->camera->Inactivate();
+    _localData->camera->Inactivate();
 }
 
 }  // namespace zarv

@@ -21,7 +21,7 @@ class RocketGraphic : public BaseGraphic {
 public:
     void Describe(Fields& fields) override;
 
-    void Initialise(const RocketLocalData& data) { localData = &data; }
+    void Initialise(const RocketLocalData& data) { _localData = &data; }
     void SetNextActiveObject(int index);
     /// Grows that part, and then gives the view back.
     void OpenRocket(int index);
@@ -38,7 +38,7 @@ private:
     std::vector<Ref<Transform>> rocketParts;
     std::vector<RocketRope> ropes;
 
-    const RocketLocalData* localData = nullptr;
+    const RocketLocalData* _localData = nullptr;
 };
 
 /// Takes over the view while a part grows.

@@ -17,10 +17,10 @@ void RocketCanvasWorld::OnDisable() {
 }
 
 void RocketCanvasWorld::UpdateUI() {
-    const RocketConfigs& configs = *localData->configs;
-    const bool isWhole = localData->DidCompleted();
-    const int owned = localData->currentAmount;
-    const int total = localData->totalAmount;
+    const RocketConfigs& configs = *_localData->configs;
+    const bool isWhole = _localData->DidCompleted();
+    const int owned = _localData->currentAmount;
+    const int total = _localData->totalAmount;
 
     currencyImage->SetSprite(CurrencyManager::GetIconByType(CurrencyType::mq_submarine_0_v104));
     titleText->SetText(configs.title);
@@ -28,7 +28,7 @@ void RocketCanvasWorld::UpdateUI() {
     fillImage->SetFillAmount(isWhole ? 1 : static_cast<float>(owned) / static_cast<float>(total));
     amountText->SetText(Format("{0}/{1}", owned, total));
     // The button stands in for the bar only until it is pressed; a finished rocket shows its full bar.
-    const bool offersFinish = isWhole && !localData->didCompletedSaved;
+    const bool offersFinish = isWhole && !_localData->didCompletedSaved;
     for (Object* progress : {fillBackground.Get(), &fillImage->GetObject(), &amountText->GetObject()}) {
         progress->SetActive(!offersFinish);
     }

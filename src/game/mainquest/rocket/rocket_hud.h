@@ -16,13 +16,13 @@ public:
     void OnEnable() override { completedButton->OnClick.Add(this, &RocketCanvasWorld::OnCompletedClick); }
     void OnDisable() override;
 
-    void Initialise(const RocketLocalData& data) { localData = &data; }
+    void Initialise(const RocketLocalData& data) { _localData = &data; }
     void InitialiseCanvas() override { UpdateUI(); }
     void UpdateCanvas() override { UpdateUI(); }
 
 private:
     void UpdateUI();
-    void OnCompletedClick() { localData->OnCompleted.Invoke(); }
+    void OnCompletedClick() { _localData->OnCompleted.Invoke(); }
 
     Ref<Image> currencyImage;
     Ref<Text> titleText;
@@ -32,7 +32,7 @@ private:
     Ref<Text> amountText;
     Ref<Button> completedButton;
 
-    const RocketLocalData* localData = nullptr;
+    const RocketLocalData* _localData = nullptr;
 };
 
 class RocketHUD : public BaseHUD {

@@ -11,7 +11,7 @@ class SpawnerSystem;
 /// The refill decisions of one area, which owns it. A refill goes on while the area is off, and ends with the area.
 class SpawnerBasePattern : public Tracked {
 public:
-    virtual void Init(SpawnerSystem& area) { spawnerSystem = &area; }
+    virtual void Init(SpawnerSystem& area) { _spawnerSystem = &area; }
     /// The area was switched on, or unlocked.
     virtual void SpawnAllEnemies() {}
     virtual void SpawnManuelEnemies(int /*enemyCount*/) {}
@@ -31,7 +31,7 @@ public:
     float CalculateRemainTimer();
 
 protected:
-    SpawnerSystem& Area() const { return *spawnerSystem; }
+    SpawnerSystem& Area() const { return *_spawnerSystem; }
     SpawnerSystemDataModel& Record() const;
     /// Whether fewer members are out than the area holds.
     bool LacksMembers() const;
@@ -59,7 +59,7 @@ private:
     Task<> Refill();
     double ElapsedSeconds() const;
 
-    SpawnerSystem* spawnerSystem = nullptr;
+    SpawnerSystem* _spawnerSystem = nullptr;
 };
 
 }  // namespace zarv
