@@ -9,9 +9,11 @@
 
 namespace zarv {
 
+CrabClawsIdleState::CrabClawsIdleState(CrabClawsAnimator& animator) : animator(animator) {}
+
 Task<> CrabClawsIdleState::Routine(CancellationToken token) {
     co_await NextFrame(token);
-    animator.PlayIdle();
+    if (animator) animator->PlayIdle();
 }
 
 CrabClawsAttackState::CrabClawsAttackState(CrabClawsAttackCooldown& cooldown, const Object& skillsContainer,
@@ -34,11 +36,11 @@ Task<> CrabClawsAttackState::Routine(CancellationToken token) {
 }
 
 Task<> CrabClawsAttackState::Strike(CancellationToken token) {
-    if (skills.empty() || cooldown.OnCooldown()) co_return;
+    if (skills.empty() || !cooldown || cooldown->OnCooldown()) co_return;
     co_await NextFrame(token);
     const Ref<CrabClawsSkill> skill = skills.front();
     if (skill) co_await skill->Execute(token);
-    cooldown.StartCooldown();
+    if (cooldown) cooldown->StartCooldown();
     std::rotate(skills.begin(), skills.begin() + 1, skills.end());
 }
 

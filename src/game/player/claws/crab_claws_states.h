@@ -6,6 +6,7 @@
 #include "engine/async/cancellation.h"
 #include "engine/async/task.h"
 #include "engine/core/enum.h"
+#include "engine/core/ref.h"
 #include "engine/statemachine/state.h"
 
 namespace zarv {
@@ -32,12 +33,12 @@ private:
 /// The claws at rest.
 class CrabClawsIdleState final : public CrabClawsState {
 public:
-    explicit CrabClawsIdleState(CrabClawsAnimator& animator) : animator(animator) {}
+    explicit CrabClawsIdleState(CrabClawsAnimator& animator);
 
 private:
     Task<> Routine(CancellationToken token) override;
 
-    CrabClawsAnimator& animator;
+    Ref<CrabClawsAnimator> animator;
 };
 
 /// One strike by the skill whose turn it is, then the cooldown; the skills take turns in the order in which they stand.
@@ -53,7 +54,7 @@ private:
     Task<> Routine(CancellationToken token) override;
     Task<> Strike(CancellationToken token);
 
-    CrabClawsAttackCooldown& cooldown;
+    Ref<CrabClawsAttackCooldown> cooldown;
     std::vector<Ref<CrabClawsSkill>> skills;
     StateChange stateChange;
 };

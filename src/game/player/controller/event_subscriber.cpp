@@ -18,7 +18,7 @@ void EventSubscriber::UnsubscribeEvents() {
 void EventSubscriber::OnSavingData() {
     if (!playerController->CanPositionSave()) return;
     const Vec3 position = playerPositionService.GetAgentPosition();
-    dataPlayer.SetPlayerLastPosition(position.x, position.y, position.z);
+    dataPlayer->SetPlayerLastPosition(position.x, position.y, position.z);
 }
 
 }  // namespace zarv

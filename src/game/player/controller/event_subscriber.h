@@ -27,7 +27,7 @@ private:
     void OnSavingData();
 
     IPlayerPositionService& playerPositionService;
-    RDataPlayer& dataPlayer;
+    Ref<RDataPlayer> dataPlayer;
     Ref<PlayerController> playerController;
 };
 

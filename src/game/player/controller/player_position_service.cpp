@@ -6,10 +6,10 @@ namespace zarv {
 
 void PlayerPositionService::WarpToLastPositionOrLevelPosition() {
     constexpr float kNeverSaved = 1e-10f;
-    const Vec3 saved = dataPlayer.GetPlayerLastPosition();
-    const bool usable = glm::dot(saved, saved) >= kNeverSaved && levelService.IsPositionOnNavMesh(saved) &&
+    const Vec3 saved = dataPlayer->GetPlayerLastPosition();
+    const bool usable = glm::dot(saved, saved) >= kNeverSaved && levelService->IsPositionOnNavMesh(saved) &&
                         !RVersionChecker::IsVersionUpdated();
-    WarpToPosition(usable ? saved : levelService.GetCurrentLevelSpawnPosition());
+    WarpToPosition(usable ? saved : levelService->GetCurrentLevelSpawnPosition());
 }
 
 }  // namespace zarv

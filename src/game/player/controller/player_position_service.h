@@ -23,14 +23,14 @@ public:
         : navMeshAgent(agent), dataPlayer(dataPlayer), levelService(levelService) {}
 
     void WarpToPosition(Vec3 position) override { navMeshAgent->Warp(position); }
-    void WarpToTutorialPosition() override { WarpToPosition(levelService.GetTutorialSpawnPosition()); }
+    void WarpToTutorialPosition() override { WarpToPosition(levelService->GetTutorialSpawnPosition()); }
     void WarpToLastPositionOrLevelPosition() override;
     Vec3 GetAgentPosition() const override { return navMeshAgent->Position(); }
 
 private:
     Ref<NavigationAgent> navMeshAgent;
-    RDataPlayer& dataPlayer;
-    ILevelSystem& levelService;
+    Ref<RDataPlayer> dataPlayer;
+    Ref<ILevelSystem> levelService;
 };
 
 }  // namespace zarv

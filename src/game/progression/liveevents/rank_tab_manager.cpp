@@ -177,7 +177,6 @@ void RankTabManager::OnCurrencyIncreased(CurrencyType type) {
 void RankTabManager::UpdateCurrentRankObjects() {
     const double amount = EconomyManager::GetCurrencyAmount(eventCurrency);
     if (currencyLayout) currencyLayout->SetText(ToCurrencyFormat(amount, 2, 1000));
-    currentRankData = nullptr;
     Ref<RankObject> current;
     for (const Ref<RankObject>& row : rows) {
         const bool isCurrent = !current && row->MinCurrency() <= amount && amount < row->MaxCurrency();
@@ -189,7 +188,6 @@ void RankTabManager::UpdateCurrentRankObjects() {
         currentEventPosition = current->EventPosition();
         EventPositionUpdated.Invoke(currentEventPosition);
         if (dataRuntimeEvent) dataRuntimeEvent->SetLastRank(current->RankIndex());
-        currentRankData = &current->Data();
     }
     if (layoutGroup) layoutGroup->Rebuild();
 }

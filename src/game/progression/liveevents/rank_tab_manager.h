@@ -154,7 +154,6 @@ private:
 
     CurrencyType eventCurrency = CurrencyType::All;
     std::vector<Ref<RankObject>> rows;
-    const RankObjectData* currentRankData = nullptr;
     int currentEventPosition = 99999;
     bool built = false;
     Ref<RuntimeEventSystem> system;

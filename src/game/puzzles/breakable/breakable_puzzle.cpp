@@ -24,7 +24,7 @@ void BreakablePuzzle::Describe(Fields& fields) {
 
 void BreakablePuzzle::Construct(RDataPuzzle& repository, IExpireService& service) {
     rDataPuzzle = repository;
-    _service = &service;
+    _service = service;
     Run(Initialize());
 }
 

@@ -71,7 +71,7 @@ private:
 
     Ref<RunnerManual> inProgressAnimation;
     std::vector<CurrencyAmount> rewards;
-    IExpireService* _service = nullptr;
+    Ref<IExpireService> _service;
     std::shared_ptr<ExpireRegisterData> _expireRegisterData;
 };
 

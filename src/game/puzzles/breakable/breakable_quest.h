@@ -91,7 +91,7 @@ private:
     Ref<Transform> breakablePuzzleBottlesParent;
     std::vector<BreakablePuzzleSpawnPoint> _spawnPoints;
     int spawnCount = 0;
-    IQuestMan* _questMan = nullptr;
+    Ref<IQuestMan> _questMan;
     std::vector<Ref<Object>> _spawnedObjects;
     /// The keys among them, which leave their roots when they fly into the lock.
     std::vector<Ref<IPuzzlePiece>> _spawnedKeys;

@@ -53,9 +53,9 @@ void OfferDealLoopLocalData::SetCurrentIndexInLoop(int index) {
 
 // --- the controller
 
-void OfferDealLoopController::Initialise(Ref<IOfferDealManager> manager, OfferDealCollection& collection) {
+void OfferDealLoopController::Initialise(Ref<IOfferDealManager> manager, Asset<OfferDealCollection> collection) {
     localData->OfferDealManager = manager;
-    localData->collection = &collection;
+    localData->collection = std::move(collection);
     if (localData->logicHandler) localData->logicHandler->Initialise(localData, this);
     if (localData->dataHandler) {
         localData->dataHandler->Initialise(localData, this);

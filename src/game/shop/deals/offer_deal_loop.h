@@ -26,7 +26,7 @@ protected:
 
 struct OfferDealLoopLocalData {
     Ref<IOfferDealManager> OfferDealManager;
-    OfferDealCollection* collection = nullptr;
+    Asset<OfferDealCollection> collection;
     std::shared_ptr<OfferDealLoopData> record;  ///< The saved record; its purchases are changed in place.
     OfferDealLoopState state{};
     OfferDealIdentifiers currentOfferID{};
@@ -60,7 +60,7 @@ public:
     void Describe(Fields& fields) override { fields("localData", *localData); }
     void OnDestroy() override;
 
-    void Initialise(Ref<IOfferDealManager> manager, OfferDealCollection& collection);
+    void Initialise(Ref<IOfferDealManager> manager, Asset<OfferDealCollection> collection);
     void InitialStateCheck();
     void CheckCurrentOfferState();
     void ActivateNextOfferDeal();

@@ -38,7 +38,7 @@ void OfferDealManager::Construct(RDataOfferDeal& dataOfferDeal, OfferManager& of
     if (loopControllerTemplate) {
         auto& loop = Instantiate(loopControllerTemplate, &GetTransform()).Require<OfferDealLoopController>();
         offerDealLoop = loop;
-        loop.Initialise(this, *collection);
+        loop.Initialise(this, collection);
     }
 }
 

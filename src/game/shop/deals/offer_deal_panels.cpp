@@ -76,15 +76,15 @@ void OfferDealPanelBase::Describe(Fields& fields) {
 }
 
 void OfferDealPanelBase::Initialise(std::shared_ptr<OfferDealLocalData> data) {
-    localData = std::move(data);
-    panelName = std::string(EnumName(localData->configs->id));
+    _localData = std::move(data);
+    panelName = std::string(EnumName(_localData->configs->id));
     AddButtonListeners();
-    localData->OnButtonClicked.Add(this, &OfferDealPanelBase::OnOfferDealButtonClicked);
+    _localData->OnButtonClicked.Add(this, &OfferDealPanelBase::OnOfferDealButtonClicked);
 }
 
 void OfferDealPanelBase::OnDestroy() {
     RemoveButtonListeners();
-    if (localData) localData->OnButtonClicked.Remove(this, &OfferDealPanelBase::OnOfferDealButtonClicked);
+    if (_localData) _localData->OnButtonClicked.Remove(this, &OfferDealPanelBase::OnOfferDealButtonClicked);
 }
 
 void OfferDealPanelBase::AddButtonListeners() {
@@ -114,15 +114,15 @@ void OfferDealPanelBase::OnOfferDealButtonClicked() {
 
 void OfferDealPanelBase::OnPurchaseClicked() {
     PopUpQueueSystem::CancelQueue();
-    localData->OnPurchaseButtonClicked.Invoke();
+    _localData->OnPurchaseButtonClicked.Invoke();
 }
 
 void OfferDealPanelBase::UpdateCountdownText() {
-    SetText(countdownText, "FOR THE NEXT: " + Highlighted(OfferDealExtensions::UpdateCountdown(localData->countdown)));
+    SetText(countdownText, "FOR THE NEXT: " + Highlighted(OfferDealExtensions::UpdateCountdown(_localData->countdown)));
 }
 
 void OfferDealPanelBase::WriteDescription() {
-    SetText(description, localData->configs->description);
+    SetText(description, _localData->configs->description);
 }
 
 void OfferDealPanelBase::WritePurchaseCount(const Ref<Text>& text, int purchasableCount) {
@@ -130,7 +130,7 @@ void OfferDealPanelBase::WritePurchaseCount(const Ref<Text>& text, int purchasab
 }
 
 std::string OfferDealPanelBase::Amount(const OfferDealGrant& grant, double threshold) const {
-    return ToCurrencyFormat(OfferDealExtensions::CalculateCurrencyAmount(*localData, grant), kAmountDecimals,
+    return ToCurrencyFormat(OfferDealExtensions::CalculateCurrencyAmount(*_localData, grant), kAmountDecimals,
                             threshold);
 }
 
@@ -142,7 +142,7 @@ void OfferDealPanelBase::ShowGrants(const std::vector<Ref<UICurrencyElement>>& e
         elements[i]->GetObject().SetActive(shown);
         if (!shown) continue;
         if (elements[i]->icon)
-            elements[i]->icon->SetSprite(OfferDealExtensions::GetCurrencyIcon(*localData, grants[i]));
+            elements[i]->icon->SetSprite(OfferDealExtensions::GetCurrencyIcon(*_localData, grants[i]));
         if (elements[i]->amount) elements[i]->amount->SetText(Amount(grants[i], threshold));
     }
 }
@@ -167,12 +167,12 @@ void OfferDealPanelAd::InitialiseUI() {
 }
 
 void OfferDealPanelAd::UpdateUI() {
-    SetText(countdownText, Highlighted(OfferDealExtensions::UpdateCountdown(localData->countdown)));
+    SetText(countdownText, Highlighted(OfferDealExtensions::UpdateCountdown(_localData->countdown)));
     // Which video is next, as the player counts them.
-    if (localData->TotalRewardsCount() > 0)
+    if (_localData->TotalRewardsCount() > 0)
         SetText(purchaseCountText,
-                fmt::format("VIDEO {} OF {}", Highlighted(std::to_string(localData->RewardIndex() + 1)),
-                            localData->TotalRewardsCount()));
+                fmt::format("VIDEO {} OF {}", Highlighted(std::to_string(_localData->RewardIndex() + 1)),
+                            _localData->TotalRewardsCount()));
 }
 
 // --- DaySale
@@ -186,13 +186,13 @@ void OfferDealPanelDaySale::InitialiseUI() {
     WriteDescription();
     SetText(saleAmountText, fmt::format("<color=white>UP TO </color>{}<color=white> BONUS</color>",
                                         Highlighted(fmt::format("{}%", GetHighestSalePercentage()))));
-    if (const auto* sale = ConfigAs<OfferDealDaySaleConfigs>(*localData))
+    if (const auto* sale = ConfigAs<OfferDealDaySaleConfigs>(*_localData))
         SetText(purchasePriceButtonText, sale->buttonText);
     UpdateUI();
 }
 
 double OfferDealPanelDaySale::GetHighestSalePercentage() const {
-    const auto* sale = ConfigAs<OfferDealDaySaleConfigs>(*localData);
+    const auto* sale = ConfigAs<OfferDealDaySaleConfigs>(*_localData);
     if (!sale || sale->saleAmounts.empty()) return 0;
     return std::ranges::max(sale->saleAmounts, {}, &OfferDealSaleAmount::bonusAmount).bonusAmount;
 }
@@ -206,15 +206,15 @@ void OfferDealPanelDirect::Describe(Fields& fields) {
 
 void OfferDealPanelDirect::InitialiseUI() {
     WriteDescription();
-    if (const auto* direct = ConfigAs<OfferDealDirectConfigs>(*localData))
+    if (const auto* direct = ConfigAs<OfferDealDirectConfigs>(*_localData))
         SetText(purchasePriceButtonText, PriceOf(direct->productData));
     Hide(currencies);
     UpdateUI();
 }
 
 void OfferDealPanelDirect::UpdateUI() {
-    ShowGrants(currencies, localData->DirectGrants(), kWholeUnder);
-    if (const auto* direct = ConfigAs<OfferDealDirectConfigs>(*localData))
+    ShowGrants(currencies, _localData->DirectGrants(), kWholeUnder);
+    if (const auto* direct = ConfigAs<OfferDealDirectConfigs>(*_localData))
         WritePurchaseCount(purchaseCountText, direct->purchasableCount);
     UpdateCountdownText();
 }
@@ -229,7 +229,7 @@ void OfferDealPanelPlusOne::Describe(Fields& fields) {
 void OfferDealPanelPlusOne::InitialiseUI() {
     WriteDescription();
     SetText(purchaseCountText, "BUY ONE, TAKE ONE FROM US!");
-    if (const auto* plusOne = ConfigAs<OfferDealPlusOneConfigs>(*localData))
+    if (const auto* plusOne = ConfigAs<OfferDealPlusOneConfigs>(*_localData))
         SetText(purchasePriceButtonText, PriceOf(plusOne->productData));
     UpdateUI();
 }
@@ -238,10 +238,10 @@ void OfferDealPanelPlusOne::UpdateUI() {
     for (const Ref<OfferSelectableItem>& item : {left, right}) {
         if (!item) continue;
         item->DeactivateCurrencyElements();
-        item->UpdateIconCurrencyElements(*localData, [this](Image& image, const OfferDealGrant& grant) {
-            image.SetSprite(OfferDealExtensions::GetCurrencyIcon(*localData, grant));
+        item->UpdateIconCurrencyElements(*_localData, [this](Image& image, const OfferDealGrant& grant) {
+            image.SetSprite(OfferDealExtensions::GetCurrencyIcon(*_localData, grant));
         });
-        item->UpdateAmountCurrencyElements(*localData, [this](Text& text, const OfferDealGrant& grant) {
+        item->UpdateAmountCurrencyElements(*_localData, [this](Text& text, const OfferDealGrant& grant) {
             text.SetText(Amount(grant, kAlwaysDecimals));
         });
     }
@@ -257,14 +257,14 @@ void OfferDealPanelSelectable::Describe(Fields& fields) {
 
 void OfferDealPanelSelectable::InitialiseUI() {
     WriteDescription();
-    if (const auto* selectable = ConfigAs<OfferDealSelectableConfigs>(*localData)) {
+    if (const auto* selectable = ConfigAs<OfferDealSelectableConfigs>(*_localData)) {
         WritePurchaseCount(purchaseCountText, selectable->purchasableCount);
-        const std::vector<SelectableGrants> packs = localData->SelectableGrants();
+        const std::vector<SelectableGrants> packs = _localData->SelectableGrants();
         if (const SelectableGrants* all = OfferDealExtensions::FindSelectableGrantByType(packs, SelectableType::All))
             SetText(purchasePriceButtonText, PriceOf(all->productData));
     }
     for (const Ref<OfferSelectableItem>& item : {small, medium, large}) {
-        if (item) item->UpdatePurchaseButtonText(*localData);
+        if (item) item->UpdatePurchaseButtonText(*_localData);
     }
     UpdateUI();
     if (small && small->purchaseButton)
@@ -279,11 +279,11 @@ void OfferDealPanelSelectable::UpdateUI() {
     for (const Ref<OfferSelectableItem>& item : {small, medium, large}) {
         if (!item) continue;
         item->DeactivateCurrencyElements();
-        item->UpdateIconCurrencyElements(*localData, [this](Image& image, const OfferDealGrant& grant) {
-            image.SetSprite(OfferDealExtensions::GetCurrencyIcon(*localData, grant));
+        item->UpdateIconCurrencyElements(*_localData, [this](Image& image, const OfferDealGrant& grant) {
+            image.SetSprite(OfferDealExtensions::GetCurrencyIcon(*_localData, grant));
         });
         item->UpdateAmountCurrencyElements(
-            *localData, [this](Text& text, const OfferDealGrant& grant) { text.SetText(Amount(grant, kWholeUnder)); });
+            *_localData, [this](Text& text, const OfferDealGrant& grant) { text.SetText(Amount(grant, kWholeUnder)); });
     }
     UpdateCountdownText();
 }
@@ -299,7 +299,7 @@ void OfferDealPanelSelectable::OnDestroy() {
 }
 
 void OfferDealPanelSelectable::Buy(SelectableType type) {
-    localData->selectableType = type;
+    _localData->selectableType = type;
     OfferDealPanelBase::OnPurchaseClicked();
 }
 

@@ -53,7 +53,7 @@ public:
     void OnExitClicked() { Close(); }
     void OnOfferDealButtonClicked();
 
-    const std::shared_ptr<OfferDealLocalData>& LocalData() const { return localData; }
+    const std::shared_ptr<OfferDealLocalData>& LocalData() const { return _localData; }
 
 protected:
     /// The panel's own buttons: close, the background's close and purchase.
@@ -74,7 +74,7 @@ protected:
     Ref<Button> exitButton;
     Ref<Button> backgroundExitButton;
     Ref<Button> mainPurchaseButton;
-    std::shared_ptr<OfferDealLocalData> localData;
+    std::shared_ptr<OfferDealLocalData> _localData;
     std::string panelName;
 };
 

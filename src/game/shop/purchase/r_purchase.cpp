@@ -121,9 +121,10 @@ StorePurchaseService::~StorePurchaseService() {
     if (storeController) storeController->Detach(*this);
 }
 
-void StorePurchaseService::Initialize(IAnalyticsService* analyticsService, StoreProductService* products) {
-    analytics = analyticsService;
-    productService = products;
+void StorePurchaseService::Initialize(std::shared_ptr<IAnalyticsService> analyticsService,
+                                      std::shared_ptr<StoreProductService> products) {
+    analytics = std::move(analyticsService);
+    productService = std::move(products);
 }
 
 Task<bool> StorePurchaseService::InitializePurchasing(std::vector<Asset<RProductData>> products) {
@@ -388,11 +389,11 @@ Task<std::vector<RProductData*>> StorePurchaseService::RestorePurchases() {
 // --- the controller
 
 void PurchaseController::InitializeServices() {
-    analyticsService = std::make_unique<GameAnalyticsService>();
-    productService = std::make_unique<StoreProductService>(productContainer);
+    analyticsService = std::make_shared<GameAnalyticsService>();
+    productService = std::make_shared<StoreProductService>(productContainer);
     StorePurchaseService* service = Find<StorePurchaseService>();
     if (!service) service = &GetObject().Add<StorePurchaseService>();
-    service->Initialize(analyticsService.get(), productService.get());
+    service->Initialize(analyticsService, productService);
     purchaseService = service;
 }
 

@@ -75,7 +75,7 @@ public:
 
     ~StorePurchaseService() override;
 
-    void Initialize(IAnalyticsService* analytics, StoreProductService* productService);
+    void Initialize(std::shared_ptr<IAnalyticsService> analytics, std::shared_ptr<StoreProductService> productService);
     Task<bool> InitializePurchasing(std::vector<Asset<RProductData>> products) override;
     Task<PurchaseResult> PurchaseProduct(std::string productId) override;
     Task<std::vector<RProductData*>> RestorePurchases() override;
@@ -109,8 +109,9 @@ private:
 
     std::map<std::string, PurchaseProcessingState> pendingPurchases;
     InAppStore* storeController = nullptr;
-    IAnalyticsService* analytics = nullptr;
-    StoreProductService* productService = nullptr;
+    /// Shared with the controller that made them: they last as long as either of the two.
+    std::shared_ptr<IAnalyticsService> analytics;
+    std::shared_ptr<StoreProductService> productService;
     bool isPurchaseInProgress = false;
     bool isRestoreInProgress = false;
     RProductData* currentPurchaseProduct = nullptr;
@@ -138,8 +139,8 @@ private:
     void InitializeServices();
 
     Asset<RProductContainer> productContainer;
-    std::unique_ptr<IAnalyticsService> analyticsService;
-    std::unique_ptr<StoreProductService> productService;
+    std::shared_ptr<IAnalyticsService> analyticsService;
+    std::shared_ptr<StoreProductService> productService;
     Ref<StorePurchaseService> purchaseService;
 };
 

@@ -63,7 +63,7 @@ void SubscribePanelCloser::ClosePanel() {
 }
 
 void SubscribeButton::Init(SubscriptionView& owner, const Asset<RProductContainer>& container) {
-    view = &owner;
+    view = owner;
     productData = container ? container->GetProductData(iAPNames) : nullptr;
 }
 

@@ -63,7 +63,7 @@ private:
     Sprite unselectedSprite;
     IAPNames iAPNames = IAPNames::weekly;
     RProductData* productData = nullptr;
-    SubscriptionView* view = nullptr;
+    Ref<SubscriptionView> view;
 };
 
 /// The membership's panel at a base. The main base fits it to what the membership gives in this game.

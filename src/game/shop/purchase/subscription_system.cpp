@@ -49,7 +49,7 @@ void SubscriptionSystem::Construct(RDataSubscription& data, IGameStateBroker& br
     *isSubscribed = false;
     *initialized = false;
     dataSubscription = data;
-    gameStateBroker = &broker;
+    gameStateBroker = broker;
     broker.Subscribe(this, [this](GameState state) { OnGameStateChanged(state); });
     Run(StartComputations());
 }

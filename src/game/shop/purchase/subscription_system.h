@@ -63,7 +63,7 @@ private:
     SubscriptionType subscriptionType = SubscriptionType::Weekly;
     bool checkingDailyReward = false;
     Ref<RDataSubscription> dataSubscription;
-    IGameStateBroker* gameStateBroker = nullptr;
+    Ref<IGameStateBroker> gameStateBroker;
 
     /// The HUD's own flag, so that the panels which skip an ad for a member read the membership itself.
     static inline Static<bool>& isSubscribed = StoreFlags::isSubscribed;

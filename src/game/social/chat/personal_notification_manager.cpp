@@ -53,7 +53,6 @@ void PersonalNotificationManager::Dispose() {
 PersonalNotificationManager::PersonalNotificationManager(std::string socialId)
     : _socialId(std::move(socialId)), _personalChannelId("player_" + _socialId), _client(QuillmorChat::Client()) {
     if (!_client) throw std::logic_error("The shared chat has no client");
-    _clientHandle = _client->GetHandle();
     _client->MessageCreated.Add(this, &PersonalNotificationManager::HandlePersonalMessage);
     QuillmorChat::OnConnectionStatusChanged.Add(this, &PersonalNotificationManager::HandleConnectionStatusChanged);
     Info("Created for user: " + _socialId);
@@ -66,7 +65,7 @@ PersonalNotificationManager::~PersonalNotificationManager() {
 }
 
 void PersonalNotificationManager::Unsubscribe() {
-    if (_client && _clientHandle.Alive()) _client->MessageCreated.RemoveAll(this);
+    if (_client) _client->MessageCreated.RemoveAll(this);
     QuillmorChat::OnConnectionStatusChanged.RemoveAll(this);
     _client = nullptr;
 }

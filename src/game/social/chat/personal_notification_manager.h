@@ -37,8 +37,7 @@ private:
     bool _isInitialized = false;
     bool _isConnecting = false;
     /// The client this manager listens to, so that it leaves the same one while it lasts.
-    ChatClient* _client = nullptr;
-    Handle _clientHandle;
+    Ref<ChatClient> _client;
 };
 
 }  // namespace zarv::inline QuillmorSocial

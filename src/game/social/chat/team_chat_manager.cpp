@@ -101,7 +101,6 @@ void TeamChatManager::SubscribeToEvents() {
     UnsubscribeFromEvents();
     _client = QuillmorChat::Client();
     if (!_client) throw std::logic_error("The shared chat has no client");
-    _clientHandle = _client->GetHandle();
     _client->ConnectionStatusChanged.Add(this, &TeamChatManager::HandleConnectionStatusChanged);
     _client->ErrorOccurred.Add(this, &TeamChatManager::HandleChatClientError);
     _client->RequestDenied.Add(this, &TeamChatManager::HandleRequestDenied);
@@ -113,7 +112,7 @@ void TeamChatManager::SubscribeToEvents() {
 }
 
 void TeamChatManager::UnsubscribeFromEvents() {
-    if (_client && _clientHandle.Alive()) {
+    if (_client) {
         _client->ConnectionStatusChanged.RemoveAll(this);
         _client->ErrorOccurred.RemoveAll(this);
         _client->RequestDenied.RemoveAll(this);

@@ -120,8 +120,7 @@ private:
     bool _isInitializingChannel = false;
     bool _isDisposed = false;
     /// The client this chat listens to, so that it leaves the same one while it lasts.
-    ChatClient* _client = nullptr;
-    Handle _clientHandle;
+    Ref<ChatClient> _client;
 };
 
 }  // namespace zarv::inline QuillmorSocial

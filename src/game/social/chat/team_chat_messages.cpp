@@ -293,14 +293,13 @@ Task<std::vector<std::shared_ptr<ChatMessage>>> TeamChatManager::GetHistoryAsync
     auto owner = std::make_unique<Tracked>();
     struct End {
         TeamChatManager& chat;
-        ChatClient* client;
-        Handle clientHandle;
+        Ref<ChatClient> client;
         const Tracked* owner;
         ~End() {
             chat._isLoadingHistory = false;
-            if (clientHandle.Alive()) client->HistoryReceived.RemoveAll(owner);
+            if (client) client->HistoryReceived.RemoveAll(owner);
         }
-    } end{*this, client, client->GetHandle(), owner.get()};
+    } end{*this, client, owner.get()};
     client->HistoryReceived.Add(owner.get(), [this, reply](const HistoryReceivedEventArgs& history) {
         if (history.ChannelId != _channelId || reply->done) return;
         try {
