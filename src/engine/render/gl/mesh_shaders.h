@@ -33,7 +33,7 @@ uniform vec2 motionShape;  // amplitude, wavelength
 
 out vec4 surface;  // the colour that light falls on, and opacity
 out vec4 haze;     // the colour that light does not change, and how much rim there is
-out vec4 light;    // facing the sun, facing away from the eye, caustics, ripples
+out vec4 light;    // facing the sun, facing away from the eye, caustics, ripples: see the pixels' use of them
 out vec2 floorPoint;
 
 const float kTurn = 6.2831853;
@@ -85,7 +85,9 @@ void main() {
     haze = vec4(((paint * glow + emission.rgb) * (1.0 - fog) + water * fog * motion.z) * alpha,
                 lit * (1.0 - min(motion.w * 8.0, 1.0)));
     // Some light comes from the eye, so that the faces the player sees are never dull.
-    light = vec4(mix(dot(facing, toSun), abs(towardEye), 0.25), 1.0 - abs(towardEye), causticsBrightness * upward * lit, motion.w * upward);
+    // Scaled here as the pixels want them: a straight line through a triangle is the same line once blended.
+    light = vec4(5.0 * mix(dot(facing, toSun), abs(towardEye), 0.25), 3.2 * (1.0 - abs(towardEye)) - 1.75,
+                 causticsBrightness * upward * lit, 0.2 * motion.w * upward);
     floorPoint = (world.xz - toSun.xz * world.y) * patternScale;
 }
 )";
@@ -105,11 +107,11 @@ out vec4 result;
 
 void main() {
     vec2 pattern = texture(floorPattern, floorPoint).rg;
-    float sun = light.x;
-    float bands = 0.42 * clamp(sun * 5.0, 0.0, 1.0) + 0.3 * clamp(sun * 5.0 - 2.3, 0.0, 1.0) + 0.34 * sun;
-    float rim = clamp(light.y * 3.2 - 1.75, 0.0, 1.0) * haze.a;
+    float sun = light.x;  // five times the light's share that faces the sun
+    float bands = 0.42 * clamp(sun, 0.0, 1.0) + 0.3 * clamp(sun - 2.3, 0.0, 1.0) + 0.068 * sun;
+    float rim = clamp(light.y, 0.0, 1.0) * haze.a;
     float caustic = pattern.r * light.z;
-    vec3 lighting = mix(shadeColor, sunColor, max(bands, 0.0)) + caustic * 0.05 + (pattern.g - 0.5) * light.w * 0.2;
+    vec3 lighting = mix(shadeColor, sunColor, max(bands, 0.0)) + caustic * 0.05 + (pattern.g - 0.5) * light.w;
     result = vec4(surface.rgb * lighting + rimColor * (rim * 0.2 + caustic * 0.13) + haze.rgb, surface.a);
 }
 )";

@@ -9,7 +9,11 @@
 namespace zarv::gl {
 namespace {
 
-constexpr std::string_view kPreamble = "#version 300 es\nprecision highp float;\n";
+/// Everything at full precision, samplers too, whose default in a fragment shader is the lowest: the software
+/// rasteriser works in full floats, and turns anything less into half floats and back at a cost in every pixel.
+constexpr std::string_view kPreamble =
+    "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2D;\n"
+    "precision highp sampler2DArray;\n";
 using Message = std::array<char, 2048>;
 
 void Attach(GLuint program, GLenum stage, std::string_view source) {

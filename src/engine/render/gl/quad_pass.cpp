@@ -39,7 +39,7 @@ flat in vec4 outline;
 flat in vec4 style;  // the field's edge, its outline's edge, grey, opacity
 
 flat in float layer;
-uniform mediump sampler2DArray pages;
+uniform sampler2DArray pages;
 
 out vec4 result;
 
