@@ -339,6 +339,17 @@ TEST_F(DeepStory, SixStonesCompleteTheStatueOnceAcrossARestart) {
     Wait(1);
     EXPECT_TRUE(IsSaved(QuestNameLibrary::MainQuest_Chutulu));
     for (const CurrencyType stone : kChutuluStones) EXPECT_EQ(Wallet(stone), 1) << EnumName(stone);
+
+    // Awake, he no longer offers to be woken: the button bids farewell and only closes the panel.
+    int woken = 0;
+    EventManager::Base::OnChutuluCompleted.Add(&Chutulu(), [&] { ++woken; });
+    Approach(Chutulu());
+    Press("Stones");
+    Wait(0.5);
+    EXPECT_FALSE(OnScreen("Awaken Chutulu"));
+    Press("Farewell");
+    EXPECT_TRUE(game->RunUntil([] { return !OnScreen("Farewell"); }, 2));
+    EXPECT_EQ(woken, 0);
 }
 
 TEST_F(DeepStory, RizidCountsHisKeysAndIsFreedOnceWithAllSeven) {

@@ -53,19 +53,36 @@ TEST_F(TasksJourney, ThreeDaysAndAMondayOfTasks) {
     EXPECT_GT(MilestoneManager::GetCurrentMilestone()->currentStepCount + MilestoneManager::GetCurrentMilestoneIndex(),
               0);
 
-    // Opening the settings is a task of Saturday: its banner drops in, and a tap on it opens the tasks, where the
-    // player leaves its reward for tomorrow.
+    // Opening the settings is a task of Saturday: its banner drops in once the settings and whatever waited for them
+    // are put away, and a tap on it opens the tasks, where the player leaves its reward for tomorrow.
     Press("SettingsButton");
     const TaskBase& panel = *Find(TaskManager::GetDailyTasks(), "OpenPanel");
     EXPECT_TRUE(panel.Progress().DidCompleted());
+    Wait(1);
+    EXPECT_FALSE(OnScreen("TASK COMPLETE!")) << "over the settings";
     Press("Close");
-    ASSERT_TRUE(OnScreen("TASK COMPLETE!"));
+    // What waited for the settings comes in its turn, each put away as a player does.
+    const auto putAwayUntil = [&](std::string_view wanted) {
+        for (int look = 0; look < 40; ++look) {
+            if (OnScreen(wanted)) return true;
+            for (const char* button : {"LevelUp/Body/Continue", "Close", "Collect"}) {
+                const std::optional<ScreenItem> item = OnScreen(button);
+                if (item && item->pressable) {
+                    game->Tap(item->pixels.Center());
+                    break;
+                }
+            }
+            Wait(0.25);
+        }
+        return false;
+    };
+    ASSERT_TRUE(putAwayUntil("TASK COMPLETE!"));
     EXPECT_EQ(OnScreen("TaskComplete/Banner/Task")->text, "OPEN THE SETTINGS PANEL");
     Press("TaskComplete/Banner");
     EXPECT_TRUE(OnScreen("WEEKLY"));
     Press("Close");
     EXPECT_FALSE(panel.Progress().DidCollected());
-    ASSERT_TRUE(OnScreen("TaskButton/Badge"));
+    ASSERT_TRUE(putAwayUntil("TaskButton/Badge"));
     Press("TaskButton");
     EXPECT_TRUE(OnScreen("WEEKLY"));
     Press("Close");

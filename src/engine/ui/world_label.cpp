@@ -53,6 +53,8 @@ struct LabelSlot {
     bool rested = false;
     /// The side of the view beyond which it last lay, looked at first.
     std::uint8_t outside = 0;
+    /// It has room at its pivot that stays drawn, which the labels of the sites keep off.
+    bool pivoted = false;
 };
 
 /// In the order in which they were enabled.
@@ -144,9 +146,10 @@ struct RectBits {
 
 /// What the labels must keep off in this frame. Its room is kept from frame to frame.
 struct Crowd {
-    /// The HUD's blocks, then the labels placed so far.
+    /// The HUD's blocks, the rooms at the pivots of the arrows on the ring, then the labels placed so far.
     std::vector<Rect> taken;
     std::size_t hudBlocks = 0;
+    std::size_t pivotRooms = 0;
     std::vector<Ring> rings;
     Rect free;
     float gap = 0;
@@ -154,6 +157,7 @@ struct Crowd {
 
     /// Whether the label being placed keeps out of the rings, and how much it matters.
     bool ringed = true;
+    bool keepsPivots = true;
     LabelImportance importance = LabelImportance::Rest;
     /// The places that a search tries in one round, and those that it will try in the next.
     mutable std::vector<Rect> tried;
@@ -168,6 +172,7 @@ struct Crowd {
     void Clear() {
         taken.clear();
         hudBlocks = 0;
+        pivotRooms = 0;
         rings.clear();
     }
 
@@ -178,8 +183,15 @@ struct Crowd {
                             [&](const Rect& block) { return Overlaps(rect, block); });
     }
 
+    /// The rooms at the pivots are kept only by the labels that keep out of the ring and may move: those on it lay
+    /// themselves out, and one that stays where it stands is drawn beside a medal rather than not at all.
     bool IsClear(const Rect& rect) const {
-        return std::ranges::none_of(taken, [&](const Rect& other) { return Overlaps(rect, other); }) &&
+        const auto pivots = taken.begin() + static_cast<std::ptrdiff_t>(hudBlocks);
+        const auto placed = pivots + static_cast<std::ptrdiff_t>(pivotRooms);
+        const auto overlaps = [&](const Rect& other) { return Overlaps(rect, other); };
+        return std::none_of(taken.begin(), pivots, overlaps) &&
+               (!keepsPivots || std::none_of(pivots, placed, overlaps)) &&
+               std::none_of(placed, taken.end(), overlaps) &&
                std::ranges::none_of(rings, [&](const Ring& ring) { return KeepsOutOf(ring) && Touches(rect, ring); });
     }
 
@@ -318,7 +330,7 @@ void WorldLabel::SetImportance(LabelImportance value) {
 }
 
 void WorldLabel::OnEnable() {
-    enabledLabels->push_back({.label = this, .canvas = canvas, .rank = Rank()});
+    enabledLabels->push_back({.label = this, .canvas = canvas, .rank = Rank(), .pivoted = pivotRoom != Vec2(0)});
     arrangingOrder->stale = true;
     wasPlaced = false;
 }
@@ -356,6 +368,8 @@ void WorldLabel::ArrangeAll() {
     crowd.gap = kGap * unit;
     crowd.furthest = kFurthestMove * static_cast<float>(std::max(Screen::Width(), Screen::Height()));
     crowd.free = Grown(Rect{{}, Screen::Size()}, -kEdgeRoom * unit);
+    std::vector<LabelSlot>& slots = *enabledLabels;
+    const Rect screen{{}, Screen::Size()};
     // The HUD's blocks and the rings are gathered only once a label on the screen needs them, so that a frame with
     // none on it spends nothing on them.
     bool crowdGathered = false;
@@ -364,6 +378,15 @@ void WorldLabel::ArrangeAll() {
         KeepClear::AddAll(crowd.taken);
         for (Rect& rect : crowd.taken) rect = Grown(rect, crowd.gap / 2);
         crowd.hudBlocks = crowd.taken.size();
+        // What stands at an arrow's pivot, its medal, is drawn whatever the labels do: a button that came down over
+        // it would hide the way, so the medals clear of the HUD are taken before any label chooses its place.
+        for (const LabelSlot& slot : slots) {
+            if (!slot.pivoted || !slot.canvas->IsActiveAndEnabled()) continue;
+            const Vec2 half = slot.label->pivotRoom / 2.f;
+            const std::optional<Rect> room = Project({-half, half}, slot.canvas->PlacementAtAnchor(view), projection);
+            if (room && Overlaps(*room, screen) && crowd.IsClearOfHud(*room)) crowd.taken.push_back(*room);
+        }
+        crowd.pivotRooms = crowd.taken.size() - crowd.hudBlocks;
         for (const LabelKeepOut* keepOut : *enabledKeepOuts) {
             const Vec3 center = keepOut->GetTransform().Position();
             const Vec3 seen = projection.ToViewport(center);
@@ -382,7 +405,6 @@ void WorldLabel::ArrangeAll() {
     // Among equals, those that cannot move choose first, and then those enabled first. There are only eight ranks, so
     // the labels are counted into them, which keeps the order of equals. The order is held aside for the frame: a
     // label that comes or goes meanwhile marks it to be counted again.
-    std::vector<LabelSlot>& slots = *enabledLabels;
     ArrangingOrder& order = *arrangingOrder;
     std::vector<Arranged> labels = std::exchange(order.labels, {});
     if (std::exchange(order.stale, false) || labels.size() != slots.size()) {
@@ -392,7 +414,6 @@ void WorldLabel::ArrangeAll() {
         labels.resize(slots.size());
         for (std::size_t at = 0; at < slots.size(); ++at) labels[starts[slots[at].rank]++] = {at, slots[at].label};
     }
-    const Rect screen{{}, Screen::Size()};
     const float seconds = Time::Delta(Clock::Unscaled);
     // Most labels are off the screen, and the look at each waits on its canvas, the canvas's rectangle and its
     // transform, each elsewhere in memory: the canvases a few labels on are asked for, and what hangs from those a
@@ -451,6 +472,7 @@ void WorldLabel::ArrangeAll() {
 
         gatherCrowd();
         crowd.ringed = label->keepsOutOfRing;
+        crowd.keepsPivots = label->keepsOutOfRing && label->moves;
         crowd.importance = label->importance;
         std::optional<Rect> target;
         const bool held = label->wasPlaced && TouchRouter::IsHeld(canvas.GetTransform());
@@ -463,6 +485,12 @@ void WorldLabel::ArrangeAll() {
             if (crowd.IsClear(*anchor) && Encloses(screen, *anchor)) target = *anchor;
         } else {
             target = crowd.FindPlace(*anchor);
+            // A label too large to find room clear of the medals near it, as a site's sign, lies over them rather
+            // than give way.
+            if (!target && crowd.keepsPivots && crowd.pivotRooms > 0) {
+                crowd.keepsPivots = false;
+                target = crowd.FindPlace(*anchor);
+            }
         }
         if (!target) {
             label->placed = {};
@@ -482,7 +510,13 @@ void WorldLabel::ArrangeAll() {
         const Vec2 wanted = target->Center() - anchor->Center();
         const Vec2 glide = std::min(1.f, label->glideSpeed * seconds) * (wanted - canvas.Nudge());
         const bool glides = label->wasPlaced && !held && crowd.IsClear(Moved(*anchor, canvas.Nudge() + glide));
-        const Vec2 nudge = glides ? canvas.Nudge() + glide : wanted;
+        Vec2 nudge = glides ? canvas.Nudge() + glide : wanted;
+        // A glide trails its place while the view pans, by as much as the pan is fast: it never trails out of the
+        // free part of the screen, where the edge would cut it.
+        if (glides && label->moves) {
+            const Rect drawn = Moved(*anchor, nudge);
+            nudge += KeepWithin(drawn, crowd.free).Center() - drawn.Center();
+        }
         canvas.SetNudge(nudge);
         label->placed = Moved(*anchor, nudge);
         label->wasPlaced = true;

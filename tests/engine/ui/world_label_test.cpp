@@ -101,6 +101,31 @@ TEST_F(UiWorldLabelTest, WhatStandsAtAPivotStaysBesideAnotherLabelAndGivesWayUnd
     EXPECT_TRUE(underHud.Enabled()) << "it all comes back where the HUD has gone";
 }
 
+// A site's button that would come down on an arrow's medal goes beside it, however much more it matters, so that the
+// way stays in sight; a label on the ring itself, as another arrow's distance, lays itself out as before.
+TEST_F(UiWorldLabelTest, ALabelThatMovesKeepsOffTheMedalsOfTheArrows) {
+    const Vec2 spot{0.8f, 0.3f};
+    const Vec3 at = Camera::Main()->ViewportToWorldPoint({spot, 20});
+    const SpriteRenderer& medal = Spawn(fmt::format(R"({{"name": "Arrow", "position": [{}, 0, {}],
+        "components": {{"SpriteRenderer": {{}}}}, "children": [
+            {{"name": "ArrowLabel", "worldCanvas": {{}}, "rect": [64, 64], "worldLabel": {{"moves": false,
+              "keepsOutOfRing": false, "pivotRoom": [64, 64], "companions": [".."]}}}}]}})",
+                                                    at.x, at.z))
+                                      .Require<SpriteRenderer>();
+    Label("Button", spot, R"({"importance": "Talk"})");
+    Label("OnTheRing", spot, R"({"keepsOutOfRing": false})");
+    Frames(3);
+
+    const Vec2 pivot = Screen::Flip(Camera::Main()->WorldToScreenPoint(at));
+    const Rect button = Pixels("Button");
+    EXPECT_TRUE(medal.Enabled());
+    EXPECT_FALSE(Meet(button, {pivot - Vec2(1), pivot + Vec2(1)})) << "the button lies over the medal";
+    clicks.clear();
+    Tap(Pixels("Button").Center());
+    EXPECT_THAT(clicks, ElementsAre("Button"));
+    EXPECT_TRUE(OnScreen("OnTheRing")) << "the ring's own labels are not kept off the medals";
+}
+
 // The numbers that fly from a bite keep off its flash; the bar of what is caught stays where it is.
 TEST_F(UiWorldLabelTest, ARingThatOnlyTheLesserLabelsKeepOutOfLeavesTheGreaterInPlace) {
     const Vec3 at = Camera::Main()->ViewportToWorldPoint({0.75f, 0.75f, 20});
@@ -239,6 +264,26 @@ TEST_F(UiWorldLabelTest, ALabelKeepsStillUnderAFingerWhileItsThingMovesAndFollow
 
     Seconds(1);
     EXPECT_GT(glm::distance(Pixels("Giver").Center(), before.Center()), 40);
+}
+
+// A label glides after its thing, and trails it while the view pans; as the thing goes off the side of the screen the
+// label stays whole within the free part of it, a frame of trailing never carrying it past the edge.
+TEST_F(UiWorldLabelTest, ALabelThatTrailsItsThingNeverTrailsPastTheEdge) {
+    Transform& giver = Label("Giver", {0.8f, 0.5f}, R"("Talk")").GetTransform();
+    Frames(2);
+    const float width = Pixels("Giver").Width();
+    const float edge = static_cast<float>(Screen::Width()) - 12 * Screen::Scale();
+    int heldIn = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        giver.SetPosition(giver.Position() + Vec3(0.3f, 0, 0));
+        Frames();
+        // Once it would have to go too far from its thing, it gives way.
+        if (!OnScreen("Giver")) break;
+        EXPECT_LE(Pixels("Giver").max.x, edge + 0.5f) << frame;
+        EXPECT_NEAR(Pixels("Giver").Width(), width, 1) << "cut by the edge at frame " << frame;
+        if (Camera::Main()->WorldToScreenPoint(giver.Position()).x + width / 2 > edge) ++heldIn;
+    }
+    EXPECT_GE(heldIn, 3) << "its thing went past the edge while it was shown";
 }
 
 // A label moves by whole rectangles, whatever fractions of a point it stands at: in no frame may it lose every way

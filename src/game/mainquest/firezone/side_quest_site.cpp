@@ -23,7 +23,7 @@ void SideQuestConfigs::Describe(Fields& fields) {
     fields("worldDescriptionUnderWay", worldDescriptionUnderWay)("worldDescriptionDone", worldDescriptionDone);
     fields("worldDescriptionAnswered", worldDescriptionAnswered)("spaceDescriptionDone", spaceDescriptionDone);
     fields("spaceDescriptionAnswered", spaceDescriptionAnswered)("completedLine", completedLine);
-    fields("sideQuestsList", sideQuestsList);
+    fields("answeredButton", answeredButton)("sideQuestsList", sideQuestsList);
 }
 
 namespace {
@@ -119,7 +119,8 @@ void SideQuestCanvasWorld::OnClick() {
 void SideQuestCanvasSpace::Describe(Fields& fields) {
     SideQuestCanvas::Describe(fields);
     fields("header", header)("fillBar", fillBar)("fillText", fillText)("title", title)("description", description);
-    fields("exitButton", exitButton)("completeButton", completeButton)("uiElements", uiElements);
+    fields("exitButton", exitButton)("completeButton", completeButton)("completeText", completeText);
+    fields("uiElements", uiElements);
 }
 
 void SideQuestCanvasSpace::OnEnable() {
@@ -137,6 +138,7 @@ void SideQuestCanvasSpace::InitialiseCanvas() {
     const SideQuestConfigs& configs = _localData->Configs();
     header->SetText(configs.spaceHeader);
     title->SetText(configs.spaceTitle);
+    if (completeText && completeWords.empty()) completeWords = completeText->GetText();
     UpdateCanvas();
 }
 
@@ -153,6 +155,10 @@ void SideQuestCanvasSpace::UpdateCanvas() {
     }
     description->SetText(_localData->SpaceDescription());
     ShowProgress(*fillBar, *fillText);
+    // Once the main quest is done, the button no longer offers it: it says so, and a press closes the panel.
+    const std::string& answered = _localData->Configs().answeredButton;
+    const bool answeredWords = _localData->IsAnswered() && !answered.empty();
+    if (completeText && !completeWords.empty()) completeText->SetText(answeredWords ? answered : completeWords);
     completeButton->SetInteractable(_localData->DidCompleted());
 }
 
@@ -162,6 +168,7 @@ void SideQuestCanvasSpace::OnExitClick() {
 
 void SideQuestCanvasSpace::OnCompleteClick() {
     SetView(false, /*isSave=*/true);
+    if (_localData->IsAnswered()) return;
     _localData->RaiseCompleted();
     // Whatever the main quest's record brings comes later, or in another place: the press itself says what it did.
     if (const std::string& line = _localData->Configs().completedLine; !line.empty()) InfoText::ShowInfo(line, false);

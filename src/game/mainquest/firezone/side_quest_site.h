@@ -46,6 +46,8 @@ struct SideQuestConfigs {
     std::string spaceDescriptionAnswered;
     /// The line that answers the complete button.
     std::string completedLine;
+    /// The complete button's words once the main quest is done, when it only closes the panel; empty keeps its words.
+    std::string answeredButton;
     std::vector<Asset<QuestSettings>> sideQuestsList;
 
     void Describe(Fields& fields);
@@ -146,6 +148,9 @@ private:
     Ref<Text> description;
     Ref<Button> exitButton;
     Ref<Button> completeButton;
+    /// The complete button's words, which it keeps until the main quest is done.
+    Ref<Text> completeText;
+    std::string completeWords;
     std::vector<SideQuestUIElement> uiElements;
 };
 

@@ -1,8 +1,10 @@
 #include "game/progression/tasks/task_complete_popup.h"
 
 #include "engine/async/wait.h"
+#include "engine/core/time.h"
 #include "game/app/events/hud_events.h"
 #include "game/app/events/task_events.h"
+#include "game/app/queue/player_holds.h"
 #include "game/app/queue/pop_up_queue_system.h"
 #include "game/app/widgets/message_turns.h"
 #include "game/progression/tasks/task_manager.h"
@@ -12,6 +14,12 @@ namespace {
 
 /// Longer than the pop-up queue's pause between two offers.
 constexpr double kSettleSeconds = 2 * PopUpQueueSystem::kPauseSeconds;
+
+/// A banner is not laid over a screen: one that holds the turn, or a panel that covers the game, whose tabs and title
+/// lie where the banner drops in.
+bool IsSpokenOver() {
+    return MessageTurns::IsHeld() || PlayerHolds::IsCoveredByAScreen();
+}
 
 }  // namespace
 
@@ -68,14 +76,21 @@ Task<> TaskCompletePopup::ProcessNextTask(CancellationToken token) {
 Task<> TaskCompletePopup::SetPopupAsync(Ref<TaskBase> task, CancellationToken token) {
     // A banner waits its turn while a screen holds it, as the toasts do, and a moment more once the turn is let go:
     // the pop-up queue puts up its next offer a pause after the last one closes.
-    while (MessageTurns::IsHeld()) {
-        co_await While([] { return MessageTurns::IsHeld(); }, token);
-        co_await Delay(kSettleSeconds, Clock::Real, token);
+    // A screen that comes up while it shows puts it away at once, rather than lie under its tabs, and it is named
+    // again once that screen has gone.
+    for (bool spokenOver = true; spokenOver;) {
+        while (IsSpokenOver()) {
+            co_await While(IsSpokenOver, token);
+            co_await Delay(kSettleSeconds, Clock::Real, token);
+        }
+        if (!task) co_return;
+        taskName->SetText(BannerText(*task));
+        view->Show();
+        const double until = Time::Now(Clock::Scaled) + showDuration;
+        co_await While([until] { return Time::Now(Clock::Scaled) < until && !IsSpokenOver(); }, token);
+        spokenOver = IsSpokenOver();
+        if (spokenOver) view->HideInstantly();
     }
-    if (!task) co_return;
-    taskName->SetText(BannerText(*task));
-    view->Show();
-    co_await Delay(showDuration, Clock::Scaled, token);
     view->Hide();
     co_await Delay(hideDuration, Clock::Scaled, token);
 }
