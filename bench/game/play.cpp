@@ -1,5 +1,9 @@
 #include <sys/resource.h>
 
+#include <fstream>
+#include <optional>
+#include <string>
+
 #include "driver/autoplayer/autoplayer.h"
 #include "driver/live_counts.h"
 #include "driver/percentiles.h"
@@ -20,6 +24,19 @@ double MostMegabytesResident() {
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / kKilobytesPerMegabyte;
 }
+
+/// What the process holds in memory now, as the system counts it.
+double MegabytesResident() {
+    constexpr double kKilobytesPerMegabyte = 1024;
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) return std::stod(line.substr(line.find(':') + 1)) / kKilobytesPerMegabyte;
+    }
+    return 0;
+}
+
+/// The resident set is compared from this far into the game, once the first hunting grounds are streamed in.
+constexpr double kSettledSeconds = 20 * 60;
 
 /// Notes the frames in which the game saves. Those wait for the disk, whatever else they do.
 class SaveWatch : public Tracked {
@@ -52,6 +69,8 @@ struct Rounds {
     std::vector<double> processorPerGameSecond;
     double played = 0;
     bool reached = false;
+    /// At the end of the first round that reached `kSettledSeconds`.
+    std::optional<double> settledResident;
 
     /// Plays on, in rounds, until the goal is reached or that much time has been played.
     void Play(Autoplayer& player, double seconds, const Autoplayer::Goal& goal = {}) {
@@ -60,6 +79,7 @@ struct Rounds {
             const auto outcome = player.Play(std::min(kRoundSeconds, end - played), goal);
             played += outcome.playedSeconds;
             reached = outcome.reached;
+            if (!settledResident && played >= kSettledSeconds) settledResident = MegabytesResident();
             if (outcome.playedSeconds <= 0) continue;
             wallPerGameSecond.push_back(stopwatch.WallSeconds() * kMillisecondsPerSecond / outcome.playedSeconds);
             processorPerGameSecond.push_back(stopwatch.ProcessSeconds() * kMillisecondsPerSecond /
@@ -134,6 +154,11 @@ void MeasurePlay(const std::filesystem::path& data, Report& report) {
     const LiveCounts halfHourBefore = LiveCounts::AtRest(game);
     Autoplayer(game).Play(kHalfHour);
     report.AtMost(200, "most resident in two hours, MB", Figure::Count(MostMegabytesResident()));
+    if (rounds.settledResident) {
+        report.Note(fmt::format("growth of the resident set from the 20th minute ({:.1f} MB) to the end, MB",
+                                *rounds.settledResident),
+                    Figure::Count(MegabytesResident() - *rounds.settledResident));
+    }
     ReportGrowth(game, halfHourBefore, report);
     game.Quit();
 }

@@ -81,6 +81,20 @@ TEST_F(DriverCommands, FrameTimesKeepTheProcessorsColumnOnlyWhenAskedTo) {
     }
 }
 
+// The driver's program keeps no list of frames, which would grow all game long: its counters come from bins.
+TEST_F(DriverCommands, CountersSumUpTheFramesSinceTheLastCountersWithoutKeepingThem) {
+    options.keepsEveryFrame = false;
+    game.emplace(options);
+    Commands commands(*game);
+    game->Wait(0.5);
+    EXPECT_TRUE(game->TakeFrameTimes().logic.empty());
+    const Json logic = ParseJson(commands.Answer(R"({"do": "counters"})"))["logic_ms"];
+    EXPECT_GT(logic["max"].get<float>(), 0);
+    EXPECT_LE(logic["median"].get<float>(), logic["p99"].get<float>());
+    EXPECT_LE(logic["p99"].get<float>(), logic["max"].get<float>());
+    EXPECT_EQ(ParseJson(commands.Answer(R"({"do": "counters"})"))["logic_ms"]["max"].get<float>(), 0);
+}
+
 TEST_F(DriverCommands, ADataFolderHasOneHolder) {
     game.emplace(options);
     EXPECT_THROW(Driver{options}, FileError);

@@ -66,8 +66,8 @@ Vec3 SeenAt(const Component& component) {
     return component.GetTransform().Position();
 }
 
-Json Summary(std::vector<float> milliseconds) {
-    const Percentiles summary = Percentiles::Of(std::move(milliseconds));
+Json Summary(const Tally& milliseconds) {
+    const Percentiles summary = milliseconds.Summary();
     return {{"median", summary.median}, {"p99", summary.p99}, {"max", summary.max}};
 }
 
@@ -204,7 +204,8 @@ Json Commands::Screenshot(const Json& command) {
 }
 
 Json Commands::Counters(const Json&) {
-    Driver::FrameTimes times = driver.TakeFrameTimes();
+    driver.TakeFrameTimes();
+    const Driver::FrameTally times = driver.TakeFrameTally();
     const LiveCounts live = LiveCounts::Now();
     return {{"errors", Log::Count(LogLevel::Error)},
             {"warnings", Log::Count(LogLevel::Warning)},
@@ -212,8 +213,8 @@ Json Commands::Counters(const Json&) {
             {"tasks", live.tasks},
             {"tweens", live.tweens},
             {"subscriptions", live.subscriptions},
-            {"logic_ms", Summary(std::move(times.logic))},
-            {"draw_ms", Summary(std::move(times.draw))}};
+            {"logic_ms", Summary(times.logic)},
+            {"draw_ms", Summary(times.draw)}};
 }
 
 Json Commands::Census(const Json&) {

@@ -53,7 +53,9 @@ void Driver::Step(bool draw, double seconds) {
 
     const FrameStopwatch drawing;
     renderer.Draw();
-    times.draw.push_back(Milliseconds(drawing.WallSeconds()));
+    const float drawn = Milliseconds(drawing.WallSeconds());
+    tally.draw.Add(drawn);
+    if (options.keepsEveryFrame) times.draw.push_back(drawn);
 }
 
 void Driver::RunLogic(double seconds) {
@@ -61,7 +63,10 @@ void Driver::RunLogic(double seconds) {
     const double processorStart = onProcessor ? Stopwatch::Read(CLOCK_THREAD_CPUTIME_ID) : 0;
     const double wallStart = Stopwatch::Read(CLOCK_MONOTONIC);
     application->Step(seconds);
-    times.logic.push_back(Milliseconds(Stopwatch::Read(CLOCK_MONOTONIC) - wallStart));
+    const float logic = Milliseconds(Stopwatch::Read(CLOCK_MONOTONIC) - wallStart);
+    tally.logic.Add(logic);
+    if (!options.keepsEveryFrame) return;
+    times.logic.push_back(logic);
     if (onProcessor)
         times.logicOnProcessor.push_back(Milliseconds(Stopwatch::Read(CLOCK_THREAD_CPUTIME_ID) - processorStart));
 }

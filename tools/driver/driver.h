@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "driver/percentiles.h"
 #include "engine/core/date_time.h"
 #include "engine/core/files.h"
 #include "engine/input/input.h"
@@ -36,6 +37,9 @@ public:
         /// Keeps each frame's logic in the thread's processor time too. Reading that clock is a call into the
         /// system, twice a frame, so a player that only plays leaves it off.
         bool timesLogicOnProcessor = true;
+        /// Keeps every frame's times for `TakeFrameTimes`, for those that work out their spread; without it, only
+        /// `TakeFrameTally`'s bins, whose memory does not grow with the frames played.
+        bool keepsEveryFrame = true;
         /// Bakes every navigation tile, keeping each for `TileRecord::Shipped().AddTo`, instead of taking the shipped
         /// ones.
         bool recordsTiles = false;
@@ -80,6 +84,12 @@ public:
     /// Of frames run, over restarts and without time away.
     double SecondsPlayed() const { return static_cast<double>(frames) * kFrameSeconds; }
     FrameTimes TakeFrameTimes() { return std::exchange(times, {}); }
+    /// The wall clock's times of logic and drawing, since the last call.
+    struct FrameTally {
+        Tally logic;
+        Tally draw;
+    };
+    FrameTally TakeFrameTally() { return std::exchange(tally, {}); }
     const std::filesystem::path& DataFolder() const { return options.dataFolder; }
 
 private:
@@ -91,6 +101,7 @@ private:
     OffscreenRenderer renderer;
     std::optional<Application> application;
     FrameTimes times;
+    FrameTally tally;
     std::int64_t frames = 0;
 };
 

@@ -45,6 +45,7 @@ int Serve(int argc, char** argv) {
     options.dataFolder = dataDir;
     // Its commands answer with the wall clock's times only.
     options.timesLogicOnProcessor = false;
+    options.keepsEveryFrame = false;
     if (!now.empty()) options.now = DateTime::Parse(now);
     if (!size.empty()) options.size = ParseWindowSize(size);
     if (!remoteConfig.empty()) options.remoteConfig = remoteConfig;

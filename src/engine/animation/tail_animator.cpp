@@ -1,5 +1,8 @@
 #include "engine/animation/tail_animator.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/core/errors.h"
 #include "engine/core/static.h"
 #include "engine/core/time.h"
@@ -59,12 +62,36 @@ void TailAnimator::OnEnable() {
 }
 
 void TailAnimator::OnDisable() {
+    // Its bones keep the pose of its last step, as whatever still draws them expects.
+    PoseIfDue();
     std::erase(*enabledTails, this);
 }
 
 void TailAnimator::StepAll() {
     const float seconds = Time::Delta();
     for (TailAnimator* tail : *enabledTails) tail->Guard([&] { tail->Step(seconds); });
+}
+
+void TailAnimator::PoseAllDue() {
+    for (TailAnimator* tail : *enabledTails) {
+        if (tail->poseDue) tail->Guard([&] { tail->PoseIfDue(); });
+    }
+}
+
+void TailAnimator::PoseIfDue() {
+    if (std::exchange(poseDue, false)) PoseBones(dueRoot);
+}
+
+bool TailAnimator::IsBare() {
+    const std::uint64_t shape = bones.front()->ShapeRevision();
+    if (shape == bareAsOf) return bare;
+    bareAsOf = shape;
+    // A bone's object always holds its transform; anything more, or a child beside the next bone, is read by others.
+    bare = std::ranges::all_of(bones, [&](const Ref<Transform>& bone) {
+        const bool last = bone == bones.back();
+        return bone->GetObject().Components().size() == 1 && bone->ChildCount() == (last ? 0 : 1);
+    });
+    return bare;
 }
 
 void TailAnimator::SetTarget(Ref<Transform> newTarget) {
@@ -110,6 +137,8 @@ void TailAnimator::Step(float seconds) {
         return;
     }
     if (std::exchange(needsSnap, false) || glm::distance(root.position, chain.Points().front()) > kTeleportDistance) {
+        // The pose still due is that of the joints before the snap.
+        PoseIfDue();
         chain.SnapToRest(root);
         reachProgress = 0;
     }
@@ -128,7 +157,13 @@ void TailAnimator::Step(float seconds) {
     }
     if (isOut) StepReach(root, seconds);
     AvoidObstacles(root.scale);
-    PoseBones(root);
+    if (IsBare()) {
+        dueRoot = root;
+        poseDue = true;
+    } else {
+        poseDue = false;
+        PoseBones(root);
+    }
 }
 
 void TailAnimator::StepReach(const TailRoot& root, float seconds) {

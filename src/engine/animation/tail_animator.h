@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
+
 #include "engine/animation/tail_chain.h"
 #include "engine/physics/collider.h"
 
@@ -17,6 +20,9 @@ public:
 
     /// Moves every enabled tail. The frame loop calls this.
     static void StepAll();
+    /// Poses the bones of every tail whose last step left them to whoever reads them next: drawing calls this
+    /// before it gathers a frame.
+    static void PoseAllDue();
 
     void SetWaving(bool on) { waving = on; }
     /// While reaching, the tip unrolls to the target and then stays on it.
@@ -33,8 +39,15 @@ public:
     /// Forgets dead obstacles and starts again from the rest pose, as after a change of scale.
     void Reinitialize();
 
-    const std::vector<Ref<Transform>>& Bones() const { return bones; }
-    Transform& Tip() const { return *bones.back(); }
+    /// A bare chain, one whose bones carry nothing but each other, is read by no one but what draws it: a step
+    /// leaves its bones as they were and only notes the pose, and they take it here, or when a frame is drawn, to
+    /// the bit as if the step had posed them. A chain that carries anything (a tip's collider, a piece it holds)
+    /// is posed in every step, for the physics reads it then.
+    const std::vector<Ref<Transform>>& Bones() {
+        PoseIfDue();
+        return bones;
+    }
+    Transform& Tip() { return *Bones().back(); }
 
     TailMotion motion;
 
@@ -54,6 +67,9 @@ private:
     void StepReach(const TailRoot& root, float seconds);
     void AvoidObstacles(float scale);
     void PoseBones(const TailRoot& root);
+    void PoseIfDue();
+    /// Whether nothing but the chain hangs from its bones, so that only what draws the tail reads them.
+    bool IsBare();
 
     /// From the root to the tip. Content lists them, or gives `boneCount` and `length`: a straight chain along +z is
     /// then made below this object ("Bone0/Bone1/..."), and a child named "Tip" is hung from its end.
@@ -79,6 +95,12 @@ private:
     bool reaching = false;
     bool wrapping = false;
     bool needsSnap = true;
+    /// The root of the last step, while its pose waits to be read.
+    TailRoot dueRoot;
+    bool poseDue = false;
+    bool bare = false;
+    /// The first bone's shape revision when `bare` was found: anything that comes or goes below it changes that.
+    std::uint64_t bareAsOf = std::numeric_limits<std::uint64_t>::max();
 };
 
 }  // namespace zarv

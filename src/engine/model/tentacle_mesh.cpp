@@ -101,8 +101,8 @@ std::vector<Vertex> TentacleMesh::Pose() {
     return vertices;
 }
 
-std::vector<Vec3> TentacleMesh::BonePositions() const {
-    const TailAnimator* tail = Bones().empty() ? FindInChildren<TailAnimator>() : nullptr;
+std::vector<Vec3> TentacleMesh::BonePositions() {
+    TailAnimator* tail = Bones().empty() ? FindInChildren<TailAnimator>() : nullptr;
     std::vector<Vec3> positions;
     for (const Ref<Transform>& bone : tail ? tail->Bones() : Bones()) {
         if (bone) positions.push_back(bone->Position());

@@ -17,7 +17,8 @@ public:
     std::vector<Vertex> Pose();
 
 private:
-    std::vector<Vec3> BonePositions() const;
+    /// Reading a tail's bones poses them, where its last step left that to what draws it.
+    std::vector<Vec3> BonePositions();
     /// The straight limb. A vertex's z is the index of the ring that carries it, not a length.
     const Mesh& Skin();
     float RadiusAt(float ring) const;

@@ -1,5 +1,6 @@
 #include "engine/render/gather.h"
 
+#include "engine/animation/tail_animator.h"
 #include "engine/camera/camera.h"
 #include "engine/core/time.h"
 #include "engine/input/screen.h"
@@ -10,6 +11,8 @@ namespace zarv {
 void GatherFrame(RenderQueue& queue) {
     /// Far above everything, looking at the horizon.
     constexpr View kViewOfNothing{.position = {0, 10000, 0}};
+    // Bare tails take the pose of their last step only for a frame that shows them.
+    TailAnimator::PoseAllDue();
     const Camera* camera = Camera::Main();
     queue.Begin(camera ? camera->GetView() : kViewOfNothing, Screen::Size());
     queue.atmosphere = Atmosphere::Current();

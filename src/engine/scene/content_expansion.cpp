@@ -14,8 +14,11 @@ namespace {
 
 constexpr std::string_view kTemplates = "templates";
 
+/// The files parsed since the outermost build began: a build reads the same base templates many times over, but
+/// once it is done their JSON would only take room, several megabytes of it, for the rest of the game.
 Static<std::map<std::string, Json>> parsedFiles;
 Static<std::set<std::string>> extendedTemplates;
+Static<int> buildsUnderWay;
 
 const Json& Parsed(const std::string& file) {
     auto found = parsedFiles->find(file);
@@ -168,13 +171,22 @@ public:
         });
     }
 
-    Json Scene(std::string_view name) {
+    /// The scene's roots as written, each to be expanded on its own with `SceneRoot`.
+    Json SceneRoots(std::string_view name) {
         return InFile("scenes", name, Json(), [&](Json file) {
             Json roots = Take(file, "objects");
             if (!roots.is_array() || !file.empty()) throw FormatError("a scene holds only the list \"objects\"");
-            for (Json& root : roots) root = Object(std::move(root));
             return roots;
         });
+    }
+
+    Json SceneRoot(std::string_view name, Json written) {
+        const std::string file = fmt::format("scenes/{}.json", name);
+        try {
+            return Object(std::move(written));
+        } catch (const std::exception& error) {
+            throw ContentError(fmt::format("{}: {}", file, error.what()));
+        }
     }
 
 private:
@@ -259,8 +271,20 @@ Json ExpandTemplate(std::string_view address) {
     return Expander().Template(address, Json());
 }
 
-Json ExpandScene(std::string_view name) {
-    return Expander().Scene(name);
+Json WrittenSceneRoots(std::string_view name) {
+    return Expander().SceneRoots(name);
+}
+
+Json ExpandSceneRoot(std::string_view name, Json written) {
+    return Expander().SceneRoot(name, std::move(written));
+}
+
+ContentBuild::ContentBuild() {
+    ++*buildsUnderWay;
+}
+
+ContentBuild::~ContentBuild() {
+    if (--*buildsUnderWay == 0) parsedFiles->clear();
 }
 
 const std::set<std::string>& ExtendedTemplates() {

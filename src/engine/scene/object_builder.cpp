@@ -44,21 +44,33 @@ class ObjectBuilder final : JsonLinker {
 public:
     ObjectBuilder(std::string file, Scene& scene) : file(std::move(file)), scene(scene) {}
 
-    const std::vector<Transform*>& Build(Json rootsJson) {
-        try {
-            for (Json& root : rootsJson) BuildObject(root, nullptr);
+    /// `expand` turns each root as written into plain JSON just before it is built, so that only one root's expansion
+    /// is held at a time. Its errors name their own file.
+    template <class Expand>
+    const std::vector<Transform*>& Build(Json rootsJson, Expand expand) {
+        for (Json& written : rootsJson) {
+            Json root;
+            try {
+                root = expand(std::move(written));
+            } catch (...) {
+                DestroyRoots();
+                throw;
+            }
+            Guarded([&] { BuildObject(root, nullptr); });
+        }
+        Guarded([&] {
             for (Component* component : components) Visit(*component, "").OnAssemble();
             for (const Link& link : links) Bind(Visit(*link.from, link.path), link);
             for (const Check& check : checks) {
                 Visit(*check.owner, check.path);
                 check.record.type->validate(check.record.value);
             }
-            return roots;
-        } catch (const std::exception& error) {
-            const std::string message = fmt::format("{}: {}: {}", file, Place(), error.what());
-            for (Transform* root : roots) World::Get().DestroyNow(root->GetObject());
-            throw ContentError(message);
-        }
+        });
+        return roots;
+    }
+
+    const std::vector<Transform*>& Build(Json rootsJson) {
+        return Build(std::move(rootsJson), [](Json root) { return root; });
     }
 
 private:
@@ -74,6 +86,22 @@ private:
         Field record;
         std::string path;
     };
+
+    /// Runs a step of the build; a failure takes every root built so far with it, and says where it happened.
+    template <class Step>
+    void Guarded(Step step) {
+        try {
+            step();
+        } catch (const std::exception& error) {
+            const std::string message = fmt::format("{}: {}: {}", file, Place(), error.what());
+            DestroyRoots();
+            throw ContentError(message);
+        }
+    }
+
+    void DestroyRoots() {
+        for (Transform* root : std::exchange(roots, {})) World::Get().DestroyNow(root->GetObject());
+    }
 
     void BuildObject(Json& json, Transform* parent) {
         Json componentsJson = std::move(json["components"]);
@@ -205,10 +233,15 @@ private:
 }  // namespace
 
 void BuildScene(Scene& scene) {
-    ObjectBuilder(fmt::format("scenes/{}.json", scene.Name()), scene).Build(ExpandScene(scene.Name()));
+    const ContentBuild build;
+    const std::string& name = scene.Name();
+    ObjectBuilder(fmt::format("scenes/{}.json", name), scene).Build(WrittenSceneRoots(name), [&](Json written) {
+        return ExpandSceneRoot(name, std::move(written));
+    });
 }
 
 Object& BuildTemplate(std::string_view address) {
+    const ContentBuild build;
     Json roots = Json::array();
     roots.push_back(ExpandTemplate(address));
     ObjectBuilder builder(fmt::format("templates/{}.json", address), World::Get().TemplateStore());

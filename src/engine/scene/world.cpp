@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/free_pages.h"
 #include "engine/core/log.h"
 #include "engine/core/static.h"
 #include "engine/core/time.h"
@@ -49,6 +50,7 @@ void World::DestroyLater(Component& component) {
 }
 
 void World::DestroyWhatIsDue() {
+    const int liveBefore = Tracked::LiveCount();
     const auto isPending = [](const Doomed& doomed) { return doomed.dueAt > Time::Now(); };
     while (!doomedComponents.empty() || !std::ranges::all_of(doomedObjects, isPending)) {
         for (const Ref<Component>& component : std::exchange(doomedComponents, {})) {
@@ -61,6 +63,7 @@ void World::DestroyWhatIsDue() {
         });
         DestroyTogether(due);
     }
+    if (const int gone = liveBefore - Tracked::LiveCount(); gone > 0) FreePages::NoteDestroyed(gone);
 }
 
 void World::AnnounceDestruction(Component& component) {

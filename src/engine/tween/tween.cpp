@@ -120,9 +120,15 @@ private:
 
 }  // namespace
 
+std::pmr::pool_options detail::TweenPoolOptions() {
+    // Left to itself the pool doubles each new chunk of a size: one more tween than ever before would take as much
+    // again as all before it, and a pool keeps its chunks for good.
+    return {.max_blocks_per_chunk = kTweensPerChunk, .largest_required_pool_block = 0};
+}
+
 std::pmr::memory_resource& detail::TweenMemory() {
     // Never destroyed: a handle in static storage may outlive any other static.
-    static auto* const pool = new std::pmr::unsynchronized_pool_resource;
+    static auto* const pool = new std::pmr::unsynchronized_pool_resource(TweenPoolOptions());
     return *pool;
 }
 

@@ -131,6 +131,10 @@ private:
     std::vector<CancellationRegistration> cancellations;
 };
 
+/// The most tweens of one size for which the tweens' pool asks the heap at once.
+inline constexpr std::size_t kTweensPerChunk = 64;
+/// The settings of the pool that tweens are made in.
+std::pmr::pool_options TweenPoolOptions();
 std::pmr::memory_resource& TweenMemory();
 /// Hands a new tween to the frame loop.
 Tween Launch(std::shared_ptr<TweenCore> core);

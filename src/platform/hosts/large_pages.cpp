@@ -27,11 +27,8 @@ std::optional<std::string> TunablesWithLargePages(const char* current) {
     const std::string_view tunables(current ? current : "");
     if (Names(tunables, kLargePages)) return std::nullopt;
     std::string result(tunables);
-    for (const std::string_view setting : {kLargePages, kBlocksKept}) {
-        if (Names(tunables, setting)) continue;
-        if (!result.empty()) result += ':';
-        result += setting;
-    }
+    if (!result.empty()) result += ':';
+    result += kLargePages;
     return result;
 }
 

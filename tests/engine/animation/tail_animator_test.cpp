@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <string>
 
 #include "support/engine_test.h"
 
@@ -108,6 +109,52 @@ TEST_F(TailAnimatorTest, ItCoilsRoundWhatItHoldsAndKeepsOutOfObstacles) {
     EXPECT_FALSE(someBone([](Vec3 at) { return glm::distance(at, Vec3(0, 0.3f, 1.5f)) < 0.7f; }));
 }
 
+// Nothing reads a bare tail's bones but what draws them: a step leaves them be until they are read or drawn, and they
+// then stand as if every step had posed them. One that carries anything is posed in every step, read or not.
+TEST_F(TailAnimatorTest, ABareTailIsPosedWhenReadAndOneThatCarriesAnythingInEveryStep) {
+    const std::string kBare = R"({"components": {"TailAnimator": {"boneCount": 8, "length": 3}}})";
+    TailAnimator& read = Spawn(kBare).Require<TailAnimator>();
+    TailAnimator& unread = Spawn(kBare).Require<TailAnimator>();
+    Transform& unreadTip = *unread.Bones().back();
+    Transform& carrying = tail.Tip();
+    const Vec3 restTip = unreadTip.LocalPosition();
+    const Vec3 carryingRest = carrying.LocalPosition();
+    const auto poses = [](TailAnimator& each) {
+        std::vector<std::pair<Vec3, Quat>> all;
+        for (const Ref<Transform>& bone : each.Bones()) all.emplace_back(bone->LocalPosition(), bone->LocalRotation());
+        return all;
+    };
+    const auto swim = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            for (TailAnimator* each : {&read, &unread, &tail}) {
+                Transform& root = each->GetTransform();
+                root.SetPosition(root.Position() + Vec3(0.03f, 0, 0.01f));
+                root.SetRotation(root.Rotation() * AngleAxis(2.f, kUp));
+            }
+            Frames();
+            poses(read);
+        }
+    };
+
+    swim(30);
+    EXPECT_EQ(unreadTip.LocalPosition(), restTip);
+    EXPECT_NE(carrying.LocalPosition(), carryingRest);
+    TailAnimator::PoseAllDue();
+    EXPECT_NE(unreadTip.LocalPosition(), restTip);
+    EXPECT_TRUE(poses(unread) == poses(read));
+
+    swim(30);
+    EXPECT_TRUE(poses(unread) == poses(read));
+
+    // Something hung from its tip makes it a tail that others read.
+    Object::Create("Held", &unreadTip);
+    swim(1);
+    const Vec3 before = unreadTip.LocalPosition();
+    swim(1);
+    EXPECT_NE(unreadTip.LocalPosition(), before);
+    EXPECT_TRUE(poses(unread) == poses(read));
+}
+
 // The poses of a turned, swimming tail that waves, reaches and lets go, down to the last bit of each bone, with a bone
 // that sits on its parent among them. The sum was taken from these poses as the tail first made them.
 TEST_F(TailAnimatorTest, ItPosesEveryBoneToTheBitAsItAlwaysHas) {
@@ -121,7 +168,7 @@ TEST_F(TailAnimatorTest, ItPosesEveryBoneToTheBitAsItAlwaysHas) {
     std::uint64_t sum = 14695981039346656037u;
     const auto add = [&](float value) { sum = (sum ^ std::bit_cast<std::uint32_t>(value)) * 1099511628211u; };
     const auto addPoses = [&] {
-        for (const TailAnimator* each : {&tail, &listed}) {
+        for (TailAnimator* each : {&tail, &listed}) {
             for (const Ref<Transform>& bone : each->Bones()) {
                 const Vec3 position = bone->LocalPosition();
                 const Quat rotation = bone->LocalRotation();

@@ -367,16 +367,24 @@ TEST_F(SceneTest, ASingleLoadReplacesAllButWhatOutlivesScenes) {
     WriteContent("scenes/reef.json", R"({"objects": [{"name": "reef", "components": {"Probe": {}}}]})");
     WriteContent("scenes/cave.json", R"({"objects": [{"name": "cave"}]})");
     WriteContent("scenes/broken.json", R"({"objects": [{"name": "half"}, {"components": {"Nope": {}}}]})");
+    // Each root is expanded just before it is built: the first is built by the time the second's base is missed.
+    WriteContent("scenes/torn.json", R"({"objects": [{"name": "half"}, {"extends": "missing"}]})");
     const Ref<Object> old = Spawn(R"({"name": "old", "components": {"Probe": {}}})");
     const Ref<Object> kept = Object::Create("kept");
     KeepAcrossScenes(*kept);
     Frames();
     Probe::TakeTrace();
 
-    Scenes::Load("broken");
-    Frames(3);
-    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("scenes/broken.json")));
+    std::vector<int> liveAfter;
+    for (const std::string broken : {"broken", "torn"}) {
+        Scenes::Load(broken);
+        Frames(3);
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("scenes/" + broken + ".json"))) << broken;
+        EXPECT_FALSE(FindObjectNamed("half")) << broken;
+        liveAfter.push_back(Tracked::LiveCount());
+    }
     EXPECT_TRUE(old);
+    EXPECT_EQ(liveAfter.front(), liveAfter.back());
 
     Scenes::Load("reef");
     const SceneLoad cave = Scenes::Load("cave", LoadMode::Additive);

@@ -1,6 +1,11 @@
 #include "engine/tween/tween.h"
 
+#include <algorithm>
+#include <memory_resource>
+#include <vector>
+
 #include "engine/core/json.h"
+#include "engine/tween/tween_core.h"
 #include "support/engine_test.h"
 
 namespace zarv {
@@ -26,6 +31,34 @@ protected:
     float value = 0;
     std::string trace;
 };
+
+/// Passes every request on to the heap, and keeps the largest.
+class LargestRequest final : public std::pmr::memory_resource {
+public:
+    std::size_t largest = 0;
+
+private:
+    void* do_allocate(std::size_t bytes, std::size_t alignment) override {
+        largest = std::max(largest, bytes);
+        return std::pmr::new_delete_resource()->allocate(bytes, alignment);
+    }
+    void do_deallocate(void* memory, std::size_t bytes, std::size_t alignment) override {
+        std::pmr::new_delete_resource()->deallocate(memory, bytes, alignment);
+    }
+    bool do_is_equal(const memory_resource& other) const noexcept override { return this == &other; }
+};
+
+TEST(TweenMemoryTest, GrowsInSmallSteps) {
+    // A burst of tweens far beyond any chunk, then one more than the burst: the pool keeps what it took for good,
+    // so no request may be much more than a chunk.
+    constexpr std::size_t kTweenBytes = 512;
+    LargestRequest heap;
+    std::pmr::unsynchronized_pool_resource pool(detail::TweenPoolOptions(), &heap);
+    std::vector<void*> tweens;
+    for (int i = 0; i < 5000; ++i) tweens.push_back(pool.allocate(kTweenBytes));
+    EXPECT_LE(heap.largest, 2 * detail::kTweensPerChunk * kTweenBytes);
+    for (void* tween : tweens) pool.deallocate(tween, kTweenBytes);
+}
 
 TEST(EaseTest, EveryEaseRunsFromZeroToOneWithoutAJump) {
     for (const Ease ease : EnumValues<Ease>()) {

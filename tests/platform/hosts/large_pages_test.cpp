@@ -10,7 +10,7 @@ TEST(LargePages, AreAddedToTheSettingsUnlessTheySayWhetherToUseThem) {
         const char* current;
         std::optional<std::string> wanted;
     };
-    const std::string ours = "glibc.malloc.hugetlb=1:glibc.malloc.tcache_count=1024";
+    const std::string ours = "glibc.malloc.hugetlb=1";
     const Case cases[] = {
         {nullptr, ours},
         {"", ours},
@@ -21,8 +21,8 @@ TEST(LargePages, AreAddedToTheSettingsUnlessTheySayWhetherToUseThem) {
         {"glibc.malloc.hugetlb=0", std::nullopt},
         {"glibc.malloc.check=3:glibc.malloc.hugetlb=2", std::nullopt},
         {"glibc.malloc.tcache_count=1024:glibc.malloc.hugetlb=1", std::nullopt},
-        // The player's own count of blocks kept stands.
-        {"glibc.malloc.tcache_count=0", "glibc.malloc.tcache_count=0:glibc.malloc.hugetlb=1"},
+        // The player's own count of blocks kept stands beside it.
+        {"glibc.malloc.tcache_count=0", "glibc.malloc.tcache_count=0:" + ours},
         // A name that only begins like it is another setting.
         {"glibc.malloc.hugetlbx=1", "glibc.malloc.hugetlbx=1:" + ours},
         {"xglibc.malloc.hugetlb=0", "xglibc.malloc.hugetlb=0:" + ours},

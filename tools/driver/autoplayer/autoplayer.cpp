@@ -150,12 +150,13 @@ Deed Autoplayer::Act() {
 }
 
 Deed Autoplayer::ClosePopUps() {
-    // A player who came to play, not to shop, backs out of the store's sheet and the shop's screens.
+    // A player who came to play, not to shop, backs out of the store's sheet, the shop's screens and the mailbox.
     for (const std::string_view button :
          {"Respawn", "MasterCanvas/Collect", "Continue", "Dismiss", "Settings/Close", "StatMenu/Close",
           "EnergyInfo/Close", "StoreSheet/Sheet/Cancel", "Confirm/Body/Panel/Close", "TopUpMoney/Body/Panel/Close",
           "TopUpCurrency/Body/Panel/Close", "Vip/Body/Panel/Close", "Shop/Frame/Close", "DealPanel/Body/Panel/Close",
-          "CalendarPanel/Body/Panel/Close", "WatchTvPanel/Body/Panel/Close", "PassPanel/Body/Panel/Close"}) {
+          "CalendarPanel/Body/Panel/Close", "WatchTvPanel/Body/Panel/Close", "PassPanel/Body/Panel/Close",
+          "MailBox/Body/Panel/Close"}) {
         if (hands.Press(button)) return fmt::format("pressing {}", button);
     }
     return {};
