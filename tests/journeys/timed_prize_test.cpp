@@ -1,3 +1,5 @@
+#include "engine/ui/screen_query.h"
+#include "engine/ui/text.h"
 #include "game/ads/ad_overlay.h"
 #include "game/app/ads/r_ad_manager.h"
 #include "game/economy/wallet/economy_manager.h"
@@ -179,6 +181,56 @@ TEST_F(TimedPrizeJourney, AKeyTakesThePlaceOfTheVideoAndAnUnlimitedOneSkipsTheVi
     EXPECT_EQ(Owned(offer.currencyType), before + 2 * offer.amount);
     EXPECT_EQ(Owned(CurrencyType::key_fishbone), 1);
 }
+
+/// The same, in a window of either shape.
+class TimedPrizeButton : public TimedPrizeJourney, public testing::WithParamInterface<glm::ivec2> {};
+
+bool Overlap(const Rect& first, const Rect& second) {
+    const Rect shared = first.Intersection(second);
+    return shared.Width() > 2 && shared.Height() > 2;
+}
+
+// The widest prize the button shows, "13.49k", reads whole on its foot: every letter within the label, large enough to
+// read, and nothing drawn over it, neither the draining ring, the countdown's pill nor the video's mark.
+TEST_P(TimedPrizeButton, ShowsTheWholePrizeUncovered) {
+    options.size = GetParam();
+    StartInLagoon();
+    AwaitTheFirstOffer();
+    const std::string widest = ToCurrencyFormat(13490, 2, 1000);
+    ASSERT_EQ(widest, "13.49k");
+    Text& label = *OnScreen("TimedPrizeButton/Amount")->object->Find<Text>();
+    EXPECT_EQ(label.PlainText(), ToCurrencyFormat(offer.amount, 2, 1000)) << "the offer's own amount";
+    label.SetText(widest);
+    Wait(0.5);
+
+    const std::vector<ScreenItem> items = QueryScreen();
+    const auto at = std::ranges::find_if(items, [](const ScreenItem& item) { return item.text == "13.49k"; });
+    ASSERT_NE(at, items.end());
+    ASSERT_TRUE(at->path.ends_with("TimedPrizeButton/Amount"));
+    const Rect room = label.GetRect().LocalRect();
+    int letters = 0;
+    for (const PlacedCharacter& placed : label.Characters()) {
+        if (!placed.visible) continue;
+        ++letters;
+        for (const Vec3& corner : placed.corners) {
+            EXPECT_GE(corner.x, room.min.x - 0.5f) << "a letter is cut on the left";
+            EXPECT_LE(corner.x, room.max.x + 0.5f) << "a letter is cut on the right";
+        }
+        EXPECT_GE(placed.size * std::abs(label.GetTransform().WorldScale().y), 12 - 0.01f);
+    }
+    EXPECT_EQ(letters, 6);
+    for (auto later = std::next(at); later != items.end(); ++later) {
+        if (later->pixels.Empty() || later->path.starts_with(at->path)) continue;
+        EXPECT_FALSE(Overlap(at->pixels, later->pixels)) << later->path << " is drawn over the prize";
+    }
+    const auto ring = std::ranges::find_if(
+        items, [](const ScreenItem& item) { return item.path.ends_with("TimedPrizeButton/Ring"); });
+    ASSERT_NE(ring, items.end());
+    EXPECT_LT(ring, at) << "the ring lies under the prize";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, TimedPrizeButton, testing::Values(glm::ivec2(540, 960), glm::ivec2(1280, 720)),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
 
 }  // namespace
 }  // namespace zarv
