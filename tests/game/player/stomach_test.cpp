@@ -56,6 +56,22 @@ TEST_F(StomachTest, RefusesWhatDoesNotFitAndSaysWhyOnceAtATime) {
     EXPECT_FALSE(OnScreen("ROOM FOR 1, THIS ONE NEEDS 11")) << "no room would do: the upgrade says it all";
 }
 
+TEST_F(StomachTest, TakesTheNoSpaceMessageDownOnceThereIsMoreRoom) {
+    CapacityManager::AddDrop({{kBone, 2}}, 10);
+    EXPECT_FALSE(CapacityManager::HasEnoughCapacity(1));
+    Wait(1);
+    ASSERT_TRUE(OnScreen("STOMACH IS FULL!"));
+    SetStat(StatName::CargoCapacity, 12);
+    EXPECT_FALSE(OnScreen("STOMACH IS FULL!")) << "a bigger stomach takes it down at once";
+
+    EXPECT_FALSE(CapacityManager::HasEnoughCapacity(3));
+    EXPECT_TRUE(OnScreen("ROOM FOR 2, THIS ONE NEEDS 3")) << "the next refusal tells the new room";
+    Wait(1.5);
+    EXPECT_TRUE(OnScreen("STOMACH IS FULL!")) << "for its own two seconds, not what was left of the first one's";
+    ReachBase();
+    EXPECT_FALSE(OnScreen("STOMACH IS FULL!")) << "a sale takes it down too";
+}
+
 TEST_F(StomachTest, StoresAnOverfillingBatchWholeAndFollowsItsStat) {
     CapacityManager::AddDrop({{kBone, 2}}, 9);
     CapacityManager::AddDrop({{kPearl, 1}, {kBone, 3}}, 3);

@@ -43,7 +43,9 @@ void UICapacity::Construct() {
 }
 
 void UICapacity::OnCapacityUpdated(const std::vector<CurrencyAmount>& drops, int usedCapacity) {
+    const int roomBefore = maxCapacity - currentCapacity;
     currentCapacity = usedCapacity;
+    HideNoSpaceOnMoreRoomThan(roomBefore);
     std::vector<CurrencyAmount> carried = drops;
     std::erase_if(carried, [](const CurrencyAmount& drop) { return drop.currencyValue == 0; });
     RemoveRowsOtherThan(carried);
@@ -93,7 +95,12 @@ void UICapacity::OnNoSpace(bool needsUpgrade) {
                                                  ToCurrencyFormat(CapacityManager::LastRefusedCapacity())));
     }
     noSpaceGo->SetActive(true);
-    TimeMethods::CallMethodWithDelay(WhileAlive(this, [this] { HideNoSpace(); }), kNoSpaceSeconds, GetObject());
+    const int shown = ++noSpaceShown;
+    TimeMethods::CallMethodWithDelay(WhileAlive(this,
+                                                [this, shown] {
+                                                    if (shown == noSpaceShown) HideNoSpace();
+                                                }),
+                                     kNoSpaceSeconds, GetObject());
 }
 
 void UICapacity::HideNoSpace() {
@@ -101,9 +108,15 @@ void UICapacity::HideNoSpace() {
     noSpaceIcon->SetActive(false);
 }
 
+void UICapacity::HideNoSpaceOnMoreRoomThan(int roomBefore) {
+    if (maxCapacity - currentCapacity > roomBefore) HideNoSpace();
+}
+
 void UICapacity::OnStatUpdated(StatName stat) {
     if (stat != StatName::CargoCapacity) return;
+    const int roomBefore = maxCapacity - currentCapacity;
     maxCapacity = Saturate<int>(StatValue(stat));
+    HideNoSpaceOnMoreRoomThan(roomBefore);
     ReloadCapacityTextAndImage();
 }
 

@@ -34,6 +34,8 @@ private:
     UICollectedCurrency& RowOf(CurrencyType type);
     void ReloadCapacityTextAndImage();
     void HideNoSpace();
+    /// Takes the no-space message down once the stomach has more room than before, after an upgrade or a sale.
+    void HideNoSpaceOnMoreRoomThan(int roomBefore);
 
     Ref<Image> capacityFillImage;
     Ref<Text> capacityText;
@@ -48,6 +50,8 @@ private:
 
     std::vector<Ref<UICollectedCurrency>> collectedCurrencies;
     int maxCapacity = 0;
+    /// Counts the no-space messages put up, so that an earlier one's timer never takes down a later one.
+    int noSpaceShown = 0;
     int currentCapacity = 0;
 };
 
