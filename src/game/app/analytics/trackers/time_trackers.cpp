@@ -1,5 +1,7 @@
 #include "game/app/analytics/trackers/time_trackers.h"
 
+#include <limits>
+
 #include "engine/core/numbers.h"
 #include "game/app/analytics/r_analytics.h"
 #include "game/app/events/runtime_event_events.h"
@@ -44,7 +46,8 @@ void ProgressionByTimeTracker::FinishInterval() {
     isIntervalUnderWay = false;
     const int intervalNumber = saved->GetEventWaitCount(eventType);
     Report(static_cast<int>(std::int64_t{intervalNumber} * interval / kSecondsPerMinute));
-    saved->SetEventWaitCount(eventType, intervalNumber + 1);
+    // A damaged save may hold the largest count there is: it stays there rather than wrap round.
+    if (intervalNumber < std::numeric_limits<int>::max()) saved->SetEventWaitCount(eventType, intervalNumber + 1);
     if (isCounting) StartInterval(interval);
 }
 
