@@ -1,5 +1,6 @@
 #include "engine/navigation/navigation_world.h"
 
+#include <array>
 #include <bit>
 #include <utility>
 
@@ -111,27 +112,44 @@ void NavigationWorld::FindCrowding() {
 void NavigationWorld::AddPushes(CrowdGrid& grid, std::span<const CrowdGrid::Disc> discs, std::span<Vec3> pushes) {
     using CrowdPairs = NavigationAgent::CrowdPairs;
     static_assert(CrowdPairs::kLanes == CrowdGrid::kLanes);
-    Vec3* const pushOf = pushes.data();
-    // The pairs of a run are worked out together, straight from the lanes that the grid has just tried, and added in
-    // the order of the run.
-    grid.ForEachOverlap(discs, [pushOf](const CrowdGrid::Run& run) {
+    // The pairs that overlap are gathered, in the order of the grid's calls, until there are enough to fill every
+    // lane of a push worked out side by side; a run of the grid seldom overlaps in all its lanes, and the pushes cost
+    // far more than the tries. Each push is added as it was before, in the same order, so every disc's sum is the same.
+    struct Gathered {
         CrowdPairs pairs;
-        for (std::size_t lane = 0; lane < CrowdPairs::kLanes; ++lane) {
-            pairs.centreX[lane] = run.one.centre.x;
-            pairs.centreY[lane] = run.one.centre.y;
-            pairs.otherX[lane] = run.xs[lane];
-            pairs.otherY[lane] = run.ys[lane];
-            pairs.reach[lane] = run.one.radius + run.radii[lane];
+        std::array<int, CrowdPairs::kLanes> firsts;
+        std::array<int, CrowdPairs::kLanes> seconds;
+        std::size_t count = 0;
+    };
+    Gathered gathered;
+    Vec3* const pushOf = pushes.data();
+    const auto push = [pushOf](Gathered& full, std::size_t count) {
+        const NavigationAgent::CrowdPushes found = NavigationAgent::Pushes(full.pairs);
+        for (std::size_t lane = 0; lane < count; ++lane) {
+            if ((found.pushed >> lane & 1) == 0) continue;
+            const Vec3 each(found.x[lane], found.y[lane], found.z[lane]);
+            pushOf[full.firsts[lane]] += each;
+            pushOf[full.seconds[lane]] -= each;
         }
-        const NavigationAgent::CrowdPushes found = NavigationAgent::Pushes(pairs);
-        Vec3& own = pushOf[run.disc];
-        for (unsigned lanes = run.found & found.pushed; lanes != 0; lanes &= lanes - 1) {
+    };
+    grid.ForEachOverlap(discs, [&gathered, &push](const CrowdGrid::Run& run) {
+        for (unsigned lanes = run.found; lanes != 0; lanes &= lanes - 1) {
             const auto lane = static_cast<std::size_t>(std::countr_zero(lanes));
-            const Vec3 push(found.x[lane], found.y[lane], found.z[lane]);
-            own += push;
-            pushOf[run.discs[lane]] -= push;
+            const std::size_t at = gathered.count;
+            gathered.pairs.centreX[at] = run.one.centre.x;
+            gathered.pairs.centreY[at] = run.one.centre.y;
+            gathered.pairs.otherX[at] = run.xs[lane];
+            gathered.pairs.otherY[at] = run.ys[lane];
+            gathered.pairs.reach[at] = run.one.radius + run.radii[lane];
+            gathered.firsts[at] = run.disc;
+            gathered.seconds[at] = run.discs[lane];
+            if (++gathered.count < CrowdPairs::kLanes) continue;
+            push(gathered, CrowdPairs::kLanes);
+            gathered.count = 0;
         }
     });
+    // The last few, with the lanes beyond them left as they were and their pushes left out.
+    if (gathered.count > 0) push(gathered, gathered.count);
 }
 
 void NavigationWorld::FollowMovedObstacles() {
