@@ -114,17 +114,29 @@ void NavigationWorld::AddPushes(CrowdGrid& grid, std::span<const CrowdGrid::Disc
     static_assert(CrowdPairs::kLanes == CrowdGrid::kLanes);
     // The pairs that overlap are gathered, in the order of the grid's calls, until there are enough to fill every
     // lane of a push worked out side by side; a run of the grid seldom overlaps in all its lanes, and the pushes cost
-    // far more than the tries. Each push is added as it was before, in the same order, so every disc's sum is the same.
+    // far more than the tries. Only the two discs of each pair are kept: their shapes are read back lane by lane
+    // into the push's rows, which can then stay in registers. Each push is added as it was before, in the same order,
+    // so every disc's sum is the same.
     struct Gathered {
-        CrowdPairs pairs;
         std::array<int, CrowdPairs::kLanes> firsts;
         std::array<int, CrowdPairs::kLanes> seconds;
         std::size_t count = 0;
     };
-    Gathered gathered;
+    Gathered gathered{};
     Vec3* const pushOf = pushes.data();
-    const auto push = [pushOf](Gathered& full, std::size_t count) {
-        const NavigationAgent::CrowdPushes found = NavigationAgent::Pushes(full.pairs);
+    const CrowdGrid::Disc* const shapes = discs.data();
+    const auto push = [pushOf, shapes](const Gathered& full, std::size_t count) {
+        CrowdPairs pairs;
+        for (std::size_t lane = 0; lane < CrowdPairs::kLanes; ++lane) {
+            const CrowdGrid::Disc& one = shapes[full.firsts[lane]];
+            const CrowdGrid::Disc& other = shapes[full.seconds[lane]];
+            pairs.centreX[lane] = one.centre.x;
+            pairs.centreY[lane] = one.centre.y;
+            pairs.otherX[lane] = other.centre.x;
+            pairs.otherY[lane] = other.centre.y;
+            pairs.reach[lane] = one.radius + other.radius;
+        }
+        const NavigationAgent::CrowdPushes found = NavigationAgent::Pushes(pairs);
         for (std::size_t lane = 0; lane < count; ++lane) {
             if ((found.pushed >> lane & 1) == 0) continue;
             const Vec3 each(found.x[lane], found.y[lane], found.z[lane]);
@@ -134,21 +146,15 @@ void NavigationWorld::AddPushes(CrowdGrid& grid, std::span<const CrowdGrid::Disc
     };
     grid.ForEachOverlap(discs, [&gathered, &push](const CrowdGrid::Run& run) {
         for (unsigned lanes = run.found; lanes != 0; lanes &= lanes - 1) {
-            const auto lane = static_cast<std::size_t>(std::countr_zero(lanes));
             const std::size_t at = gathered.count;
-            gathered.pairs.centreX[at] = run.one.centre.x;
-            gathered.pairs.centreY[at] = run.one.centre.y;
-            gathered.pairs.otherX[at] = run.xs[lane];
-            gathered.pairs.otherY[at] = run.ys[lane];
-            gathered.pairs.reach[at] = run.one.radius + run.radii[lane];
             gathered.firsts[at] = run.disc;
-            gathered.seconds[at] = run.discs[lane];
+            gathered.seconds[at] = run.discs[std::countr_zero(lanes)];
             if (++gathered.count < CrowdPairs::kLanes) continue;
             push(gathered, CrowdPairs::kLanes);
             gathered.count = 0;
         }
     });
-    // The last few, with the lanes beyond them left as they were and their pushes left out.
+    // The last few; the lanes beyond them hold pairs of before, or of the first disc with itself, and are left out.
     if (gathered.count > 0) push(gathered, gathered.count);
 }
 
