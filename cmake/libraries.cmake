@@ -1,5 +1,9 @@
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
+pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
+# The mixer's headers only: the audio device loads its library when the game first opens its sound.
+pkg_check_modules(mixer REQUIRED SDL2_mixer)
+add_library(mixer_headers INTERFACE)
+target_include_directories(mixer_headers SYSTEM INTERFACE ${mixer_INCLUDE_DIRS})
 # SDL's flags ask for an older POSIX than the precompiled header has settled on, and C++ needs none of them.
 set_property(TARGET PkgConfig::sdl PROPERTY INTERFACE_COMPILE_OPTIONS "")
 pkg_check_modules(gles REQUIRED IMPORTED_TARGET glesv2 egl)

@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <fmt/format.h>
+
+#include <string>
+
 #include "engine/core/log.h"
 
 namespace zarv {
@@ -37,6 +41,73 @@ void SilenceAlsa() {
     if (setHandler) reinterpret_cast<SetHandler>(setHandler)(&IgnoreComplaint);
 }
 
+/// The mixer's library, loaded the first time the game opens its sound, so that a run that never does (the tests, the
+/// benches, a machine with no sound card) maps none of its decoders and their dependencies.
+constexpr const char* kMixerLibrary = "libSDL2_mixer-2.0.so.0";
+
+/// The mixer's functions that the device uses, resolved once.
+struct Mixer {
+    decltype(&Mix_OpenAudioDevice) openAudioDevice;
+    decltype(&Mix_AllocateChannels) allocateChannels;
+    decltype(&Mix_SetPostMix) setPostMix;
+    decltype(&Mix_CloseAudio) closeAudio;
+    decltype(&Mix_QuickLoad_RAW) quickLoadRaw;
+    decltype(&Mix_FreeChunk) freeChunk;
+    decltype(&Mix_PlayChannel) playChannel;
+    decltype(&Mix_VolumeChunk) volumeChunk;
+    decltype(&Mix_Pause) pause;
+    decltype(&Mix_Resume) resume;
+    decltype(&Mix_Playing) playing;
+    decltype(&Mix_GetChunk) getChunk;
+};
+
+/// Keeps the first name that the library lacks in `missing`.
+template <typename Function>
+void Resolve(void* library, const char* name, Function& function, std::string& missing) {
+    function = reinterpret_cast<Function>(SDL_LoadFunction(library, name));
+    if (!function && missing.empty()) missing = name;
+}
+
+/// Null when the library or one of its functions is missing, with the reason in `error`. The library is never
+/// unloaded: chunks and the device may outlive any one owner, and loading again on each open would gain nothing.
+const Mixer* LoadMixer(std::string& error) {
+    struct Loaded {
+        Mixer mixer{};
+        std::string error;
+        bool complete = false;
+    };
+    static const Loaded loaded = [] {
+        Loaded result;
+        void* const library = SDL_LoadObject(kMixerLibrary);
+        if (!library) {
+            result.error = SDL_GetError();
+            return result;
+        }
+        Mixer& mixer = result.mixer;
+        std::string missing;
+        Resolve(library, "Mix_OpenAudioDevice", mixer.openAudioDevice, missing);
+        Resolve(library, "Mix_AllocateChannels", mixer.allocateChannels, missing);
+        Resolve(library, "Mix_SetPostMix", mixer.setPostMix, missing);
+        Resolve(library, "Mix_CloseAudio", mixer.closeAudio, missing);
+        Resolve(library, "Mix_QuickLoad_RAW", mixer.quickLoadRaw, missing);
+        Resolve(library, "Mix_FreeChunk", mixer.freeChunk, missing);
+        Resolve(library, "Mix_PlayChannel", mixer.playChannel, missing);
+        Resolve(library, "Mix_VolumeChunk", mixer.volumeChunk, missing);
+        Resolve(library, "Mix_Pause", mixer.pause, missing);
+        Resolve(library, "Mix_Resume", mixer.resume, missing);
+        Resolve(library, "Mix_Playing", mixer.playing, missing);
+        Resolve(library, "Mix_GetChunk", mixer.getChunk, missing);
+        result.complete = missing.empty();
+        if (!result.complete) result.error = fmt::format("{} lacks {}", kMixerLibrary, missing);
+        return result;
+    }();
+    error = loaded.error;
+    return loaded.complete ? &loaded.mixer : nullptr;
+}
+
+/// Set by the first open that loads the mixer; every chunk and channel belongs to an open device, so after it.
+const Mixer* mix = nullptr;
+
 int MixerVolume(float volume) {
     return static_cast<int>(std::lround(Clamp01(volume) * MIX_MAX_VOLUME));
 }
@@ -48,11 +119,11 @@ public:
     explicit AudioChannel(std::shared_ptr<const Waveform> samples) : samples(std::move(samples)) {
         // The mixer only reads the samples, though its interface does not say so.
         auto* bytes = reinterpret_cast<Uint8*>(const_cast<Vec2*>(this->samples->data()));
-        chunk = Mix_QuickLoad_RAW(bytes, static_cast<Uint32>(this->samples->size() * sizeof(Vec2)));
+        chunk = mix->quickLoadRaw(bytes, static_cast<Uint32>(this->samples->size() * sizeof(Vec2)));
     }
     AudioChannel(const AudioChannel&) = delete;
     AudioChannel& operator=(const AudioChannel&) = delete;
-    ~AudioChannel() { Mix_FreeChunk(chunk); }
+    ~AudioChannel() { mix->freeChunk(chunk); }
 
     std::shared_ptr<const Waveform> samples;
     Mix_Chunk* chunk = nullptr;
@@ -61,21 +132,27 @@ public:
 
 std::unique_ptr<AudioDevice> AudioDevice::Open() {
     if (current) throw InvalidOperationError("the audio device is open already");
+    std::string missing;
+    mix = LoadMixer(missing);
+    if (!mix) {
+        Log::Info("Playing without sound: {}", missing);
+        return nullptr;
+    }
     SilenceAlsa();
     const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (!hasDriver || Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, kEars, kBufferSamples, nullptr, 0) != 0) {
+    if (!hasDriver || mix->openAudioDevice(kSampleRate, AUDIO_F32SYS, kEars, kBufferSamples, nullptr, 0) != 0) {
         Log::Info("Playing without sound: {}", SDL_GetError());
         if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    Mix_AllocateChannels(kChannels);
-    Mix_SetPostMix(Limit, nullptr);
+    mix->allocateChannels(kChannels);
+    mix->setPostMix(Limit, nullptr);
     current = new AudioDevice();
     return std::unique_ptr<AudioDevice>(current);
 }
 
 AudioDevice::~AudioDevice() {
-    Mix_CloseAudio();
+    mix->closeAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     current = nullptr;
 }
@@ -92,27 +169,27 @@ std::shared_ptr<AudioChannel> AudioDevice::Start(const std::shared_ptr<AudioClip
 
     auto channel = std::make_shared<AudioChannel>(std::move(samples));
     SetVolume(*channel, volume);
-    channel->number = Mix_PlayChannel(kEveryChannel, channel->chunk, loop ? kForever : 0);
+    channel->number = mix->playChannel(kEveryChannel, channel->chunk, loop ? kForever : 0);
     if (channel->number < 0) return nullptr;
-    if (paused) Mix_Pause(channel->number);
+    if (paused) mix->pause(channel->number);
     return channel;
 }
 
 bool AudioDevice::IsSounding(const AudioChannel& channel) const {
-    return Mix_Playing(channel.number) != 0 && Mix_GetChunk(channel.number) == channel.chunk;
+    return mix->playing(channel.number) != 0 && mix->getChunk(channel.number) == channel.chunk;
 }
 
 void AudioDevice::SetVolume(const AudioChannel& channel, float volume) {
-    Mix_VolumeChunk(channel.chunk, MixerVolume(volume));
+    mix->volumeChunk(channel.chunk, MixerVolume(volume));
 }
 
 void AudioDevice::SetPaused(bool value) {
     if (paused == value) return;
     paused = value;
     if (paused) {
-        Mix_Pause(kEveryChannel);
+        mix->pause(kEveryChannel);
     } else {
-        Mix_Resume(kEveryChannel);
+        mix->resume(kEveryChannel);
     }
 }
 

@@ -27,6 +27,15 @@ protected:
         return AudioDevice::Open();
     }
 
+    /// Whether the mixer's library is mapped into this process.
+    static bool MixerLoaded() {
+        std::ifstream maps("/proc/self/maps");
+        for (std::string line; std::getline(maps, line);) {
+            if (line.find("libSDL2_mixer") != std::string::npos) return true;
+        }
+        return false;
+    }
+
     float LoudestRecorded() const {
         std::ifstream file(recording, std::ios::binary);
         float loudest = 0;
@@ -70,6 +79,36 @@ TEST_F(AudioSourceTest, WithoutADeviceItKeepsTimeInSilence) {
     EXPECT_TRUE(source.IsPlaying());
     source.SetClip(Asset<AudioClip>::Load("ambience"));
     EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST_F(AudioSourceTest, TheMixerIsLoadedOnlyByTheFirstOpenAndThenPlays) {
+    // The test runner gives each test a process of its own; one run after others may find the mixer opened by them.
+    if (testing::UnitTest::GetInstance()->successful_test_count() == 0) EXPECT_FALSE(MixerLoaded());
+    Time::SetScale(0);
+    source.Play();
+    EXPECT_FALSE(MixerLoaded()) << "a source played without a device loaded the mixer";
+    source.Stop();
+
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const auto device = AudioDevice::Open();
+    ASSERT_TRUE(device);
+    EXPECT_TRUE(MixerLoaded());
+    // The note lasts about a second; the mixer holds it while paused and lets it go once played through. It sounds a
+    // while first, as the mixer marks a pause with its clock, which starts with the sound, and ignores one marked zero.
+    const auto channel = device->Start(source.Clip().Shared(), 1, 1, false);
+    ASSERT_TRUE(channel);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(device->IsSounding(*channel));
+    device->SetPaused(true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    EXPECT_TRUE(device->IsSounding(*channel));
+    device->SetPaused(false);
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            return !device->IsSounding(*channel);
+        },
+        30));
 }
 
 TEST_F(AudioSourceTest, ALoopReachesTheDeviceAndFollowsTheVolume) {
