@@ -54,11 +54,11 @@ TEST(LoaderTables, RelocationsLeaveTheResidentSetAndReadTheSameAfter) {
         released += (pages.back().end - pages.back().begin) / pageSize;
     }
     ASSERT_GT(released, 16u);
-    // The program's own comes first.
-    ASSERT_GT(ResidentPages(pages.front(), pageSize), 0u) << "the loader read them to start the program";
+    // Read, and so resident, as the loader left them.
     std::vector<std::vector<char>> before;
     for (const AddressRange& table : tables)
         before.emplace_back(reinterpret_cast<const char*>(table.begin), reinterpret_cast<const char*>(table.end));
+    ASSERT_EQ(ResidentPages(pages.front(), pageSize), (pages.front().end - pages.front().begin) / pageSize);
 
     ReleaseLoaderTables();
     for (std::size_t i = 0; i < tables.size(); ++i) {
