@@ -19,9 +19,8 @@ AddressRange WholePagesWithin(AddressRange range, std::uintptr_t pageSize);
 
 /// The tables that only the loader reads, and only as it loads a program or library: the relocations that fill in the
 /// addresses of its vtables, type information and function tables, 24 bytes for each such address (1.2 MB of the
-/// release driver, 1.4 MB of the libraries that it starts with, most of them OpenSSL's and the C++ library's). Those of
-/// the program and of every library loaded so far, each lying in a read-only part of its file; a table that lies
-/// anywhere else is left out.
+/// release driver, 1.4 MB of the libraries that it starts with, OpenSSL's the most). Those of the program and of every
+/// library loaded so far, each lying in a read-only part of its file; a table that lies anywhere else is left out.
 std::vector<AddressRange> LoaderTables();
 
 /// Gives the whole pages of the loader's tables back: the loader read every one of them to start the program, and they
