@@ -71,6 +71,12 @@ struct ArrangingOrder {
     bool stale = true;
 };
 Static<ArrangingOrder> arrangingOrder;
+/// The frames ended since the labels were last placed: their number and their time on the unscaled clock.
+struct DueFrames {
+    int count = 0;
+    float seconds = 0;
+};
+Static<DueFrames> dueFrames;
 Static<std::vector<KeepClear*>> enabledClearings;
 Static<std::vector<LabelKeepOut*>> enabledKeepOuts;
 
@@ -354,7 +360,19 @@ void WorldLabel::GiveWay(bool yielded, bool pivotShown) {
     }
 }
 
-void WorldLabel::ArrangeAll() {
+void WorldLabel::EndFrame() {
+    DueFrames& due = *dueFrames;
+    ++due.count;
+    due.seconds += Time::Delta(Clock::Unscaled);
+}
+
+void WorldLabel::ArrangeIfDue() {
+    // A reading in the middle of a frame, before its end, finds them placed for the frames before it.
+    const DueFrames due = std::exchange(*dueFrames, {});
+    if (due.count > 0) ArrangeAll(due.seconds);
+}
+
+void WorldLabel::ArrangeAll(float seconds) {
     if (enabledLabels->empty()) return;
     const Camera* camera = Camera::Main();
     if (!camera) return;
@@ -414,7 +432,6 @@ void WorldLabel::ArrangeAll() {
         labels.resize(slots.size());
         for (std::size_t at = 0; at < slots.size(); ++at) labels[starts[slots[at].rank]++] = {at, slots[at].label};
     }
-    const float seconds = Time::Delta(Clock::Unscaled);
     // Most labels are off the screen, and the look at each waits on its canvas, the canvas's rectangle and its
     // transform, each elsewhere in memory: the canvases a few labels on are asked for, and what hangs from those a
     // little nearer.

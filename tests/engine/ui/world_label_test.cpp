@@ -351,6 +351,20 @@ TEST_F(UiWorldLabelTest, ALabelMadeMoreImportantTakesThePlaceAndTakesItAgainWhen
     EXPECT_EQ(holder(), "Other") << "an importance lowered again gives the place back";
 }
 
+// Labels are placed for a frame that is drawn or whose screen is read, and not for one that nobody sees: a label left
+// unread for a while has glided by all that while when it is read, where a frame's glide takes it a quarter of the way.
+TEST_F(UiWorldLabelTest, ALabelLeftUnreadForAWhileHasGlidedByAllThatTimeWhenTheScreenIsRead) {
+    Transform& giver = Label("Giver", {0.5f, 0.5f}, R"("Talk")").GetTransform();
+    Frames(2);
+    const auto standing = [&] { return Screen::Flip(Camera::Main()->WorldToScreenPoint(giver.Position())); };
+    EXPECT_GT(glm::distance(Pixels("Giver").Center(), standing()), 100) << "pushed out of the ring";
+
+    const Vec3 free = Camera::Main()->ViewportToWorldPoint({0.8f, 0.2f, 20});
+    giver.SetPosition({free.x, 0, free.z});
+    Frames(10);
+    EXPECT_LT(glm::distance(Pixels("Giver").Center(), standing()), 0.5f) << "where it has room, at rest";
+}
+
 TEST_F(UiWorldLabelTest, ALabelFindsItsWayRoundTheHudWhereverItStandsToAFractionOfAPoint) {
     Object& label = Label("Sign", {0.3f, 0.05f}, R"("Talk")");
     Frames(1);
