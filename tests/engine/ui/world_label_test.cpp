@@ -264,6 +264,15 @@ TEST_F(UiWorldLabelTest, ALabelKeepsStillUnderAFingerWhileItsThingMovesAndFollow
 
     Seconds(1);
     EXPECT_GT(glm::distance(Pixels("Giver").Center(), before.Center()), 40);
+
+    // Held through frames that nobody reads, it is still under the finger as it lifts.
+    clicks.clear();
+    const Rect held = Pixels("Giver");
+    Touch(TouchPhase::Down, held.Center());
+    giver.SetPosition(giver.Position() + Vec3(2, 0, 2));
+    Frames(20);
+    Touch(TouchPhase::Up, held.Center());
+    EXPECT_THAT(clicks, ElementsAre("Giver"));
 }
 
 // A label glides after its thing, and trails it while the view pans; as the thing goes off the side of the screen the
