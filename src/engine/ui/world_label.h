@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/ui/canvas.h"
@@ -12,6 +13,12 @@ class UiView;
 
 /// Which of two world labels keeps its place where they would meet; the higher one wins.
 ZARV_ENUM(LabelImportance, Rest = 0, Talk = 1, Reached = 2, Caught = 3);
+
+/// Frames of one length, on the unscaled clock.
+struct FrameRun {
+    float seconds = 0;
+    int count = 0;
+};
 
 /// A world canvas that takes its turn on a crowded screen; "worldLabel" in content, with its importance. Every label
 /// is moved on the screen, as little as it can be, out of the ring around the creature, off the HUD and off the labels
@@ -29,8 +36,8 @@ public:
     /// layout.
     static void EndFrame();
     /// Places every enabled label, if any frame has ended since they were last placed: drawing and every reading of
-    /// the screen call this first. A label glides once by the time of all those frames, toward where it belongs now,
-    /// so that no frame that nobody saw holds it back.
+    /// the screen call this first. A label glides through all those frames, frame by frame, toward where it belongs
+    /// now: where nothing moves, it stands where it would had it been placed in each.
     static void ArrangeIfDue();
 
     LabelImportance Importance() const { return importance; }
@@ -66,8 +73,8 @@ private:
     int Rank() const;
     /// `pivotShown`: what stands at the pivot is still drawn while the label gives way.
     void GiveWay(bool yielded, bool pivotShown = false);
-    /// `seconds`: on the unscaled clock, since the labels were last placed.
-    static void ArrangeAll(float seconds);
+    /// `frames`: those ended since the labels were last placed.
+    static void ArrangeAll(std::span<const FrameRun> frames);
 };
 
 /// A rectangle of a screen canvas that world labels stay off while it is shown: a block of the HUD.

@@ -361,17 +361,22 @@ TEST_F(UiWorldLabelTest, ALabelMadeMoreImportantTakesThePlaceAndTakesItAgainWhen
 }
 
 // Labels are placed for a frame that is drawn or whose screen is read, and not for one that nobody sees: a label left
-// unread for a while has glided by all that while when it is read, where a frame's glide takes it a quarter of the way.
-TEST_F(UiWorldLabelTest, ALabelLeftUnreadForAWhileHasGlidedByAllThatTimeWhenTheScreenIsRead) {
+// unread for a while has glided through all those frames when it is read, as far as it would have had it been placed
+// in each, and not by one frame's share nor all the way.
+TEST_F(UiWorldLabelTest, ALabelLeftUnreadForAWhileHasGlidedFrameByFrameWhenTheScreenIsRead) {
     Transform& giver = Label("Giver", {0.5f, 0.5f}, R"("Talk")").GetTransform();
     Frames(2);
     const auto standing = [&] { return Screen::Flip(Camera::Main()->WorldToScreenPoint(giver.Position())); };
-    EXPECT_GT(glm::distance(Pixels("Giver").Center(), standing()), 100) << "pushed out of the ring";
+    const float pushed = glm::distance(Pixels("Giver").Center(), standing());
+    EXPECT_GT(pushed, 100) << "pushed out of the ring";
 
     const Vec3 free = Camera::Main()->ViewportToWorldPoint({0.8f, 0.2f, 20});
     giver.SetPosition({free.x, 0, free.z});
-    Frames(10);
-    EXPECT_LT(glm::distance(Pixels("Giver").Center(), standing()), 0.5f) << "where it has room, at rest";
+    constexpr int kFrames = 10;
+    Frames(kFrames);
+    // Each frame of a sixtieth of a second takes it 14 sixtieths of the way that is left.
+    const float left = pushed * std::pow(1 - 14.f / 60, static_cast<float>(kFrames));
+    EXPECT_NEAR(glm::distance(Pixels("Giver").Center(), standing()), left, 0.5f);
 }
 
 TEST_F(UiWorldLabelTest, ALabelFindsItsWayRoundTheHudWhereverItStandsToAFractionOfAPoint) {
