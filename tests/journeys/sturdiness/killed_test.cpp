@@ -296,9 +296,9 @@ bool IsTheTutorialOver(const Json& storage) {
 /// The whole game, as the autoplayer plays it from a fresh start watching every film, killed at random moments all
 /// the way to the portal: in the middle of play, amid saves, and while loading. It takes an hour or more of the
 /// machine's clock, so it runs with the long suites; the Deep Sea's kills above hold the newest models in every run.
-class PlaythroughOfTheWholeGameKilledAtRandom : public KilledTest {};
+class LongPlaythroughOfTheWholeGameKilledAtRandom : public KilledTest {};
 
-TEST_F(PlaythroughOfTheWholeGameKilledAtRandom, DISABLED_LosesNothingThatWasSaved) {
+TEST_F(LongPlaythroughOfTheWholeGameKilledAtRandom, LosesNothingThatWasSaved) {
     Seed(1);
     videos = R"(, "videos": true)";
     bool isOver = false;
