@@ -1,5 +1,6 @@
 #include "engine/navigation/navigation_world.h"
 
+#include <array>
 #include <bit>
 #include <utility>
 
@@ -111,27 +112,50 @@ void NavigationWorld::FindCrowding() {
 void NavigationWorld::AddPushes(CrowdGrid& grid, std::span<const CrowdGrid::Disc> discs, std::span<Vec3> pushes) {
     using CrowdPairs = NavigationAgent::CrowdPairs;
     static_assert(CrowdPairs::kLanes == CrowdGrid::kLanes);
+    // The pairs that overlap are gathered, in the order of the grid's calls, until there are enough to fill every
+    // lane of a push worked out side by side; a run of the grid seldom overlaps in all its lanes, and the pushes cost
+    // far more than the tries. Only the two discs of each pair are kept: their shapes are read back lane by lane
+    // into the push's rows, which can then stay in registers. Each push is added as it was before, in the same order,
+    // so every disc's sum is the same.
+    struct Gathered {
+        std::array<int, CrowdPairs::kLanes> firsts;
+        std::array<int, CrowdPairs::kLanes> seconds;
+        std::size_t count = 0;
+    };
+    Gathered gathered{};
     Vec3* const pushOf = pushes.data();
-    // The pairs of a run are worked out together, straight from the lanes that the grid has just tried, and added in
-    // the order of the run.
-    grid.ForEachOverlap(discs, [pushOf](const CrowdGrid::Run& run) {
+    const CrowdGrid::Disc* const shapes = discs.data();
+    const auto push = [pushOf, shapes](const Gathered& full, std::size_t count) {
         CrowdPairs pairs;
         for (std::size_t lane = 0; lane < CrowdPairs::kLanes; ++lane) {
-            pairs.centreX[lane] = run.one.centre.x;
-            pairs.centreY[lane] = run.one.centre.y;
-            pairs.otherX[lane] = run.xs[lane];
-            pairs.otherY[lane] = run.ys[lane];
-            pairs.reach[lane] = run.one.radius + run.radii[lane];
+            const CrowdGrid::Disc& one = shapes[full.firsts[lane]];
+            const CrowdGrid::Disc& other = shapes[full.seconds[lane]];
+            pairs.centreX[lane] = one.centre.x;
+            pairs.centreY[lane] = one.centre.y;
+            pairs.otherX[lane] = other.centre.x;
+            pairs.otherY[lane] = other.centre.y;
+            pairs.reach[lane] = one.radius + other.radius;
         }
         const NavigationAgent::CrowdPushes found = NavigationAgent::Pushes(pairs);
-        Vec3& own = pushOf[run.disc];
-        for (unsigned lanes = run.found & found.pushed; lanes != 0; lanes &= lanes - 1) {
-            const auto lane = static_cast<std::size_t>(std::countr_zero(lanes));
-            const Vec3 push(found.x[lane], found.y[lane], found.z[lane]);
-            own += push;
-            pushOf[run.discs[lane]] -= push;
+        for (std::size_t lane = 0; lane < count; ++lane) {
+            if ((found.pushed >> lane & 1) == 0) continue;
+            const Vec3 each(found.x[lane], found.y[lane], found.z[lane]);
+            pushOf[full.firsts[lane]] += each;
+            pushOf[full.seconds[lane]] -= each;
+        }
+    };
+    grid.ForEachOverlap(discs, [&gathered, &push](const CrowdGrid::Run& run) {
+        for (unsigned lanes = run.found; lanes != 0; lanes &= lanes - 1) {
+            const std::size_t at = gathered.count;
+            gathered.firsts[at] = run.disc;
+            gathered.seconds[at] = run.discs[std::countr_zero(lanes)];
+            if (++gathered.count < CrowdPairs::kLanes) continue;
+            push(gathered, CrowdPairs::kLanes);
+            gathered.count = 0;
         }
     });
+    // The last few; the lanes beyond them hold pairs of before, or of the first disc with itself, and are left out.
+    if (gathered.count > 0) push(gathered, gathered.count);
 }
 
 void NavigationWorld::FollowMovedObstacles() {
