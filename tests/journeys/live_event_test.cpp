@@ -1,12 +1,17 @@
 #include <filesystem>
 
 #include "driver/autoplayer/autoplayer.h"
+#include "engine/injection/lifetime_scope.h"
 #include "engine/scene/application.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "game/app/events/player_events.h"
+#include "game/app/levels/level_system.h"
+#include "game/app/streaming/addressable_loader.h"
 #include "game/economy/wallet/economy_manager.h"
 #include "game/enemies/spawning/spawner_system.h"
 #include "game/framework/extensions/currency_format.h"
+#include "game/persistence/repositories/r_data_experience.h"
 #include "game/persistence/storage/r_storage.h"
 #include "game/progression/liveevents/rank_tab_manager.h"
 #include "game/progression/liveevents/runtime_event_system.h"
@@ -117,6 +122,34 @@ TEST_F(DeepSeaEventJourney, TheRunningEventsFishFillBothSeasCorners) {
     Wait(3);
     EXPECT_GT(EventFishOut(EnemyType::EventHalloweenWitch), 0);
     EXPECT_GT(EventFishOut(EnemyType::EventHalloweenWitch, true), 0);
+    log.TakeWarnings();
+    log.TakeInfos();
+}
+
+TEST_F(LiveEventJourney, TheHiddenSeaMakesTheEventsFishAndBaseOnlyOnceItIsShown) {
+    Start();
+    ASSERT_EQ(Events().currentEventType, Halloween);
+    Wait(3);
+    Object& deep = *LevelSystem::GetLevelDirectly(2)->levelGo;
+    ASSERT_FALSE(deep.ActiveSelf());
+    EXPECT_GT(EventFishOut(EnemyType::EventHalloweenWitch), 0);
+    const Transform& corner = *deep.GetTransform().FindChild("LiveEvent");
+    // The corner's spawners know the event's fish, but nothing is streamed in anywhere in the hidden sea.
+    for (const SpawnerSystem* area : corner.FindAllInChildren<SpawnerSystem>(Search::IncludeInactive))
+        EXPECT_EQ(area->GetEnemyType(), EnemyType::EventHalloweenWitch);
+    for (const AddressableLoader* loader : deep.FindAllInChildren<AddressableLoader>(Search::IncludeInactive))
+        EXPECT_EQ(loader->LoadingState(), AssetLoadingState::None) << loader->GetObject().Path();
+    EXPECT_EQ(corner.FindChild("Base")->ChildCount(), 0);
+
+    auto& experience = FindInScenes<LifetimeScope>()->GetResolver().Resolve<RDataExperience>();
+    auto level = std::make_shared<LevelData>(*experience.GetLevel());
+    level->level = 6;
+    experience.SetLevel(level);
+    EventManager::Player::OnLevelIncreased.Invoke();
+    Wait(3);
+    ASSERT_TRUE(deep.ActiveSelf());
+    EXPECT_GT(EventFishOut(EnemyType::EventHalloweenWitch, true), 0);
+    EXPECT_EQ(corner.FindChild("Base")->ChildCount(), 1);
     log.TakeWarnings();
     log.TakeInfos();
 }

@@ -64,22 +64,43 @@ Vec4 DeclaredBorder(std::string_view svg, std::string_view address) {
 
 }  // namespace
 
-/// What all sprites of one address share.
+/// What all sprites of one address share. The size and border are read from the file the first time one is asked.
 struct Sprite::Picture {
+    std::string address;
+    bool read = false;
     Vec2 size{kPortraitSize};
     Vec4 border{0};
     std::optional<AtlasRegion> region;
     std::weak_ptr<Atlas> atlas;
 };
 
+Sprite::Sprite(std::string_view address) {
+    /// One record per address for as long as the application runs; the addresses are the content's, so they are few.
+    static Static<std::map<std::string, std::shared_ptr<Picture>, std::less<>>> pictures;
+    if (address.empty()) return;
+    auto found = pictures->find(address);
+    if (found == pictures->end()) {
+        auto made = std::make_shared<Picture>();
+        made->address = address;
+        found = pictures->emplace(made->address, std::move(made)).first;
+    }
+    picture = found->second;
+}
+
+const std::string& Sprite::Address() const {
+    static const std::string none;
+    return picture ? picture->address : none;
+}
+
 Sprite Sprite::Parse(std::string_view address) {
-    Sprite sprite{std::string(address)};
+    Sprite sprite{address};
     if (sprite && !sprite.Exists()) throw ContentError(fmt::format("there is no picture \"{}\"", address));
     WarmUp::Expect(sprite);
     return sprite;
 }
 
 bool Sprite::Exists() const {
+    const std::string& address = Address();
     if (const auto model = PortraitModel(address))
         return Content::Locate(fmt::format("models/{}.json", *model)).has_value();
     if (address.empty()) return false;
@@ -90,15 +111,15 @@ bool Sprite::Exists() const {
 }
 
 Vec2 Sprite::Size() const {
-    return address.empty() ? Vec2(0) : Resolve().size;
+    return picture ? Resolve().size : Vec2(0);
 }
 
 Vec4 Sprite::Border() const {
-    return address.empty() ? Vec4(0) : Resolve().border;
+    return picture ? Resolve().border : Vec4(0);
 }
 
 AtlasRegion Sprite::Region() const {
-    if (address.empty()) return {};
+    if (!picture) return {};
     Picture& shared = Resolve();
     if (shared.region && !shared.atlas.expired()) return *shared.region;
 
@@ -106,11 +127,13 @@ AtlasRegion Sprite::Region() const {
     shared.region = AtlasRegion{};
     shared.atlas = Atlas::Shared();
     const float longest = std::max(shared.size.x, shared.size.y);
-    const float scale = PortraitModel(address) ? 1 : std::clamp(longest, kSmallestRaster, kLargestRaster) / longest;
+    const float scale =
+        PortraitModel(shared.address) ? 1 : std::clamp(longest, kSmallestRaster, kLargestRaster) / longest;
     return shared.region.emplace(Atlas::Shared()->Add(Rasterize(glm::max(glm::round(shared.size * scale), 1.0f))));
 }
 
 Bitmap Sprite::Rasterize(glm::ivec2 size) const {
+    const std::string& address = Address();
     if (const auto model = PortraitModel(address)) {
         if (!*portraitPainter) throw InvalidOperationError("a portrait can only be made while a frame is drawn");
         return (*portraitPainter)(*model, size.x);
@@ -124,22 +147,19 @@ void Sprite::SetPortraitPainter(PortraitPainter painter) {
 }
 
 Sprite::Picture& Sprite::Resolve() const {
-    static Static<std::map<std::string, std::shared_ptr<Picture>>> known;
-    if (picture) return *picture;
-    if (const auto found = known->find(address); found != known->end()) return *(picture = found->second);
-
-    auto read = std::make_shared<Picture>();
-    if (!PortraitModel(address)) {
-        if (const auto png = Content::Locate(address + ".png")) {
-            const Bitmap pixels = Bitmap::FromPng(*png);
-            read->size = {pixels.width, pixels.height};
-        } else {
-            const std::string svg = Content::ReadText(address + ".svg");
-            read->size = DeclaredSize(svg, address);
-            read->border = DeclaredBorder(svg, address);
-        }
+    Picture& shared = *picture;
+    if (shared.read || PortraitModel(shared.address)) return shared;
+    // A file that cannot be read leaves the record unread, so that the next use reports it again.
+    if (const auto png = Content::Locate(shared.address + ".png")) {
+        const Bitmap pixels = Bitmap::FromPng(*png);
+        shared.size = {pixels.width, pixels.height};
+    } else {
+        const std::string svg = Content::ReadText(shared.address + ".svg");
+        shared.size = DeclaredSize(svg, shared.address);
+        shared.border = DeclaredBorder(svg, shared.address);
     }
-    return *(picture = (*known)[address] = read);
+    shared.read = true;
+    return shared;
 }
 
 }  // namespace zarv

@@ -10,18 +10,21 @@ namespace zarv {
 /// A picture by its address: "icons/hud/gear" or "ui/panel" (an SVG or PNG in the content, without its extension), or
 /// "portrait:creatures/crab", which is rendered from that model. It is a small value; nothing is rasterised until
 /// the first time it is drawn. In content it is the address as a string.
+///
+/// Every sprite of one address shares one record of it, address included: thousands of images hold sprites, and a
+/// copy costs one counted pointer and no text of its own.
 class Sprite {
 public:
     Sprite() = default;
-    explicit Sprite(std::string address) : address(std::move(address)) {}
+    explicit Sprite(std::string_view address);
 
     /// Throws when there is no such picture or model; the empty text gives no sprite.
     static Sprite Parse(std::string_view address);
-    const std::string& ToString() const { return address; }
+    const std::string& ToString() const { return Address(); }
 
-    const std::string& Address() const { return address; }
-    explicit operator bool() const { return !address.empty(); }
-    bool operator==(const Sprite& other) const { return address == other.address; }
+    const std::string& Address() const;
+    explicit operator bool() const { return picture != nullptr; }
+    bool operator==(const Sprite& other) const { return Address() == other.Address(); }
 
     /// Whether the address names a file in the content.
     bool Exists() const;
@@ -43,8 +46,8 @@ private:
     struct Picture;
     Picture& Resolve() const;
 
-    std::string address;
-    mutable std::shared_ptr<Picture> picture;
+    /// Null for no sprite.
+    std::shared_ptr<Picture> picture;
 };
 
 }  // namespace zarv

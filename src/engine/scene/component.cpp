@@ -6,21 +6,30 @@
 
 namespace zarv {
 
+// Every object has a transform and most a few components: what they all hold alike is kept to one line of memory.
+static_assert(sizeof(Component) <= 64);
+
 int ComponentType::NextIndex() {
     static int count = 0;
     return count++;
 }
 
 void Component::SetEnabled(bool enabled) {
-    if (std::exchange(enabledSelf, enabled) != enabled && createWasCalled) Reconcile();
+    const bool was = enabledSelf;
+    enabledSelf = enabled;
+    if (was != enabled && createWasCalled) Reconcile();
 }
 
 void Component::Reconcile() {
     const auto isActive = [this] { return GetObject().ActiveInHierarchy() && !beingDestroyed; };
-    if (isActive() && !std::exchange(createWasCalled, true)) Guard([this] { OnCreate(); });
+    if (isActive() && !createWasCalled) {
+        createWasCalled = true;
+        Guard([this] { OnCreate(); });
+    }
 
     const bool wanted = enabledSelf && isActive();
-    if (std::exchange(receivingCallbacks, wanted) == wanted) return;
+    if (receivingCallbacks == wanted) return;
+    receivingCallbacks = wanted;
     if (wanted) {
         Callbacks::Join(*this);
         Guard([this] { OnEnable(); });

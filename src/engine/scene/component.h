@@ -89,11 +89,12 @@ private:
     const ComponentType* componentType = nullptr;
     /// Its place in the fixed, plain and late update lists.
     std::array<std::uint32_t, 3> updatePlaces{};
-    bool enabledSelf = true;
-    bool receivingCallbacks = false;
-    bool createWasCalled = false;
-    bool startWasCalled = false;
-    bool beingDestroyed = false;
+    // Bits, so that the common part of every component fits one line of memory.
+    bool enabledSelf : 1 = true;
+    bool receivingCallbacks : 1 = false;
+    bool createWasCalled : 1 = false;
+    bool startWasCalled : 1 = false;
+    bool beingDestroyed : 1 = false;
 };
 
 }  // namespace zarv

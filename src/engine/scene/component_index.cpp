@@ -33,7 +33,10 @@ void ComponentIndex::Add(Component& component, const Transform& transform) {
 }
 
 void ComponentIndex::MarkBranches(const void* asker, const std::function<bool(int type, Component&)>& isOfWantedType) {
-    ++currentMark;
+    if (++currentMark == 0) {
+        std::ranges::fill(marks, 0);
+        currentMark = 1;
+    }
     std::vector<Answer>& known = answers[asker];
     if (known.size() < byType.size()) known.resize(byType.size(), Answer::NotAsked);
     for (int type = 0; type < std::ssize(byType); ++type) {

@@ -74,12 +74,13 @@ private:
 
     /// By the type's index. Destroyed components are swept out when a list is full or is asked for.
     std::vector<std::vector<Member>> byType;
-    /// By the slot of the handle of the object's transform.
-    std::vector<std::uint64_t> marks;
+    /// By the slot of the handle of the object's transform: the mark of the last marking that reached it.
+    std::vector<std::uint32_t> marks;
     enum class Answer : std::uint8_t { NotAsked, Wanted, Unwanted };
     /// By the asker, then by the type's index.
     std::unordered_map<const void*, std::vector<Answer>> answers;
-    std::uint64_t currentMark = 0;
+    /// Starts again from 1, with every mark cleared, when it has used up its range.
+    std::uint32_t currentMark = 0;
     /// Oldest first. A search kept from before `noChangesBefore` has lost the changes that it would have to check.
     std::vector<Change> changes;
     std::uint64_t noChangesBefore;

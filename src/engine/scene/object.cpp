@@ -1,5 +1,7 @@
 #include "engine/scene/object.h"
 
+#include <set>
+
 #include "engine/core/static.h"
 #include "engine/scene/callbacks.h"
 #include "engine/scene/component_index.h"
@@ -17,6 +19,15 @@ constexpr std::size_t kCommonComponentCount = 4;
 /// through play, and each activation grew a fresh list on the heap; the callbacks that one runs may start another,
 /// so each takes a list of its own and gives it back.
 Static<std::vector<std::vector<Component*>>> spareActivationLists;
+
+/// Every tag any object has had, the empty one first. They never go: a tag's text stays put while objects point to
+/// it, and the content has only a handful.
+const std::string* InternedTag(std::string_view text) {
+    static std::set<std::string, std::less<>> tags{""};
+    auto found = tags.find(text);
+    if (found == tags.end()) found = tags.emplace(text).first;
+    return &*found;
+}
 
 void AppendPath(const Object& object, std::string& path) {
     if (const Transform* parent = object.GetTransform().Parent()) {
@@ -43,7 +54,7 @@ void NotifyCreatedComponents(const Object& object, void (Component::*callback)()
 
 }  // namespace
 
-Object::Object(std::string name, Scene& scene) : name(std::move(name)), scene(&scene) {
+Object::Object(std::string name, Scene& scene) : name(std::move(name)), tag(InternedTag({})), scene(&scene) {
     components.reserve(kCommonComponentCount);
     typeIndices.reserve(kCommonComponentCount);
     hostObject = this;
@@ -55,6 +66,10 @@ Object& Object::Create(std::string name, Transform* parent) {
     Object& object = World::Get().NewObject(std::move(name), parent, Scenes::Main());
     object.SetActive(true);
     return object;
+}
+
+void Object::SetTag(std::string_view newTag) {
+    tag = InternedTag(newTag);
 }
 
 std::string Object::Path() const {

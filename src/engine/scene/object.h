@@ -22,8 +22,8 @@ public:
     std::string Path() const;
     std::string DebugName() const override { return Path(); }
 
-    const std::string& Tag() const { return tag; }
-    void SetTag(std::string newTag) { tag = std::move(newTag); }
+    const std::string& Tag() const { return *tag; }
+    void SetTag(std::string_view newTag);
     int Layer() const { return layer; }
     void SetLayer(int newLayer) { layer = newLayer; }
     Scene& GetScene() const { return *scene; }
@@ -67,7 +67,8 @@ private:
     void MoveToScene(Scene& destination);
 
     std::string name;
-    std::string tag;
+    /// One of the few tags there are, each kept once for the whole run: most objects have none.
+    const std::string* tag;
     std::vector<std::unique_ptr<Component>> components;
     std::vector<int> typeIndices;
     Scene* scene;

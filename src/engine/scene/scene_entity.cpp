@@ -8,8 +8,11 @@
 namespace zarv {
 namespace {
 
-constexpr int kNotAsked = std::numeric_limits<int>::min();
-constexpr int kNoMatch = kNotAsked + 1;
+constexpr std::int16_t kNotAsked = std::numeric_limits<std::int16_t>::min();
+constexpr std::int16_t kNoMatch = kNotAsked + 1;
+/// The match lies further into the component than an offset can say, as a virtual base after large members may: it is
+/// cast each time.
+constexpr std::int16_t kFarOff = kNotAsked + 2;
 
 // Each walk calls `visit` for components until it returns true, and says whether it did.
 
@@ -74,12 +77,21 @@ void Walk(const Object* from, detail::Reach reach, Search search, const void* ma
 void* detail::ComponentFilter::Match(int type, Component& component) {
     if (type >= std::ssize(offsetByType)) offsetByType.resize(type + 1, kNotAsked);
     char* const address = reinterpret_cast<char*>(&component);
-    int& offset = offsetByType[type];
+    std::int16_t& offset = offsetByType[type];
     if (offset == kNotAsked) {
         void* match = cast(&component);
-        offset = match ? static_cast<int>(static_cast<char*>(match) - address) : kNoMatch;
+        const std::ptrdiff_t distance = match ? static_cast<char*>(match) - address : 0;
+        if (!match) {
+            offset = kNoMatch;
+        } else if (distance <= kFarOff || distance > std::numeric_limits<std::int16_t>::max()) {
+            offset = kFarOff;
+        } else {
+            offset = static_cast<std::int16_t>(distance);
+        }
     }
-    return offset == kNoMatch ? nullptr : address + offset;
+    if (offset == kNoMatch) return nullptr;
+    if (offset == kFarOff) return cast(&component);
+    return address + offset;
 }
 
 bool detail::ComponentFilter::Holds(Kept& kept, std::uint64_t now) const {

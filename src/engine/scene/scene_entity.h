@@ -41,7 +41,9 @@ private:
     bool Holds(Kept& kept, std::uint64_t now) const;
 
     void* (*cast)(Component*);
-    std::vector<int> offsetByType;
+    /// By the component type's index: where in such a component the match lies, or one of the marks in
+    /// scene_entity.cpp. Every search of a class keeps one for every type there is, so it is kept short.
+    std::vector<std::int16_t> offsetByType;
     /// By the search's kind.
     std::array<Kept, 2> keptFirst;
     std::array<Kept, 2> keptAll;

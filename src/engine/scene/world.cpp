@@ -67,7 +67,8 @@ void World::DestroyWhatIsDue() {
 }
 
 void World::AnnounceDestruction(Component& component) {
-    if (std::exchange(component.beingDestroyed, true)) return;
+    if (component.beingDestroyed) return;
+    component.beingDestroyed = true;
     component.Reconcile();
     if (component.WasCreated()) component.Guard([&] { component.OnDestroy(); });
 }

@@ -88,6 +88,8 @@ void Canvas::OnEnable() {
 void Canvas::OnDisable() {
     Drawable::OnDisable();
     std::erase(*enabledCanvases, this);
+    // A closed screen keeps none of what its walks found: a game of hours opens most screens once or twice.
+    keptWalk.reset();
 }
 
 void Canvas::Draw(const View& view, const std::function<QuadList&()>& startList) const {

@@ -35,7 +35,7 @@ public:
     /// From the canvas's own space to the world, or to screen points.
     virtual Mat4 Placement(const View& view) const = 0;
 
-    /// What the last walk of the canvas listed, for the next walk.
+    /// What the last walk of the canvas listed, for the next walk; let go while the canvas is switched off or hidden.
     std::shared_ptr<CanvasWalkPlan>& KeptWalk() const { return keptWalk; }
 
 protected:

@@ -295,22 +295,44 @@ bool PresentRoot(CanvasWalkPlan& plan, const Canvas& canvas, Presentation& prese
     return presentation.tint.a > 0;
 }
 
+/// A canvas that shows nothing keeps only what it needs to tell when it shows again: the objects below it are listed
+/// afresh by the next walk that reaches them. A walk under way holds the plan that it walks.
+void LetGoBelow(std::shared_ptr<CanvasWalkPlan>& kept) {
+    if (kept->entries.size() <= 1) return;
+    auto bare = std::make_shared<CanvasWalkPlan>();
+    bare->shape = kept->shape;
+    bare->top = kept->top;
+    bare->topShape = kept->topShape;
+    bare->aboveFound = kept->aboveFound;
+    bare->ownFound = kept->ownFound;
+    bare->aboveCount = kept->aboveCount;
+    bare->own = kept->own;
+    bare->nearAbove = kept->nearAbove;
+    bare->farAbove = kept->farAbove;
+    const CanvasWalkPlan::Entry& root = kept->entries.front();
+    bare->entries.push_back({.node = root.node, .object = root.object, .found = root.found, .isCanvas = root.isCanvas});
+    kept = std::move(bare);
+}
+
 }  // namespace
 
 void WalkCanvas(const Canvas& canvas, const Visitor& visit) {
-    const std::shared_ptr<CanvasWalkPlan>& kept = PlanOf(canvas);
+    std::shared_ptr<CanvasWalkPlan>& kept = PlanOf(canvas);
     Presentation presentation;
     const UiView* view = nullptr;
-    if (!PresentRoot(*kept, canvas, presentation, view)) return;
+    if (!PresentRoot(*kept, canvas, presentation, view)) return LetGoBelow(kept);
     // Held for the walk, in case a visitor changes the canvas and another walk of it starts afresh.
     const std::shared_ptr<CanvasWalkPlan> plan = kept;
     Walk(*plan, 0, presentation, view, false, visit);
 }
 
 bool CanvasShows(const Canvas& canvas) {
+    std::shared_ptr<CanvasWalkPlan>& kept = PlanOf(canvas);
     Presentation presentation;
     const UiView* view = nullptr;
-    return PresentRoot(*PlanOf(canvas), canvas, presentation, view);
+    if (PresentRoot(*kept, canvas, presentation, view)) return true;
+    LetGoBelow(kept);
+    return false;
 }
 
 const RectTransform& RectOf(const CanvasNode& node) {

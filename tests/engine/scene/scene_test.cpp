@@ -80,9 +80,14 @@ struct Astern : Noisy, Component {
 /// Takes its updates from its base.
 struct AsternToo : Astern {};
 
+/// Its `Noisy` is a virtual base, which lies after the members: further into it than a search's kept offsets reach.
+struct Deep : Component, virtual Noisy {
+    std::array<char, 40000> hold{};
+};
+
 class SceneTest : public EngineTest {
 protected:
-    SceneTest() { Register<Probe, EarlyProbe, Ticking, Faulty, LateProbe, Pebble, Astern, AsternToo, Waker>(); }
+    SceneTest() { Register<Probe, EarlyProbe, Ticking, Faulty, LateProbe, Pebble, Astern, AsternToo, Waker, Deep>(); }
 };
 
 TEST_F(SceneTest, CallbacksComeInOrderAndAnErrorStopsOnlyItsOwn) {
@@ -162,6 +167,16 @@ TEST_F(SceneTest, SearchesFindTheRightComponentsAfterOneIsDestroyedFromTheMiddle
     Ticking& added = fish.Add<Ticking>();
     EXPECT_EQ(fish.Find<Ticking>(), &added);
     EXPECT_EQ(fish.FindAll<Noisy>().back(), static_cast<Noisy*>(&added));
+}
+
+TEST_F(SceneTest, ASearchFindsAnInterfaceThatLiesFarIntoItsComponentEveryTime) {
+    Object& wreck = Spawn(R"({"name": "wreck", "components": {"Deep": {}, "Probe": {}}})");
+    Object& hull = Spawn(R"({"name": "hull", "components": {"Deep": {}}})");
+    const auto noisy = [](Object& object) { return static_cast<Noisy*>(&object.Require<Deep>()); };
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_THAT(wreck.FindAll<Noisy>(), ElementsAre(noisy(wreck), static_cast<Noisy*>(&wreck.Require<Probe>())));
+        EXPECT_EQ(hull.Find<Noisy>(), noisy(hull));
+    }
 }
 
 // A search of all scenes keeps its answer until something changes that it could find; each step below asks again

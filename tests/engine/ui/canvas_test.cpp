@@ -118,6 +118,39 @@ TEST_F(UiCanvasTest, TheCanvasIsWalkedAsItNowIsAfterEveryKindOfChangeBelowIt) {
         ElementsAre("Second", "Asleep", "Late", "Made"));
 }
 
+TEST_F(UiCanvasTest, ACanvasHiddenOrSwitchedOffLetsGoOfWhatItsWalksFoundAndIsReadTheSameWhenShownAgain) {
+    ShowScreen(R"({"name": "Panel", "canvas": 1, "rect": [300, 300], "image": {}, "children": [
+                      {"name": "Row", "rect": [200, 60], "position": [0, 50, 0], "image": {}, "children": [
+                          {"name": "Label", "rect": [150, 30], "text": {"text": "Pearls"}}]},
+                      {"name": "Ok", "rect": [80, 50], "position": [0, -80, 0], "image": {}, "button": {}}]})");
+    const auto read = [] {
+        std::vector<std::tuple<std::string, std::string, bool, Vec2, Vec2>> items;
+        for (const ScreenItem& item : QueryScreen())
+            items.emplace_back(item.path, item.text, item.pressable, item.pixels.min, item.pixels.max);
+        return items;
+    };
+    const auto shown = read();
+    ASSERT_EQ(shown.size(), 4u);
+    Canvas& canvas = The<Canvas>("Panel");
+    CanvasGroup& veil = canvas.GetObject().Add<CanvasGroup>();
+
+    std::weak_ptr<CanvasWalkPlan> walked = canvas.KeptWalk();
+    veil.SetAlpha(0);
+    Frames(1);
+    EXPECT_TRUE(read().empty());
+    EXPECT_TRUE(walked.expired()) << "a faded-out canvas keeps the objects below it listed";
+    veil.SetAlpha(1);
+    Frames(1);
+    EXPECT_EQ(read(), shown);
+
+    walked = canvas.KeptWalk();
+    canvas.SetEnabled(false);
+    EXPECT_TRUE(walked.expired()) << "a switched-off canvas keeps the objects below it listed";
+    canvas.SetEnabled(true);
+    Frames(1);
+    EXPECT_EQ(read(), shown);
+}
+
 TEST_F(UiCanvasTest, TheScreenIsReadWithTheTextAndButtonThatAnObjectHasNow) {
     ShowScreen(R"({"name": "Sign", "rect": [200, 80], "image": {}})");
     ASSERT_EQ(OnScreen("Sign")->text, "");

@@ -165,10 +165,21 @@ Task<> RuntimeEventBaseController::SetUp() {
         spawner->SetSpawnerType(settings.eventEnemyType, settings.eventEnemyMaxCount / 2, true,
                                 settings.eventSpawnTimer);
         spawner->didBlockActivate = false;
-        AddressableSystem::Instance()->ForceLoadAndActivate(spawner->AddrLoader(), nullptr);
+    }
+    fillWhenShown = !GetObject().ActiveInHierarchy();
+    if (!fillWhenShown) Fill();
+}
+
+void RuntimeEventBaseController::OnEnable() {
+    if (std::exchange(fillWhenShown, false) && system && system->isEventStarted) Fill();
+}
+
+void RuntimeEventBaseController::Fill() {
+    for (const Ref<SpawnerActivity>& spawner : spawnerActivity) {
+        if (spawner) AddressableSystem::Instance()->ForceLoadAndActivate(spawner->AddrLoader(), nullptr);
     }
     if (baseParent) baseParent->GetObject().SetActive(true);
-    if (basePanelImage) basePanelImage->SetSprite(settings.baseHudBgImage);
+    if (basePanelImage) basePanelImage->SetSprite(system->currentEventSettings.baseHudBgImage);
     BuildBase();
 }
 
@@ -184,6 +195,7 @@ void RuntimeEventBaseController::OnStatusChanged(bool started) {
         Run(SetUp());
         return;
     }
+    fillWhenShown = false;
     for (const Ref<SpawnerActivity>& spawner : spawnerActivity) {
         if (!spawner) continue;
         spawner->didBlockActivate = true;

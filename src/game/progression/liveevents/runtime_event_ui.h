@@ -87,14 +87,18 @@ private:
 };
 
 /// The event's place in the sea: its spawners put out the event's enemy and its base stands while the event runs.
+/// In a sea still hidden the spawners take the event's enemy at once, but their fish and the base are made only once
+/// the sea is shown: nobody meets them before, and a hidden sea holds nothing that its streaming would not make.
 class RuntimeEventBaseController : public RBehaviour {
 public:
     void Describe(Fields& fields) override;
     void Construct(RuntimeEventSystem& system);
+    void OnEnable() override;
     void OpenView();
 
 private:
     Task<> SetUp();
+    void Fill();
     void OnStatusChanged(bool started);
     void BuildBase();
 
@@ -103,6 +107,8 @@ private:
     Ref<Transform> baseParent;
     Ref<Object> currentBase;
     Ref<RuntimeEventSystem> system;
+    /// The event runs and the spawners are set for it, but the sea was hidden when they would have been filled.
+    bool fillWhenShown = false;
 };
 
 /// Offers the event screen while the player is in the event base's area.
