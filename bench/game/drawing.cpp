@@ -67,7 +67,7 @@ void MeasureDrawing(const std::filesystem::path& data, Report& report) {
     Driver game({.dataFolder = data});
     game.Ready();
     ReportSize(game, {540, 960}, 60, report);
-    ReportSize(game, {1080, 1920}, 30, report);
+    ReportSize(game, {1080, 1920}, 60, report);
     ReportSize(game, {1280, 720}, 0, report);
 }
 

@@ -18,7 +18,8 @@ struct Sight {
     bool deep = false;
 };
 
-/// Holds the joystick hard over, which zooms the camera out, and the creature in its place.
+/// Holds the joystick hard over, which zooms the camera out, and the creature in its place. While it stays, it shuts
+/// the timed deals that the game puts up, as a player who came to look would.
 class TreadingWater {
 public:
     explicit TreadingWater(Driver& game);
@@ -30,6 +31,9 @@ public:
     void Stay(Vec3 place, double seconds);
 
 private:
+    void Grip();
+    void CloseDeals();
+
     Driver& game;
 };
 

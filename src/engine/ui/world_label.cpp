@@ -71,6 +71,10 @@ struct ArrangingOrder {
     bool stale = true;
 };
 Static<ArrangingOrder> arrangingOrder;
+/// The frames ended since the labels were last placed, as runs of frames of one length on the unscaled clock: frames
+/// mostly last alike, so there is mostly one run. Its room is kept from one placing to the next.
+Static<std::vector<FrameRun>> dueFrames;
+Static<std::vector<FrameRun>> framesBeingPlaced;
 Static<std::vector<KeepClear*>> enabledClearings;
 Static<std::vector<LabelKeepOut*>> enabledKeepOuts;
 
@@ -273,6 +277,41 @@ bool Encloses(const Rect& outer, const Rect& inner) {
            inner.max.y <= outer.max.y;
 }
 
+/// How a label glides toward its place.
+struct GlideWay {
+    /// The share of the remaining way that it moves, per second.
+    float speed = 0;
+    bool moves = true;
+    /// Whether it was placed when the frames began: one that was not jumps to its place.
+    bool placedBefore = false;
+    bool held = false;
+    const Crowd& crowd;
+};
+
+/// The nudge after each of the frames in turn, as if the label had been placed at the end of each with the crowd as it
+/// stands now.
+Vec2 Glide(Vec2 nudge, Vec2 wanted, const Rect& anchor, const GlideWay& way, std::span<const FrameRun> frames) {
+    bool placedBefore = way.placedBefore;
+    for (const FrameRun& run : frames) {
+        const float share = std::min(1.f, way.speed * run.seconds);
+        for (int frame = 0; frame < run.count; ++frame) {
+            const bool wasPlaced = std::exchange(placedBefore, true);
+            const Vec2 glide = share * (wanted - nudge);
+            const bool glides = wasPlaced && !way.held && way.crowd.IsClear(Moved(anchor, nudge + glide));
+            Vec2 next = glides ? nudge + glide : wanted;
+            // A glide trails its place while the view pans, by as much as the pan is fast: it never trails out of
+            // the free part of the screen, where the edge would cut it.
+            if (glides && way.moves) {
+                const Rect drawn = Moved(anchor, next);
+                next += KeepWithin(drawn, way.crowd.free).Center() - drawn.Center();
+            }
+            // A frame of a placed label that leaves it as it was leaves every later frame of the same length so too.
+            if (std::exchange(nudge, next) == next && wasPlaced) break;
+        }
+    }
+    return nudge;
+}
+
 }  // namespace
 
 bool Overlaps(const Rect& first, const Rect& second) {
@@ -354,7 +393,23 @@ void WorldLabel::GiveWay(bool yielded, bool pivotShown) {
     }
 }
 
-void WorldLabel::ArrangeAll() {
+void WorldLabel::EndFrame() {
+    std::vector<FrameRun>& due = *dueFrames;
+    const float seconds = Time::Delta(Clock::Unscaled);
+    if (due.empty() || due.back().seconds != seconds) due.push_back({.seconds = seconds});
+    ++due.back().count;
+}
+
+void WorldLabel::ArrangeIfDue() {
+    // A reading in the middle of a frame, before its end, finds them placed for the frames before it.
+    if (dueFrames->empty()) return;
+    std::vector<FrameRun>& frames = *framesBeingPlaced;
+    frames.swap(*dueFrames);
+    ArrangeAll(frames);
+    frames.clear();
+}
+
+void WorldLabel::ArrangeAll(std::span<const FrameRun> frames) {
     if (enabledLabels->empty()) return;
     const Camera* camera = Camera::Main();
     if (!camera) return;
@@ -414,7 +469,6 @@ void WorldLabel::ArrangeAll() {
         labels.resize(slots.size());
         for (std::size_t at = 0; at < slots.size(); ++at) labels[starts[slots[at].rank]++] = {at, slots[at].label};
     }
-    const float seconds = Time::Delta(Clock::Unscaled);
     // Most labels are off the screen, and the look at each waits on its canvas, the canvas's rectangle and its
     // transform, each elsewhere in memory: the canvases a few labels on are asked for, and what hangs from those a
     // little nearer.
@@ -506,17 +560,14 @@ void WorldLabel::ArrangeAll() {
         }
         label->GiveWay(false);
 
-        // It glides to a new place only along a clear way; where the way is blocked, it jumps.
+        // It glides to a new place only along a clear way, frame by frame; where the way is blocked, it jumps.
         const Vec2 wanted = target->Center() - anchor->Center();
-        const Vec2 glide = std::min(1.f, label->glideSpeed * seconds) * (wanted - canvas.Nudge());
-        const bool glides = label->wasPlaced && !held && crowd.IsClear(Moved(*anchor, canvas.Nudge() + glide));
-        Vec2 nudge = glides ? canvas.Nudge() + glide : wanted;
-        // A glide trails its place while the view pans, by as much as the pan is fast: it never trails out of the
-        // free part of the screen, where the edge would cut it.
-        if (glides && label->moves) {
-            const Rect drawn = Moved(*anchor, nudge);
-            nudge += KeepWithin(drawn, crowd.free).Center() - drawn.Center();
-        }
+        const GlideWay way{.speed = label->glideSpeed,
+                           .moves = label->moves,
+                           .placedBefore = label->wasPlaced,
+                           .held = held,
+                           .crowd = crowd};
+        const Vec2 nudge = Glide(canvas.Nudge(), wanted, *anchor, way, frames);
         canvas.SetNudge(nudge);
         label->placed = Moved(*anchor, nudge);
         label->wasPlaced = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/ui/canvas.h"
@@ -13,10 +14,17 @@ class UiView;
 /// Which of two world labels keeps its place where they would meet; the higher one wins.
 ZARV_ENUM(LabelImportance, Rest = 0, Talk = 1, Reached = 2, Caught = 3);
 
-/// A world canvas that takes its turn on a crowded screen; "worldLabel" in content, with its importance. Once a frame,
-/// after the layout, every label is moved on the screen, as little as it can be, out of the ring around the creature,
-/// off the HUD and off the labels that matter more. One that cannot be moved, or that finds no free place, gives way
-/// and is not drawn, nor pressed, until it fits again. One under a finger keeps still.
+/// Frames of one length, on the unscaled clock.
+struct FrameRun {
+    float seconds = 0;
+    int count = 0;
+};
+
+/// A world canvas that takes its turn on a crowded screen; "worldLabel" in content, with its importance. Every label
+/// is moved on the screen, as little as it can be, out of the ring around the creature, off the HUD and off the labels
+/// that matter more. One that cannot be moved, or that finds no free place, gives way and is not drawn, nor pressed,
+/// until it fits again. One under a finger keeps still. They are placed only when a frame is drawn or the screen is read
+/// (a touch, a look at what is on it), as the scene then stands: a frame that nobody sees spends nothing on them.
 class WorldLabel final : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -24,8 +32,13 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    /// Places every enabled label; run once a frame, after the layout.
-    static void ArrangeAll();
+    /// Notes that a frame has ended, and so that the labels are due to be placed for it; run once a frame, after the
+    /// layout.
+    static void EndFrame();
+    /// Places every enabled label, if any frame has ended since they were last placed: drawing and every reading of
+    /// the screen call this first. A label glides through all those frames, frame by frame, toward where it belongs
+    /// now: where nothing moves, it stands where it would had it been placed in each.
+    static void ArrangeIfDue();
 
     LabelImportance Importance() const { return importance; }
     void SetImportance(LabelImportance value);
@@ -60,6 +73,8 @@ private:
     int Rank() const;
     /// `pivotShown`: what stands at the pivot is still drawn while the label gives way.
     void GiveWay(bool yielded, bool pivotShown = false);
+    /// `frames`: those ended since the labels were last placed.
+    static void ArrangeAll(std::span<const FrameRun> frames);
 };
 
 /// A rectangle of a screen canvas that world labels stay off while it is shown: a block of the HUD.

@@ -264,6 +264,15 @@ TEST_F(UiWorldLabelTest, ALabelKeepsStillUnderAFingerWhileItsThingMovesAndFollow
 
     Seconds(1);
     EXPECT_GT(glm::distance(Pixels("Giver").Center(), before.Center()), 40);
+
+    // Held through frames that nobody reads, it is still under the finger as it lifts.
+    clicks.clear();
+    const Rect held = Pixels("Giver");
+    Touch(TouchPhase::Down, held.Center());
+    giver.SetPosition(giver.Position() + Vec3(2, 0, 2));
+    Frames(20);
+    Touch(TouchPhase::Up, held.Center());
+    EXPECT_THAT(clicks, ElementsAre("Giver"));
 }
 
 // A label glides after its thing, and trails it while the view pans; as the thing goes off the side of the screen the
@@ -349,6 +358,25 @@ TEST_F(UiWorldLabelTest, ALabelMadeMoreImportantTakesThePlaceAndTakesItAgainWhen
     lesser.Find<WorldLabel>()->SetImportance(LabelImportance::Rest);
     Frames(60);
     EXPECT_EQ(holder(), "Other") << "an importance lowered again gives the place back";
+}
+
+// Labels are placed for a frame that is drawn or whose screen is read, and not for one that nobody sees: a label left
+// unread for a while has glided through all those frames when it is read, as far as it would have had it been placed
+// in each, and not by one frame's share nor all the way.
+TEST_F(UiWorldLabelTest, ALabelLeftUnreadForAWhileHasGlidedFrameByFrameWhenTheScreenIsRead) {
+    Transform& giver = Label("Giver", {0.5f, 0.5f}, R"("Talk")").GetTransform();
+    Frames(2);
+    const auto standing = [&] { return Screen::Flip(Camera::Main()->WorldToScreenPoint(giver.Position())); };
+    const float pushed = glm::distance(Pixels("Giver").Center(), standing());
+    EXPECT_GT(pushed, 100) << "pushed out of the ring";
+
+    const Vec3 free = Camera::Main()->ViewportToWorldPoint({0.8f, 0.2f, 20});
+    giver.SetPosition({free.x, 0, free.z});
+    constexpr int kFrames = 10;
+    Frames(kFrames);
+    // Each frame of a sixtieth of a second takes it 14 sixtieths of the way that is left.
+    const float left = pushed * std::pow(1 - 14.f / 60, static_cast<float>(kFrames));
+    EXPECT_NEAR(glm::distance(Pixels("Giver").Center(), standing()), left, 0.5f);
 }
 
 TEST_F(UiWorldLabelTest, ALabelFindsItsWayRoundTheHudWhereverItStandsToAFractionOfAPoint) {
