@@ -7,6 +7,7 @@
 #include "game/root/game_registry.h"
 #include "game/root/launch.h"
 #include "platform/hosts/large_pages.h"
+#include "platform/hosts/loader_tables.h"
 #include "platform/hosts/window_host.h"
 #include "platform/hosts/window_size.h"
 
@@ -64,6 +65,7 @@ int Play(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     zarv::UseLargePages(argv);
+    zarv::ReleaseLoaderTables();
     try {
         return zarv::Play(argc, argv);
     } catch (const std::exception& error) {

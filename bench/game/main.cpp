@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "measurements.h"
 #include "platform/hosts/large_pages.h"
+#include "platform/hosts/loader_tables.h"
 
 extern char** environ;
 
@@ -104,5 +105,6 @@ int Measure(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     zarv::UseLargePages(argv);
+    zarv::ReleaseLoaderTables();
     return zarv::Measure(argc, argv);
 }

@@ -4,6 +4,7 @@
 #include "driver/commands.h"
 #include "engine/navigation/tile_record.h"
 #include "platform/hosts/large_pages.h"
+#include "platform/hosts/loader_tables.h"
 #include "platform/hosts/window_size.h"
 
 namespace zarv {
@@ -71,6 +72,7 @@ int Serve(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     zarv::UseLargePages(argv);
+    zarv::ReleaseLoaderTables();
     try {
         return zarv::Serve(argc, argv);
     } catch (const std::exception& error) {

@@ -3,6 +3,8 @@
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 
+#include <utility>
+
 #include "engine/core/errors.h"
 #include "engine/navigation/tile_record.h"
 
@@ -102,8 +104,22 @@ bool NavigationMesh::FindStraightRoute(MeshPoint from, MeshPoint to, std::vector
 
 MeshRoute NavigationMesh::FindRoute(MeshPoint from, MeshPoint to) const {
     MeshRoute route{.end = to.position, .complete = true};
-    if (FindStraightRoute(from, to, route.polygons)) return route;
+    return FindStraightRoute(from, to, route.polygons) ? route : SearchRoute(from, to);
+}
 
+bool NavigationMesh::Reaches(MeshPoint from, MeshPoint to) const {
+    std::vector<PolygonId> crossed;
+    if (FindStraightRoute(from, to, crossed)) return true;
+    return !Islands().Apart(*mesh, from.polygon, to.polygon) && SearchRoute(from, to).complete;
+}
+
+const MeshIslands& NavigationMesh::Islands() const {
+    if (std::exchange(islandsRevision, revision) != revision) islands.Find(*mesh, *filter);
+    return islands;
+}
+
+MeshRoute NavigationMesh::SearchRoute(MeshPoint from, MeshPoint to) const {
+    MeshRoute route{.end = to.position, .complete = true};
     route.polygons.assign(kLongestRoute, from.polygon);
     int count = 0;
     query->findPath(from.polygon, to.polygon, &from.position.x, &to.position.x, filter.get(), route.polygons.data(),

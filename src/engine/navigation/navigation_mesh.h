@@ -6,6 +6,7 @@
 #include <span>
 
 #include "engine/navigation/footprint.h"
+#include "engine/navigation/mesh_islands.h"
 #include "engine/navigation/navigation_path.h"
 
 class dtNavMesh;
@@ -13,8 +14,6 @@ class dtNavMeshQuery;
 class dtQueryFilter;
 
 namespace zarv {
-
-using PolygonId = unsigned int;
 
 struct MeshPoint {
     Vec3 position;
@@ -48,6 +47,9 @@ public:
     std::optional<MeshPoint> Locate(Vec3 position) const;
     MeshRoute FindRoute(MeshPoint from, MeshPoint to) const;
     NavigationPath FindPath(MeshPoint from, MeshPoint to) const;
+    /// Whether `FindRoute` would find a complete route. Ground on another island is told at once, without the search
+    /// that would go through every polygon of this one to find it out.
+    bool Reaches(MeshPoint from, MeshPoint to) const;
 
     dtNavMeshQuery& Query() const { return *query; }
     const dtQueryFilter& Filter() const { return *filter; }
@@ -59,6 +61,10 @@ private:
     static Tiles SortIntoTiles(std::span<const Footprint> footprints, float margin);
     void ReplaceTile(TileKey key, std::span<const Footprint> footprints);
     bool FindStraightRoute(MeshPoint from, MeshPoint to, std::vector<PolygonId>& polygons) const;
+    /// The route that the search finds, where no straight one leads.
+    MeshRoute SearchRoute(MeshPoint from, MeshPoint to) const;
+    /// Found again on first use after the mesh changes.
+    const MeshIslands& Islands() const;
     void SkipNeedlessCorners(std::vector<Vec3>& corners) const;
 
     std::unique_ptr<dtNavMesh> mesh;
@@ -67,6 +73,8 @@ private:
     Tiles tiles;
     float clearance = 0;
     int revision = 0;
+    mutable MeshIslands islands;
+    mutable int islandsRevision = -1;
 };
 
 }  // namespace zarv

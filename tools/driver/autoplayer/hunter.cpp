@@ -92,7 +92,7 @@ bool Hunter::CanSwimTo(Vec3 place) {
     }
     const auto way = std::ranges::find(known.ways, place, &std::pair<Vec3, bool>::first);
     if (way != known.ways.end()) return way->second;
-    const bool isOpen = Navigation::CalculatePath(here, place).status == PathStatus::Complete;
+    const bool isOpen = Navigation::CanReach(here, place);
     known.ways.emplace_back(place, isOpen);
     return isOpen;
 }

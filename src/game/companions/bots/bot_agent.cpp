@@ -28,7 +28,7 @@ bool BotAgent::MoveToPosition(Vec3 position) {
 }
 
 bool BotAgent::CanReach(Vec3 position) const {
-    return Navigation::CalculatePath(agent->Position(), position).status == PathStatus::Complete;
+    return Navigation::CanReach(agent->Position(), position);
 }
 
 void BotAgent::Stop() {
