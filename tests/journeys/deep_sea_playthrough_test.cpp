@@ -98,11 +98,13 @@ TEST_F(PlaythroughOfTheDeepSea, ItsFirstLevelsArePlayedAtAGoodPace) {
 }
 
 // With the long suites: a tuning that suits one seed by luck fails on another.
-TEST_F(PlaythroughOfTheDeepSea, DISABLED_SoTheyAreOnASecondSeed) {
+class LongPlaythroughOfTheDeepSea : public PlaythroughOfTheDeepSea {};
+
+TEST_F(LongPlaythroughOfTheDeepSea, SoTheyAreOnASecondSeed) {
     ExpectAGoodPace(2);
 }
 
-TEST_F(PlaythroughOfTheDeepSea, DISABLED_SoTheyAreOnAThirdSeed) {
+TEST_F(LongPlaythroughOfTheDeepSea, SoTheyAreOnAThirdSeed) {
     ExpectAGoodPace(3);
 }
 

@@ -93,26 +93,28 @@ TEST_F(PlaythroughOfTheDeepSeasStory, ItsLastLevelsArePlayedToThePortal) {
 
 // The same game on other draws of the sea, with the long suites: the way home from the Sunken Throne took the first
 // draw's autoplayer 20 s, and others circled for a quarter of an hour.
-TEST_F(PlaythroughOfTheDeepSeasStory, DISABLED_ItsLastLevelsArePlayedToThePortalOnASecondSeed) {
+class LongPlaythroughOfTheDeepSeasStory : public PlaythroughOfTheDeepSeasStory {};
+
+TEST_F(LongPlaythroughOfTheDeepSeasStory, ItsLastLevelsArePlayedToThePortalOnASecondSeed) {
     options.now = DateTime::Parse("2027-03-01 13:42:00");
     PlayToThePortal(2, "throne", kLastLevels);
 }
 
-TEST_F(PlaythroughOfTheDeepSeasStory, DISABLED_ItsLastLevelsArePlayedToThePortalOnAThirdSeed) {
+TEST_F(LongPlaythroughOfTheDeepSeasStory, ItsLastLevelsArePlayedToThePortalOnAThirdSeed) {
     options.now = DateTime::Parse("2027-03-01 13:42:00");
     PlayToThePortal(3, "throne", kLastLevels);
 }
 
 // Hours of play: with the long suites, all three seeds.
-TEST_F(PlaythroughOfTheDeepSeasStory, DISABLED_IsPlayedToThePortal) {
+TEST_F(LongPlaythroughOfTheDeepSeasStory, IsPlayedToThePortal) {
     ExpectTheWholeStory(1);
 }
 
-TEST_F(PlaythroughOfTheDeepSeasStory, DISABLED_IsPlayedToThePortalOnASecondSeed) {
+TEST_F(LongPlaythroughOfTheDeepSeasStory, IsPlayedToThePortalOnASecondSeed) {
     ExpectTheWholeStory(2);
 }
 
-TEST_F(PlaythroughOfTheDeepSeasStory, DISABLED_IsPlayedToThePortalOnAThirdSeed) {
+TEST_F(LongPlaythroughOfTheDeepSeasStory, IsPlayedToThePortalOnAThirdSeed) {
     ExpectTheWholeStory(3);
 }
 

@@ -29,11 +29,10 @@ TEST_P(PlaythroughOfTheBosses, TwoHuntsAndTheCrabBossAreBeaten) {
               << " min\n";
 }
 
-// A tuning that suits one seed by luck fails on another. The first seed runs in CI and the others with the long suites
-// (--gtest_also_run_disabled_tests); all are named so that the sanitizer run, which leaves out the long playthroughs,
-// leaves them out too, and each by its seed.
+// A tuning that suits one seed by luck fails on another. The first seed runs in CI, named so that the sanitizer run,
+// which leaves out the playthroughs, leaves it out too; the others run with the long suites; each is named by its seed.
 INSTANTIATE_TEST_SUITE_P(Playthrough, PlaythroughOfTheBosses, testing::Values(1), testing::PrintToStringParamName());
-INSTANTIATE_TEST_SUITE_P(DISABLED_Playthrough, PlaythroughOfTheBosses, testing::Values(2, 3),
+INSTANTIATE_TEST_SUITE_P(LongPlaythrough, PlaythroughOfTheBosses, testing::Values(2, 3),
                          testing::PrintToStringParamName());
 
 }  // namespace

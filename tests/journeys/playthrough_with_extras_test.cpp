@@ -27,7 +27,7 @@ struct Hour {
 
 /// A fresh game on seed 1, played for an hour by the autoplayer as it always plays, then by one that takes every
 /// video it is offered, then by one that spends a budget in the shop.
-class PlaythroughOfAnHour : public Journey {
+class LongPlaythroughOfAnHour : public Journey {
 protected:
     Hour Play(const Autoplayer::Options& how) {
         const TemporaryFolder folder;
@@ -60,7 +60,7 @@ protected:
     }
 };
 
-TEST_F(PlaythroughOfAnHour, DISABLED_WithEveryVideoAndWithAShopBudget) {
+TEST_F(LongPlaythroughOfAnHour, WithEveryVideoAndWithAShopBudget) {
     const Hour plain = Play({});
     const Hour videos = Play({.watchesVideos = true});
     const Hour paying = Play({.shopBudget = kBudget});

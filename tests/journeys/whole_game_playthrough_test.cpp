@@ -285,15 +285,17 @@ TEST_F(PlaythroughOfTheWholeGame, ItsFirstHourMeetsTheShopTheFilmsTheTasksTheCha
 }
 
 // Hours of play: with the long suites, all three seeds.
-TEST_F(PlaythroughOfTheWholeGame, DISABLED_IsPlayedFromAFreshStartToThePortal) {
+class LongPlaythroughOfTheWholeGame : public PlaythroughOfTheWholeGame {};
+
+TEST_F(LongPlaythroughOfTheWholeGame, IsPlayedFromAFreshStartToThePortal) {
     ExpectTheWholeGame(1);
 }
 
-TEST_F(PlaythroughOfTheWholeGame, DISABLED_IsPlayedToThePortalOnASecondSeed) {
+TEST_F(LongPlaythroughOfTheWholeGame, IsPlayedToThePortalOnASecondSeed) {
     ExpectTheWholeGame(2);
 }
 
-TEST_F(PlaythroughOfTheWholeGame, DISABLED_IsPlayedToThePortalOnAThirdSeed) {
+TEST_F(LongPlaythroughOfTheWholeGame, IsPlayedToThePortalOnAThirdSeed) {
     ExpectTheWholeGame(3);
 }
 

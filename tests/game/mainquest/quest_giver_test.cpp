@@ -109,7 +109,7 @@ TEST_F(QuestGiverTest, TheFirstQuestFromTheOfferToTheReward) {
     EXPECT_EQ(Analytics("quest_completed").size(), 1u);
 }
 
-TEST_F(QuestGiverTest, DepositsAddUpAcrossRestartsAndLeftoversArePurged) {
+TEST_F(QuestGiverTest, DepositsAddUpAcrossRestartsAndLeftoversArePurgedUnlessALaterQuestGathersThem) {
     Start();
     Take(Abyss);
     Earn(q_fish, 3);
@@ -132,6 +132,16 @@ TEST_F(QuestGiverTest, DepositsAddUpAcrossRestartsAndLeftoversArePurged) {
     Earn(q_fish, 2);
     Restart();
     EXPECT_EQ(Wallet(q_fish), 0);
+    EXPECT_FALSE(Giver(Abyss).GetObject().ActiveSelf());
+
+    // The Deep Sea's suspicious fishes ask for the same fish: once that quest is begun, the fish held are its own.
+    const std::shared_ptr<QuestData> later = QuestManager::GetQuestDetails("SuspiciousFishes");
+    later->questDetailData->state = QuestState::Ongoing;
+    later->questDetailData->questNeed = std::make_shared<QuestNeed>(QuestNeed{.type = q_fish, .amount = 44});
+    QuestManager::SetQuestDetails(later);
+    Earn(q_fish, 5);
+    Restart();
+    EXPECT_EQ(Wallet(q_fish), 5);
     EXPECT_FALSE(Giver(Abyss).GetObject().ActiveSelf());
 }
 

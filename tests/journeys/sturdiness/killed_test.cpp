@@ -6,6 +6,8 @@
 #include <tuple>
 
 #include "engine/core/json.h"
+#include "game/vocabulary/currency_type.h"
+#include "game/vocabulary/quest.h"
 #include "journeys/sturdiness/sturdiness_test.h"
 #include "support/child_process.h"
 
@@ -274,6 +276,61 @@ INSTANTIATE_TEST_SUITE_P(Playthrough, KilledAtRandom,
 INSTANTIATE_TEST_SUITE_P(DeepSea, KilledAtRandom,
                          testing::Values(std::tuple("story", kFewKills), std::tuple("rizid", kFewKills)), SaveName);
 
+/// Ripjaws's anchors in the throne's save: 28 of his 52 handed in and 10 more in the wallet, where the Coral Sea's
+/// stray anchors, a quest long completed, had asked for the same item.
+class KilledWhileGathering : public KilledTest {
+protected:
+    /// So many lives of so many game seconds each: short enough that no one life gathers all that he lacks.
+    static constexpr int kLives = 8;
+    static constexpr double kLifeSeconds = 120;
+
+    /// What the save on the disk has of Ripjaws's anchors, handed in and held; and whether his quest is completed.
+    std::pair<double, bool> Gathered() const {
+        const Json storage = ParseJson(dataFolder.Read("storage.json"));
+        double gathered = 0;
+        bool done = false;
+        for (const Json& quest : storage.at("Quest").at("Quests")) {
+            if (quest.at("name") != "Ripjaws") continue;
+            gathered += quest.at("detail").at("need").at("depositAmount").get<double>();
+            done = quest.at("detail").at("state") == static_cast<int>(QuestState::Completed);
+        }
+        for (const Json& amount : storage.at("Currency").at("Quest")) {
+            if (amount.at("currencyType") == static_cast<int>(CurrencyType::q_anchor))
+                gathered += amount.at("currencyValue").get<double>();
+        }
+        return {gathered, done};
+    }
+};
+
+/// Killed over and over between a save and the hand-in, the game starts with all that was gathered, so that lives
+/// too short to gather the whole need still get the quest done. A completed quest's cleanup of its own leftovers once
+/// emptied the wallet at every start, and the whole game never got past the last quests of the Deep Sea.
+TEST_F(KilledWhileGathering, KeepsWhatAQuestGatheredAndNotHandedInSoThatShortLivesFinishIt) {
+    Seed(1);
+    PlaceSave("throne");
+    auto [gathered, done] = Gathered();
+    ASSERT_GT(gathered, 28) << "the save no longer holds anchors for Ripjaws";
+    bool killedWhileHolding = false;
+    int life = 0;
+    while (++life <= kLives && !done && !HasFailure()) {
+        SCOPED_TRACE(fmt::format("life {}", life));
+        Launch();
+        Ask(R"({"do": "ready"})");
+        Ask(R"({"do": "away", "seconds": 0})");
+        EXPECT_GE(Gathered().first, gathered) << "the start lost what was gathered";
+        done = Ask(fmt::format(R"({{"do": "autoplay", "seconds": {}, "until_quest": "Ripjaws"}})", kLifeSeconds))
+                   .at("reached");
+        Ask(R"({"do": "away", "seconds": 1})");
+        const Json wallet = Ask(R"({"do": "state"})").at("wallet");
+        killedWhileHolding = killedWhileHolding || wallet.value("q_anchor", 0.0) > 0;
+        gathered = Gathered().first;
+        process->WriteLine(fmt::format(R"({{"do": "autoplay", "seconds": {}}})", kLifeSeconds));
+        KillWithin(0.5);
+    }
+    EXPECT_TRUE(done) << "Ripjaws has " << gathered << " anchors after " << life - 1 << " lives";
+    EXPECT_TRUE(killedWhileHolding) << "no kill fell while anchors were held";
+}
+
 /// A whole game takes a hundred kills or so, five game minutes apart; many more mean that the game no longer gets on.
 constexpr int kMostKillsOfAWholeGame = 600;
 constexpr double kLongestStretch = 600;
@@ -296,9 +353,9 @@ bool IsTheTutorialOver(const Json& storage) {
 /// The whole game, as the autoplayer plays it from a fresh start watching every film, killed at random moments all
 /// the way to the portal: in the middle of play, amid saves, and while loading. It takes an hour or more of the
 /// machine's clock, so it runs with the long suites; the Deep Sea's kills above hold the newest models in every run.
-class PlaythroughOfTheWholeGameKilledAtRandom : public KilledTest {};
+class LongPlaythroughOfTheWholeGameKilledAtRandom : public KilledTest {};
 
-TEST_F(PlaythroughOfTheWholeGameKilledAtRandom, DISABLED_LosesNothingThatWasSaved) {
+TEST_F(LongPlaythroughOfTheWholeGameKilledAtRandom, LosesNothingThatWasSaved) {
     Seed(1);
     videos = R"(, "videos": true)";
     bool isOver = false;

@@ -107,6 +107,9 @@ void QuestManBase::SetQuestSettingsFromRemote(QuestNameLibrary questName, QuestE
 void QuestManBase::RemoveExcessCurrency() {
     const CurrencyType type = Need()->type;
     if (type == CurrencyType::mq_farmLevel || !EconomyManager::HasCurrency(type)) return;
+    // A later quest that gathers the same item owns what the wallet holds of it; taking that at every start would
+    // lose all that the player had gathered and not yet handed in.
+    if (QuestManager::IsGatheredBesides(type, GetQuestNameLibrary())) return;
     EconomyManager::DecreaseCurrency(type, EconomyManager::GetCurrencyAmount(type),
                                      Format("Removed excess quest currency '{0}'", type));
 }

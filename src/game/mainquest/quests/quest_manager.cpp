@@ -45,6 +45,10 @@ void QuestManager::SetSerialQuestData(const std::string& questName, const Serial
     shared->questData->SetSerialQuest(questName, questData);
 }
 
+bool QuestManager::IsGatheredBesides(CurrencyType type, const std::string& questName) {
+    return shared->questData->IsGatheredBesides(type, questName);
+}
+
 bool QuestManager::IsConditionMet(QuestNameLibrary conditionQuestName) {
     return conditionQuestName == QuestNameLibrary::Null ||
            GetQuestDetails(EnumName(conditionQuestName))->questDetailData->state == QuestState::Completed;

@@ -26,6 +26,8 @@ public:
     static void SetQuestDetails(std::shared_ptr<QuestData> questData);
     static std::shared_ptr<SerialQuestData> GetSerialQuestData(const std::string& questName);
     static void SetSerialQuestData(const std::string& questName, const SerialQuestData& questData);
+    /// Whether another quest, begun and not completed, still gathers that currency.
+    static bool IsGatheredBesides(CurrencyType type, const std::string& questName);
     /// True when the condition is `Null` or saved as completed.
     static bool IsConditionMet(QuestNameLibrary conditionQuestName);
 

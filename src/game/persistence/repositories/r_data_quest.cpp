@@ -1,5 +1,6 @@
 #include "game/persistence/repositories/r_data_quest.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/core/fields.h"
@@ -63,6 +64,17 @@ void RDataQuest::SetSerialQuest(const std::string& panelName, const SerialQuestD
     }
     Store(Model().SerialQuests, &QuestData::questName,
           std::make_shared<SerialQuestData>(QuestData{panelName, quest.questDetailData}, quest.currentQuestIndex));
+}
+
+bool RDataQuest::IsGatheredBesides(CurrencyType type, const std::string& questName) {
+    const auto gathers = [&](const QuestData& quest) {
+        const QuestDetailData* detail = quest.questDetailData.get();
+        return quest.questName != questName && detail && detail->questNeed && detail->questNeed->type == type &&
+               (detail->state == QuestState::Ongoing || detail->state == QuestState::NeedCollected);
+    };
+    return std::ranges::any_of(Ensure(Model().Quests), [&](const auto& quest) { return quest && gathers(*quest); }) ||
+           std::ranges::any_of(Ensure(Model().SerialQuests),
+                               [&](const auto& quest) { return quest && gathers(*quest); });
 }
 
 void RDataQuest::CopyDataToStorage() {

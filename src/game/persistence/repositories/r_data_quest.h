@@ -21,6 +21,9 @@ public:
     std::shared_ptr<SerialQuestData> GetSerialQuest(const std::string& panelName);
     /// A panel's saved index never goes down: an earlier quest is ignored. The detail record is shared.
     void SetSerialQuest(const std::string& panelName, const SerialQuestData& quest);
+    /// Whether a saved quest or panel's quest other than the named one is begun, not completed, and needs that
+    /// currency. Several quests of the two seas gather the same item, one after the other.
+    bool IsGatheredBesides(CurrencyType type, const std::string& questName);
 
     void CopyDataToStorage() override;
 
