@@ -83,9 +83,12 @@ if(ZARVELUNE_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+    # The programs tear everything down at the end, for the leak checker to see it freed.
+    add_compile_definitions(ZARVELUNE_CHECKS_TEARDOWN)
 endif()
 
 if(ZARVELUNE_THREAD_SANITIZE)
     add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
     add_link_options(-fsanitize=thread)
+    add_compile_definitions(ZARVELUNE_CHECKS_TEARDOWN)
 endif()

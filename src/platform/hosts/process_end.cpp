@@ -1,0 +1,26 @@
+#include "platform/hosts/process_end.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+
+namespace zarv {
+
+bool EndsWithoutTeardown() {
+#ifdef ZARVELUNE_CHECKS_TEARDOWN
+    return false;
+#else
+    return true;
+#endif
+}
+
+void EndProcess(int status) {
+    if (!EndsWithoutTeardown()) return;
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    // Neither the statics' destructors nor the handlers registered to run at exit: none of ours writes anything.
+    std::_Exit(status);
+}
+
+}  // namespace zarv
