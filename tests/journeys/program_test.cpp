@@ -1,4 +1,5 @@
 #include <csignal>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -61,7 +62,8 @@ TEST(Program, ItStartsQuietlyWithoutASoundCardAndQuitsCleanlyWhenInterrupted) {
 }
 
 /// The driver's program ends at once after `quit`, without tearing the game down, yet everything it saved as it quit
-/// is there for the next start, and nothing went wrong on the way out.
+/// is there for the next start, and nothing went wrong on the way out. Undrawn, it never loads the window's, the
+/// sound's or the pictures' libraries.
 TEST(Program, TheDriverKeepsEverythingItSavedAsItQuit) {
     const TemporaryFolder folder;
     const auto play = [&](const std::string& now, const std::string& seconds) {
@@ -74,6 +76,13 @@ TEST(Program, TheDriverKeepsEverythingItSavedAsItQuit) {
             const Json answer = ParseJson(driver.ReadLine().value_or("{}"));
             EXPECT_TRUE(answer.value("ok", false)) << command << " gave " << answer.dump();
             if (answer.contains("level")) state = answer;
+            if (command.find("ready") != std::string::npos) {
+                std::ifstream file(fmt::format("/proc/{}/maps", driver.Id()));
+                const std::string maps(std::istreambuf_iterator<char>(file), {});
+                EXPECT_THAT(maps, HasSubstr("libc.so"));
+                EXPECT_THAT(maps, testing::AllOf(Not(HasSubstr("libSDL2")), Not(HasSubstr("libX11")),
+                                                 Not(HasSubstr("libpulse"))));
+            }
         }
         EXPECT_EQ(driver.ExitStatus(), EXIT_SUCCESS);
         EXPECT_THAT(driver.ErrorOutput(), testing::AllOf(Not(HasSubstr("[error]")), Not(HasSubstr("[warning]"))));

@@ -1,6 +1,5 @@
 #include "engine/audio/audio_device.h"
 
-#include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <fmt/format.h>
@@ -8,6 +7,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/core/sdl_library.h"
 
 namespace zarv {
 namespace {
@@ -36,8 +36,8 @@ void IgnoreComplaint(const char*, int, const char*, int, const char*, ...) {}
 void SilenceAlsa() {
     using SetHandler = int (*)(decltype(&IgnoreComplaint));
     // Never unloaded, or the library would forget its handler.
-    static void* const library = SDL_LoadObject("libasound.so.2");
-    void* const setHandler = library ? SDL_LoadFunction(library, "snd_lib_error_set_handler") : nullptr;
+    static void* const library = Sdl().LoadObject("libasound.so.2");
+    void* const setHandler = library ? Sdl().LoadFunction(library, "snd_lib_error_set_handler") : nullptr;
     if (setHandler) reinterpret_cast<SetHandler>(setHandler)(&IgnoreComplaint);
 }
 
@@ -64,7 +64,7 @@ struct Mixer {
 /// Keeps the first name that the library lacks in `missing`.
 template <typename Function>
 void Resolve(void* library, const char* name, Function& function, std::string& missing) {
-    function = reinterpret_cast<Function>(SDL_LoadFunction(library, name));
+    function = reinterpret_cast<Function>(Sdl().LoadFunction(library, name));
     if (!function && missing.empty()) missing = name;
 }
 
@@ -78,9 +78,9 @@ const Mixer* LoadMixer(std::string& error) {
     };
     static const Loaded loaded = [] {
         Loaded result;
-        void* const library = SDL_LoadObject(kMixerLibrary);
+        void* const library = Sdl().LoadObject(kMixerLibrary);
         if (!library) {
-            result.error = SDL_GetError();
+            result.error = Sdl().GetError();
             return result;
         }
         Mixer& mixer = result.mixer;
@@ -139,10 +139,10 @@ std::unique_ptr<AudioDevice> AudioDevice::Open() {
         return nullptr;
     }
     SilenceAlsa();
-    const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    const bool hasDriver = Sdl().InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (!hasDriver || mix->openAudioDevice(kSampleRate, AUDIO_F32SYS, kEars, kBufferSamples, nullptr, 0) != 0) {
-        Log::Info("Playing without sound: {}", SDL_GetError());
-        if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        Log::Info("Playing without sound: {}", Sdl().GetError());
+        if (hasDriver) Sdl().QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     mix->allocateChannels(kChannels);
@@ -153,7 +153,7 @@ std::unique_ptr<AudioDevice> AudioDevice::Open() {
 
 AudioDevice::~AudioDevice() {
     mix->closeAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    Sdl().QuitSubSystem(SDL_INIT_AUDIO);
     current = nullptr;
 }
 
