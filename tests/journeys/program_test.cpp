@@ -81,7 +81,7 @@ TEST(Program, TheDriverKeepsEverythingItSavedAsItQuit) {
                 const std::string maps(std::istreambuf_iterator<char>(file), {});
                 EXPECT_THAT(maps, HasSubstr("libc.so"));
                 EXPECT_THAT(maps, testing::AllOf(Not(HasSubstr("libSDL2")), Not(HasSubstr("libX11")),
-                                                 Not(HasSubstr("libpulse"))));
+                                                 Not(HasSubstr("libpulse")), Not(HasSubstr("libdbus"))));
             }
         }
         EXPECT_EQ(driver.ExitStatus(), EXIT_SUCCESS);

@@ -19,8 +19,6 @@ SdlFunctions LoadSdl() {
     library.Resolve("SDL_SetHint", sdl.SetHint);
     library.Resolve("SDL_SetHintWithPriority", sdl.SetHintWithPriority);
     library.Resolve("SDL_ResetHint", sdl.ResetHint);
-    library.Resolve("SDL_LoadObject", sdl.LoadObject);
-    library.Resolve("SDL_LoadFunction", sdl.LoadFunction);
     library.Resolve("SDL_GetTicks64", sdl.GetTicks64);
 
     library.Resolve("SDL_GetCurrentVideoDriver", sdl.GetCurrentVideoDriver);

@@ -17,8 +17,6 @@ struct SdlFunctions {
     decltype(&SDL_SetHint) SetHint;
     decltype(&SDL_SetHintWithPriority) SetHintWithPriority;
     decltype(&SDL_ResetHint) ResetHint;
-    decltype(&SDL_LoadObject) LoadObject;
-    decltype(&SDL_LoadFunction) LoadFunction;
     decltype(&SDL_GetTicks64) GetTicks64;
 
     decltype(&SDL_GetCurrentVideoDriver) GetCurrentVideoDriver;
