@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/sdl_library.h"
+#include "platform/hosts/loader_tables.h"
 
 namespace zarv {
 namespace {
@@ -75,6 +76,8 @@ GlWindow::GlWindow(Kind kind, const std::string& title, glm::ivec2 size)
     if (!window) Fail("Cannot open a window");
     context.reset(Sdl().GlCreateContext(window.get()));
     if (!context) Fail("Cannot start OpenGL ES 3.0");
+    // SDL, the display's libraries and the graphics driver have been loaded since the program started.
+    ReleaseLoaderTables();
 }
 
 glm::ivec2 GlWindow::Size() const {
