@@ -7,10 +7,11 @@
 namespace zarv {
 
 bool EndsWithoutTeardown() {
-#ifdef ZARVELUNE_CHECKS_TEARDOWN
+#ifdef ZARVELUNE_FULL_TEARDOWN
     return false;
 #else
-    return true;
+    const char* asked = std::getenv(kFullTeardown);
+    return asked == nullptr || *asked == '\0';
 #endif
 }
 

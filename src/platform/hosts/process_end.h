@@ -2,8 +2,13 @@
 
 namespace zarv {
 
-/// Whether `EndProcess` leaves at once: in the shipped and the developers' programs it does; in a build that checks
-/// for leaks it does not, so that the checker sees everything torn down and freed.
+/// Set to anything, the environment variable of this name has the programs tear everything down as they end, as the
+/// counting program that the layout is trained with needs: it writes its counts as it exits.
+inline constexpr const char* kFullTeardown = "ZARVELUNE_FULL_TEARDOWN";
+
+/// Whether `EndProcess` leaves at once: in the shipped and the developers' programs it does, unless `kFullTeardown`
+/// is set; in a build that checks for leaks it does not, so that the checker sees everything torn down and freed, nor
+/// in the counting build, which writes its counts as the program exits.
 bool EndsWithoutTeardown();
 
 /// Ends the program with `status` once the game has quit and everything it saves is written and synced. The heap, the
