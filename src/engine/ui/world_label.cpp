@@ -406,7 +406,17 @@ Rect PushOutOfCircle(const Rect& rect, Vec2 center, float radius) {
     const double scale = std::max(largest.x, largest.y);
     const double margin = kTouchRounding * (scale + far + radius) + kTouchRoundingFloor;
     const auto [touchesBelow, clearFrom] = FirstMovesReaching(rect, away, center, {radius - margin, radius + margin});
-    for (int step = 0; step < kBisections; ++step) {
+    // Till a halving first lands near the edge, each is answered by a choice that needs no jump; from there on the
+    // interval stays near it, and each halving is measured unless rounding cannot turn it.
+    int step = 0;
+    for (; step < kBisections; ++step) {
+        const float middle = (near + far) / 2;
+        if (middle >= touchesBelow && middle < clearFrom) break;
+        const bool touches = middle < touchesBelow;
+        near = touches ? middle : near;
+        far = touches ? far : middle;
+    }
+    for (; step < kBisections; ++step) {
         const float middle = (near + far) / 2;
         const bool touches =
             middle < touchesBelow || (middle < clearFrom && Touches(Moved(rect, away * middle), {center, radius}));
