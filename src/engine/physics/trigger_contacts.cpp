@@ -52,7 +52,7 @@ void TriggerContacts::Step(CollisionWorld& world) {
     if (hearers.size() < world.Entries().size()) hearers.resize(world.Entries().size());
     if (same) {
         // Every contact lasted, and none began or ended.
-        for (const Contact& contact : current) Announce(world, contact, &Component::OnTriggerStay, true);
+        for (const Contact& contact : current) Announce(world, contact, &Component::OnTriggerStay);
         return;
     }
     // Both lists are in order of key, so one walk along them tells which contacts began, lasted and ended.
@@ -64,12 +64,11 @@ void TriggerContacts::Step(CollisionWorld& world) {
         if (now != current.end() && now->key == contact.key) {
             held[now - current.begin()] = 1;
         } else {
-            Announce(world, contact, &Component::OnTriggerExit, false);
+            Announce(world, contact, &Component::OnTriggerExit);
         }
     }
     for (std::size_t i = 0; i < current.size(); ++i) {
-        const bool lasted = held[i] != 0;
-        Announce(world, current[i], lasted ? &Component::OnTriggerStay : &Component::OnTriggerEnter, lasted);
+        Announce(world, current[i], held[i] != 0 ? &Component::OnTriggerStay : &Component::OnTriggerEnter);
     }
 }
 
@@ -196,17 +195,16 @@ bool TriggerContacts::Touch(const CollisionWorld& world, std::uint32_t firstPlac
 }
 
 void TriggerContacts::Announce(const CollisionWorld& world, const Contact& contact,
-                               void (Component::*callback)(Collider&), bool stay) {
+                               void (Component::*callback)(Collider&)) {
     // Serials are never 0, so a collider that is gone, or has begun another life, tells nothing.
     Collider* const older = contact.older.Get();
     Collider* const newer = contact.newer.Get();
     if (std::pair(world.SerialOf(older), world.SerialOf(newer)) != contact.key) return;
-    Tell(*older, *newer, callback, stay);
-    Tell(*newer, *older, callback, stay);
+    Tell(*older, *newer, callback);
+    Tell(*newer, *older, callback);
 }
 
-void TriggerContacts::Tell(const Collider& collider, Collider& other, void (Component::*callback)(Collider&),
-                           bool stay) {
+void TriggerContacts::Tell(const Collider& collider, Collider& other, void (Component::*callback)(Collider&)) {
     // The collider's object and transform are its for life. Every change of shape changes the hierarchy, so while
     // that stands the shape does too, and the transform is not read.
     const Object& object = collider.GetObject();
@@ -226,18 +224,14 @@ void TriggerContacts::Tell(const Collider& collider, Collider& other, void (Comp
                 known.count = Hearers::kMost + 1;
                 break;
             }
-            Component* const component = object.Components()[i].get();
-            if (component->Type().hearsStays) known.stayers |= static_cast<std::uint8_t>(1U << known.count);
             known.places[known.count] = static_cast<std::uint32_t>(i);
-            known.components[known.count++] = component;
+            known.components[known.count++] = object.Components()[i].get();
         }
     }
     known.hierarchy = hierarchy;
     if (known.count > Hearers::kMost) return TellFrom(0, object, other, callback);
     const std::uint64_t shapeRevision = known.shapeRevision;
-    // Most of the contacts told are stays, and most components that hear triggers leave them empty.
     for (std::size_t k = 0; k < known.count; ++k) {
-        if (stay && (known.stayers & (1U << k)) == 0) continue;
         Component& component = *known.components[k];
         const std::uint32_t place = known.places[k];
         if (!component.IsActiveAndEnabled()) continue;

@@ -56,11 +56,9 @@ private:
     /// Adds to `made` the contact that the listener makes with the entry at that place, if it makes one.
     void TryContact(const CollisionWorld& world, std::uint32_t listenerPlace, const btDbvtAabbMm& search,
                     std::uint32_t place, std::vector<Made>& made) const;
-    /// `stay` says that the callback is the one for a contact that lasts.
-    void Announce(const CollisionWorld& world, const Contact& contact, void (Component::*callback)(Collider&),
-                  bool stay);
+    void Announce(const CollisionWorld& world, const Contact& contact, void (Component::*callback)(Collider&));
     /// Tells the components on the collider's object.
-    void Tell(const Collider& collider, Collider& other, void (Component::*callback)(Collider&), bool stay);
+    void Tell(const Collider& collider, Collider& other, void (Component::*callback)(Collider&));
     /// Tells the components from that place on, as they are found on the object when they are reached.
     void TellFrom(std::size_t first, const Object& object, Collider& other, void (Component::*callback)(Collider&));
     /// Whether components of the type with that index hear triggers.
@@ -105,8 +103,6 @@ private:
         std::size_t count = kMost + 1;
         std::array<std::uint32_t, kMost> places{};
         std::array<Component*, kMost> components{};
-        /// Bit k: whether `components[k]` hears stays.
-        std::uint8_t stayers = 0;
     };
     /// By the collider's place in the world's list, so that no two colliders in the world share one. A collider that
     /// takes another's place finds what was kept for that one, and looks again. It grows only before the contacts are

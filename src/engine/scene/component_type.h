@@ -20,8 +20,6 @@ struct ComponentType {
     std::array<void (*)(Component&), 3> run;
     /// Whether it overrides any of the trigger callbacks.
     bool hearsTriggers;
-    /// Whether it overrides the callback for a contact that lasts, which most that hear triggers leave empty.
-    bool hearsStays;
     std::unique_ptr<Component> (*create)();
     /// Null without a `Construct`.
     void (*inject)(Component&, Resolver&);
@@ -56,7 +54,6 @@ ComponentType Inspect() {
         IsInherited(&T::OnTriggerStay);
         IsInherited(&T::OnTriggerExit);
     };
-    constexpr bool inheritsStays = requires { IsInherited(&T::OnTriggerStay); };
     ComponentType type{
         .name = TypeName<T>(),
         .order = T::kOrder,
@@ -68,7 +65,6 @@ ComponentType Inspect() {
             inheritsUpdate ? nullptr : +[](Component& component) { static_cast<T&>(component).T::OnUpdate(); },
             inheritsLateUpdate ? nullptr : +[](Component& component) { static_cast<T&>(component).T::OnLateUpdate(); }},
         .hearsTriggers = !inheritsTriggers,
-        .hearsStays = !inheritsStays,
         .create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
         .inject = nullptr};
     if constexpr (requires { &T::Construct; }) {

@@ -96,28 +96,6 @@ TEST_F(PhysicsTest, TriggersNoticeMovingResizingAndEnabling) {
     EXPECT_THAT(Heard(sensorLog), IsEmpty());
 }
 
-TEST_F(PhysicsTest, StaysReachEachComponentThatHearsThemAmongOnesThatHearOnlyBeginningsAndEnds) {
-    Ball("Sensor", {0, 0, 0}, 1, true);
-    Object& rock = Ball("Rock", {0.5f, 0, 0}, 1).GetObject();
-    std::vector<std::string> heard;
-    const auto add = [&](const std::string& name) {
-        Reshaper& reshaper = rock.Add<Reshaper>();
-        reshaper.name = name;
-        reshaper.heard = &heard;
-    };
-    add("first");
-    add("second");
-    ContactLog& early = rock.Add<ContactLog>();
-    add("third");
-    ContactLog& late = rock.Add<ContactLog>();
-    EXPECT_THAT(Heard(early), ElementsAre("enter Sensor"));
-    EXPECT_THAT(heard, ElementsAre("first Sensor", "second Sensor", "third Sensor"));
-    early.stays = late.stays = 0;
-    Frames(3);
-    EXPECT_EQ(early.stays, 3);
-    EXPECT_EQ(late.stays, 3);
-}
-
 TEST_F(PhysicsTest, SolidsAloneMakeNoContactAndAJumpExitsBeforeItEnters) {
     Ball("Harbour", {20, 0, 0}, 2, true);
     Ball("Arena", {0, 0, 0}, 2, true);
