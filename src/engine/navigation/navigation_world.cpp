@@ -120,6 +120,8 @@ void NavigationWorld::AddPushes(CrowdGrid& grid, std::span<const CrowdGrid::Disc
     // its sum is kept at hand while they last and written back once; only the seconds' sums are added to in place.
     Vec3* const pushOf = pushes.data();
     const CrowdGrid::Disc* const shapes = discs.data();
+    // Disc 0 is held from the start: until a pair with another first comes, every pair has it first, so its sum in
+    // memory stays as it was.
     int held = 0;
     Vec3 heldSum = pushOf[0];
     grid.ForEachOverlap(discs, [pushOf, shapes, &held, &heldSum](const CrowdGrid::Pairs& gathered) {
