@@ -92,9 +92,24 @@ Vec2 RectTransform::ScreenToLocal(Vec2 screenPoint) const {
 }
 
 Rect RectTransform::ParentRect() const {
-    const Transform* parent = GetTransform().Parent();
-    const RectTransform* above = parent ? parent->FindInParents<RectTransform>() : nullptr;
-    return above ? above->LocalRect() : Rect{};
+    const RectTransform* rect = Above();
+    return rect ? rect->LocalRect() : Rect{};
+}
+
+const RectTransform* RectTransform::Above() const {
+    // Every frame's layouts, labels and touches ask for the parent's rectangle many times over.
+    if (aboveTop && aboveTop->ShapeRevision() == aboveTopShape) return above.Get();
+    const Transform* at = GetTransform().Parent();
+    if (!at) return nullptr;
+    const RectTransform* found = nullptr;
+    for (;; at = at->Parent()) {
+        found = at->Find<RectTransform>();
+        if (found || !at->Parent()) break;
+    }
+    above = found;
+    aboveTop = *at;
+    aboveTopShape = at->ShapeRevision();
+    return found;
 }
 
 Vec2 RectTransform::AnchorSpan() const {

@@ -68,6 +68,8 @@ public:
 private:
     Anchors GetAnchors() const { return anchors.value_or(Anchors{Vec2(0), Vec2(1)}); }
     Rect ParentRect() const;
+    /// The nearest rectangle above, or null; found again only once the way up to it has changed.
+    const RectTransform* Above() const;
     Vec2 AnchorSpan() const;
     Vec2 FindAnchorPoint() const;
     /// Follows the anchors, and tells all who depend on the rectangle when it has changed.
@@ -86,6 +88,11 @@ private:
 
     Rect announced;
     Ref<Transform> knownParent;
+    /// What `Above` found, with the shape of the object where its search stopped (that rectangle's, or the root's):
+    /// a rectangle that comes or goes on the way, or a move of this or of anything between, changes that shape.
+    mutable Ref<const RectTransform> above;
+    mutable Ref<const Transform> aboveTop;
+    mutable std::uint64_t aboveTopShape = 0;
 };
 
 }  // namespace zarv

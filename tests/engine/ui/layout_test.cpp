@@ -63,6 +63,23 @@ TEST_F(UiLayoutTest, CopiesAndNewParentsKeepTheAnchoredPositionUnlessTheWorldPos
     EXPECT_THAT(PixelsOf("Copy"), ElementsAre(450, 870, 50, 50));
 }
 
+TEST_F(UiLayoutTest, AStretchedRectangleFollowsWhicheverRectangleIsNowAboveIt) {
+    ShowScreen(R"({"name": "Panel", "rect": [400, 300], "children": [
+                      {"name": "Holder", "children": [{"name": "Fill", "rect": {}}]}]},
+                  {"name": "Wide", "rect": [600, 100]})");
+    const RectTransform& fill = The<RectTransform>("Fill");
+    EXPECT_EQ(fill.Size(), Vec2(400, 300)) << "through an object without a rectangle";
+
+    RectTransform& holder = RectTransform::Of(The<Transform>("Holder"));
+    holder.SetSize({100, 50});
+    EXPECT_EQ(fill.Size(), Vec2(100, 50)) << "one that came between";
+    Destroy(holder);
+    Frames(1);
+    EXPECT_EQ(fill.Size(), Vec2(400, 300)) << "and went";
+    The<Transform>("Holder").SetParent(&The<Transform>("Wide"), KeepPose::Local);
+    EXPECT_EQ(fill.Size(), Vec2(600, 100)) << "a move of an object between";
+}
+
 TEST_F(UiLayoutTest, NestedLayoutsSettleInOneFrameAndFollowTheirChildren) {
     ShowScreen(R"({"name": "List", "image": {}, "rect": {"anchor": "top-left", "size": [500, 0]},
                    "column": {"spacing": 10, "padding": 20, "stretch": true, "fit": "Height"}, "children": [
