@@ -29,7 +29,23 @@ void ComponentIndex::Add(Component& component, const Transform& transform) {
         std::erase_if(components, IsGone);
         components.reserve(2 * components.size());
     }
-    components.push_back({Ref<Component>(component), &transform});
+    components.push_back({component.GetHandle(), &transform});
+}
+
+Component* ComponentIndex::ComponentOf(const Member& member) {
+    for (const std::unique_ptr<Component>& component : member.transform->GetObject().Components()) {
+        if (component->GetHandle() == member.component) return component.get();
+    }
+    // Taken off its object, and in the middle of being destroyed.
+    return nullptr;
+}
+
+Component* ComponentIndex::OneOf(const std::vector<Member>& components) {
+    for (auto member = components.rbegin(); member != components.rend(); ++member) {
+        if (IsGone(*member)) continue;
+        if (Component* component = ComponentOf(*member)) return component;
+    }
+    return nullptr;
 }
 
 void ComponentIndex::MarkBranches(const void* asker, const std::function<bool(int type, Component&)>& isOfWantedType) {
@@ -44,8 +60,11 @@ void ComponentIndex::MarkBranches(const void* asker, const std::function<bool(in
         if (components.empty() || known[type] == Answer::Unwanted) continue;
         while (!components.empty() && IsGone(components.back())) components.pop_back();
         if (components.empty()) continue;
-        if (known[type] == Answer::NotAsked)
-            known[type] = isOfWantedType(type, *components.back().component) ? Answer::Wanted : Answer::Unwanted;
+        if (known[type] == Answer::NotAsked) {
+            Component* shown = OneOf(components);
+            if (!shown) continue;
+            known[type] = isOfWantedType(type, *shown) ? Answer::Wanted : Answer::Unwanted;
+        }
         if (known[type] == Answer::Unwanted) continue;
         std::erase_if(components, IsGone);
         for (const Member& member : components) MarkUpward(member.transform);
