@@ -33,8 +33,8 @@ void ComponentIndex::Add(Component& component, const Transform& transform) {
 }
 
 Component* ComponentIndex::ComponentOf(const Member& member) {
-    for (const std::unique_ptr<Component>& component : member.transform->GetObject().Components()) {
-        if (component->GetHandle() == member.component) return component.get();
+    for (const ComponentSlot& slot : member.transform->GetObject().Components()) {
+        if (slot.component->GetHandle() == member.component) return slot.component.get();
     }
     // Taken off its object, and in the middle of being destroyed.
     return nullptr;
@@ -85,7 +85,8 @@ void ComponentIndex::NoteChangeBelow(const Transform& top) {
 bool ComponentIndex::LogTypesBelow(const Transform& top, int& types) {
     // Each child lies elsewhere in memory: they are asked for while this object's types are read.
     for (const Transform* child : top.Children()) __builtin_prefetch(child);
-    for (const int type : top.GetObject().ComponentTypeIndices()) {
+    for (const ComponentSlot& slot : top.GetObject().Components()) {
+        const int type = slot.type;
         if (type >= std::ssize(loggedAt)) loggedAt.resize(type + 1);
         if (std::exchange(loggedAt[type], revision) == revision) continue;
         if (++types > kMostTypesBelow) return false;
