@@ -19,6 +19,8 @@ constexpr float kTreeSlack = 0.75f;
 constexpr std::size_t kMostChangedLeaves = 128;
 
 Static<CollisionWorld> current;
+/// The last revision given to any world. It never starts again, not even with a new application.
+std::uint64_t lastRevision = 0;
 
 // Catching up with a collider that only moved reads the entry's first two lines, which end with the leaf's box; a
 // contact pass reads that box and the third line, which begins with what tells whether two colliders make contact.
@@ -85,11 +87,13 @@ CollisionWorld& CollisionWorld::Current() {
     return *current;
 }
 
-CollisionWorld::CollisionWorld() : tree(std::make_unique<btDbvt>()), gatherer(std::make_unique<Gatherer>(entries)) {}
+CollisionWorld::CollisionWorld()
+    : tree(std::make_unique<btDbvt>()), gatherer(std::make_unique<Gatherer>(entries)), revision(++lastRevision) {}
 
 CollisionWorld::~CollisionWorld() = default;
 
 void CollisionWorld::Add(Collider& collider) {
+    revision = ++lastRevision;
     const std::size_t place = entries.size();
     collider.placeInWorld = static_cast<int>(place);
     collider.resized = false;
@@ -118,6 +122,7 @@ void CollisionWorld::Add(Collider& collider) {
 
 void CollisionWorld::Remove(Collider& collider) {
     if (collider.placeInWorld < 0) return;
+    revision = ++lastRevision;
     const auto place = static_cast<std::size_t>(collider.placeInWorld);
     const auto lastPlace = static_cast<std::uint32_t>(entries.size() - 1);
     NoteLeafChange({.place = static_cast<std::uint32_t>(place), .lastPlace = lastPlace});
@@ -147,6 +152,7 @@ void CollisionWorld::Recheck(const Collider& collider) {
 }
 
 void CollisionWorld::Sync() {
+    revision = ++lastRevision;
     // A component that comes or goes changes the shape of its object's transform, and the hierarchy's revision with
     // it. Most steps see no such change, and then the shapes, which lie apart from the revisions, are not read.
     const std::uint64_t hierarchy = HierarchyRevision();

@@ -75,6 +75,10 @@ public:
     /// The place in the list of an enabled collider's entry, otherwise -1.
     static int PlaceOf(const Collider& collider) { return collider.placeInWorld; }
 
+    /// Changes with every enabling, disabling and `Sync`, and no two worlds share one: while it stands, a search gives
+    /// what it gave before, and the entries that it found say what they said.
+    std::uint64_t Revision() const { return revision; }
+
     /// Counts the steps of the trigger contacts, which end each round.
     std::uint64_t Round() const { return round; }
     void EndRound();
@@ -140,6 +144,7 @@ private:
     std::vector<std::uint64_t> changeRounds;
     std::vector<std::uint32_t> listenerPlaces;
     std::uint64_t lastSerial = 0;
+    std::uint64_t revision;
     std::uint64_t round = 1;
     std::vector<LeafChange> leafChanges;
     bool manyLeavesChanged = false;

@@ -339,6 +339,33 @@ TEST_F(PhysicsTest, QueriesStillFindEachColliderAfterOthersLeave) {
     EXPECT_EQ(Physics::Raycast({-1, 0, 0}, kRight)->collider->GetObject().Name(), "1");
 }
 
+TEST_F(PhysicsTest, QueriesCloseTogetherInOneStepEachFindWhatTheWorldHoldsAsTheyAsk) {
+    // Asked between steps, as tentacles ask in a row, each a little way from the last and of other layers.
+    std::vector<Object*> balls;
+    for (const int x : {0, 1, 2, 3, 4}) {
+        balls.push_back(&Ball(std::to_string(x), {x, 0, 0}, 0.4f).GetObject());
+        balls.back()->SetLayer(x % 2);
+    }
+    Frames(1);
+    std::array<Ref<Collider>, 4> found;
+    const auto names = [&](int count) {
+        std::vector<std::string> each;
+        for (int i = 0; i < count; ++i) each.push_back(found[static_cast<std::size_t>(i)]->GetObject().Name());
+        return each;
+    };
+    EXPECT_THAT(names(Physics::OverlapSphere({1, 0, 0}, 1, found, LayerMask{1 << 0})), ElementsAre("0", "2"));
+    EXPECT_THAT(names(Physics::OverlapSphere({1.5f, 0, 0}, 1.2f, found, LayerMask{1 << 1})), ElementsAre("1", "3"));
+    EXPECT_THAT(names(Physics::OverlapSphere({2.2f, 0, 0}, 0.3f, found)), ElementsAre("2"));
+    EXPECT_THAT(names(Physics::OverlapSphere({0.5f, 0, 0}, 3, found)), ElementsAre("0", "1", "2", "3"));
+
+    // One that comes, and one that goes and gives its place in the world to the last, are seen by the next query.
+    Ball("new", {1.2f, 0, 0}, 0.1f);
+    EXPECT_THAT(names(Physics::OverlapSphere({1, 0, 0}, 0.5f, found)), ElementsAre("1", "new"));
+    balls[1]->SetActive(false);
+    EXPECT_THAT(names(Physics::OverlapSphere({1, 0, 0}, 0.5f, found)), ElementsAre("new"));
+    EXPECT_THAT(names(Physics::OverlapSphere({1, 0, 0}, 1.2f, found)), ElementsAre("new", "0", "2"));
+}
+
 TEST_F(PhysicsTest, ShapesOverlapByTheirTrueFormAndNotTheirBounds) {
     const CollisionShape diamond{{0, 0, 0}, AngleAxis(45, kUp), {1, 1, 1}};
     const auto box = [](Vec3 at) { return CollisionShape{at, kNoRotation, Vec3(0.5f)}; };
