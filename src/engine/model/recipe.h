@@ -10,7 +10,7 @@
 namespace zarv {
 
 /// A model as content/models describes it. Loading reads and checks the file but keeps only its parts and its shadow:
-/// the shapes, some 450 bytes each and thousands in all, are read again when a mesh is first asked for, and the mesh
+/// the shapes, 432 bytes each and thousands in all, are read again when a mesh is first asked for, and the mesh
 /// is shared. A game that is never drawn never holds them.
 class Recipe {
 public:
