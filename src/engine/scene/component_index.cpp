@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/errors.h"
 #include "engine/core/static.h"
 #include "engine/scene/hierarchy_revision.h"
 
@@ -32,20 +33,11 @@ void ComponentIndex::Add(Component& component, const Transform& transform) {
     components.push_back({component.GetHandle(), &transform});
 }
 
-Component* ComponentIndex::ComponentOf(const Member& member) {
+Component& ComponentIndex::ComponentOf(const Member& member) {
     for (const ComponentSlot& slot : member.transform->GetObject().Components()) {
-        if (slot.component->GetHandle() == member.component) return slot.component.get();
+        if (slot.component->GetHandle() == member.component) return *slot.component;
     }
-    // Taken off its object, and in the middle of being destroyed.
-    return nullptr;
-}
-
-Component* ComponentIndex::OneOf(const std::vector<Member>& components) {
-    for (auto member = components.rbegin(); member != components.rend(); ++member) {
-        if (IsGone(*member)) continue;
-        if (Component* component = ComponentOf(*member)) return component;
-    }
-    return nullptr;
+    throw InvalidOperationError("a live component is not on its object");
 }
 
 void ComponentIndex::MarkBranches(const void* asker, const std::function<bool(int type, Component&)>& isOfWantedType) {
@@ -60,11 +52,8 @@ void ComponentIndex::MarkBranches(const void* asker, const std::function<bool(in
         if (components.empty() || known[type] == Answer::Unwanted) continue;
         while (!components.empty() && IsGone(components.back())) components.pop_back();
         if (components.empty()) continue;
-        if (known[type] == Answer::NotAsked) {
-            Component* shown = OneOf(components);
-            if (!shown) continue;
-            known[type] = isOfWantedType(type, *shown) ? Answer::Wanted : Answer::Unwanted;
-        }
+        if (known[type] == Answer::NotAsked)
+            known[type] = isOfWantedType(type, ComponentOf(components.back())) ? Answer::Wanted : Answer::Unwanted;
         if (known[type] == Answer::Unwanted) continue;
         std::erase_if(components, IsGone);
         for (const Member& member : components) MarkUpward(member.transform);

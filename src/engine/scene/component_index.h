@@ -72,10 +72,9 @@ private:
         const Transform* transform;
     };
     static bool IsGone(const Member& member) { return !member.component.Alive(); }
-    /// The component that `member`, which is not gone, stands for; null once it is off its object.
-    static Component* ComponentOf(const Member& member);
-    /// The last of the components that is still on its object, or null.
-    static Component* OneOf(const std::vector<Member>& components);
+    /// The component that `member`, which is not gone, stands for. A component's handle ends before the world takes
+    /// it off its object, so a live one is always found there.
+    static Component& ComponentOf(const Member& member);
 
     /// By the type's index. Destroyed components are swept out when a list is full or is asked for.
     std::vector<std::vector<Member>> byType;
