@@ -8,6 +8,7 @@
 #include "game/root/launch.h"
 #include "platform/hosts/large_pages.h"
 #include "platform/hosts/loader_tables.h"
+#include "platform/hosts/process_end.h"
 #include "platform/hosts/window_host.h"
 #include "platform/hosts/window_size.h"
 
@@ -57,6 +58,8 @@ int Play(int argc, char** argv) {
     if (!ads.empty()) options.ads = ads;
     LaunchGame(options);
     window.Run(application);
+    // The game has saved as it quit.
+    EndProcess(EXIT_SUCCESS);
     return EXIT_SUCCESS;
 }
 

@@ -29,6 +29,7 @@ public:
     /// Waits for the end. As in a shell, death by a signal gives 128 plus its number.
     int ExitStatus();
     bool IsRunning();
+    pid_t Id() const { return id; }
 
 private:
     void Reap(int waitOptions);

@@ -12,7 +12,6 @@
 #include "engine/navigation/navigation_agent.h"
 #include "engine/scene/content_survey.h"
 #include "engine/ui/screen_query.h"
-#include "engine/ui/world_label.h"
 #include "game/app/state/game_system.h"
 #include "game/economy/experience/experience_manager.h"
 #include "game/economy/stats/stat_manager.h"
@@ -184,8 +183,6 @@ Json Commands::Find(const Json& command) {
     const ComponentType* type = Application::GetRegistry().FindType(name);
     if (!type) throw ArgumentError(fmt::format("there is no component \"{}\"", name));
 
-    // A label's companions are switched on and off as the labels are placed, which a frame that nobody saw left due.
-    WorldLabel::ArrangeIfDue();
     Json objects = Json::array();
     const Camera* camera = Camera::Main();
     for (Component* component : FindAllInScenes<Component>()) {

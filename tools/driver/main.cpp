@@ -5,6 +5,7 @@
 #include "engine/navigation/tile_record.h"
 #include "platform/hosts/large_pages.h"
 #include "platform/hosts/loader_tables.h"
+#include "platform/hosts/process_end.h"
 #include "platform/hosts/window_size.h"
 
 namespace zarv {
@@ -64,6 +65,8 @@ int Serve(int argc, char** argv) {
     }
     if (!commands.HasQuit()) driver.Quit();
     if (options.recordsTiles) TileRecord::Shipped().AddTo(tileRecord);
+    // The game has saved as it quit.
+    EndProcess(EXIT_SUCCESS);
     return EXIT_SUCCESS;
 }
 

@@ -1,13 +1,12 @@
 #include "engine/audio/audio_device.h"
 
-#include <SDL.h>
 #include <SDL_mixer.h>
-
-#include <fmt/format.h>
 
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/core/sdl_library.h"
+#include "engine/core/shared_library.h"
 
 namespace zarv {
 namespace {
@@ -35,10 +34,14 @@ void IgnoreComplaint(const char*, int, const char*, int, const char*, ...) {}
 /// On a machine with no sound card ALSA's library prints a page of complaints; the failure to open says enough.
 void SilenceAlsa() {
     using SetHandler = int (*)(decltype(&IgnoreComplaint));
-    // Never unloaded, or the library would forget its handler.
-    static void* const library = SDL_LoadObject("libasound.so.2");
-    void* const setHandler = library ? SDL_LoadFunction(library, "snd_lib_error_set_handler") : nullptr;
-    if (setHandler) reinterpret_cast<SetHandler>(setHandler)(&IgnoreComplaint);
+    SetHandler setHandler = nullptr;
+    try {
+        // Never unloaded, or the library would forget its handler.
+        SharedLibrary("libasound.so.2").Resolve("snd_lib_error_set_handler", setHandler);
+    } catch (const LibraryError&) {
+        return;  // Without ALSA's library there is nobody to complain.
+    }
+    setHandler(&IgnoreComplaint);
 }
 
 /// The mixer's library, loaded the first time the game opens its sound, so that a run that never does (the tests, the
@@ -61,15 +64,8 @@ struct Mixer {
     decltype(&Mix_GetChunk) getChunk;
 };
 
-/// Keeps the first name that the library lacks in `missing`.
-template <typename Function>
-void Resolve(void* library, const char* name, Function& function, std::string& missing) {
-    function = reinterpret_cast<Function>(SDL_LoadFunction(library, name));
-    if (!function && missing.empty()) missing = name;
-}
-
-/// Null when the library or one of its functions is missing, with the reason in `error`. The library is never
-/// unloaded: chunks and the device may outlive any one owner, and loading again on each open would gain nothing.
+/// Null when the mixer, SDL or one of their functions is missing, with the reason in `error`. Tried once: a machine
+/// without them plays without sound for the whole run.
 const Mixer* LoadMixer(std::string& error) {
     struct Loaded {
         Mixer mixer{};
@@ -78,27 +74,27 @@ const Mixer* LoadMixer(std::string& error) {
     };
     static const Loaded loaded = [] {
         Loaded result;
-        void* const library = SDL_LoadObject(kMixerLibrary);
-        if (!library) {
-            result.error = SDL_GetError();
-            return result;
+        try {
+            const SharedLibrary library(kMixerLibrary);
+            Mixer& mixer = result.mixer;
+            library.Resolve("Mix_OpenAudioDevice", mixer.openAudioDevice);
+            library.Resolve("Mix_AllocateChannels", mixer.allocateChannels);
+            library.Resolve("Mix_SetPostMix", mixer.setPostMix);
+            library.Resolve("Mix_CloseAudio", mixer.closeAudio);
+            library.Resolve("Mix_QuickLoad_RAW", mixer.quickLoadRaw);
+            library.Resolve("Mix_FreeChunk", mixer.freeChunk);
+            library.Resolve("Mix_PlayChannel", mixer.playChannel);
+            library.Resolve("Mix_VolumeChunk", mixer.volumeChunk);
+            library.Resolve("Mix_Pause", mixer.pause);
+            library.Resolve("Mix_Resume", mixer.resume);
+            library.Resolve("Mix_Playing", mixer.playing);
+            library.Resolve("Mix_GetChunk", mixer.getChunk);
+            // The device underneath is SDL's own.
+            Sdl();
+            result.complete = true;
+        } catch (const LibraryError& missing) {
+            result.error = missing.what();
         }
-        Mixer& mixer = result.mixer;
-        std::string missing;
-        Resolve(library, "Mix_OpenAudioDevice", mixer.openAudioDevice, missing);
-        Resolve(library, "Mix_AllocateChannels", mixer.allocateChannels, missing);
-        Resolve(library, "Mix_SetPostMix", mixer.setPostMix, missing);
-        Resolve(library, "Mix_CloseAudio", mixer.closeAudio, missing);
-        Resolve(library, "Mix_QuickLoad_RAW", mixer.quickLoadRaw, missing);
-        Resolve(library, "Mix_FreeChunk", mixer.freeChunk, missing);
-        Resolve(library, "Mix_PlayChannel", mixer.playChannel, missing);
-        Resolve(library, "Mix_VolumeChunk", mixer.volumeChunk, missing);
-        Resolve(library, "Mix_Pause", mixer.pause, missing);
-        Resolve(library, "Mix_Resume", mixer.resume, missing);
-        Resolve(library, "Mix_Playing", mixer.playing, missing);
-        Resolve(library, "Mix_GetChunk", mixer.getChunk, missing);
-        result.complete = missing.empty();
-        if (!result.complete) result.error = fmt::format("{} lacks {}", kMixerLibrary, missing);
         return result;
     }();
     error = loaded.error;
@@ -139,10 +135,10 @@ std::unique_ptr<AudioDevice> AudioDevice::Open() {
         return nullptr;
     }
     SilenceAlsa();
-    const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    const bool hasDriver = Sdl().InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (!hasDriver || mix->openAudioDevice(kSampleRate, AUDIO_F32SYS, kEars, kBufferSamples, nullptr, 0) != 0) {
-        Log::Info("Playing without sound: {}", SDL_GetError());
-        if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        Log::Info("Playing without sound: {}", Sdl().GetError());
+        if (hasDriver) Sdl().QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     mix->allocateChannels(kChannels);
@@ -153,7 +149,7 @@ std::unique_ptr<AudioDevice> AudioDevice::Open() {
 
 AudioDevice::~AudioDevice() {
     mix->closeAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    Sdl().QuitSubSystem(SDL_INIT_AUDIO);
     current = nullptr;
 }
 

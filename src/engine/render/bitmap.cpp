@@ -1,27 +1,27 @@
 #include "engine/render/bitmap.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <fmt/format.h>
 
 #include <memory>
 #include <stdexcept>
 
+#include "engine/core/sdl_library.h"
+
 namespace zarv {
 namespace {
 
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using Surface = std::unique_ptr<SDL_Surface, decltype(SdlFunctions::FreeSurface)>;
 
 constexpr int kOpaque = 255;
 
 Surface Checked(SDL_Surface* surface, std::string_view what) {
-    if (!surface) throw std::runtime_error(fmt::format("Cannot read {}: {}", what, SDL_GetError()));
-    return {surface, &SDL_FreeSurface};
+    if (!surface) throw std::runtime_error(fmt::format("Cannot read {}: {}", what, Sdl().GetError()));
+    return {surface, Sdl().FreeSurface};
 }
 
 Bitmap Premultiplied(SDL_Surface* loaded, std::string_view what) {
     const Surface source = Checked(loaded, what);
-    const Surface converted = Checked(SDL_ConvertSurfaceFormat(source.get(), SDL_PIXELFORMAT_RGBA32, 0), what);
+    const Surface converted = Checked(Sdl().ConvertSurfaceFormat(source.get(), SDL_PIXELFORMAT_RGBA32, 0), what);
     Bitmap bitmap(converted->w, converted->h);
     for (int y = 0; y < bitmap.height; ++y) {
         const auto* row = reinterpret_cast<const Bitmap::Pixel*>(static_cast<const char*>(converted->pixels) +
@@ -47,14 +47,14 @@ Bitmap Bitmap::FromAlpha(int width, int height, const std::uint8_t* alpha, int b
 }
 
 Bitmap Bitmap::FromSvg(std::string_view text, int width, int height) {
-    SDL_RWops* stream = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
-    SDL_Surface* surface = stream ? IMG_LoadSizedSVG_RW(stream, width, height) : nullptr;
-    if (stream) SDL_RWclose(stream);
+    SDL_RWops* stream = Sdl().RWFromConstMem(text.data(), static_cast<int>(text.size()));
+    SDL_Surface* surface = stream ? SdlImage().LoadSizedSvg(stream, width, height) : nullptr;
+    if (stream) Sdl().RWClose(stream);
     return Premultiplied(surface, "the SVG");
 }
 
 Bitmap Bitmap::FromPng(const std::filesystem::path& file) {
-    return Premultiplied(IMG_Load(file.c_str()), file.string());
+    return Premultiplied(SdlImage().Load(file.c_str()), file.string());
 }
 
 void Bitmap::SavePng(const std::filesystem::path& file) const {
@@ -65,11 +65,11 @@ void Bitmap::SavePng(const std::filesystem::path& file) const {
     }
     constexpr int kBitsPerPixel = 32;
     const int pitch = width * static_cast<int>(sizeof(Pixel));
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), width, height, kBitsPerPixel, pitch,
-                                                             SDL_PIXELFORMAT_RGBA32),
-                          &SDL_FreeSurface);
-    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
-        throw std::runtime_error(fmt::format("Cannot write {}: {}", file.string(), SDL_GetError()));
+    const Surface surface(Sdl().CreateRGBSurfaceWithFormatFrom(straight.data(), width, height, kBitsPerPixel, pitch,
+                                                               SDL_PIXELFORMAT_RGBA32),
+                          Sdl().FreeSurface);
+    if (!surface || SdlImage().SavePng(surface.get(), file.c_str()) != 0) {
+        throw std::runtime_error(fmt::format("Cannot write {}: {}", file.string(), Sdl().GetError()));
     }
 }
 

@@ -5,7 +5,6 @@
 #include "engine/core/time.h"
 #include "engine/input/screen.h"
 #include "engine/render/renderer.h"
-#include "engine/ui/world_label.h"
 
 namespace zarv {
 
@@ -14,8 +13,6 @@ void GatherFrame(RenderQueue& queue) {
     constexpr View kViewOfNothing{.position = {0, 10000, 0}};
     // Bare tails take the pose of their last step only for a frame that shows them.
     TailAnimator::PoseAllDue();
-    // And the world's labels take their places only for a frame that shows them, or whose screen is read.
-    WorldLabel::ArrangeIfDue();
     const Camera* camera = Camera::Main();
     queue.Begin(camera ? camera->GetView() : kViewOfNothing, Screen::Size());
     queue.atmosphere = Atmosphere::Current();

@@ -45,7 +45,7 @@ void RegisterUi(Registry& registry) {
     registry.AddSystem(Phase::Layout, &ScreenCanvas::FitAll)
         .AddSystem(Phase::Layout, &Widget::AnimateAll)
         .AddSystem(Phase::Layout, &Widget::FlushLayout)
-        .AddSystem(Phase::Layout, &WorldLabel::EndFrame)
+        .AddSystem(Phase::Layout, &WorldLabel::ArrangeAll)
         .AddContentFolder("text", &TextSprites::Check);
 }
 

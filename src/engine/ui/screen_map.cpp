@@ -15,7 +15,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/viewport_projection.h"
-#include "engine/ui/world_label.h"
 
 namespace zarv {
 namespace {
@@ -107,7 +106,6 @@ bool Blocks(const Graphic* graphic) {
 ScreenMap::ScreenMap() {
     ScreenCanvas::FitAll();
     Widget::FlushLayout();
-    WorldLabel::ArrangeIfDue();
     const Camera* camera = Camera::Main();
     const View view = camera ? camera->GetView() : View{};
     const Rect screen{{}, Screen::Size()};

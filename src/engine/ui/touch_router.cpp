@@ -5,7 +5,6 @@
 #include "engine/core/static.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/screen_map.h"
-#include "engine/ui/world_label.h"
 
 namespace zarv {
 namespace {
@@ -67,9 +66,6 @@ bool TouchRouter::OnFingerUpdate(const Finger& finger) {
 }
 
 void TouchRouter::OnFingerUp(const Finger& finger) {
-    // A label under the finger keeps still while it is held, through frames that nobody drew as through the others:
-    // it is placed while the finger still holds it, before the release lets it glide away from under it.
-    WorldLabel::ArrangeIfDue();
     if (!finger.cancelled) OnFingerUpdate(finger);
     const auto entry = touches.extract(finger.id);
     if (!entry) return;

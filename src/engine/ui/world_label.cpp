@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <span>
-#include <unordered_set>
 #include <utility>
 
 #include "engine/camera/camera.h"
@@ -34,6 +35,10 @@ constexpr float kFurthestMove = 0.22f;
 constexpr int kSearchRounds = 3;
 constexpr int kRingRounds = 8;
 constexpr int kBisections = 20;
+/// How far, as a share of the size of the numbers, and at the least in points, measuring whether a rectangle touches a
+/// circle may round: four times what single floats can lose in the few steps that it takes.
+constexpr double kTouchRounding = 1e-6;
+constexpr double kTouchRoundingFloor = 1e-4;
 /// The ranks by which labels choose their places: every importance, those that cannot move first.
 constexpr int kRanks = 8;
 /// How many labels, or blocks of the HUD, ahead of the one being looked at are asked for from memory: the furthest
@@ -71,10 +76,6 @@ struct ArrangingOrder {
     bool stale = true;
 };
 Static<ArrangingOrder> arrangingOrder;
-/// The frames ended since the labels were last placed, as runs of frames of one length on the unscaled clock: frames
-/// mostly last alike, so there is mostly one run. Its room is kept from one placing to the next.
-Static<std::vector<FrameRun>> dueFrames;
-Static<std::vector<FrameRun>> framesBeingPlaced;
 Static<std::vector<KeepClear*>> enabledClearings;
 Static<std::vector<LabelKeepOut*>> enabledKeepOuts;
 
@@ -133,19 +134,69 @@ std::optional<Rect> Project(const Rect& extent, const Mat4& placement, const Vie
     return bounds;
 }
 
-/// Tells places apart by their bits: two with the same bits lead the search alike.
-struct RectBits {
-    static std::array<std::uint32_t, 4> Bits(const Rect& rect) {
+/// Places told apart by their bits, for two with the same bits lead the search alike. It keeps its room, and empties
+/// at once: a search asks it of some dozens of places, in every frame.
+class PlaceSet {
+public:
+    void Clear() {
+        count = 0;
+        if (++generation != 0) return;
+        // Once in four thousand million searches the marks come round again.
+        for (Slot& slot : slots) slot.generation = 0;
+        generation = 1;
+    }
+
+    /// False where the place was in it already.
+    bool Insert(const Rect& rect) {
+        if ((count + 1) * 2 > slots.size()) Grow();
+        const Bits bits = BitsOf(rect);
+        const std::size_t mask = slots.size() - 1;
+        for (std::size_t at = Hash(bits) & mask;; at = (at + 1) & mask) {
+            Slot& slot = slots[at];
+            if (slot.generation != generation) {
+                slot = {bits, generation};
+                ++count;
+                return true;
+            }
+            if (slot.bits == bits) return false;
+        }
+    }
+
+private:
+    using Bits = std::array<std::uint32_t, 4>;
+    struct Slot {
+        Bits bits{};
+        std::uint32_t generation = 0;
+    };
+
+    static Bits BitsOf(const Rect& rect) {
         return {std::bit_cast<std::uint32_t>(rect.min.x), std::bit_cast<std::uint32_t>(rect.min.y),
                 std::bit_cast<std::uint32_t>(rect.max.x), std::bit_cast<std::uint32_t>(rect.max.y)};
     }
-    std::size_t operator()(const Rect& rect) const {
+    static std::size_t Hash(const Bits& bits) {
         constexpr std::size_t kMix = 0x9E3779B97F4A7C15ULL;
         std::size_t hash = 0;
-        for (const std::uint32_t bits : Bits(rect)) hash = (hash ^ bits) * kMix;
-        return hash;
+        for (const std::uint32_t word : bits) hash = (hash ^ word) * kMix;
+        return hash ^ (hash >> 29);
     }
-    bool operator()(const Rect& first, const Rect& second) const { return Bits(first) == Bits(second); }
+
+    void Grow() {
+        std::vector<Slot> old = std::exchange(slots, std::vector<Slot>(std::max<std::size_t>(64, slots.size() * 2)));
+        const std::uint32_t live = generation;
+        count = 0;
+        for (const Slot& slot : old) {
+            if (slot.generation != live) continue;
+            const std::size_t mask = slots.size() - 1;
+            std::size_t at = Hash(slot.bits) & mask;
+            while (slots[at].generation == live) at = (at + 1) & mask;
+            slots[at] = slot;
+            ++count;
+        }
+    }
+
+    std::vector<Slot> slots;
+    std::uint32_t generation = 1;
+    std::size_t count = 0;
 };
 
 /// What the labels must keep off in this frame. Its room is kept from frame to frame.
@@ -169,8 +220,8 @@ struct Crowd {
     /// Every place that the search has come to so far, before and after settling: the sides of the labels in the way
     /// lead many ways to one place, and a place tried once cannot be the answer of a later round, nor lead anywhere
     /// new.
-    mutable std::unordered_set<Rect, RectBits, RectBits> reached;
-    mutable std::unordered_set<Rect, RectBits, RectBits> settled;
+    mutable PlaceSet reached;
+    mutable PlaceSet settled;
 
     /// Empties it for a new frame, keeping its room.
     void Clear() {
@@ -218,9 +269,9 @@ struct Crowd {
     /// The nearest place to the anchor that is clear, trying the sides of whatever is in the way.
     std::optional<Rect> FindPlace(const Rect& anchor) const {
         tried.assign(1, Settled(anchor));
-        reached.clear();
-        settled.clear();
-        settled.insert(tried.front());
+        reached.Clear();
+        settled.Clear();
+        settled.Insert(tried.front());
         // Out of the rings that hold it, the rings push it along the line from their centres, which is down or up
         // under a creature seen from above; beside them, to the left and to the right, there may be room instead.
         std::optional<Rect> holding;
@@ -257,9 +308,9 @@ struct Crowd {
                          {Vec2(0, other.max.y + gap - rect.min.y), Vec2(0, other.min.y - gap - rect.max.y),
                           Vec2(other.max.x + gap - rect.min.x, 0), Vec2(other.min.x - gap - rect.max.x, 0)}) {
                         const Rect moved = Moved(rect, by);
-                        if (!reached.insert(moved).second) continue;
+                        if (!reached.Insert(moved)) continue;
                         const Rect place = Settled(moved);
-                        if (settled.insert(place).second) next.push_back(place);
+                        if (settled.Insert(place)) next.push_back(place);
                     }
                 }
             }
@@ -277,39 +328,63 @@ bool Encloses(const Rect& outer, const Rect& inner) {
            inner.max.y <= outer.max.y;
 }
 
-/// How a label glides toward its place.
-struct GlideWay {
-    /// The share of the remaining way that it moves, per second.
-    float speed = 0;
-    bool moves = true;
-    /// Whether it was placed when the frames began: one that was not jumps to its place.
-    bool placedBefore = false;
-    bool held = false;
-    const Crowd& crowd;
-};
-
-/// The nudge after each of the frames in turn, as if the label had been placed at the end of each with the crowd as it
-/// stands now.
-Vec2 Glide(Vec2 nudge, Vec2 wanted, const Rect& anchor, const GlideWay& way, std::span<const FrameRun> frames) {
-    bool placedBefore = way.placedBefore;
-    for (const FrameRun& run : frames) {
-        const float share = std::min(1.f, way.speed * run.seconds);
-        for (int frame = 0; frame < run.count; ++frame) {
-            const bool wasPlaced = std::exchange(placedBefore, true);
-            const Vec2 glide = share * (wanted - nudge);
-            const bool glides = wasPlaced && !way.held && way.crowd.IsClear(Moved(anchor, nudge + glide));
-            Vec2 next = glides ? nudge + glide : wanted;
-            // A glide trails its place while the view pans, by as much as the pan is fast: it never trails out of
-            // the free part of the screen, where the edge would cut it.
-            if (glides && way.moves) {
-                const Rect drawn = Moved(anchor, next);
-                next += KeepWithin(drawn, way.crowd.free).Center() - drawn.Center();
-            }
-            // A frame of a placed label that leaves it as it was leaves every later frame of the same length so too.
-            if (std::exchange(nudge, next) == next && wasPlaced) break;
+/// The least moves along `away` that take the rectangle `reaches[0]` and `reaches[1]` or further from the point, the
+/// nearer first, worked out exactly: the distance to a rectangle slid along a line is convex in the slide, so the moves
+/// that stay nearer are one span from nought, and on each stretch between the places where a side passes the point its
+/// square is a quadratic. Infinite where no move reaches so far; nought where the rectangle is that far already.
+std::array<double, 2> FirstMovesReaching(const Rect& rect, Vec2 away, Vec2 point, std::array<double, 2> reaches) {
+    // Where each side of the rectangle stands from the point, per axis, before the move.
+    const std::array<double, 2> lows{double(rect.min.x) - point.x, double(rect.min.y) - point.y};
+    const std::array<double, 2> highs{double(rect.max.x) - point.x, double(rect.max.y) - point.y};
+    const std::array<double, 2> along{away.x, away.y};
+    std::array<double, 5> breaks{};
+    std::size_t count = 0;
+    for (std::size_t axis = 0; axis < 2; ++axis) {
+        if (along[axis] == 0) continue;
+        for (const double side : {lows[axis], highs[axis]}) {
+            if (const double at = -side / along[axis]; at > 0) breaks[count++] = at;
         }
     }
-    return nudge;
+    std::sort(breaks.begin(), breaks.begin() + static_cast<std::ptrdiff_t>(count));
+    constexpr double kNever = std::numeric_limits<double>::infinity();
+    breaks[count++] = kNever;
+    std::array<double, 2> moves{kNever, kNever};
+    std::size_t found = 0;
+    for (; found < 2 && reaches[found] <= 0; ++found) moves[found] = 0;
+    double start = 0;
+    for (std::size_t piece = 0; piece < count && found < 2; ++piece) {
+        const double end = breaks[piece];
+        const double inside = std::isinf(end) ? start + 1 : (start + end) / 2;
+        // On this stretch the gap on each axis is a side's offset plus the move, or nought where the point lies
+        // between the sides.
+        double square = 0;
+        double cross = 0;
+        double constant = 0;
+        for (std::size_t axis = 0; axis < 2; ++axis) {
+            const double low = lows[axis] + along[axis] * inside;
+            const double high = highs[axis] + along[axis] * inside;
+            const double offset = low > 0 ? lows[axis] : high < 0 ? highs[axis] : 0;
+            const double rate = low > 0 || high < 0 ? along[axis] : 0;
+            square += rate * rate;
+            cross += offset * rate;
+            constant += offset * offset;
+        }
+        const double atStart = (square * start + 2 * cross) * start + constant;
+        for (; found < 2; ++found) {
+            const double goal = reaches[found] * reaches[found];
+            if (atStart >= goal) {
+                moves[found] = start;
+                continue;
+            }
+            if (square <= 0) break;
+            const double root =
+                (-cross + std::sqrt(std::max(0.0, cross * cross - square * (constant - goal)))) / square;
+            if (root > end) break;
+            moves[found] = std::max(root, start);
+        }
+        start = end;
+    }
+    return moves;
 }
 
 }  // namespace
@@ -325,9 +400,27 @@ Rect PushOutOfCircle(const Rect& rect, Vec2 center, float radius) {
     away = glm::length(away) > 1e-3f ? glm::normalize(away) : Vec2(0, 1);
     float near = 0;
     float far = radius + glm::length(rect.Size()) / 2;
-    for (int step = 0; step < kBisections; ++step) {
+    // The halving is kept step for step, so that the rectangle lands to the bit where it always has; only the steps
+    // far enough from the edge of the circle that rounding cannot turn them are answered without measuring.
+    const Vec2 largest = glm::max(glm::abs(rect.min), glm::abs(rect.max)) + glm::abs(center);
+    const double scale = std::max(largest.x, largest.y);
+    const double margin = kTouchRounding * (scale + far + radius) + kTouchRoundingFloor;
+    const auto [touchesBelow, clearFrom] = FirstMovesReaching(rect, away, center, {radius - margin, radius + margin});
+    // Till a halving first lands near the edge, each is answered by a choice that needs no jump; from there on the
+    // interval stays near it, and each halving is measured unless rounding cannot turn it.
+    int step = 0;
+    for (; step < kBisections; ++step) {
         const float middle = (near + far) / 2;
-        (Touches(Moved(rect, away * middle), {center, radius}) ? near : far) = middle;
+        if (middle >= touchesBelow && middle < clearFrom) break;
+        const bool touches = middle < touchesBelow;
+        near = touches ? middle : near;
+        far = touches ? far : middle;
+    }
+    for (; step < kBisections; ++step) {
+        const float middle = (near + far) / 2;
+        const bool touches =
+            middle < touchesBelow || (middle < clearFrom && Touches(Moved(rect, away * middle), {center, radius}));
+        (touches ? near : far) = middle;
     }
     return Moved(rect, away * far);
 }
@@ -393,23 +486,7 @@ void WorldLabel::GiveWay(bool yielded, bool pivotShown) {
     }
 }
 
-void WorldLabel::EndFrame() {
-    std::vector<FrameRun>& due = *dueFrames;
-    const float seconds = Time::Delta(Clock::Unscaled);
-    if (due.empty() || due.back().seconds != seconds) due.push_back({.seconds = seconds});
-    ++due.back().count;
-}
-
-void WorldLabel::ArrangeIfDue() {
-    // A reading in the middle of a frame, before its end, finds them placed for the frames before it.
-    if (dueFrames->empty()) return;
-    std::vector<FrameRun>& frames = *framesBeingPlaced;
-    frames.swap(*dueFrames);
-    ArrangeAll(frames);
-    frames.clear();
-}
-
-void WorldLabel::ArrangeAll(std::span<const FrameRun> frames) {
+void WorldLabel::ArrangeAll() {
     if (enabledLabels->empty()) return;
     const Camera* camera = Camera::Main();
     if (!camera) return;
@@ -469,6 +546,7 @@ void WorldLabel::ArrangeAll(std::span<const FrameRun> frames) {
         labels.resize(slots.size());
         for (std::size_t at = 0; at < slots.size(); ++at) labels[starts[slots[at].rank]++] = {at, slots[at].label};
     }
+    const float seconds = Time::Delta(Clock::Unscaled);
     // Most labels are off the screen, and the look at each waits on its canvas, the canvas's rectangle and its
     // transform, each elsewhere in memory: the canvases a few labels on are asked for, and what hangs from those a
     // little nearer.
@@ -560,14 +638,17 @@ void WorldLabel::ArrangeAll(std::span<const FrameRun> frames) {
         }
         label->GiveWay(false);
 
-        // It glides to a new place only along a clear way, frame by frame; where the way is blocked, it jumps.
+        // It glides to a new place only along a clear way; where the way is blocked, it jumps.
         const Vec2 wanted = target->Center() - anchor->Center();
-        const GlideWay way{.speed = label->glideSpeed,
-                           .moves = label->moves,
-                           .placedBefore = label->wasPlaced,
-                           .held = held,
-                           .crowd = crowd};
-        const Vec2 nudge = Glide(canvas.Nudge(), wanted, *anchor, way, frames);
+        const Vec2 glide = std::min(1.f, label->glideSpeed * seconds) * (wanted - canvas.Nudge());
+        const bool glides = label->wasPlaced && !held && crowd.IsClear(Moved(*anchor, canvas.Nudge() + glide));
+        Vec2 nudge = glides ? canvas.Nudge() + glide : wanted;
+        // A glide trails its place while the view pans, by as much as the pan is fast: it never trails out of the
+        // free part of the screen, where the edge would cut it.
+        if (glides && label->moves) {
+            const Rect drawn = Moved(*anchor, nudge);
+            nudge += KeepWithin(drawn, crowd.free).Center() - drawn.Center();
+        }
         canvas.SetNudge(nudge);
         label->placed = Moved(*anchor, nudge);
         label->wasPlaced = true;

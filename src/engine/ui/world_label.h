@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <vector>
 
 #include "engine/ui/canvas.h"
@@ -14,17 +13,12 @@ class UiView;
 /// Which of two world labels keeps its place where they would meet; the higher one wins.
 ZARV_ENUM(LabelImportance, Rest = 0, Talk = 1, Reached = 2, Caught = 3);
 
-/// Frames of one length, on the unscaled clock.
-struct FrameRun {
-    float seconds = 0;
-    int count = 0;
-};
-
 /// A world canvas that takes its turn on a crowded screen; "worldLabel" in content, with its importance. Every label
 /// is moved on the screen, as little as it can be, out of the ring around the creature, off the HUD and off the labels
 /// that matter more. One that cannot be moved, or that finds no free place, gives way and is not drawn, nor pressed,
-/// until it fits again. One under a finger keeps still. They are placed only when a frame is drawn or the screen is read
-/// (a touch, a look at what is on it), as the scene then stands: a frame that nobody sees spends nothing on them.
+/// until it fits again. One under a finger keeps still. They are placed in every frame, drawn or not: a label on its way
+/// glides by each frame's share toward that frame's place, among that frame's crowd, so that a picture taken after any
+/// wait shows it where a player watching every frame would have seen it.
 class WorldLabel final : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -32,13 +26,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    /// Notes that a frame has ended, and so that the labels are due to be placed for it; run once a frame, after the
-    /// layout.
-    static void EndFrame();
-    /// Places every enabled label, if any frame has ended since they were last placed: drawing and every reading of
-    /// the screen call this first. A label glides through all those frames, frame by frame, toward where it belongs
-    /// now: where nothing moves, it stands where it would had it been placed in each.
-    static void ArrangeIfDue();
+    /// Places every enabled label; run once a frame, after the layout.
+    static void ArrangeAll();
 
     LabelImportance Importance() const { return importance; }
     void SetImportance(LabelImportance value);
@@ -73,8 +62,6 @@ private:
     int Rank() const;
     /// `pivotShown`: what stands at the pivot is still drawn while the label gives way.
     void GiveWay(bool yielded, bool pivotShown = false);
-    /// `frames`: those ended since the labels were last placed.
-    static void ArrangeAll(std::span<const FrameRun> frames);
 };
 
 /// A rectangle of a screen canvas that world labels stay off while it is shown: a block of the HUD.

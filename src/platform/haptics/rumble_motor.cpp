@@ -1,8 +1,8 @@
 #include "platform/haptics/rumble_motor.h"
 
-#include <SDL.h>
-
 #include <utility>
+
+#include "engine/core/sdl_library.h"
 
 namespace zarv {
 
@@ -11,16 +11,16 @@ struct RumbleMotor::Device {
 };
 
 std::unique_ptr<RumbleMotor> RumbleMotor::Open() {
-    if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0) return nullptr;
-    for (int index = 0; index < SDL_NumHaptics(); ++index) {
-        SDL_Haptic* haptic = SDL_HapticOpen(index);
+    if (Sdl().InitSubSystem(SDL_INIT_HAPTIC) != 0) return nullptr;
+    for (int index = 0; index < Sdl().NumHaptics(); ++index) {
+        SDL_Haptic* haptic = Sdl().HapticOpen(index);
         if (!haptic) continue;
-        if (SDL_HapticRumbleInit(haptic) == 0) {
+        if (Sdl().HapticRumbleInit(haptic) == 0) {
             return std::unique_ptr<RumbleMotor>(new RumbleMotor(std::make_unique<Device>(Device{haptic})));
         }
-        SDL_HapticClose(haptic);
+        Sdl().HapticClose(haptic);
     }
-    SDL_QuitSubSystem(SDL_INIT_HAPTIC);
+    Sdl().QuitSubSystem(SDL_INIT_HAPTIC);
     return nullptr;
 }
 
@@ -30,20 +30,20 @@ RumbleMotor::RumbleMotor(std::unique_ptr<Device> device) : device(std::move(devi
 
 RumbleMotor::~RumbleMotor() {
     Haptics::SetMotor(nullptr);
-    SDL_HapticClose(device->haptic);
-    SDL_QuitSubSystem(SDL_INIT_HAPTIC);
+    Sdl().HapticClose(device->haptic);
+    Sdl().QuitSubSystem(SDL_INIT_HAPTIC);
 }
 
 void RumbleMotor::Play(std::span<const HapticPulse> pattern) {
     waiting = pattern;
-    startMilliseconds = SDL_GetTicks64();
+    startMilliseconds = Sdl().GetTicks64();
     Update();
 }
 
 void RumbleMotor::Update() {
-    const std::uint64_t elapsed = SDL_GetTicks64() - startMilliseconds;
+    const std::uint64_t elapsed = Sdl().GetTicks64() - startMilliseconds;
     while (!waiting.empty() && std::cmp_less_equal(waiting.front().atMilliseconds, elapsed)) {
-        SDL_HapticRumblePlay(device->haptic, waiting.front().strength, waiting.front().milliseconds);
+        Sdl().HapticRumblePlay(device->haptic, waiting.front().strength, waiting.front().milliseconds);
         waiting = waiting.subspan(1);
     }
 }

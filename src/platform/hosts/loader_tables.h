@@ -25,8 +25,8 @@ std::vector<AddressRange> LoaderTables();
 
 /// Gives the whole pages of the loader's tables back: the loader read every one of them to start the program, and they
 /// would otherwise count in its resident set until it ends. Nothing else reads them, and were anything to, the file's
-/// cache would give the same bytes again. Call it first thing in `main`, after `UseLargePages`: a library loaded later
-/// keeps its own.
+/// cache would give the same bytes again. Call it first thing in `main`, after `UseLargePages`, and again once a window
+/// has loaded its libraries: a library loaded later keeps its own until then. Pages already given back cost nothing.
 void ReleaseLoaderTables();
 
 }  // namespace zarv

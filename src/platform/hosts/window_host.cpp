@@ -1,9 +1,8 @@
 #include "platform/hosts/window_host.h"
 
-#include <SDL.h>
-
 #include <thread>
 
+#include "engine/core/sdl_library.h"
 #include "engine/input/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/application.h"
@@ -24,10 +23,10 @@ void SetIcon(SDL_Window* window, const Sprite& icon) {
     constexpr int kBitsPerPixel = 32;
     Bitmap bitmap = icon.Rasterize(glm::ivec2(kIconSize));
     SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width, bitmap.height, kBitsPerPixel,
-                                           bitmap.width * sizeof(Bitmap::Pixel), SDL_PIXELFORMAT_RGBA32);
-    SDL_SetWindowIcon(window, surface);
-    SDL_FreeSurface(surface);
+        Sdl().CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width, bitmap.height, kBitsPerPixel,
+                                             bitmap.width * sizeof(Bitmap::Pixel), SDL_PIXELFORMAT_RGBA32);
+    Sdl().SetWindowIcon(window, surface);
+    Sdl().FreeSurface(surface);
 }
 
 void HandleWindowEvent(Uint8 kind, Application& application) {
@@ -52,9 +51,9 @@ void HandleWindowEvent(Uint8 kind, Application& application) {
 }  // namespace
 
 WindowHost::WindowHost(const std::string& title, glm::ivec2 size) : window(GlWindow::Kind::OnScreen, title, size) {
-    SDL_SetWindowMinimumSize(window.Get(), kSmallestSize.x, kSmallestSize.y);
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    SDL_StopTextInput();
+    Sdl().SetWindowMinimumSize(window.Get(), kSmallestSize.x, kSmallestSize.y);
+    Sdl().SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    Sdl().StopTextInput();
 }
 
 void WindowHost::Attach() {
@@ -67,8 +66,8 @@ void WindowHost::Run(Application& application) {
     Instant lastFrame = frameDue = steady_clock::now();
     for (;;) {
         bool quit = application.QuitRequested();
-        if (Application::IsPaused() && !quit) SDL_WaitEventTimeout(nullptr, kMinimisedWaitMilliseconds);
-        for (SDL_Event event; SDL_PollEvent(&event);) quit |= Handle(event, application);
+        if (Application::IsPaused() && !quit) Sdl().WaitEventTimeout(nullptr, kMinimisedWaitMilliseconds);
+        for (SDL_Event event; Sdl().PollEvent(&event);) quit |= Handle(event, application);
         if (quit && application.TryQuit()) return;
         if (audio) audio->SetPaused(Application::IsPaused());
         if (Application::IsPaused()) continue;
@@ -91,10 +90,10 @@ bool WindowHost::Handle(const SDL_Event& event, Application& application) {
 void WindowHost::Present() {
     if (verticalSync != Application::VerticalSync()) {
         verticalSync = Application::VerticalSync();
-        SDL_GL_SetSwapInterval(*verticalSync ? 1 : 0);
+        Sdl().GlSetSwapInterval(*verticalSync ? 1 : 0);
     }
     device.Draw(GraphicsDevice::Destination::Window);
-    SDL_GL_SwapWindow(window.Get());
+    Sdl().GlSwapWindow(window.Get());
 }
 
 void WindowHost::Pace() {

@@ -8,6 +8,7 @@
 #include "engine/core/files.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "engine/core/shared_library.h"
 #include "engine/scene/application.h"
 
 namespace zarv {
@@ -19,26 +20,78 @@ constexpr const char* kService = "org.freedesktop.Notifications";
 constexpr const char* kPath = "/org/freedesktop/Notifications";
 constexpr int kReplyMilliseconds = 2000;
 
+/// The bus's functions that a notification needs. Its library, and the system libraries that it brings in, are loaded
+/// with the first notification shown, not with the game: most runs show none.
+struct Bus {
+    decltype(&dbus_error_init) errorInit;
+    decltype(&dbus_error_free) errorFree;
+    decltype(&dbus_connection_open_private) openPrivate;
+    decltype(&dbus_bus_get_private) getPrivate;
+    decltype(&dbus_bus_register) registerName;
+    decltype(&dbus_connection_close) close;
+    decltype(&dbus_connection_unref) unrefConnection;
+    decltype(&dbus_connection_set_exit_on_disconnect) setExitOnDisconnect;
+    decltype(&dbus_connection_send_with_reply_and_block) sendAndWait;
+    decltype(&dbus_message_new_method_call) newMethodCall;
+    decltype(&dbus_message_unref) unrefMessage;
+    decltype(&dbus_message_iter_init_append) initAppend;
+    decltype(&dbus_message_iter_append_basic) appendBasic;
+    decltype(&dbus_message_iter_open_container) openContainer;
+    decltype(&dbus_message_iter_close_container) closeContainer;
+};
+
+/// Throws `LibraryError` when the library or one of its functions is missing; the next call tries again.
+const Bus& LoadedBus() {
+    static const Bus bus = [] {
+        const SharedLibrary library("libdbus-1.so.3");
+        Bus loaded{};
+        library.Resolve("dbus_error_init", loaded.errorInit);
+        library.Resolve("dbus_error_free", loaded.errorFree);
+        library.Resolve("dbus_connection_open_private", loaded.openPrivate);
+        library.Resolve("dbus_bus_get_private", loaded.getPrivate);
+        library.Resolve("dbus_bus_register", loaded.registerName);
+        library.Resolve("dbus_connection_close", loaded.close);
+        library.Resolve("dbus_connection_unref", loaded.unrefConnection);
+        library.Resolve("dbus_connection_set_exit_on_disconnect", loaded.setExitOnDisconnect);
+        library.Resolve("dbus_connection_send_with_reply_and_block", loaded.sendAndWait);
+        library.Resolve("dbus_message_new_method_call", loaded.newMethodCall);
+        library.Resolve("dbus_message_unref", loaded.unrefMessage);
+        library.Resolve("dbus_message_iter_init_append", loaded.initAppend);
+        library.Resolve("dbus_message_iter_append_basic", loaded.appendBasic);
+        library.Resolve("dbus_message_iter_open_container", loaded.openContainer);
+        library.Resolve("dbus_message_iter_close_container", loaded.closeContainer);
+        return loaded;
+    }();
+    return bus;
+}
+
 /// Asks the desktop's notification service to show it; false, with the reason, when nothing answers.
 bool Notify(const LocalNotification& notification, std::string& failure) {
+    const Bus* loaded = nullptr;
+    try {
+        loaded = &LoadedBus();
+    } catch (const LibraryError& missing) {
+        failure = missing.what();
+        return false;
+    }
+    const Bus& bus = *loaded;
     DBusError error;
-    dbus_error_init(&error);
+    bus.errorInit(&error);
     // The library keeps the first session address it saw; the one in force now is asked for each time.
     const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
-    DBusConnection* connection =
-        address ? dbus_connection_open_private(address, &error) : dbus_bus_get_private(DBUS_BUS_SESSION, &error);
-    if (connection && address && !dbus_bus_register(connection, &error)) {
-        dbus_connection_close(connection);
-        dbus_connection_unref(connection);
+    DBusConnection* connection = address ? bus.openPrivate(address, &error) : bus.getPrivate(DBUS_BUS_SESSION, &error);
+    if (connection && address && !bus.registerName(connection, &error)) {
+        bus.close(connection);
+        bus.unrefConnection(connection);
         connection = nullptr;
     }
     if (!connection) {
         failure = error.message ? error.message : "no session bus";
-        dbus_error_free(&error);
+        bus.errorFree(&error);
         return false;
     }
-    dbus_connection_set_exit_on_disconnect(connection, false);
-    DBusMessage* call = dbus_message_new_method_call(kService, kPath, kService, "Notify");
+    bus.setExitOnDisconnect(connection, false);
+    DBusMessage* call = bus.newMethodCall(kService, kPath, kService, "Notify");
     const char* app = "Zarvelune";
     const dbus_uint32_t replaces = 0;
     const char* icon = notification.icon.c_str();
@@ -47,25 +100,25 @@ bool Notify(const LocalNotification& notification, std::string& failure) {
     const dbus_int32_t expires = -1;
     DBusMessageIter args;
     DBusMessageIter list;
-    dbus_message_iter_init_append(call, &args);
-    dbus_message_iter_append_basic(&args, DBUS_TYPE_STRING, &app);
-    dbus_message_iter_append_basic(&args, DBUS_TYPE_UINT32, &replaces);
-    dbus_message_iter_append_basic(&args, DBUS_TYPE_STRING, &icon);
-    dbus_message_iter_append_basic(&args, DBUS_TYPE_STRING, &summary);
-    dbus_message_iter_append_basic(&args, DBUS_TYPE_STRING, &body);
-    dbus_message_iter_open_container(&args, DBUS_TYPE_ARRAY, "s", &list);
-    dbus_message_iter_close_container(&args, &list);
-    dbus_message_iter_open_container(&args, DBUS_TYPE_ARRAY, "{sv}", &list);
-    dbus_message_iter_close_container(&args, &list);
-    dbus_message_iter_append_basic(&args, DBUS_TYPE_INT32, &expires);
-    DBusMessage* reply = dbus_connection_send_with_reply_and_block(connection, call, kReplyMilliseconds, &error);
-    dbus_message_unref(call);
+    bus.initAppend(call, &args);
+    bus.appendBasic(&args, DBUS_TYPE_STRING, &app);
+    bus.appendBasic(&args, DBUS_TYPE_UINT32, &replaces);
+    bus.appendBasic(&args, DBUS_TYPE_STRING, &icon);
+    bus.appendBasic(&args, DBUS_TYPE_STRING, &summary);
+    bus.appendBasic(&args, DBUS_TYPE_STRING, &body);
+    bus.openContainer(&args, DBUS_TYPE_ARRAY, "s", &list);
+    bus.closeContainer(&args, &list);
+    bus.openContainer(&args, DBUS_TYPE_ARRAY, "{sv}", &list);
+    bus.closeContainer(&args, &list);
+    bus.appendBasic(&args, DBUS_TYPE_INT32, &expires);
+    DBusMessage* reply = bus.sendAndWait(connection, call, kReplyMilliseconds, &error);
+    bus.unrefMessage(call);
     const bool answered = reply != nullptr;
-    if (reply) dbus_message_unref(reply);
+    if (reply) bus.unrefMessage(reply);
     if (!answered) failure = error.message ? error.message : "no answer";
-    dbus_error_free(&error);
-    dbus_connection_close(connection);
-    dbus_connection_unref(connection);
+    bus.errorFree(&error);
+    bus.close(connection);
+    bus.unrefConnection(connection);
     return answered;
 }
 

@@ -1,5 +1,8 @@
 #include "engine/ui/world_label.h"
 
+#include <bit>
+#include <random>
+
 #include "engine/camera/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas_group.h"
@@ -17,7 +20,7 @@ class UiWorldLabelTest : public TouchTest {
 protected:
     UiWorldLabelTest() {
         Object::Create("Camera").Add<Camera>().GetTransform().SetPose({0, 20, 0}, FromEuler({90, 0, 0}));
-        Spawn(R"({"name": "Hero", "components": {"LabelKeepOut": {"radius": 2}}})");
+        hero = &Spawn(R"({"name": "Hero", "components": {"LabelKeepOut": {"radius": 2}}})").GetTransform();
         Control::OnAnyClick.Add(nullptr, [this](Control& control) { clicks.push_back(control.GetObject().Name()); });
     }
 
@@ -34,6 +37,7 @@ protected:
     static bool Meet(const Rect& first, const Rect& second) { return Overlaps(first, second); }
 
     std::vector<std::string> clicks;
+    Transform* hero = nullptr;
 };
 
 TEST_F(UiWorldLabelTest, LabelsKeepOffTheCreatureTheHudAndEachOtherAndTheLesserGivesWay) {
@@ -379,6 +383,46 @@ TEST_F(UiWorldLabelTest, ALabelLeftUnreadForAWhileHasGlidedFrameByFrameWhenTheSc
     EXPECT_NEAR(glm::distance(Pixels("Giver").Center(), standing()), left, 0.5f);
 }
 
+// A picture taken after frames that nobody drew or read shows each label to the bit where it stands when every frame
+// is read: two labels gliding after things that move, among a crowd that changes under them (a block of the HUD that
+// comes up, a creature that swims off, the greater label's own glide in the way of the lesser).
+TEST_F(UiWorldLabelTest, LabelsLeftUnreadStandToTheBitWhereLabelsReadInEveryFrameDo) {
+    Object& plate = Spawn(R"({"name": "Plate", "canvas": {}, "children": [{"name": "Block",
+                              "rect": {"anchor": "top-left", "size": [700, 500]}, "image": {},
+                              "components": {"KeepClear": {}}}]})");
+    const auto run = [&](bool readEveryFrame) {
+        plate.SetActive(false);
+        hero->SetPosition({0, 0, 0});
+        Object& caught = Label("Caught", {0.52f, 0.55f}, R"("Caught")");
+        Object& rest = Label("Rest", {0.45f, 0.6f}, R"("Rest")");
+        Frames(2);
+        std::vector<Rect> seen;
+        for (int frame = 0; frame < 40; ++frame) {
+            caught.GetTransform().SetPosition(caught.GetTransform().Position() + Vec3(-0.21f, 0, -0.17f));
+            rest.GetTransform().SetPosition(rest.GetTransform().Position() + Vec3(-0.09f, 0, -0.23f));
+            if (frame == 12) plate.SetActive(true);
+            if (frame >= 20) hero->SetPosition(hero->Position() + Vec3(0.15f, 0, 0.05f));
+            Frames();
+            if (readEveryFrame) OnScreen("Rest");
+        }
+        for (const char* name : {"Caught", "Rest"}) seen.push_back(Pixels(name));
+        Destroy(caught);
+        Destroy(rest);
+        Frames();
+        return seen;
+    };
+    const std::vector<Rect> read = run(true);
+    const std::vector<Rect> unread = run(false);
+    ASSERT_EQ(read.size(), unread.size());
+    for (std::size_t at = 0; at < read.size(); ++at) {
+        EXPECT_EQ(read[at].min, unread[at].min) << at;
+        EXPECT_EQ(read[at].max, unread[at].max) << at;
+    }
+    // Both still on their way when read, and neither under the block.
+    EXPECT_FALSE(Meet(read[0], Pixels("Block")));
+    EXPECT_FALSE(Meet(read[1], Pixels("Block")));
+}
+
 TEST_F(UiWorldLabelTest, ALabelFindsItsWayRoundTheHudWhereverItStandsToAFractionOfAPoint) {
     Object& label = Label("Sign", {0.3f, 0.05f}, R"("Talk")");
     Frames(1);
@@ -397,6 +441,49 @@ TEST_F(UiWorldLabelTest, ALabelFindsItsWayRoundTheHudWhereverItStandsToAFraction
         if (!sign || Meet(sign->pixels, Pixels("Strip"))) lost.push_back(step);
     }
     EXPECT_THAT(lost, testing::IsEmpty());
+}
+
+// Pushing a rectangle out of a circle halves its way out twenty times; most halvings are answered without measuring,
+// and the answer must be the bit that measuring every one gives, wherever the rectangle stands and whatever its shape.
+TEST(UiPushOutOfCircleTest, LandsToTheBitWhereMeasuringEveryHalvingDoes) {
+    const auto measured = [](const Rect& rect, Vec2 center, float radius) {
+        const auto touches = [&](const Rect& moved) {
+            return glm::distance(glm::clamp(center, moved.min, moved.max), center) < radius;
+        };
+        if (!touches(rect)) return rect;
+        Vec2 away = rect.Center() - center;
+        away = glm::length(away) > 1e-3f ? glm::normalize(away) : Vec2(0, 1);
+        float near = 0;
+        float far = radius + glm::length(rect.Size()) / 2;
+        for (int step = 0; step < 20; ++step) {
+            const float middle = (near + far) / 2;
+            (touches({rect.min + away * middle, rect.max + away * middle}) ? near : far) = middle;
+        }
+        return Rect{rect.min + away * far, rect.max + away * far};
+    };
+    std::mt19937 random(7);
+    const auto uniform = [&](float low, float high) {
+        return std::uniform_real_distribution<float>(low, high)(random);
+    };
+    const auto bits = [](const Rect& rect) {
+        return std::array{std::bit_cast<std::uint32_t>(rect.min.x), std::bit_cast<std::uint32_t>(rect.min.y),
+                          std::bit_cast<std::uint32_t>(rect.max.x), std::bit_cast<std::uint32_t>(rect.max.y)};
+    };
+    int pushed = 0;
+    for (int round = 0; round < 20000; ++round) {
+        const Vec2 center{uniform(0, 1080), uniform(0, 1920)};
+        const float radius = uniform(0.5f, 400);
+        // Around the circle and over its centre, from slivers to rectangles wider than it.
+        const Vec2 size{uniform(0, 600) * (round % 7 == 0 ? 0.f : 1.f), uniform(0, 300)};
+        const Vec2 middle = round % 5 == 0 ? center + Vec2(uniform(-1e-3f, 1e-3f), uniform(-1e-3f, 1e-3f))
+                                           : center + Vec2(uniform(-1, 1), uniform(-1, 1)) * (radius + size / 2.f);
+        const Rect rect{middle - size / 2.f, middle + size / 2.f};
+        const Rect expected = measured(rect, center, radius);
+        const Rect found = PushOutOfCircle(rect, center, radius);
+        pushed += expected.min != rect.min ? 1 : 0;
+        ASSERT_EQ(bits(found), bits(expected)) << "round " << round;
+    }
+    EXPECT_GT(pushed, 5000) << "most rectangles were in the circle";
 }
 
 }  // namespace
