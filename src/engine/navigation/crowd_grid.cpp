@@ -118,6 +118,8 @@ void CrowdGrid::Lay(std::span<const Disc> discs) {
     ys.resize(count, 0);
     radii.resize(count, 0);
     laidDiscs.resize(count, 0);
+    gatheredFirsts.resize(kGathered + kLanes);
+    gatheredSeconds.resize(kGathered + kLanes);
     // A cell is written at every entry and kept only where one starts: a branch for each would be taken this way and
     // that where most cells hold a disc or two.
     cellKeys.resize(entries.size());

@@ -33,8 +33,8 @@ public:
 
     /// Calls `overlap(first, second)` once for each pair of discs that overlap, with the indices of the two; or, when
     /// it takes them, `overlap(first, second, one, other)` with copies of the two discs as well, which the grid has at
-    /// hand where the caller would look them up again; or, when it takes a `Run`, `overlap(run)` for a few pairs of
-    /// one disc at a time, which come in the same order.
+    /// hand where the caller would look them up again; or, when it takes `Pairs`, `overlap(pairs)` for the pairs
+    /// gathered a few hundred at a time, which come in the same order.
     /// The order of the calls follows the cells and the order of the discs, never their memory or earlier calls: the
     /// cells come in turn, and each of a cell's discs, in order, meets those after it in its cell, then those of the
     /// next cell in the row, then those of the three below, so that every disc meets its partners in one order.
@@ -43,17 +43,13 @@ public:
 
     /// How many discs the grid tries at once against one.
     static constexpr std::size_t kLanes = 4;
-    /// The discs that the grid has just tried at once against one, for a caller that works on them side by side, which
-    /// `overlap(run)` is given instead of each pair: lane by lane, the centres, radii and indices of the discs.
-    struct Run {
-        int disc;
-        Disc one;
-        const float* xs;
-        const float* ys;
-        const float* radii;
-        const int* discs;
-        /// A bit for each lane whose disc overlaps the one, in the order of the calls; the other lanes mean nothing.
-        unsigned found;
+    /// Pairs that overlap, in the order of the calls, for a caller that works on several side by side, which
+    /// `overlap(pairs)` is given instead of each pair: the first and the second disc of each, `count` of them. The
+    /// `kLanes` places after the last hold the index 0, so that a caller may read them as whole lanes.
+    struct Pairs {
+        const int* firsts;
+        const int* seconds;
+        std::size_t count;
     };
 
 private:
@@ -129,6 +125,12 @@ private:
     std::unordered_map<std::int64_t, Stretch> rowStretches;
     /// Only kept to spare allocations in every call.
     std::vector<Entry> moved;
+    /// The pairs gathered for `overlap(pairs)`, at most `kGathered` at a time, with room for a try's lanes after them:
+    /// a try writes each lane to the next place and moves past only those that overlap, so that no lane is looked at
+    /// alone.
+    static constexpr std::size_t kGathered = 512;
+    std::vector<int> gatheredFirsts;
+    std::vector<int> gatheredSeconds;
 };
 
 inline unsigned CrowdGrid::Overlapping(const Laid& laid, float x, float y, float radius, std::size_t from) {
@@ -157,21 +159,31 @@ void CrowdGrid::ForEachOverlap(std::span<const Disc> discs, Overlap&& overlap) {
     // The entries from `from` to `to` against the entry `one`, which comes first in each call: a few at a time, and
     // those that overlap are called for in the order of the run. Only the last few, short of a whole try, are masked.
     const Laid laid{xs.data(), ys.data(), radii.data(), laidDiscs.data()};
-    const auto tryRun = [laid, &overlap](std::size_t one, std::size_t from, std::size_t to) {
+    int* const firsts = gatheredFirsts.data();
+    int* const seconds = gatheredSeconds.data();
+    std::size_t gathered = 0;
+    // Hands over what has been gathered. The places after the last pair may hold discs of an earlier call, which had
+    // more than this one, so they are set to the first disc.
+    const auto hand = [&] {
+        if constexpr (std::is_invocable_v<Overlap&, const Pairs&>) {
+            for (std::size_t lane = 0; lane < kLanes; ++lane) firsts[gathered + lane] = seconds[gathered + lane] = 0;
+            overlap(Pairs{firsts, seconds, gathered});
+            gathered = 0;
+        }
+    };
+    const auto tryRun = [&, laid](std::size_t one, std::size_t from, std::size_t to) {
         const float x = laid.xs[one];
         const float y = laid.ys[one];
         const float radius = laid.radii[one];
         const int disc = laid.discs[one];
         const auto call = [&](std::size_t first, unsigned found) {
-            if constexpr (std::is_invocable_v<Overlap&, const Run&>) {
-                if (found == 0) return;
-                overlap(Run{disc,
-                            {{x, y}, radius},
-                            laid.xs + first,
-                            laid.ys + first,
-                            laid.radii + first,
-                            laid.discs + first,
-                            found});
+            if constexpr (std::is_invocable_v<Overlap&, const Pairs&>) {
+                if (gathered + kLanes > kGathered) hand();
+                for (std::size_t lane = 0; lane < kLanes; ++lane) {
+                    firsts[gathered] = disc;
+                    seconds[gathered] = laid.discs[first + lane];
+                    gathered += found >> lane & 1;
+                }
             } else {
                 for (; found != 0; found &= found - 1) {
                     const std::size_t other = first + static_cast<std::size_t>(std::countr_zero(found));
@@ -216,6 +228,9 @@ void CrowdGrid::ForEachOverlap(std::span<const Disc> discs, Overlap&& overlap) {
             tryRun(one, one + 1, nextEnd);
             tryRun(one, belowFrom, belowTo);
         }
+    }
+    if constexpr (std::is_invocable_v<Overlap&, const Pairs&>) {
+        if (gathered > 0) hand();
     }
 }
 

@@ -1,7 +1,6 @@
 #include "engine/navigation/navigation_world.h"
 
-#include <array>
-#include <bit>
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/prefetch.h"
@@ -112,50 +111,53 @@ void NavigationWorld::FindCrowding() {
 void NavigationWorld::AddPushes(CrowdGrid& grid, std::span<const CrowdGrid::Disc> discs, std::span<Vec3> pushes) {
     using CrowdPairs = NavigationAgent::CrowdPairs;
     static_assert(CrowdPairs::kLanes == CrowdGrid::kLanes);
-    // The pairs that overlap are gathered, in the order of the grid's calls, until there are enough to fill every
-    // lane of a push worked out side by side; a run of the grid seldom overlaps in all its lanes, and the pushes cost
-    // far more than the tries. Only the two discs of each pair are kept: their shapes are read back lane by lane
-    // into the push's rows, which can then stay in registers. Each push is added as it was before, in the same order,
-    // so every disc's sum is the same.
-    struct Gathered {
-        std::array<int, CrowdPairs::kLanes> firsts;
-        std::array<int, CrowdPairs::kLanes> seconds;
-        std::size_t count = 0;
-    };
-    Gathered gathered{};
+    if (discs.empty()) return;
+    // The grid gathers the pairs that overlap, in the order of its calls, without a branch for each that it tries;
+    // their pushes are worked out four side by side, with the two shapes of each read back lane by lane into the rows
+    // of the push. Every push is added where and when it was before, so every disc's sum is the same to the bit.
+    //
+    // The pairs of one first disc come one after another, and after every pair in which that disc is the second, so
+    // its sum is kept at hand while they last and written back once; only the seconds' sums are added to in place.
     Vec3* const pushOf = pushes.data();
     const CrowdGrid::Disc* const shapes = discs.data();
-    const auto push = [pushOf, shapes](const Gathered& full, std::size_t count) {
-        CrowdPairs pairs;
-        for (std::size_t lane = 0; lane < CrowdPairs::kLanes; ++lane) {
-            const CrowdGrid::Disc& one = shapes[full.firsts[lane]];
-            const CrowdGrid::Disc& other = shapes[full.seconds[lane]];
-            pairs.centreX[lane] = one.centre.x;
-            pairs.centreY[lane] = one.centre.y;
-            pairs.otherX[lane] = other.centre.x;
-            pairs.otherY[lane] = other.centre.y;
-            pairs.reach[lane] = one.radius + other.radius;
+    // Disc 0 is held from the start: until a pair with another first comes, every pair has it first, so its sum in
+    // memory stays as it was.
+    int held = 0;
+    Vec3 heldSum = pushOf[0];
+    grid.ForEachOverlap(discs, [pushOf, shapes, &held, &heldSum](const CrowdGrid::Pairs& gathered) {
+        int first = held;
+        Vec3 sum = heldSum;
+        for (std::size_t from = 0; from < gathered.count; from += CrowdPairs::kLanes) {
+            CrowdPairs pairs;
+            for (std::size_t lane = 0; lane < CrowdPairs::kLanes; ++lane) {
+                const CrowdGrid::Disc& one = shapes[gathered.firsts[from + lane]];
+                const CrowdGrid::Disc& other = shapes[gathered.seconds[from + lane]];
+                pairs.centreX[lane] = one.centre.x;
+                pairs.centreY[lane] = one.centre.y;
+                pairs.otherX[lane] = other.centre.x;
+                pairs.otherY[lane] = other.centre.y;
+                pairs.reach[lane] = one.radius + other.radius;
+            }
+            const NavigationAgent::CrowdPushes found = NavigationAgent::Pushes(pairs);
+            // The lanes beyond the last pair hold discs of the call, and are left out.
+            const std::size_t lanes = std::min(CrowdPairs::kLanes, gathered.count - from);
+            for (std::size_t lane = 0; lane < lanes; ++lane) {
+                const int next = gathered.firsts[from + lane];
+                if (next != first) {
+                    pushOf[first] = sum;
+                    first = next;
+                    sum = pushOf[first];
+                }
+                if ((found.pushed >> lane & 1) == 0) continue;
+                const Vec3 each(found.x[lane], found.y[lane], found.z[lane]);
+                sum += each;
+                pushOf[gathered.seconds[from + lane]] -= each;
+            }
         }
-        const NavigationAgent::CrowdPushes found = NavigationAgent::Pushes(pairs);
-        for (std::size_t lane = 0; lane < count; ++lane) {
-            if ((found.pushed >> lane & 1) == 0) continue;
-            const Vec3 each(found.x[lane], found.y[lane], found.z[lane]);
-            pushOf[full.firsts[lane]] += each;
-            pushOf[full.seconds[lane]] -= each;
-        }
-    };
-    grid.ForEachOverlap(discs, [&gathered, &push](const CrowdGrid::Run& run) {
-        for (unsigned lanes = run.found; lanes != 0; lanes &= lanes - 1) {
-            const std::size_t at = gathered.count;
-            gathered.firsts[at] = run.disc;
-            gathered.seconds[at] = run.discs[std::countr_zero(lanes)];
-            if (++gathered.count < CrowdPairs::kLanes) continue;
-            push(gathered, CrowdPairs::kLanes);
-            gathered.count = 0;
-        }
+        held = first;
+        heldSum = sum;
     });
-    // The last few; the lanes beyond them hold pairs of before, or of the first disc with itself, and are left out.
-    if (gathered.count > 0) push(gathered, gathered.count);
+    pushOf[held] = heldSum;
 }
 
 void NavigationWorld::FollowMovedObstacles() {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -238,6 +239,44 @@ TEST(CrowdGrid, CallsFollowTheWalkOneByOneInCrowdsOfEveryDensity) {
                             });
         EXPECT_EQ(calls, expected) << count << " discs, frame " << frame;
     });
+}
+
+TEST(CrowdGrid, GatheredPairsAreTheCallsOfTheWalkInTheirOrder) {
+    // One grid kept over crowds that grow and shrink, so that a call can follow one with far more discs, and dense
+    // enough that the pairs are handed over in several batches: frame after frame, the pairs gathered are those of the
+    // walk one at a time, in its order and with its first and second, and every lane read past the last is a disc.
+    const std::array edges{CrowdGrid::Disc{{0, 0}, 0.5f}, CrowdGrid::Disc{{0, 0}, 0.5f},
+                           CrowdGrid::Disc{{0, std::nextafter(1.f, 0.f)}, 0.5f}};
+    CrowdGrid kept;
+    const auto gather = [&](const std::vector<CrowdGrid::Disc>& discs) {
+        std::vector<std::pair<int, int>> pairs;
+        int batches = 0;
+        kept.ForEachOverlap(discs, [&](const CrowdGrid::Pairs& gathered) {
+            ++batches;
+            EXPECT_GT(gathered.count, 0u);
+            for (std::size_t pair = 0; pair < gathered.count; ++pair)
+                pairs.emplace_back(gathered.firsts[pair], gathered.seconds[pair]);
+            for (std::size_t lane = 0; lane < CrowdGrid::kLanes; ++lane) {
+                EXPECT_EQ(gathered.firsts[gathered.count + lane], 0);
+                EXPECT_EQ(gathered.seconds[gathered.count + lane], 0);
+            }
+        });
+        return std::pair{pairs, batches};
+    };
+    int mostBatches = 0;
+    for (unsigned seed : {5u, 6u}) {
+        WalkCrowds(seed, edges, [&](int count, int frame, const std::vector<CrowdGrid::Disc>& discs) {
+            const auto [pairs, batches] = gather(discs);
+            EXPECT_EQ(pairs, CallsOneByOne(discs)) << count << " discs, frame " << frame;
+            Pairs found;
+            for (const auto [first, second] : pairs) found.insert(std::minmax(first, second));
+            EXPECT_EQ(found, OverlapsOneByOne(discs)) << count << " discs, frame " << frame;
+            mostBatches = std::max(mostBatches, batches);
+        });
+    }
+    EXPECT_GE(mostBatches, 3) << "the densest crowd should be handed over in several batches";
+    // No pair, no call.
+    EXPECT_EQ(gather({{{0, 0}, 1}, {{5, 5}, 1}}).second, 0);
 }
 
 TEST(CrowdGrid, DiscsWithoutWidthOrOnOnePointAreHandled) {
