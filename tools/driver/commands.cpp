@@ -58,8 +58,9 @@ Vec3 SeenAt(const Component& component) {
     if (const auto* agent = component.Find<NavigationAgent>()) return agent->GetTransform().Position();
     for (const Transform* child : component.GetTransform().Children()) {
         const auto parts = child->GetObject().Components();
-        const bool isBareAgent = std::ranges::all_of(parts, [](const std::unique_ptr<Component>& part) {
-            return dynamic_cast<const Transform*>(part.get()) || dynamic_cast<const NavigationAgent*>(part.get());
+        const bool isBareAgent = std::ranges::all_of(parts, [](const ComponentSlot& part) {
+            return dynamic_cast<const Transform*>(part.component.get()) ||
+                   dynamic_cast<const NavigationAgent*>(part.component.get());
         });
         if (isBareAgent && child->Find<NavigationAgent>()) return child->Position();
     }

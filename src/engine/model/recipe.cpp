@@ -20,36 +20,44 @@ Static<std::map<std::string, Recipe, std::less<>>> loadedRecipes;
 Recipe& Recipe::Load(std::string_view address) {
     if (const auto found = loadedRecipes->find(address); found != loadedRecipes->end()) return found->second;
 
+    const Shapes read = Read(address);
     Recipe recipe;
-    try {
-        ReadField(ExpandRecipe(address), FieldOf(recipe), {.strict = true});
-        for (const Shape& shape : recipe.shapes) shape.Check();
-    } catch (const std::exception& error) {
-        throw ContentError(fmt::format("models/{}.json: {}", address, error.what()));
+    recipe.address = address;
+    recipe.shadow = read.shadow;
+    for (const Shape& shape : read.shapes) {
+        if (shape.part.empty() || std::ranges::find(recipe.parts, shape.part, &Part::name) != recipe.parts.end())
+            continue;
+        recipe.parts.push_back({shape.part, shape.at * read.scale.value});
     }
     return loadedRecipes->emplace(address, std::move(recipe)).first->second;
 }
 
-void Recipe::Describe(Fields& fields) {
+Recipe::Shapes Recipe::Read(std::string_view address) {
+    Shapes read;
+    try {
+        ReadField(ExpandRecipe(address), FieldOf(read), {.strict = true});
+        for (const Shape& shape : read.shapes) shape.Check();
+    } catch (const std::exception& error) {
+        throw ContentError(fmt::format("models/{}.json: {}", address, error.what()));
+    }
+    return read;
+}
+
+void Recipe::Shapes::Describe(Fields& fields) {
     fields("shapes", shapes)("paint", paint)("scale", scale)("motion", motion)("shadow", shadow);
 }
 
-std::vector<Recipe::Part> Recipe::Parts() const {
-    std::vector<Part> parts;
-    for (const Shape& shape : shapes) {
-        if (shape.part.empty() || std::ranges::find(parts, shape.part, &Part::name) != parts.end()) continue;
-        parts.push_back({shape.part, shape.at * scale.value});
-    }
-    return parts;
+const Recipe::Shapes& Recipe::Full() {
+    if (!full) full = std::make_unique<const Shapes>(Read(address));
+    return *full;
 }
 
 const std::shared_ptr<const Mesh>& Recipe::PartMesh(const std::string& name) {
     if (const auto found = partMeshes.find(name); found != partMeshes.end()) return found->second;
 
-    const std::vector<Part> parts = Parts();
     if (parts.empty() && name.empty()) return WholeMesh();
     Surface surface;
-    for (const Shape& shape : shapes) {
+    for (const Shape& shape : Full().shapes) {
         if (shape.part == name) surface.Append(shape.Build());
     }
     const auto part = std::ranges::find(parts, name, &Part::name);
@@ -59,19 +67,20 @@ const std::shared_ptr<const Mesh>& Recipe::PartMesh(const std::string& name) {
 const std::shared_ptr<const Mesh>& Recipe::WholeMesh() {
     if (wholeMesh) return wholeMesh;
     Surface surface;
-    for (const Shape& shape : shapes) surface.Append(shape.Build());
+    for (const Shape& shape : Full().shapes) surface.Append(shape.Build());
     return wholeMesh = Finish(std::move(surface), Vec3(0));
 }
 
-std::shared_ptr<const Mesh> Recipe::Finish(Surface surface, Vec3 origin) const {
+std::shared_ptr<const Mesh> Recipe::Finish(Surface surface, Vec3 origin) {
     if (surface.faces.empty()) return nullptr;
-    for (const Paint& coat : paint) coat.ApplyTo(surface);
-    surface.Apply(glm::translate(-origin) * glm::scale(scale.value));
+    const Shapes& read = Full();
+    for (const Paint& coat : read.paint) coat.ApplyTo(surface);
+    surface.Apply(glm::translate(-origin) * glm::scale(read.scale.value));
 
     Mesh mesh = surface.ToMesh();
-    mesh.motion = motion;
-    mesh.motion.amplitude *= scale.value.x;
-    mesh.motion.wavelength *= scale.value.z;
+    mesh.motion = read.motion;
+    mesh.motion.amplitude *= read.scale.value.x;
+    mesh.motion.wavelength *= read.scale.value.z;
     return std::make_shared<const Mesh>(std::move(mesh));
 }
 

@@ -9,7 +9,9 @@
 
 namespace zarv {
 
-/// A model as content/models describes it. Loading only reads it; a mesh is built when first asked for, and shared.
+/// A model as content/models describes it. Loading reads and checks the file but keeps only its parts and its shadow:
+/// the shapes, 432 bytes each and thousands in all, are read again when a mesh is first asked for, and the mesh
+/// is shared. A game that is never drawn never holds them.
 class Recipe {
 public:
     struct Part {
@@ -21,9 +23,8 @@ public:
     /// The one recipe at an address such as "creatures/crab". Throws `ContentError`, naming the file.
     static Recipe& Load(std::string_view address);
 
-    void Describe(Fields& fields);
-
-    std::vector<Part> Parts() const;
+    /// The named parts, in the order in which the shapes first name them.
+    const std::vector<Part>& Parts() const { return parts; }
     /// How dark a shadow the model casts, 0 to 1.
     float Shadow() const { return shadow; }
 
@@ -39,15 +40,29 @@ private:
         }
     };
 
-    /// Paints and scales the shapes as a whole, and meshes them about `origin`.
-    std::shared_ptr<const Mesh> Finish(Surface surface, Vec3 origin) const;
+    /// What the file says, as its fields are named.
+    struct Shapes {
+        std::vector<Shape> shapes;
+        std::vector<Paint> paint;
+        Extent scale;
+        /// In the recipe's units, before `scale`.
+        Motion motion;
+        float shadow = 0;
 
-    std::vector<Shape> shapes;
-    std::vector<Paint> paint;
-    Extent scale;
-    /// In the recipe's units, before `scale`.
-    Motion motion;
+        void Describe(Fields& fields);
+    };
+
+    /// Reads and checks the file at `address`. Throws `ContentError`, naming the file.
+    static Shapes Read(std::string_view address);
+    /// The shapes, read when first asked for.
+    const Shapes& Full();
+    /// Paints and scales the shapes as a whole, and meshes them about `origin`.
+    std::shared_ptr<const Mesh> Finish(Surface surface, Vec3 origin);
+
+    std::string address;
+    std::vector<Part> parts;
     float shadow = 0;
+    std::unique_ptr<const Shapes> full;
 
     std::map<std::string, std::shared_ptr<const Mesh>> partMeshes;
     std::shared_ptr<const Mesh> wholeMesh;

@@ -11,8 +11,9 @@
 namespace zarv {
 namespace {
 
-// A polygon id has 22 bits for the tile and the polygon together.
-constexpr int kMostTiles = 1 << 12;
+// A polygon id holds the tile and the polygon in 22 bits at most. Both seas together take some 400 tiles, and Detour
+// keeps some 100 bytes for every tile that there may be.
+constexpr int kMostTiles = 1 << 10;
 constexpr int kMostPolygonsPerTile = 1 << 10;
 constexpr int kSearchNodes = 4096;
 constexpr int kMostCorners = 128;

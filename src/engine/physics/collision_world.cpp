@@ -39,7 +39,8 @@ btDbvtVolume VolumeOf(WorldBounds bounds) {
 }
 
 bool HasTriggerCallbacks(const Object& object) {
-    return std::ranges::any_of(object.Components(), [](const auto& each) { return each->Type().hearsTriggers; });
+    return std::ranges::any_of(object.Components(),
+                               [](const ComponentSlot& each) { return each.component->Type().hearsTriggers; });
 }
 
 /// Bit for bit, so that a shape counts as the same only when every sum made from it comes out the same.

@@ -219,13 +219,14 @@ void TriggerContacts::Tell(const Collider& collider, Collider& other, void (Comp
         (known.hierarchy != hierarchy && known.shapeRevision != transform.ShapeRevision())) {
         known = {.collider = handle, .shapeRevision = transform.ShapeRevision(), .hierarchy = hierarchy, .count = 0};
         for (std::size_t i = 0; i < object.Components().size(); ++i) {
-            if (!Hears(object.ComponentTypeIndices()[i], *object.Components()[i])) continue;
+            const ComponentSlot& slot = object.Components()[i];
+            if (!Hears(slot.type, *slot.component)) continue;
             if (known.count == Hearers::kMost) {
                 known.count = Hearers::kMost + 1;
                 break;
             }
             known.places[known.count] = static_cast<std::uint32_t>(i);
-            known.components[known.count++] = object.Components()[i].get();
+            known.components[known.count++] = slot.component.get();
         }
     }
     known.hierarchy = hierarchy;
@@ -250,8 +251,9 @@ void TriggerContacts::TellFrom(std::size_t first, const Object& object, Collider
     // Most components hear no triggers; their types are read from the object's own list, so that only those that
     // do are visited. A callback may add components, so the lists are read afresh each time.
     for (std::size_t i = first; i < object.Components().size(); ++i) {
-        if (!Hears(object.ComponentTypeIndices()[i], *object.Components()[i])) continue;
-        Component& component = *object.Components()[i];
+        const ComponentSlot& slot = object.Components()[i];
+        if (!Hears(slot.type, *slot.component)) continue;
+        Component& component = *slot.component;
         if (!component.IsActiveAndEnabled()) continue;
         component.Guard([&] { (component.*callback)(other); });
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/errors.h"
 #include "engine/core/static.h"
 #include "engine/scene/hierarchy_revision.h"
 
@@ -29,7 +30,14 @@ void ComponentIndex::Add(Component& component, const Transform& transform) {
         std::erase_if(components, IsGone);
         components.reserve(2 * components.size());
     }
-    components.push_back({Ref<Component>(component), &transform});
+    components.push_back({component.GetHandle(), &transform});
+}
+
+Component& ComponentIndex::ComponentOf(const Member& member) {
+    for (const ComponentSlot& slot : member.transform->GetObject().Components()) {
+        if (slot.component->GetHandle() == member.component) return *slot.component;
+    }
+    throw InvalidOperationError("a live component is not on its object");
 }
 
 void ComponentIndex::MarkBranches(const void* asker, const std::function<bool(int type, Component&)>& isOfWantedType) {
@@ -45,7 +53,7 @@ void ComponentIndex::MarkBranches(const void* asker, const std::function<bool(in
         while (!components.empty() && IsGone(components.back())) components.pop_back();
         if (components.empty()) continue;
         if (known[type] == Answer::NotAsked)
-            known[type] = isOfWantedType(type, *components.back().component) ? Answer::Wanted : Answer::Unwanted;
+            known[type] = isOfWantedType(type, ComponentOf(components.back())) ? Answer::Wanted : Answer::Unwanted;
         if (known[type] == Answer::Unwanted) continue;
         std::erase_if(components, IsGone);
         for (const Member& member : components) MarkUpward(member.transform);
@@ -66,7 +74,8 @@ void ComponentIndex::NoteChangeBelow(const Transform& top) {
 bool ComponentIndex::LogTypesBelow(const Transform& top, int& types) {
     // Each child lies elsewhere in memory: they are asked for while this object's types are read.
     for (const Transform* child : top.Children()) __builtin_prefetch(child);
-    for (const int type : top.GetObject().ComponentTypeIndices()) {
+    for (const ComponentSlot& slot : top.GetObject().Components()) {
+        const int type = slot.type;
         if (type >= std::ssize(loggedAt)) loggedAt.resize(type + 1);
         if (std::exchange(loggedAt[type], revision) == revision) continue;
         if (++types > kMostTypesBelow) return false;

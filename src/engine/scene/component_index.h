@@ -64,13 +64,17 @@ private:
     bool LogTypesBelow(const Transform& top, int& types);
     void Log(int type);
 
-    /// A component with its transform, from which marking climbs without reading the component: it lies elsewhere in
-    /// memory. The transform lives as long as the component.
+    /// A component by its handle, with its transform, from which marking climbs without reading the component: it
+    /// lies elsewhere in memory. The transform lives as long as the component. 16 bytes, one for every component in
+    /// the scenes: the component itself is found again on its object only when a type is first asked about.
     struct Member {
-        Ref<Component> component;
+        Handle component;
         const Transform* transform;
     };
-    static bool IsGone(const Member& member) { return !member.component; }
+    static bool IsGone(const Member& member) { return !member.component.Alive(); }
+    /// The component that `member`, which is not gone, stands for. A component's handle ends before the world takes
+    /// it off its object, so a live one is always found there.
+    static Component& ComponentOf(const Member& member);
 
     /// By the type's index. Destroyed components are swept out when a list is full or is asked for.
     std::vector<std::vector<Member>> byType;

@@ -37,11 +37,12 @@ private:
         twins.emplace_back(&original, &copy);
         twins.emplace_back(&pose, &copy.GetTransform());
 
-        for (const std::unique_ptr<Component>& component : original.Components().subspan(1)) {
-            Component& twin = copy.Add(component->Type());
-            twin.SetEnabled(component->Enabled());
-            twins.emplace_back(component.get(), &twin);
-            components.emplace_back(component.get(), &twin);
+        for (const ComponentSlot& slot : original.Components().subspan(1)) {
+            Component& component = *slot.component;
+            Component& twin = copy.Add(component.Type());
+            twin.SetEnabled(component.Enabled());
+            twins.emplace_back(&component, &twin);
+            components.emplace_back(&component, &twin);
         }
         for (const Transform* child : children) {
             if (&child->GetObject() == root) continue;

@@ -47,7 +47,7 @@ Object* FirstActiveObject(Predicate matches) {
 
 void NotifyCreatedComponents(const Object& object, void (Component::*callback)()) {
     for (std::size_t index = 0; index < object.Components().size(); ++index) {
-        Component& component = *object.Components()[index];
+        Component& component = *object.Components()[index].component;
         if (component.WasCreated()) component.Guard([&] { (component.*callback)(); });
     }
 }
@@ -56,7 +56,6 @@ void NotifyCreatedComponents(const Object& object, void (Component::*callback)()
 
 Object::Object(std::string name, Scene& scene) : name(std::move(name)), tag(InternedTag({})), scene(&scene) {
     components.reserve(kCommonComponentCount);
-    typeIndices.reserve(kCommonComponentCount);
     hostObject = this;
     hostTransform = &static_cast<Transform&>(Attach(ComponentTypeOf<Transform>()));
     hostTransform->hostTransform = hostTransform;
@@ -104,13 +103,12 @@ void Object::SpreadActivation(bool parentActive, std::vector<Component*>& affect
     const bool active = parentActive && activeSelf && !beingDestroyed;
     if (std::exchange(activeInHierarchy, active) == active) return;
     // The transform has no callbacks.
-    for (const std::unique_ptr<Component>& component : Components().subspan(1)) affected.push_back(component.get());
+    for (const ComponentSlot& slot : Components().subspan(1)) affected.push_back(slot.component.get());
     for (const Transform* child : GetTransform().Children()) child->GetObject().SpreadActivation(active, affected);
 }
 
 Component& Object::Attach(const ComponentType& type) {
-    Component& component = *components.emplace_back(type.create());
-    typeIndices.push_back(type.index);
+    Component& component = *components.emplace_back(type.create(), type.index).component;
     if (hostTransform) hostTransform->NoteReshaped();
     component.hostObject = this;
     component.hostTransform = hostTransform;
@@ -139,7 +137,7 @@ void Object::NotifyParentChanged() {
 
 void Object::MoveToScene(Scene& destination) {
     if (std::exchange(scene, &destination) == &destination) return;
-    for (const int type : typeIndices) ComponentIndex::Get().NoteChangeOf(type);
+    for (const ComponentSlot& slot : components) ComponentIndex::Get().NoteChangeOf(slot.type);
     for (const Transform* child : GetTransform().Children()) child->GetObject().MoveToScene(destination);
 }
 

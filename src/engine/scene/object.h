@@ -10,6 +10,13 @@ namespace zarv {
 
 class Scene;
 
+/// A component of an object, with its type's index beside it: a search reads the types off the object's own list and
+/// touches only the components that it takes, each of which lies elsewhere in memory.
+struct ComponentSlot {
+    std::unique_ptr<Component> component;
+    int type;
+};
+
 /// A named node of a scene: a transform and the components on it. Including this header gives all three.
 class Object final : public SceneEntity {
 public:
@@ -48,9 +55,7 @@ public:
     }
     Component& Add(const ComponentType& type);
     /// In the order in which they were added, the transform first. Index it in a loop whose body may add one.
-    std::span<const std::unique_ptr<Component>> Components() const { return components; }
-    /// The type index of each of those, in the same order: a search reads these and touches only what it finds.
-    std::span<const int> ComponentTypeIndices() const { return typeIndices; }
+    std::span<const ComponentSlot> Components() const { return components; }
 
 private:
     friend class Transform;
@@ -69,8 +74,9 @@ private:
     std::string name;
     /// One of the few tags there are, each kept once for the whole run: most objects have none.
     const std::string* tag;
-    std::vector<std::unique_ptr<Component>> components;
-    std::vector<int> typeIndices;
+    /// One list for the components and their types, not one of each: an object is 24 bytes smaller, with one block
+    /// fewer on the heap.
+    std::vector<ComponentSlot> components;
     Scene* scene;
     int layer = 0;
     bool activeSelf = false;

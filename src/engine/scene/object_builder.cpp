@@ -163,8 +163,8 @@ private:
             return link.reference.type->bind(link.reference.value, candidate);
         };
         if (key.empty() && bind(&found->GetObject())) return;
-        for (const std::unique_ptr<Component>& candidate : found->GetObject().Components()) {
-            if ((key.empty() || KeyOf(*candidate) == key) && bind(candidate.get())) return;
+        for (const ComponentSlot& candidate : found->GetObject().Components()) {
+            if ((key.empty() || KeyOf(*candidate.component) == key) && bind(candidate.component.get())) return;
         }
         throw FormatError(fmt::format("there is no {} at \"{}\"", TypeName(*link.reference.type->targetType), target));
     }

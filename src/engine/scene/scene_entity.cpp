@@ -20,12 +20,8 @@ constexpr std::int16_t kFarOff = kNotAsked + 2;
 // that it takes: each component lies elsewhere in memory.
 template <class Visit>
 bool WalkOwn(const Object& object, Visit& visit) {
-    const std::span<const std::unique_ptr<Component>> components = object.Components();
-    const std::span<const int> types = object.ComponentTypeIndices();
-    for (std::size_t index = 0; index < components.size(); ++index) {
-        if (visit(types[index], *components[index])) return true;
-    }
-    return false;
+    return std::ranges::any_of(object.Components(),
+                               [&](const ComponentSlot& slot) { return visit(slot.type, *slot.component); });
 }
 
 // The next sibling's transform is asked for while this one is walked: its address is known long before it is read,

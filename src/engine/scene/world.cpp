@@ -78,9 +78,9 @@ void World::DestroyComponent(Component& component) {
     component.EndLife();
     Object& object = component.GetObject();
     auto& siblings = object.components;
-    const auto place = std::ranges::find(siblings, &component, &std::unique_ptr<Component>::get);
-    const std::unique_ptr<Component> last = std::move(*place);
-    object.typeIndices.erase(object.typeIndices.begin() + (place - siblings.begin()));
+    const auto place =
+        std::ranges::find_if(siblings, [&](const ComponentSlot& slot) { return slot.component.get() == &component; });
+    const std::unique_ptr<Component> last = std::move(place->component);
     siblings.erase(place);
     object.GetTransform().NoteReshaped();
     ComponentIndex::Get().NoteChangeOf(last->Type().index);
@@ -109,7 +109,7 @@ void World::Free(Object& root) {
     const std::vector<Transform*> transforms = root.FindAllInChildren<Transform>(Search::IncludeInactive);
     // Tasks end while everything they might touch is still in memory.
     for (const Transform* transform : transforms) {
-        for (const std::unique_ptr<Component>& component : transform->GetObject().components) component->EndLife();
+        for (const ComponentSlot& slot : transform->GetObject().components) slot.component->EndLife();
         transform->GetObject().EndLife();
     }
     Transform* const parent = root.GetTransform().Parent();
@@ -119,10 +119,7 @@ void World::Free(Object& root) {
     ComponentIndex::Get().NoteChangeBelow(root.GetTransform());
     for (auto transform = transforms.rbegin(); transform != transforms.rend(); ++transform) {
         Object* object = &(*transform)->GetObject();
-        while (!object->components.empty()) {
-            object->components.pop_back();
-            object->typeIndices.pop_back();
-        }
+        while (!object->components.empty()) object->components.pop_back();
         delete object;
     }
     if (parent && parent->GetObject().ActiveInHierarchy()) parent->GetObject().NotifyChildrenChanged();
