@@ -221,6 +221,20 @@ void Rename(const fs::path& from, const fs::path& path) {
     }
 }
 
+/// Gives the file's bytes the backup's name as well, so that at no instant is either name missing. Where the folder
+/// holds no links, the file is renamed instead, and for an instant only the backup stands.
+void LinkOver(const fs::path& path, const fs::path& backup) {
+    const fs::path temporary = TemporaryOf(backup);
+    ClearTheWay(temporary);
+    if (::unlink(temporary.c_str()) != 0 && errno != ENOENT) Fail("delete", temporary);
+    if (IsFaulted(WriteStep::Rename, backup) || ::link(path.c_str(), temporary.c_str()) != 0) {
+        if (errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK) Fail("keep a backup of", path);
+        RenameOver(path, backup);
+        return;
+    }
+    Rename(temporary, backup);
+}
+
 /// The new bytes under the file's name, but not surely in its folder before SyncFolderOf.
 void Install(const fs::path& path, std::string_view bytes, mode_t mode) {
     Prepare(path, bytes, mode);
@@ -272,8 +286,7 @@ void WriteDurably(const fs::path& path, std::string_view bytes, Access access) {
 }
 
 // Both checksums list what their files hold before and after, and are in the folder before either file is renamed,
-// so whichever renames a crash lets through, what stands under each name is vouched for. Between the two renames of
-// the files only the backup is there, holding the bytes held before, and a start reads it.
+// so whichever renames a crash lets through, what stands under each name is vouched for.
 bool WriteDurablyOverBackup(const fs::path& path, std::string_view bytes, const fs::path& backup, std::string_view held,
                             std::string_view writer, Access access) {
     const mode_t mode = access == Access::OwnerOnly ? kOwnerOnlyMode : kSharedMode;
@@ -293,7 +306,7 @@ bool WriteDurablyOverBackup(const fs::path& path, std::string_view bytes, const 
     Prepare(path, bytes, mode);
     if (backupVouched) {
         try {
-            RenameOver(path, backup);
+            LinkOver(path, backup);
         } catch (const FileError& error) {
             ReportFailedSave(error, writer);
             backupVouched = false;

@@ -48,8 +48,8 @@ TEST_F(FilesTest, AFailureAtAnyStepIsReportedAndLeavesTheOldBytesOrTheNewWithThe
     }
 }
 
-// A failed step stands for a crash there: every name must then hold what its checksum vouches for, and a start must
-// find the old save or the new one, in the file or, with the file gone to the backup's name, in the backup.
+// A failed step stands for a crash there: every name must then hold what its checksum vouches for, and the file the
+// old save or the new one.
 TEST_F(FilesTest, ReplacingOverTheBackupLeavesTheOldSaveOrTheNewWhereverItStops) {
     const fs::path backup = folder / "save.json.bak";
     const fs::path names[] = {file, folder / "save.json.sum", backup, folder / "save.json.bak.sum"};
@@ -61,28 +61,29 @@ TEST_F(FilesTest, ReplacingOverTheBackupLeavesTheOldSaveOrTheNewWhereverItStops)
             files::WriteDurably(backup, "older");
             files::WriteDurably(file, "old");
             bool threw = false;
+            bool failed = false;
+            bool backupKept = false;
             {
                 const files::WriteFault fault([&](WriteStep current, const fs::path& path) {
-                    return current == step && path == failing ? EIO : 0;
+                    const bool fails = current == step && path == failing;
+                    failed = failed || fails;
+                    return fails ? EIO : 0;
                 });
                 try {
-                    files::WriteDurablyOverBackup(file, "new", backup, "old", "the test save");
+                    backupKept = files::WriteDurablyOverBackup(file, "new", backup, "old", "the test save");
                 } catch (const FileError&) {
                     threw = true;
                 }
             }
             const std::string kept = files::Read(backup).value();
             EXPECT_TRUE(files::MatchesChecksum(backup, kept)) << kept;
-            const std::optional<std::string> left = files::Read(file);
-            if (left) {
-                EXPECT_TRUE(files::MatchesChecksum(file, *left)) << *left;
-                EXPECT_THAT(*left, testing::AnyOf("old", "new"));
-                if (!threw) EXPECT_EQ(*left, "new");
-            } else {
-                EXPECT_TRUE(threw);
-                EXPECT_EQ(kept, "old");
-            }
-            if (!threw && failing == file) EXPECT_EQ(kept, "old");
+            const std::string left = files::Read(file).value();
+            EXPECT_TRUE(files::MatchesChecksum(file, left)) << left;
+            EXPECT_THAT(left, testing::AnyOf("old", "new"));
+            if (!threw) EXPECT_EQ(left, "new");
+            // Only a failure in the backup's steps lets the save go on, and that backup keeps what it held.
+            if (!threw) EXPECT_EQ(kept, failed ? "older" : "old");
+            if (!threw) EXPECT_EQ(backupKept, !failed);
             EXPECT_EQ(std::ranges::count_if(
                           fs::directory_iterator(folder),
                           [](const fs::directory_entry& each) { return each.path().extension() == ".tmp"; }),
