@@ -293,19 +293,19 @@ void CollisionWorld::NoteLeafChange(LeafChange change) {
     leafChanges.push_back(change);
 }
 
-void CollisionWorld::FollowLeafChange(Followed& search, const LeafChange& change) const {
-    std::vector<Followed::Found>& found = search.found;
-    const auto at = std::ranges::find(found, change.place, &Followed::Found::place);
+void CollisionWorld::FollowLeafChange(Followed& search, const LeafChange& change) {
+    std::vector<std::uint32_t>& found = search.found;
+    const auto at = std::ranges::find(found, change.place);
     if (change.lastPlace) {
         // The last entry takes the place of the one that goes.
         if (at != found.end()) {
             *at = found.back();
             found.pop_back();
         }
-        const auto moved = std::ranges::find(found, *change.lastPlace, &Followed::Found::place);
-        if (moved != found.end()) moved->place = change.place;
+        const auto moved = std::ranges::find(found, *change.lastPlace);
+        if (moved != found.end()) *moved = change.place;
     } else if (BoxesMeet(change.box, search.reach)) {
-        if (at == found.end()) found.push_back({change.place, entries[change.place].object->Layer()});
+        if (at == found.end()) found.push_back(change.place);
     } else if (at != found.end()) {
         *at = found.back();
         found.pop_back();
@@ -321,7 +321,7 @@ void CollisionWorld::Follow(Followed& search, Box reach) {
     search.reach = reach;
     search.found.clear();
     for (const Entry* entry : Near(reach)) {
-        search.found.push_back({static_cast<std::uint32_t>(entry - entries.data()), entry->object->Layer()});
+        search.found.push_back(static_cast<std::uint32_t>(entry - entries.data()));
     }
     search.holds = true;
 }

@@ -105,15 +105,10 @@ public:
     bool ManyLeavesChanged() const { return manyLeavesChanged; }
 
     /// The entries whose leaves meet a box, found once and then kept as leaves come, move and go, so that a query
-    /// within the box needs no search of the tree. Each is the entry's place in the list and its object's layer, which
-    /// is set before its colliders come into the world. They are in no order.
+    /// within the box needs no search of the tree. Each is the entry's place in the list; they are in no order.
     struct Followed {
-        struct Found {
-            std::uint32_t place = 0;
-            int layer = 0;
-        };
         Box reach{};
-        std::vector<Found> found;
+        std::vector<std::uint32_t> found;
         bool holds = false;
     };
     /// The overlap queries' slot; the simulation's bodies take those after it.
@@ -152,7 +147,7 @@ private:
     /// Copies the box that the entry's leaf holds.
     static void KeepLeafBox(Entry& entry);
     void NoteLeafChange(LeafChange change);
-    void FollowLeafChange(Followed& search, const LeafChange& change) const;
+    static void FollowLeafChange(Followed& search, const LeafChange& change);
 
     std::unique_ptr<btDbvt> tree;
     std::unique_ptr<Gatherer> gatherer;

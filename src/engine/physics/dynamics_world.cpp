@@ -156,8 +156,8 @@ private:
         }
         found.clear();
         const std::vector<CollisionWorld::Entry>& entries = colliders.Entries();
-        for (const CollisionWorld::Followed::Found& each : kept.found) {
-            const CollisionWorld::Entry& entry = entries[each.place];
+        for (const std::uint32_t place : kept.found) {
+            const CollisionWorld::Entry& entry = entries[place];
             if (!Intersect(btDbvtVolume::FromMM(ToBullet(entry.leafMin), ToBullet(entry.leafMax)), search)) continue;
             if (!Surrounds(entry)) continue;
             const auto last = before.find(entry.serial);

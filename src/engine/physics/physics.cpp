@@ -52,10 +52,11 @@ int Overlap(const CollisionShape& volume, std::span<Ref<Collider>> results, Laye
         btDbvtVolume::FromCE(ToBullet(volume.Bounds().center), ToBullet(volume.Bounds().extents));
     CollisionWorld& world = CollisionWorld::Current();
     const std::vector<CollisionWorld::Entry>& entries = world.Entries();
-    for (const CollisionWorld::Followed::Found& candidate : CandidatesFor(world, search).found) {
-        if (!layers.Contains(candidate.layer)) continue;
-        const CollisionWorld::Entry& entry = entries[candidate.place];
+    for (const std::uint32_t place : CandidatesFor(world, search).found) {
+        const CollisionWorld::Entry& entry = entries[place];
         if (!Intersect(btDbvtVolume::FromMM(ToBullet(entry.leafMin), ToBullet(entry.leafMax)), search)) continue;
+        // Read afresh: an object may change its layer while its colliders are in the world.
+        if (!IsOn(layers, entry)) continue;
         if (!Overlaps(volume, entry.shape)) continue;
         findings->push_back({glm::distance(volume.center, entry.shape.center), entry.serial, entry.collider});
     }

@@ -400,6 +400,10 @@ TEST_F(PhysicsTest, AQueryAskedStepAfterStepSeesWhatCameMovedAndWentInBetween) {
     near.SetActive(true);
     near.GetTransform().SetPosition({0, 0, -0.8f});
     EXPECT_THAT(names(), ElementsAre("last", "near"));
+    // A layer that changes while the collider is in the world is the one asked about.
+    last.SetLayer(3);
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 1, found, LayerMask{1 << 3}), 1);
+    EXPECT_EQ(found[0]->GetObject().Name(), "last");
 }
 
 TEST_F(PhysicsTest, ShapesOverlapByTheirTrueFormAndNotTheirBounds) {
