@@ -68,6 +68,11 @@ bool SameBits(const Value& first, const Value& second) {
     return true;
 }
 
+/// As the tree tests a leaf against a search: boxes that only touch meet.
+bool BoxesMeet(const CollisionWorld::Box& first, const CollisionWorld::Box& second) {
+    return !glm::any(glm::lessThan(first.max, second.min)) && !glm::any(glm::lessThan(second.max, first.min));
+}
+
 }  // namespace
 
 struct CollisionWorld::Gatherer : btDbvt::ICollide {
@@ -276,6 +281,9 @@ void CollisionWorld::KeepLeafBox(Entry& entry) {
 }
 
 void CollisionWorld::NoteLeafChange(LeafChange change) {
+    for (const std::unique_ptr<Followed>& search : followers) {
+        if (search->holds) FollowLeafChange(*search, change);
+    }
     if (manyLeavesChanged) return;
     if (leafChanges.size() == kMostChangedLeaves) {
         manyLeavesChanged = true;
@@ -283,6 +291,39 @@ void CollisionWorld::NoteLeafChange(LeafChange change) {
         return;
     }
     leafChanges.push_back(change);
+}
+
+void CollisionWorld::FollowLeafChange(Followed& search, const LeafChange& change) {
+    std::vector<std::uint32_t>& found = search.found;
+    const auto at = std::ranges::find(found, change.place);
+    if (change.lastPlace) {
+        // The last entry takes the place of the one that goes.
+        if (at != found.end()) {
+            *at = found.back();
+            found.pop_back();
+        }
+        const auto moved = std::ranges::find(found, *change.lastPlace);
+        if (moved != found.end()) *moved = change.place;
+    } else if (BoxesMeet(change.box, search.reach)) {
+        if (at == found.end()) found.push_back(change.place);
+    } else if (at != found.end()) {
+        *at = found.back();
+        found.pop_back();
+    }
+}
+
+CollisionWorld::Followed& CollisionWorld::Follower(std::size_t slot) {
+    while (followers.size() <= slot) followers.push_back(std::make_unique<Followed>());
+    return *followers[slot];
+}
+
+void CollisionWorld::Follow(Followed& search, Box reach) {
+    search.reach = reach;
+    search.found.clear();
+    for (const Entry* entry : Near(reach)) {
+        search.found.push_back(static_cast<std::uint32_t>(entry - entries.data()));
+    }
+    search.holds = true;
 }
 
 void CollisionWorld::EndRound() {

@@ -104,6 +104,21 @@ public:
     /// Whether more leaves changed this round than `LeafChanges` keeps, so that no earlier search holds.
     bool ManyLeavesChanged() const { return manyLeavesChanged; }
 
+    /// The entries whose leaves meet a box, found once and then kept as leaves come, move and go, so that a query
+    /// within the box needs no search of the tree. Each is the entry's place in the list; they are in no order.
+    struct Followed {
+        Box reach{};
+        std::vector<std::uint32_t> found;
+        bool holds = false;
+    };
+    /// The overlap queries' slot; the simulation's bodies take those after it.
+    static constexpr std::size_t kOverlapFollower = 0;
+    static constexpr std::size_t kFirstBodyFollower = 1;
+    /// The followed search in that slot, which lasts as long as the world and holds nothing until it is first made.
+    Followed& Follower(std::size_t slot);
+    /// Searches the tree with `reach`, and keeps the answer from then on.
+    void Follow(Followed& search, Box reach);
+
     /// The entries that may reach into the box or lie on the line. The list is good until the next search or change.
     const std::vector<const Entry*>& Near(WorldBounds bounds);
     const std::vector<const Entry*>& Near(Box box);
@@ -132,6 +147,7 @@ private:
     /// Copies the box that the entry's leaf holds.
     static void KeepLeafBox(Entry& entry);
     void NoteLeafChange(LeafChange change);
+    static void FollowLeafChange(Followed& search, const LeafChange& change);
 
     std::unique_ptr<btDbvt> tree;
     std::unique_ptr<Gatherer> gatherer;
@@ -147,6 +163,8 @@ private:
     std::uint64_t revision;
     std::uint64_t round = 1;
     std::vector<LeafChange> leafChanges;
+    /// Apart, so that a slot stays where it is when another is made.
+    std::vector<std::unique_ptr<Followed>> followers;
     bool manyLeavesChanged = false;
     /// The hierarchy's revision at the last `Sync`.
     std::uint64_t syncedHierarchy = 0;

@@ -11,9 +11,9 @@ namespace {
 
 constexpr float kLongestRay = 10000;
 
-/// How much wider than a query the search that it makes for those after it is: the player's tentacles each ask, in
-/// every step, about a ball a little way from the others'.
-constexpr float kKeptSlack = 1.5f;
+/// How much wider than a query the search that it keeps for those after it is: the player's tentacles each ask, in
+/// every step, about a ball a little way from the others', and the creature carries them on from step to step.
+constexpr float kKeptSlack = 3;
 
 struct Finding {
     float distance;
@@ -21,28 +21,9 @@ struct Finding {
     Collider* collider;
 };
 
-/// A collider that a kept search found, with what a query tests first, so that most are turned away without reading
-/// the entry or its object.
-struct Candidate {
-    Vec3 leafMin;
-    Vec3 leafMax;
-    int layer;
-    const CollisionWorld::Entry* entry;
-};
-
-/// The last search of the tree that an overlap query made, good while the world's revision stands: the tree, the
-/// leaves' boxes and the entries' shapes are then as they were. An object's layer is set as it is made, before its
-/// colliders come into the world.
-struct KeptSearch {
-    std::uint64_t worldRevision = 0;
-    CollisionWorld::Box reach;
-    std::vector<Candidate> candidates;
-};
-
 Static<TriggerContacts> contacts;
 /// Kept between queries, so that they allocate nothing.
 Static<std::vector<Finding>> findings;
-Static<KeptSearch> kept;
 
 bool IsOn(LayerMask layers, const CollisionWorld::Entry& entry) {
     return layers.Contains(entry.object->Layer());
@@ -53,18 +34,14 @@ bool Holds(const CollisionWorld::Box& outer, const btDbvtVolume& inner) {
            glm::all(glm::greaterThanEqual(outer.max, FromBullet(inner.Maxs())));
 }
 
-/// The candidates that a search of the tree with that volume would find, among others.
-std::span<const Candidate> CandidatesFor(const btDbvtVolume& search) {
-    CollisionWorld& world = CollisionWorld::Current();
-    KeptSearch& last = *kept;
-    if (last.worldRevision == world.Revision() && Holds(last.reach, search)) return last.candidates;
-    last.worldRevision = world.Revision();
-    last.reach = {FromBullet(search.Mins()) - kKeptSlack, FromBullet(search.Maxs()) + kKeptSlack};
-    last.candidates.clear();
-    for (const CollisionWorld::Entry* entry : world.Near(last.reach)) {
-        last.candidates.push_back({entry->leafMin, entry->leafMax, entry->object->Layer(), entry});
+/// Those that a search of the tree with that volume would find, among others. The world keeps the search up to date
+/// as its leaves change, so it holds from step to step for as long as the queries stay inside it.
+const CollisionWorld::Followed& CandidatesFor(CollisionWorld& world, const btDbvtVolume& search) {
+    CollisionWorld::Followed& kept = world.Follower(CollisionWorld::kOverlapFollower);
+    if (!kept.holds || !Holds(kept.reach, search)) {
+        world.Follow(kept, {FromBullet(search.Mins()) - kKeptSlack, FromBullet(search.Maxs()) + kKeptSlack});
     }
-    return last.candidates;
+    return kept;
 }
 
 int Overlap(const CollisionShape& volume, std::span<Ref<Collider>> results, LayerMask layers) {
@@ -73,11 +50,13 @@ int Overlap(const CollisionShape& volume, std::span<Ref<Collider>> results, Laye
     // volume leaves just what a search with it would have found, in another order, which the sort below undoes.
     const btDbvtVolume search =
         btDbvtVolume::FromCE(ToBullet(volume.Bounds().center), ToBullet(volume.Bounds().extents));
-    for (const Candidate& candidate : CandidatesFor(search)) {
-        if (!layers.Contains(candidate.layer)) continue;
-        if (!Intersect(btDbvtVolume::FromMM(ToBullet(candidate.leafMin), ToBullet(candidate.leafMax)), search))
-            continue;
-        const CollisionWorld::Entry& entry = *candidate.entry;
+    CollisionWorld& world = CollisionWorld::Current();
+    const std::vector<CollisionWorld::Entry>& entries = world.Entries();
+    for (const std::uint32_t place : CandidatesFor(world, search).found) {
+        const CollisionWorld::Entry& entry = entries[place];
+        if (!Intersect(btDbvtVolume::FromMM(ToBullet(entry.leafMin), ToBullet(entry.leafMax)), search)) continue;
+        // Read afresh: an object may change its layer while its colliders are in the world.
+        if (!IsOn(layers, entry)) continue;
         if (!Overlaps(volume, entry.shape)) continue;
         findings->push_back({glm::distance(volume.center, entry.shape.center), entry.serial, entry.collider});
     }

@@ -366,6 +366,46 @@ TEST_F(PhysicsTest, QueriesCloseTogetherInOneStepEachFindWhatTheWorldHoldsAsThey
     EXPECT_THAT(names(Physics::OverlapSphere({1, 0, 0}, 1.2f, found)), ElementsAre("new", "0", "2"));
 }
 
+TEST_F(PhysicsTest, AQueryAskedStepAfterStepSeesWhatCameMovedAndWentInBetween) {
+    // The same ball is asked about in every step, as a tentacle asks, while the world's leaves change around it.
+    Object& near = Ball("near", {0.5f, 0, 0}, 0.3f).GetObject();
+    Object& far = Ball("far", {40, 0, 0}, 0.3f).GetObject();
+    std::array<Ref<Collider>, 4> found;
+    const auto names = [&] {
+        Frames(1);
+        std::vector<std::string> each;
+        const int count = Physics::OverlapSphere({0, 0, 0}, 1, found);
+        for (int i = 0; i < count; ++i) each.push_back(found[static_cast<std::size_t>(i)]->GetObject().Name());
+        return each;
+    };
+    EXPECT_THAT(names(), ElementsAre("near"));
+    // Creeping within its leaf, then leaping out of the reach and back into it.
+    near.GetTransform().SetPosition({1.2f, 0, 0});
+    EXPECT_THAT(names(), ElementsAre("near"));
+    near.GetTransform().SetPosition({1.4f, 0, 0});
+    EXPECT_THAT(names(), IsEmpty());
+    near.GetTransform().SetPosition({30, 0, 0});
+    EXPECT_THAT(names(), IsEmpty());
+    far.GetTransform().SetPosition({-0.9f, 0, 0});
+    EXPECT_THAT(names(), ElementsAre("far"));
+    // One that comes last takes the place of one that goes, and is followed there.
+    Object& last = Ball("last", {0, 0.5f, 0}, 0.2f).GetObject();
+    near.SetActive(false);
+    EXPECT_THAT(names(), ElementsAre("last", "far"));
+    far.SetActive(false);
+    EXPECT_THAT(names(), ElementsAre("last"));
+    last.GetTransform().SetPosition({0, 25, 0});
+    EXPECT_THAT(names(), IsEmpty());
+    last.GetTransform().SetPosition({0, 0.5f, 0});
+    near.SetActive(true);
+    near.GetTransform().SetPosition({0, 0, -0.8f});
+    EXPECT_THAT(names(), ElementsAre("last", "near"));
+    // A layer that changes while the collider is in the world is the one asked about.
+    last.SetLayer(3);
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 1, found, LayerMask{1 << 3}), 1);
+    EXPECT_EQ(found[0]->GetObject().Name(), "last");
+}
+
 TEST_F(PhysicsTest, ShapesOverlapByTheirTrueFormAndNotTheirBounds) {
     const CollisionShape diamond{{0, 0, 0}, AngleAxis(45, kUp), {1, 1, 1}};
     const auto box = [](Vec3 at) { return CollisionShape{at, kNoRotation, Vec3(0.5f)}; };
@@ -614,6 +654,35 @@ TEST_F(PhysicsTest, DebrisFliesOnceReleasedAndComesToRestOnTheFloor) {
     Seconds(6);
     EXPECT_LT(sign.GetTransform().Position().x, -4);
     EXPECT_NEAR(sign.GetTransform().Position().y, -1.5f, 0.1f);
+}
+
+TEST_F(PhysicsTest, BodiesAtRestFeelTheirFloorsComeGoAndGrowBeneathThem) {
+    Object& floor = Spawn(R"({"components": {"BoxCollider": {"center": [0, -2, 0], "size": [20, 2, 20]}}})");
+    const auto crate = [&](float x) -> Transform& {
+        Transform& transform = Spawn(R"({"components": {"BoxCollider": {}, "RigidBody": {}}})").GetTransform();
+        transform.SetPosition({x, 0, 0});
+        return transform;
+    };
+    Transform& first = crate(-2);
+    Transform& second = crate(2);
+    Seconds(2);
+    EXPECT_NEAR(first.Position().y, -0.5f, 0.05f);
+    EXPECT_NEAR(second.Position().y, -0.5f, 0.05f);
+
+    // Grown in place, the same collider lifts both.
+    floor.Require<BoxCollider>().SetSize({20, 4, 20});
+    Seconds(2);
+    EXPECT_NEAR(first.Position().y, 0.5f, 0.05f);
+    EXPECT_NEAR(second.Position().y, 0.5f, 0.05f);
+
+    // Gone, they fall onto what comes under them as they fall.
+    floor.SetActive(false);
+    Seconds(0.4f);
+    EXPECT_LT(first.Position().y, 0);
+    Spawn(R"({"components": {"BoxCollider": {"center": [0, -6, 0], "size": [20, 2, 20]}}})");
+    Seconds(3);
+    EXPECT_NEAR(first.Position().y, -4.5f, 0.05f);
+    EXPECT_NEAR(second.Position().y, -4.5f, 0.05f);
 }
 
 TEST_F(PhysicsTest, AConstantForcePushesAlongTheBodysOwnAxes) {
