@@ -1,5 +1,7 @@
 #include "engine/core/backed_up_file.h"
 
+#include <utility>
+
 #include "engine/core/log.h"
 
 namespace zarv {
@@ -29,6 +31,7 @@ BackedUpFile::BackedUpFile(fs::path path, std::string_view writer, files::Access
 
 BackedUpFile::Found BackedUpFile::Load(const Reader& reader) {
     sound.reset();
+    soundOnDisk = false;
     const RawFile file = ReadRaw(path);
     // The backup is taken only as the game wrote it: its own damage must not stand in for the file's.
     std::optional<std::string> backup = ReadRaw(BackupPath()).bytes;
@@ -41,6 +44,7 @@ BackedUpFile::Found BackedUpFile::Load(const Reader& reader) {
                                        reader.showsDamageBeside(*file.bytes, *backup);
         if (vouched && !showsDamageBeside) {
             sound = *file.bytes;
+            soundOnDisk = true;
             return Found::File;
         }
     }
@@ -55,16 +59,23 @@ BackedUpFile::Found BackedUpFile::Load(const Reader& reader) {
 
 void BackedUpFile::Save(std::string_view bytes) {
     RescueIfNeeded();
-    if (sound && *sound != bytes) {
-        try {
-            files::WriteDurably(BackupPath(), *sound, access);
-        } catch (const FileError& error) {
-            // The new state is worth writing even when the backup cannot be.
-            files::ReportFailedSave(error, writer);
+    if (soundOnDisk && *sound == bytes) return;
+    const bool onDisk = std::exchange(soundOnDisk, false);
+    if (onDisk) {
+        files::WriteDurablyOverBackup(path, bytes, BackupPath(), *sound, writer, access);
+    } else {
+        if (sound && *sound != bytes) {
+            try {
+                files::WriteDurably(BackupPath(), *sound, access);
+            } catch (const FileError& error) {
+                // The new state is worth writing even when the backup cannot be.
+                files::ReportFailedSave(error, writer);
+            }
         }
+        files::WriteDurably(path, bytes, access);
     }
-    files::WriteDurably(path, bytes, access);
     sound = std::string(bytes);
+    soundOnDisk = true;
 }
 
 void BackedUpFile::MirrorToBackup() {

@@ -38,8 +38,9 @@ public:
     /// folder, a pipe, a device, too large). Found::Damaged: neither was sound, and the reader has what could be read.
     Found Load(const Reader& reader);
 
-    /// Replaces the file. What it held, when that was sound, becomes the backup first; a failure to write the backup
-    /// is no reason to lose the new state. Throws FileError when the file itself cannot be written.
+    /// Replaces the file, unless it holds those bytes already. What it held, when that was sound, becomes the backup;
+    /// a failure to make the backup is no reason to lose the new state. Throws FileError when the file itself cannot
+    /// be written.
     void Save(std::string_view bytes);
 
     /// Writes the backup as a copy of the file, unless it is one already: for a file that is written once and read at
@@ -58,6 +59,8 @@ private:
     files::Access access;
     /// What the file holds, when that is known to be a sound save of ours.
     std::optional<std::string> sound;
+    /// The file surely holds the sound bytes, vouched for by its checksum, as no failed write has left it otherwise.
+    bool soundOnDisk = false;
     /// The file holds damage that could not be moved aside yet, so it must not be written over.
     bool awaitsRescue = false;
 };

@@ -193,17 +193,64 @@ std::optional<std::string> DigestOfReplaced(const fs::path& path) {
     return digest;
 }
 
-void Replace(const fs::path& path, std::string_view bytes, mode_t mode) {
+fs::path TemporaryOf(const fs::path& path) {
+    return path.string() + ".tmp";
+}
+
+void RenameOver(const fs::path& from, const fs::path& path) {
+    if (IsFaulted(WriteStep::Rename, path) || ::rename(from.c_str(), path.c_str()) != 0) Fail("replace", path);
+}
+
+/// Writes and flushes the bytes under the file's temporary name, ready to be renamed over it.
+void Prepare(const fs::path& path, std::string_view bytes, mode_t mode) {
     ClearTheWay(path);
-    const fs::path temporary = path.string() + ".tmp";
     try {
-        WriteTemporary(temporary, path, bytes, mode);
-        if (IsFaulted(WriteStep::Rename, path) || ::rename(temporary.c_str(), path.c_str()) != 0) Fail("replace", path);
+        WriteTemporary(TemporaryOf(path), path, bytes, mode);
     } catch (const FileError&) {
-        ::unlink(temporary.c_str());
+        ::unlink(TemporaryOf(path).c_str());
         throw;
     }
+}
+
+void Rename(const fs::path& from, const fs::path& path) {
+    try {
+        RenameOver(from, path);
+    } catch (const FileError&) {
+        ::unlink(from.c_str());
+        throw;
+    }
+}
+
+/// Gives the file's bytes the backup's name as well, so that at no instant is either name missing. Where the folder
+/// holds no links, the file is renamed instead, and for an instant only the backup stands.
+void LinkOver(const fs::path& path, const fs::path& backup) {
+    const fs::path temporary = TemporaryOf(backup);
+    ClearTheWay(temporary);
+    if (::unlink(temporary.c_str()) != 0 && errno != ENOENT) Fail("delete", temporary);
+    if (IsFaulted(WriteStep::Rename, backup) || ::link(path.c_str(), temporary.c_str()) != 0) {
+        if (errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK) Fail("keep a backup of", path);
+        RenameOver(path, backup);
+        return;
+    }
+    Rename(temporary, backup);
+}
+
+/// The new bytes under the file's name, but not surely in its folder before SyncFolderOf.
+void Install(const fs::path& path, std::string_view bytes, mode_t mode) {
+    Prepare(path, bytes, mode);
+    Rename(TemporaryOf(path), path);
+}
+
+void Replace(const fs::path& path, std::string_view bytes, mode_t mode) {
+    Install(path, bytes, mode);
     SyncFolderOf(path);
+}
+
+/// What a checksum lists: the digest of the bytes, then that of what they replace, when it was a save of ours.
+std::string DigestsOf(const std::string& digest, const std::optional<std::string>& replaced) {
+    std::string digests = digest + '\n';
+    if (replaced && *replaced != digest) digests += *replaced + '\n';
+    return digests;
 }
 
 }  // namespace
@@ -234,11 +281,40 @@ std::optional<std::string> Read(const fs::path& path) {
 
 void WriteDurably(const fs::path& path, std::string_view bytes, Access access) {
     const mode_t mode = access == Access::OwnerOnly ? kOwnerOnlyMode : kSharedMode;
-    const std::string digest = DigestOf(bytes);
-    std::string digests = digest + '\n';
-    if (const auto replaced = DigestOfReplaced(path); replaced && *replaced != digest) digests += *replaced + '\n';
-    Replace(ChecksumOf(path), digests, mode);
+    Replace(ChecksumOf(path), DigestsOf(DigestOf(bytes), DigestOfReplaced(path)), mode);
     Replace(path, bytes, mode);
+}
+
+// Both checksums list what their files hold before and after, and are in the folder before either file is renamed,
+// so whichever renames a crash lets through, what stands under each name is vouched for.
+bool WriteDurablyOverBackup(const fs::path& path, std::string_view bytes, const fs::path& backup, std::string_view held,
+                            std::string_view writer, Access access) {
+    const mode_t mode = access == Access::OwnerOnly ? kOwnerOnlyMode : kSharedMode;
+    const std::string heldDigest = DigestOf(held);
+    bool backupVouched = false;
+    try {
+        ClearTheWay(backup);
+        Install(ChecksumOf(backup), DigestsOf(heldDigest, DigestOfReplaced(backup)), mode);
+        backupVouched = true;
+    } catch (const FileError& error) {
+        // The new state is worth writing even when the backup cannot be; the old backup stays as it was.
+        ReportFailedSave(error, writer);
+    }
+    Install(ChecksumOf(path), DigestsOf(DigestOf(bytes), heldDigest), mode);
+    SyncFolderOf(path);
+
+    Prepare(path, bytes, mode);
+    if (backupVouched) {
+        try {
+            LinkOver(path, backup);
+        } catch (const FileError& error) {
+            ReportFailedSave(error, writer);
+            backupVouched = false;
+        }
+    }
+    Rename(TemporaryOf(path), path);
+    SyncFolderOf(path);
+    return backupVouched;
 }
 
 bool MatchesChecksum(const fs::path& path, std::string_view bytes) {

@@ -31,6 +31,15 @@ std::optional<std::string> Read(const std::filesystem::path& path);
 /// the file's name or its temporary one, is moved aside first. Throws FileError.
 void WriteDurably(const std::filesystem::path& path, std::string_view bytes, Access access = Access::Shared);
 
+/// Replaces the file as WriteDurably does, and makes what it held the backup, a file in the same folder, by a link
+/// rather than by writing those bytes again. `held` must be what WriteDurably last put in the file. A crash at any
+/// point leaves each name with bytes that its checksum vouches for: the file holds the old bytes or the new, the
+/// backup `held` or what it held before. A backup that cannot be made is told as the writer's failed save and keeps
+/// what it held: the answer is then false. Throws FileError when the file itself cannot be written.
+bool WriteDurablyOverBackup(const std::filesystem::path& path, std::string_view bytes,
+                            const std::filesystem::path& backup, std::string_view held, std::string_view writer,
+                            Access access = Access::Shared);
+
 /// Whether the bytes are what WriteDurably last put under the path, or the bytes that it replaced. A file with no
 /// NAME.sum beside it, as older versions and people write them, is taken as it is.
 bool MatchesChecksum(const std::filesystem::path& path, std::string_view bytes);

@@ -77,17 +77,37 @@ bool LocalStorageService::Save() {
         Log::Error("[{}] Storage not loaded yet!", kTag);
         return false;
     }
-    const std::string text = ToJson(*root, {.enumsAsNumbers = true, .finiteOnly = true});
-    if (latest.condition == Condition::Good) {
-        if (text == latest.text) {
-            Log::Info("[{}] No changes to save!", kTag);
-            return true;
-        }
-        // The new state is worth writing even when the backup cannot be.
-        Write(backup, latest.text);
+    std::string text = ToJson(*root, {.enumsAsNumbers = true, .finiteOnly = true});
+    if (latest.condition == Condition::Good && text == latest.text) {
+        Log::Info("[{}] No changes to save!", kTag);
+        return true;
     }
-    if (!Write(latest, text)) return false;
-    files::ReportSave();
+    const bool written = latest.condition == Condition::Good ? WriteOverBackup(std::move(text)) : Write(latest, text);
+    if (written) files::ReportSave();
+    return written;
+}
+
+/// The latest file, a good save, becomes the backup by its name alone, and the text takes its place.
+bool LocalStorageService::WriteOverBackup(std::string text) {
+    try {
+        Rescue(backup);
+    } catch (const FileError& error) {
+        // A damaged backup that stays in the way is never written over.
+        files::ReportFailedSave(error);
+        return Write(latest, text);
+    }
+    try {
+        if (files::WriteDurablyOverBackup(latest.path, text, backup.path, latest.text, files::kSaves)) {
+            backup.text = std::move(latest.text);
+            backup.condition = Condition::Good;
+        }
+    } catch (const FileError& error) {
+        files::ReportFailedSave(error);
+        // The latest file may have gone to the backup's name already, so the next save may not be skipped.
+        latest.condition = Condition::Missing;
+        return false;
+    }
+    latest.text = std::move(text);
     return true;
 }
 

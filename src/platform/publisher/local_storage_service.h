@@ -41,6 +41,7 @@ private:
     std::optional<std::string> HeldOnlyByTheBackup(const std::vector<std::string>& missing) const;
     static void Rescue(SaveFile& file);
     static bool Write(SaveFile& file, const std::string& text);
+    bool WriteOverBackup(std::string text);
     std::filesystem::path PathOf(std::string_view name) const;
     Task<> SavePeriodically(int seconds);
 

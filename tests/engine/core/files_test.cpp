@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "engine/core/backed_up_file.h"
 #include "support/log_watch.h"
 
 namespace zarv {
@@ -45,6 +46,84 @@ TEST_F(FilesTest, AFailureAtAnyStepIsReportedAndLeavesTheOldBytesOrTheNewWithThe
             EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 2);
         }
     }
+}
+
+// A failed step stands for a crash there: every name must then hold what its checksum vouches for, and the file the
+// old save or the new one.
+TEST_F(FilesTest, ReplacingOverTheBackupLeavesTheOldSaveOrTheNewWhereverItStops) {
+    const fs::path backup = folder / "save.json.bak";
+    const fs::path names[] = {file, folder / "save.json.sum", backup, folder / "save.json.bak.sum"};
+    for (const fs::path& failing : names) {
+        for (const WriteStep step : {WriteStep::Open, WriteStep::Write, WriteStep::Sync, WriteStep::Close,
+                                     WriteStep::Rename, WriteStep::SyncFolder}) {
+            SCOPED_TRACE(fmt::format("step {} of {}", static_cast<int>(step), failing.filename().string()));
+            for (const fs::path& each : names) fs::remove(each);
+            files::WriteDurably(backup, "older");
+            files::WriteDurably(file, "old");
+            bool threw = false;
+            bool failed = false;
+            bool backupKept = false;
+            {
+                const files::WriteFault fault([&](WriteStep current, const fs::path& path) {
+                    const bool fails = current == step && path == failing;
+                    failed = failed || fails;
+                    return fails ? EIO : 0;
+                });
+                try {
+                    backupKept = files::WriteDurablyOverBackup(file, "new", backup, "old", "the test save");
+                } catch (const FileError&) {
+                    threw = true;
+                }
+            }
+            const std::string kept = files::Read(backup).value();
+            EXPECT_TRUE(files::MatchesChecksum(backup, kept)) << kept;
+            const std::string left = files::Read(file).value();
+            EXPECT_TRUE(files::MatchesChecksum(file, left)) << left;
+            EXPECT_THAT(left, testing::AnyOf("old", "new"));
+            if (!threw) EXPECT_EQ(left, "new");
+            // Only a failure in the backup's steps lets the save go on, and that backup keeps what it held.
+            if (!threw) EXPECT_EQ(kept, failed ? "older" : "old");
+            if (!threw) EXPECT_EQ(backupKept, !failed);
+            EXPECT_EQ(std::ranges::count_if(
+                          fs::directory_iterator(folder),
+                          [](const fs::directory_entry& each) { return each.path().extension() == ".tmp"; }),
+                      0);
+            log.TakeErrors();
+        }
+    }
+    // Without a fault the old save is the backup, vouched for, and a crash in the next save may leave either.
+    for (const fs::path& each : names) fs::remove(each);
+    files::WriteDurably(file, "old");
+    EXPECT_TRUE(files::WriteDurablyOverBackup(file, "new", backup, "old", "the test save"));
+    EXPECT_EQ(files::Read(file), "new");
+    EXPECT_EQ(files::Read(backup), "old");
+    EXPECT_TRUE(files::MatchesChecksum(file, "old"));
+    EXPECT_TRUE(files::MatchesChecksum(backup, "old"));
+}
+
+TEST_F(FilesTest, ABackedUpFileWritesOnlyChangesAndRecoversItsBackupAfterAFailedSave) {
+    BackedUpFile saved(file, "the test save");
+    const BackedUpFile::Reader reader{.accepts = [](const std::string&) { return true; }};
+    EXPECT_EQ(saved.Load(reader), BackedUpFile::Found::Nothing);
+    saved.Save("a");
+    saved.Save("b");
+    {
+        const files::WriteFault everyStep([](WriteStep, const fs::path&) { return EIO; });
+        EXPECT_NO_THROW(saved.Save("b")) << "the file holds those bytes already";
+        EXPECT_THROW(saved.Save("c"), FileError);
+    }
+    log.TakeErrors();
+    EXPECT_EQ(files::Read(file), "b");
+    saved.Save("c");
+    EXPECT_EQ(files::Read(file), "c");
+    EXPECT_EQ(files::Read(saved.BackupPath()), "b");
+    EXPECT_TRUE(files::MatchesChecksum(saved.BackupPath(), "b"));
+
+    BackedUpFile again(file, "the test save");
+    EXPECT_EQ(again.Load(reader), BackedUpFile::Found::File);
+    again.Save("d");
+    EXPECT_EQ(files::Read(saved.BackupPath()), "c");
+    EXPECT_TRUE(files::MatchesChecksum(saved.BackupPath(), "c"));
 }
 
 TEST_F(FilesTest, AChecksumFindsDamageThatStillParsesAndLetsAFileWithoutOnePass) {

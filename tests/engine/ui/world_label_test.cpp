@@ -1,6 +1,9 @@
 #include "engine/ui/world_label.h"
 
+#include <array>
 #include <bit>
+#include <cmath>
+#include <cstdint>
 #include <random>
 
 #include "engine/camera/camera.h"
@@ -441,6 +444,59 @@ TEST_F(UiWorldLabelTest, ALabelFindsItsWayRoundTheHudWhereverItStandsToAFraction
         if (!sign || Meet(sign->pixels, Pixels("Strip"))) lost.push_back(step);
     }
     EXPECT_THAT(lost, testing::IsEmpty());
+}
+
+// A crowd such as the Deep Sea's, where the enemies' levels and the claws' rings throng round the creature: every
+// label of every frame lands to the bit where the placing has always put it, recorded once as a fingerprint of all
+// their rectangles. A cheaper search that moved any label by a bit, or tried its places in another order, changes it.
+TEST_F(UiWorldLabelTest, ACrowdRoundTheCreatureLandsToTheBitWhereItAlwaysHas) {
+    ShowScreen(R"({"name": "Plate", "rect": {"anchor": "top-left", "size": [420, 260]}, "image": {},
+                   "components": {"KeepClear": {}}},
+                  {"name": "Foot", "rect": {"anchor": "bottom-edge", "size": [0, 150]}, "image": {},
+                   "components": {"KeepClear": {}}})");
+    for (const float x : {-1.7f, 1.7f}) {
+        Spawn(fmt::format(R"({{"name": "Claw", "position": [{}, 0, 2.1],
+                               "components": {{"LabelKeepOut": {{"radius": 1.3}}}}}})",
+                          x));
+    }
+    Spawn(R"({"name": "Bite", "position": [0.6, 0, -2.4],
+              "components": {"LabelKeepOut": {"radius": 1.1, "keptOffBy": "Rest"}}})");
+    constexpr std::array kKinds{R"("Rest")",
+                                R"("Rest")",
+                                R"("Talk")",
+                                R"("Reached")",
+                                R"({"importance": "Caught", "moves": false})",
+                                R"({"importance": "Talk", "moves": false})"};
+    std::vector<Object*> labels;
+    for (int at = 0; at < 18; ++at) {
+        const float turn = 0.7f * static_cast<float>(at);
+        const float reach = 0.04f + 0.012f * static_cast<float>(at % 5);
+        const Vec2 viewport = Vec2(0.5f) + reach * Vec2(std::cos(turn), std::sin(turn) * 0.6f);
+        labels.push_back(&Label(fmt::format("Enemy{}", at), viewport, kKinds[at % kKinds.size()]));
+    }
+    std::uint64_t fingerprint = 0xcbf29ce484222325ULL;
+    const auto mix = [&](float value) {
+        fingerprint = (fingerprint ^ std::bit_cast<std::uint32_t>(value)) * 0x100000001b3ULL;
+    };
+    int shown = 0;
+    int yielded = 0;
+    for (int frame = 0; frame < 48; ++frame) {
+        hero->SetPosition(hero->Position() + Vec3(0.031f, 0, -0.017f));
+        for (std::size_t at = 0; at < labels.size(); ++at) {
+            const float sway = 0.013f * static_cast<float>(at % 3 + 1) * (frame % 16 < 8 ? 1.f : -1.f);
+            Transform& transform = labels[at]->GetTransform();
+            transform.SetPosition(transform.Position() + Vec3(sway, 0, 0.011f));
+        }
+        Frames();
+        for (const Object* label : labels) {
+            const Rect& placed = label->Require<WorldLabel>().Placed();
+            (placed.Empty() ? yielded : shown) += 1;
+            for (const float value : {placed.min.x, placed.min.y, placed.max.x, placed.max.y}) mix(value);
+        }
+    }
+    EXPECT_GT(shown, 300) << "most of the crowd finds room";
+    EXPECT_GT(yielded, 30) << "and some of it gives way";
+    EXPECT_EQ(fingerprint, 2737035278896516428U);
 }
 
 // Pushing a rectangle out of a circle halves its way out twenty times; most halvings are answered without measuring,
