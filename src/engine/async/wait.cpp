@@ -111,17 +111,13 @@ void FrameWait::ResumeAll(FramePoint point) {
         if (index + kFetchTaskAhead < waitingBefore) {
             if (const FrameWait* soon = queue[index + kFetchTaskAhead]) {
                 FetchResumed(soon->task);
-                soon->asked->FetchAhead();
+                soon->token.FetchAhead();
                 if (asksAhead && soon->fetchesForResume) soon->FetchForResume(false);
             }
         }
-        if (index + kFetchNoteAhead < waitingBefore) {
-            if (const FrameWait* later = queue[index + kFetchNoteAhead]) {
-                // The token that is asked lies apart from the wait, as often as not in its waiter's frame: fetched
-                // here, it tells where its state lies by the time the pass asks for that.
-                __builtin_prefetch(later->asked);
-                if (asksAhead && later->fetchesForResume) later->FetchForResume(true);
-            }
+        if (asksAhead && index + kFetchNoteAhead < waitingBefore) {
+            const FrameWait* later = queue[index + kFetchNoteAhead];
+            if (later && later->fetchesForResume) later->FetchForResume(true);
         }
         if (index + 1 < waitingBefore) {
             if (const FrameWait* next = queue[index + 1]) next->task->FetchFrame();

@@ -22,11 +22,7 @@ class [[nodiscard]] FrameWait {
 public:
     FrameWait(FramePoint point, CancellationToken token) : token(std::move(token)), point(point) {}
     FrameWait(const FrameWait& other)
-        : token(other.token),
-          asked(other.asked == &other.token ? &token : other.asked),
-          point(other.point),
-          fetchesForResume(other.fetchesForResume),
-          timed(other.timed) {}
+        : token(other.token), point(other.point), fetchesForResume(other.fetchesForResume), timed(other.timed) {}
     FrameWait& operator=(const FrameWait&) = delete;
     virtual ~FrameWait() {
         if (task) Leave();
@@ -51,9 +47,6 @@ protected:
     /// For a wait that has `FetchForResume` ask for something: the pass calls it for these alone, and most waits
     /// are spared two calls in every pass.
     void FetchesForResume() { fetchesForResume = true; }
-    /// For a wait that holds no token but whose waiter asks one as it resumes, kept by the waiter for longer than
-    /// the wait: the pass asks the processor for that token a few places ahead, as it does for a token held.
-    void AsksToken(const CancellationToken& watched) { asked = &watched; }
 
 private:
     friend class TimedWait;
@@ -71,8 +64,6 @@ private:
     bool Poll();
 
     CancellationToken token;
-    /// The token that the pass fetches ahead: `token`, or the one that `AsksToken` named.
-    const CancellationToken* asked = &token;
     std::exception_ptr error;
     detail::TaskCore* task = nullptr;
     /// When it began, counted over all waits: those of one pass resume in this order, wherever they are kept.

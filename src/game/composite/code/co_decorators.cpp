@@ -57,13 +57,10 @@ constexpr std::uintptr_t kLineBytes = 64;
 /// What a run of a node reads lies in its first lines.
 constexpr std::uintptr_t kLinesOfANode = 3;
 
-/// The repeater's yield to the next pass, which asks for its tree ahead of its turn, and for the token that the
-/// repeater asks as it resumes.
+/// The repeater's yield to the next pass, which asks for its tree ahead of its turn.
 class TreeYield final : public FrameWait {
 public:
-    TreeYield(const CORepeater& repeater, FramePoint point, const CancellationToken& token)
-        : FrameWait(point, {}), repeater(repeater) {
-        AsksToken(token);
+    TreeYield(const CORepeater& repeater, FramePoint point) : FrameWait(point, {}), repeater(repeater) {
         FetchesForResume();
     }
 
@@ -114,9 +111,9 @@ Task<COResult> CORepeater::OnRunning(CancellationToken token) {
         // A yield to the loop's frame point. Cancelled, the repeater ends without throwing: an enemy's tree is
         // cancelled many times a second. A yield ends at the next pass, cancelled or not, so the token is asked
         // here before and after it, as a yield that held it would ask: every enemy's tree yields in every other
-        // frame, and the yield then takes no shared count of the token; the pass still asks for it ahead.
+        // frame, and the yield then neither takes the token's shared count nor fetches it at the pass.
         if (token.IsCancelled()) co_await EndCancelled();
-        co_await TreeYield(*this, loopTiming, token);
+        co_await TreeYield(*this, loopTiming);
         if (token.IsCancelled()) co_await EndCancelled();
         if (--runsUntilNote <= 0) NoteTree();
         if (remaining > 0) --remaining;

@@ -108,7 +108,6 @@ public:
     public:
         WaitOfNodeOn(COObject& node, const CancellationToken& token, const CORepeater* tree = nullptr)
             : FrameWait(*node.waitsAlone, {}), node(node), watched(token), tree(tree) {
-            AsksToken(token);
             if (tree) FetchesForResume();
         }
 
