@@ -1,10 +1,12 @@
 #include "engine/core/json.h"
 #include "engine/core/numbers.h"
+#include "engine/physics/collider.h"
 #include "game/app/events/base_events.h"
 #include "game/app/levels/level_system.h"
 #include "game/buildings/buildings_test.h"
 #include "game/buildings/farm/farm_collection.h"
 #include "game/hud/notifications/offline_notifications.h"
+#include "game/player/interaction/activity_radii.h"
 #include "platform/notifications/local_notifications.h"
 
 namespace zarv {
@@ -145,6 +147,29 @@ TEST(FarmPrices, RemotePricesNeedFourEntries) {
         configs.ReadLevelUpPrices(remote);
         EXPECT_EQ(std::ssize(configs.levelUpSettings.AmountsForLevelUps), expected) << remote;
     }
+}
+
+TEST_F(FarmJourney, OnlyTheCreaturesRadiusStartsTheFarmEvenWhenItComesToAStayer) {
+    StartProducing();
+    SwimAway();
+    Wait(2);
+    const float away = Stored();
+    // Something that rests in the farm's surroundings earns nothing, however long it stays there.
+    SphereCollider& visitor =
+        Object::Create("Visitor").Add<SphereCollider>([](SphereCollider& ball) { ball.SetRadius(2); });
+    visitor.GetTransform().SetPosition(Farm().GetTransform().Position());
+    Wait(3);
+    EXPECT_NEAR(Stored(), away, 0.01);
+
+    // Once it carries the creature's radius it counts as the creature, though it never left.
+    visitor.GetObject().Add<NotificationActivityRadius>();
+    Wait(3);
+    EXPECT_GT(Stored(), away + 1);
+    visitor.GetTransform().SetPosition(visitor.GetTransform().Position() + Vec3(0, 0, 200));
+    Wait(1);
+    const float gone = Stored();
+    Wait(3);
+    EXPECT_NEAR(Stored(), gone, 0.01) << "it pauses when the visitor leaves";
 }
 
 // Leaving the game asks the device to say when the farm is full; a farm that makes nothing is never full, so it asks

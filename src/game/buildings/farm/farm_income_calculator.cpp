@@ -75,14 +75,37 @@ float FarmIncomeCalculator::CalculationTimeFactor() const {
     return _localData->configs->farmCalcTime == FarmCalcTime::Hours ? kMinutesPerHour : 1;
 }
 
+bool FarmIncomeActivationArea::IsCreatures(const Collider& other) {
+    const Handle handle = other.GetHandle();
+    const std::uint64_t shape = other.GetTransform().ShapeRevision();
+    const auto known = std::ranges::find(strangers, handle, &Stranger::collider);
+    if (known != strangers.end() && known->shapeRevision == shape) return false;
+    if (other.Find<NotificationActivityRadius>()) {
+        if (known != strangers.end()) strangers.erase(known);
+        return true;
+    }
+    if (known != strangers.end()) {
+        known->shapeRevision = shape;
+    } else {
+        // Colliders that were destroyed inside the area never leave it; they make room, and then the oldest.
+        if (strangers.size() == kMostStrangers)
+            std::erase_if(strangers, [](const Stranger& each) { return !each.collider.Alive(); });
+        if (strangers.size() == kMostStrangers) strangers.erase(strangers.begin());
+        strangers.push_back({handle, shape});
+    }
+    return false;
+}
+
 void FarmIncomeActivationArea::OnTriggerStay(Collider& other) {
-    if (didInteracted || !other.Find<NotificationActivityRadius>()) return;
+    if (didInteracted || !IsCreatures(other)) return;
     didInteracted = true;
     incomeCalculator->StartIncomeCalculation(/*withOffline=*/true);
 }
 
 void FarmIncomeActivationArea::OnTriggerExit(Collider& other) {
-    if (!other.Find<NotificationActivityRadius>()) return;
+    const bool creatures = IsCreatures(other);
+    std::erase_if(strangers, [&](const Stranger& each) { return each.collider == other.GetHandle(); });
+    if (!creatures) return;
     incomeCalculator->PauseIncomeCalculation();
     didInteracted = false;
 }

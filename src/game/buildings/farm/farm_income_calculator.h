@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/guid.h"
 #include "game/buildings/farm/farm_local_data.h"
 
@@ -42,8 +45,21 @@ public:
     void OnTriggerExit(Collider& other) override;
 
 private:
+    /// A collider that stayed and was found not to be the creature's, and its object's shape then: until a component
+    /// comes or goes there the answer stands, so the farm's own fish are not searched again at every step.
+    struct Stranger {
+        Handle collider;
+        std::uint64_t shapeRevision = 0;
+    };
+    /// A farm by the base reaches over its shops, bots and signs: dozens of colliders stay in it at once.
+    static constexpr std::size_t kMostStrangers = 64;
+
+    /// Whether the collider's object carries the creature's notification radius.
+    bool IsCreatures(const Collider& other);
+
     Ref<FarmIncomeCalculator> incomeCalculator;
     bool didInteracted = false;
+    std::vector<Stranger> strangers;
 };
 
 }  // namespace zarv

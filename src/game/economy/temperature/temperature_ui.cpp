@@ -61,7 +61,7 @@ void TemperatureUI::SetCoolingAmount(int level, double coolingAmount, double coo
     tempLevelFillImage->SetColor(ColorAt(fill));
     // The water may be hotter or cooler than the creature has yet become; what the panel tells is the heat it has
     // gathered, so a creature that swims out of the lava cools on the number as it does on the bar.
-    temperatureText->SetText(fmt::format("{:.0f}°C", DegreesAt(fill)));
+    if (degreesText.Update(DegreesAt(fill))) temperatureText->SetText(degreesText.Text());
 }
 
 float TemperatureUI::DegreesAt(float fill) const {

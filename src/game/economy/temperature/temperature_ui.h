@@ -3,6 +3,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_view.h"
+#include "game/economy/temperature/degrees_text.h"
 #include "game/framework/r_behaviour.h"
 
 namespace zarv {
@@ -55,6 +56,8 @@ private:
     /// Degrees, evenly spread over the bar from empty to full, as the colours are.
     std::vector<float> temperatureDegrees;
     Vec3 startPosition{0};
+    /// What `temperatureText` shows, which nothing else writes.
+    DegreesText degreesText;
 };
 
 }  // namespace zarv

@@ -10,14 +10,20 @@ namespace zarv {
 
 namespace {
 
-bool Holds(const std::vector<Ref<ICatchable>>& list, const Ref<ICatchable>& target) {
-    return std::find(list.begin(), list.end(), target) != list.end();
+bool Contains(const std::vector<ICatchable*>& list, const ICatchable* target) {
+    return std::ranges::find(list, target) != list.end();
+}
+
+/// By address: every claim on a living target points at it, and a claim on a dead one points at nothing.
+bool IsClaimed(const ICatchable* target) {
+    return std::ranges::any_of(*TentacleLocalData::allTargets,
+                               [target](const Ref<ICatchable>& claim) { return claim.Get() == target; });
 }
 
 }  // namespace
 
 bool TentacleDetector::IsTargetHasTentacle(const Ref<ICatchable>& target) {
-    return Holds(*TentacleLocalData::allTargets, target);
+    return target && IsClaimed(target.Get());
 }
 
 void TentacleDetector::Initialise(TentacleLocalData& data) {
@@ -33,6 +39,11 @@ void TentacleDetector::StartPuzzleComponents() {
 }
 
 void TentacleDetector::Tick() {
+    Detect();
+    candidates.clear();
+}
+
+void TentacleDetector::Detect() {
     if (*GameSystem::currentState != GameState::Running || !CheckHasCapacity()) return ClearTargetsAndSetState();
     if (CheckForPuzzle()) return;
     if (!UpdateTargetsList() || !CheckCurrentTargetConditions()) return ClearTargetsAndSetState();
@@ -41,7 +52,7 @@ void TentacleDetector::Tick() {
 
 void TentacleDetector::ClearTargetsAndSetState() {
     TentacleLocalData& data = *tentacleLocalData;
-    data.targets.clear();
+    candidates.clear();
     data.ClearTarget();
     if (data.State() != TentacleState::Carry) data.SetState(TentacleState::Idle);
 }
@@ -62,39 +73,40 @@ bool TentacleDetector::UpdateTargetsList() {
     TentacleLocalData& data = *tentacleLocalData;
     const Vec3 center = Flat(data.detectorRadarPoint->Position()) + kUp * TentacleLocalData::PlayerOffset();
     const int hits = Physics::OverlapSphere(center, data.detectorRadius, data.hitResults, data.configs->detectLayer);
-    data.targets.clear();
+    candidates.clear();
     for (const Ref<Collider>& collider : std::span(data.hitResults).first(hits)) {
-        const Ref<ICatchable> found = collider->FindInParents<ICatchable>();
-        if (found && found->IsActive() && !Holds(data.targets, found)) data.targets.push_back(found);
+        ICatchable* found = collider->FindInParents<ICatchable>();
+        if (found && found->IsActive() && !Contains(candidates, found)) candidates.push_back(found);
     }
     return hits > 0;
 }
 
 bool TentacleDetector::CheckCurrentTargetConditions() const {
     const TentacleLocalData& data = *tentacleLocalData;
-    return !data.HasTarget() || (Holds(data.targets, data.currentTarget) && IsInChaseRange(*data.TargetPoint()));
+    return !data.HasTarget() || (Contains(candidates, data.currentTarget.Get()) && IsInChaseRange(*data.TargetPoint()));
 }
 
 /// Only the nearest candidate is tested for room and type: when it fails, no other is tried in this step.
 void TentacleDetector::UpdateTarget() {
-    Ref<ICatchable> chosen = NearestCandidate(false);
+    ICatchable* chosen = NearestCandidate(false);
     if (!chosen) chosen = NearestCandidate(true);
     if (!chosen || !CapacityManager::HasEnoughCapacity(chosen->GetCapacity())) return;
 
     TentacleLocalData& data = *tentacleLocalData;
     if (!data.controller->Holds(chosen->GetTentacleType())) return;
-    TentacleLocalData::allTargets->push_back(chosen);
-    data.currentTarget = chosen;
+    const Ref<ICatchable> claim = chosen;
+    TentacleLocalData::allTargets->push_back(claim);
+    data.currentTarget = claim;
     data.SetState(TentacleState::Chase);
 }
 
-Ref<ICatchable> TentacleDetector::NearestCandidate(bool special) const {
+ICatchable* TentacleDetector::NearestCandidate(bool special) const {
     const TentacleLocalData& data = *tentacleLocalData;
-    Ref<ICatchable> nearest;
+    ICatchable* nearest = nullptr;
     float nearestDistance = 0;
-    for (const Ref<ICatchable>& candidate : data.targets) {
+    for (ICatchable* candidate : candidates) {
         if (candidate->IsSpecialEnemy() != special || !candidate->CanCatch(CatchType::Tentacle)) continue;
-        if (!candidate->IsCatchable() || IsTargetHasTentacle(candidate)) continue;
+        if (!candidate->IsCatchable() || IsClaimed(candidate)) continue;
         const Transform& point = *candidate->Point();
         if (!IsInDetectRange(point) || !IsInChaseRange(point)) continue;
         const float distance = FlatDistance(data.detectorRadarPoint->Position(), point.Position());

@@ -20,6 +20,7 @@ public:
     void ClearTargetsAndSetState();
 
 private:
+    void Detect();
     void StartPuzzleComponents();
     bool CheckHasCapacity() const;
     bool CheckForPuzzle();
@@ -27,7 +28,7 @@ private:
     bool UpdateTargetsList();
     bool CheckCurrentTargetConditions() const;
     void UpdateTarget();
-    Ref<ICatchable> NearestCandidate(bool special) const;
+    ICatchable* NearestCandidate(bool special) const;
     bool IsInChaseRange(const Transform& point) const;
     bool IsInDetectRange(const Transform& point) const;
 
@@ -38,6 +39,10 @@ private:
     Ref<IPuzzleDetector> puzzleDetector;
     Ref<ITentaclePuzzleController> tentaclePuzzleController;
     Ref<IAddressableLoader> heldLoader;
+    /// What is in range in this step, each once, in the order in which the physics found it. Filled and read within
+    /// one `Tick`, in which nothing is destroyed, and empty between: a handle to each would cost a cast for every
+    /// collider that the physics finds, in every step of every tentacle.
+    std::vector<ICatchable*> candidates;
 };
 
 }  // namespace zarv

@@ -53,8 +53,6 @@ struct TentacleLocalData : Tracked {
     float tentacleScaleRate = 0;
     float detectorRadius = 0;
     std::array<Ref<Collider>, kMostHits> hitResults;
-    /// The candidates of this detection step.
-    std::vector<Ref<ICatchable>> targets;
     Ref<ICatchable> currentTarget;
     ObservedValue<TentacleState> currentState{TentacleState::Null};
 };

@@ -1,5 +1,6 @@
 #include "game/player/tentacles/tentacle_states.h"
 
+#include "engine/async/settled.h"
 #include "engine/async/wait.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween.h"
@@ -27,7 +28,6 @@ void TentacleRoutineState::IdleUnlessGameRuns() {
 }
 
 void TentacleRoutineState::GiveUp() {
-    data.targets.clear();
     data.ClearTarget();
     data.SetState(TentacleState::Idle);
 }
@@ -37,7 +37,7 @@ void TentacleRoutineState::TurnBodyTo(Vec3 point, float speed) {
 }
 
 Task<> TentacleIdleState::Routine(CancellationToken token) {
-    co_await NextFrame(token);
+    if (!co_await Waited(NextFrame(token))) co_await EndCancelled();
     data.animator->IdleState();
     rotationTween.Kill();
     rotationTween = tween::RotateLocal(data.body, data.initialRotation, data.configs->idleRotationTweenDuration);
@@ -49,7 +49,7 @@ void TentacleIdleState::OnExit() {
 }
 
 Task<> TentacleChaseState::Routine(CancellationToken token) {
-    co_await NextFrame(token);
+    if (!co_await Waited(NextFrame(token))) co_await EndCancelled();
     data.animator->ChaseState();
     while (true) {
         IdleUnlessGameRuns();
@@ -60,7 +60,7 @@ Task<> TentacleChaseState::Routine(CancellationToken token) {
             co_return;
         }
         TurnBodyTo(Flat(point->Position()) + kUp * TentacleLocalData::PlayerOffset(), data.configs->chaseRotationSpeed);
-        co_await NextFrame(token);
+        if (!co_await Waited(NextFrame(token))) co_await EndCancelled();
     }
 }
 
@@ -81,7 +81,7 @@ void TentacleAttackState::OnExit() {
 }
 
 Task<> TentacleAttackState::Routine(CancellationToken token) {
-    co_await NextFrame(token);
+    if (!co_await Waited(NextFrame(token))) co_await EndCancelled();
     data.animator->AttackState();
     if (data.currentTarget) data.currentTarget->Active(*data.controller);
     while (true) {
@@ -89,7 +89,7 @@ Task<> TentacleAttackState::Routine(CancellationToken token) {
         const Ref<Transform> point = data.TargetPoint();
         if (!point) co_return;
         TurnBodyTo(point->Position(), data.configs->attackRotationSpeed);
-        co_await NextFrame(token);
+        if (!co_await Waited(NextFrame(token))) co_await EndCancelled();
         data.animator->AttackState();
         if (data.currentTarget && !CapacityManager::HasEnoughCapacity(data.currentTarget->GetCapacity())) GiveUp();
     }
@@ -114,8 +114,8 @@ void TentacleAttackState::BlendSpecialGraphic(float weight) {
 }
 
 Task<> TentacleEatState::Routine(CancellationToken token) {
-    co_await NextFrame(token);
-    co_await Delay(kEatSeconds, Clock::Scaled, token);
+    if (!co_await Waited(NextFrame(token))) co_await EndCancelled();
+    if (!co_await Waited(Delay(kEatSeconds, Clock::Scaled, token))) co_await EndCancelled();
     GiveUp();
 }
 
