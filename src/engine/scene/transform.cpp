@@ -128,9 +128,16 @@ void Transform::DeferPose(DeferredPose* writer) {
 }
 
 void Transform::MarkStale() {
-    // Below a stale transform everything is stale already.
-    if (std::exchange(stale, true) || std::exchange(staleBelow, true)) return;
-    for (Transform* child : children) child->MarkStale();
+    // Below a stale transform everything is stale already. A chain of only children, such as a tail's bones, is
+    // walked down in a loop rather than a call for each link.
+    Transform* at = this;
+    while (!std::exchange(at->stale, true) && !std::exchange(at->staleBelow, true)) {
+        if (at->children.size() != 1) {
+            for (Transform* child : at->children) child->MarkStale();
+            return;
+        }
+        at = at->children.front();
+    }
 }
 
 Transform& Transform::Root() {
