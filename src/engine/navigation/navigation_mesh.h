@@ -38,7 +38,7 @@ public:
 
     /// Makes the mesh match the footprints. Only tiles whose footprints changed are baked again.
     void Rebuild(std::span<const Footprint> footprints, float newClearance);
-    /// Changes whenever a tile does; polygon ids from before may then be stale.
+    /// Changes whenever a tile does, or the mesh grows; polygon ids from before may then be stale.
     int Revision() const { return revision; }
 
     /// The nearest point of the ground within a box of those half extents.
@@ -59,6 +59,8 @@ private:
     using Tiles = std::map<TileKey, std::vector<Footprint>>;
 
     static Tiles SortIntoTiles(std::span<const Footprint> footprints, float margin);
+    /// Moves the tiles into a mesh of room for that many, if this one has too little.
+    void MakeRoom(std::size_t tileCount);
     void ReplaceTile(TileKey key, std::span<const Footprint> footprints);
     bool FindStraightRoute(MeshPoint from, MeshPoint to, std::vector<PolygonId>& polygons) const;
     /// The route that the search finds, where no straight one leads.
@@ -71,6 +73,8 @@ private:
     std::unique_ptr<dtNavMeshQuery> query;
     std::unique_ptr<dtQueryFilter> filter;
     Tiles tiles;
+    /// The mesh has room for 2 to the power of this many tiles.
+    int tileBits = 0;
     float clearance = 0;
     int revision = 0;
     mutable MeshIslands islands;

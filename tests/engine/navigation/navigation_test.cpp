@@ -118,6 +118,29 @@ TEST_F(NavigationTest, AGateThatClosesOnTheWayStopsTheAgent) {
     EXPECT_NEAR(agent.Position().x, 34, 0.5f);
 }
 
+TEST_F(NavigationTest, GroundOfMoreTilesThanTheMeshFirstHoldsIsFoundAndAnAgentOnTheWaySwimsOn) {
+    NavigationAgent& agent = AgentAt(kWest);
+    ASSERT_TRUE(agent.SetDestination(kEast));
+    Seconds(1);
+    // A reef along the edge between two rows of tiles, 1,120 of them: more than the mesh first has room for.
+    Spawn(
+        R"({"components": {"NavigationGround": {"areas": [{"corridor": [[0, -1008], [8960, -1008]], "width": 6}]}}})");
+    Object::Create("Surface").Add<NavigationSurface>().Build();
+
+    for (const Vec3& point : {Vec3(8, 0, -1008), Vec3(8950, 0, -1010), Vec3(10, 0.05f, 0), Vec3(69, 0, 14)}) {
+        EXPECT_TRUE(Navigation::SamplePosition(point, 0.1f).has_value()) << point.x << " " << point.z;
+    }
+    const NavigationPath farEnd = Navigation::CalculatePath({8500, 0, -1006}, {8950, 0, -1010});
+    EXPECT_EQ(farEnd.status, PathStatus::Complete);
+    EXPECT_NEAR(farEnd.Length(), 450, 1);
+    EXPECT_EQ(Navigation::CalculatePath(kWest, {8950, 0, -1010}).status, PathStatus::Partial);
+    EXPECT_FALSE(Navigation::CanReach(kWest, {8950, 0, -1010}));
+    EXPECT_TRUE(Navigation::CanReach(kWest, kEast));
+
+    ASSERT_TRUE(Arrives(agent));
+    EXPECT_LT(glm::distance(agent.Position(), kEast), 0.05f);
+}
+
 TEST_F(NavigationTest, OnceFoundOnTheMeshAnAgentTellsItsArrivalFromTheDistanceItWouldGive) {
     NavigationAgent& agent = AgentAt(kWest);
     ASSERT_TRUE(agent.SetDestination(kEast));
