@@ -184,6 +184,19 @@ MeshRoute NavigationMesh::SearchRoute(MeshPoint from, MeshPoint to) const {
 }
 
 NavigationPath NavigationMesh::FindPath(MeshPoint from, MeshPoint to) const {
+    NavigationPath path = FindCorners(from, to);
+    SkipNeedlessCorners(path.corners);
+    return path;
+}
+
+std::optional<Vec3> NavigationMesh::CompletePathEnd(MeshPoint from, MeshPoint to) const {
+    // Skipping corners never moves the last one.
+    const NavigationPath path = FindCorners(from, to);
+    if (path.status != PathStatus::Complete || path.corners.empty()) return {};
+    return path.corners.back();
+}
+
+NavigationPath NavigationMesh::FindCorners(MeshPoint from, MeshPoint to) const {
     const MeshRoute route = FindRoute(from, to);
     NavigationPath path{std::vector<Vec3>(kMostCorners), route.complete ? PathStatus::Complete : PathStatus::Partial};
     int count = 0;
@@ -191,7 +204,6 @@ NavigationPath NavigationMesh::FindPath(MeshPoint from, MeshPoint to) const {
                             static_cast<int>(route.polygons.size()), &path.corners.front().x, nullptr, nullptr, &count,
                             kMostCorners);
     path.corners.resize(count);
-    SkipNeedlessCorners(path.corners);
     return path;
 }
 

@@ -47,6 +47,8 @@ public:
     std::optional<MeshPoint> Locate(Vec3 position) const;
     MeshRoute FindRoute(MeshPoint from, MeshPoint to) const;
     NavigationPath FindPath(MeshPoint from, MeshPoint to) const;
+    /// The last corner of `FindPath`'s path when that is complete, found without the work on the corners before it.
+    std::optional<Vec3> CompletePathEnd(MeshPoint from, MeshPoint to) const;
     /// Whether `FindRoute` would find a complete route. Ground on another island is told at once, without the search
     /// that would go through every polygon of this one to find it out.
     bool Reaches(MeshPoint from, MeshPoint to) const;
@@ -67,6 +69,8 @@ private:
     MeshRoute SearchRoute(MeshPoint from, MeshPoint to) const;
     /// Found again on first use after the mesh changes.
     const MeshIslands& Islands() const;
+    /// The path along the route's portals, every corner kept.
+    NavigationPath FindCorners(MeshPoint from, MeshPoint to) const;
     void SkipNeedlessCorners(std::vector<Vec3>& corners) const;
 
     std::unique_ptr<dtNavMesh> mesh;

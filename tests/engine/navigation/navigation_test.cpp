@@ -71,15 +71,18 @@ TEST_F(NavigationTest, PathsGoRoundCutOutsAndStopAtAClosedGate) {
     EXPECT_EQ(Navigation::CalculatePath(kWest, {500, 0, 0}).status, PathStatus::Invalid);
 }
 
-TEST_F(NavigationTest, ReachingAgreesWithThePathAsTheGateOpensAndShuts) {
+TEST_F(NavigationTest, ReachingAndThePathsEndAgreeWithThePathAsTheGateOpensAndShuts) {
     // Within a lagoon, across the channel, to and from the triangle that nothing joins, and off the ground.
     const std::pair<Vec3, Vec3> ways[] = {{kWest, {-15, 0, 9}},  {kWest, kEast},        {kEast, kWest},
                                           {kWest, {15, 0, 105}}, {{15, 0, 105}, kEast}, {{15, 0, 105}, {18, 0, 110}},
                                           {kWest, {500, 0, 0}}};
     const auto agree = [&](bool open) {
         for (const auto& [from, to] : ways) {
-            const bool complete = Navigation::CalculatePath(from, to).status == PathStatus::Complete;
+            const NavigationPath path = Navigation::CalculatePath(from, to);
+            const bool complete = path.status == PathStatus::Complete;
             EXPECT_EQ(Navigation::CanReach(from, to), complete) << from.x << " " << from.z << " to " << to.x;
+            const std::optional<Vec3> end = Navigation::CompletePathEnd(from, to);
+            EXPECT_EQ(end, complete ? std::optional(path.corners.back()) : std::nullopt) << from.x << " to " << to.x;
         }
         EXPECT_EQ(Navigation::CanReach(kWest, kEast), open);
         EXPECT_FALSE(Navigation::CanReach(kWest, {15, 0, 105}));
