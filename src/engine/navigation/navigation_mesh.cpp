@@ -37,8 +37,9 @@ std::unique_ptr<dtNavMesh> EmptyMesh(int tileBits) {
     auto mesh = std::make_unique<dtNavMesh>();
     const dtNavMeshParams parameters{
         {0, 0, 0}, kNavigationTileSize, kNavigationTileSize, 1 << tileBits, 1 << PolygonBits(tileBits)};
-    if (dtStatusFailed(mesh->init(&parameters)))
+    if (dtStatusFailed(mesh->init(&parameters))) {
         throw InvalidOperationError("The navigation mesh could not be created");
+    }
     return mesh;
 }
 
