@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/camera/camera.h"
+#include "engine/core/static.h"
 #include "engine/core/time.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/bound_call.h"
 
 namespace zarv {
@@ -23,6 +27,25 @@ Transform& PartAt(Transform& root, const std::string& path) {
     Transform* part = path.empty() ? &root : root.FindChild(path);
     if (!part) throw ContentError(fmt::format("a clip moves the unknown part \"{}\"", path));
     return *part;
+}
+
+/// Metres beyond the far clip plane within which a part may still show: the largest model that an animator moves,
+/// with the farthest that its clips carry it from its animator.
+constexpr float kSightMargin = 25;
+
+/// Those whose parts wait for a frame that may show them, in the order they began to wait.
+Static<std::vector<Animator*>> unposed;
+
+/// Drawing reads a model or a sprite where its transform is at the moment a frame is gathered, and nothing else does.
+bool OnlyDraws(const Transform& transform) {
+    for (const ComponentSlot& slot : transform.GetObject().Components()) {
+        const Component* component = slot.component.get();
+        if (component == &transform) continue;
+        if (!dynamic_cast<const MeshRenderer*>(component) && !dynamic_cast<const SpriteRenderer*>(component)) {
+            return false;
+        }
+    }
+    return std::ranges::all_of(transform.Children(), [](const Transform* child) { return OnlyDraws(*child); });
 }
 
 }  // namespace
@@ -53,11 +76,29 @@ void Animator::Validate() {
 void Animator::OnUpdate() {
     StartLayers();
     for (std::size_t layer = 0; layer < playing.size(); ++layer) Advance(layer, Time::Delta() * speed);
+    // The camera stands where the last frame left it, which is where the late updates begin from.
+    Camera* camera = Camera::Main();
+    if (camera && IsBare() && !InSight(camera->GetTransform().Position(), camera->GetLens().farClipPlane)) {
+        DeferPose();
+        return;
+    }
+    if (std::exchange(poseDue, false)) std::erase(*unposed, this);
     PoseParts();
 }
 
 void Animator::OnDisable() {
+    // Its parts keep the pose of its last frame.
+    PoseIfDue();
     playing.clear();
+}
+
+void Animator::PoseAllInSight(const View& view) {
+    std::erase_if(*unposed, [&](Animator* animator) {
+        if (!animator->InSight(view.position, view.lens.farClipPlane)) return false;
+        animator->poseDue = false;
+        animator->Guard([&] { animator->PoseParts(); });
+        return true;
+    });
 }
 
 bool Animator::HasState(std::string_view stateName, int layer) const {
@@ -174,6 +215,29 @@ void Animator::Advance(std::size_t layer, float seconds) {
     fade->from.normalizedTime += seconds / fade->from.state->clip->length;
     fade->elapsed += seconds;
     if (fade->elapsed >= fade->seconds) fade.reset();
+}
+
+bool Animator::IsBare() {
+    const std::uint64_t shape = GetTransform().ShapeRevision();
+    if (shape == bareAsOf) return bare;
+    bareAsOf = shape;
+    bare = std::ranges::all_of(parts, [](const Part& part) { return part.transform && OnlyDraws(*part.transform); });
+    return bare;
+}
+
+bool Animator::InSight(Vec3 eye, float farClipPlane) const {
+    const float reach = farClipPlane + kSightMargin;
+    return glm::dot(GetTransform().Position() - eye, GetTransform().Position() - eye) <= reach * reach;
+}
+
+void Animator::DeferPose() {
+    if (!std::exchange(poseDue, true)) unposed->push_back(this);
+}
+
+void Animator::PoseIfDue() {
+    if (!std::exchange(poseDue, false)) return;
+    std::erase(*unposed, this);
+    PoseParts();
 }
 
 void Animator::PoseParts() {
