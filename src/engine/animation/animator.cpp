@@ -29,9 +29,27 @@ Transform& PartAt(Transform& root, const std::string& path) {
     return *part;
 }
 
-/// Metres beyond the far clip plane within which a part may still show: the largest model that an animator moves,
-/// with the farthest that its clips carry it from its animator.
+/// Metres about the animator within which its parts may show, or cast a shadow that shows: the largest model that an
+/// animator moves, with the farthest that its clips carry it.
 constexpr float kSightMargin = 25;
+
+/// What the main camera saw at the end of the last frame, which is where this frame's updates find it.
+struct LastSight {
+    std::int64_t frame = -1;
+    std::optional<Frustum> frustum;
+};
+
+Static<LastSight> lastSight;
+
+const std::optional<Frustum>& MainCameraSight() {
+    LastSight& sight = *lastSight;
+    if (sight.frame != Time::FrameCount()) {
+        sight.frame = Time::FrameCount();
+        const Camera* camera = Camera::Main();
+        sight.frustum = camera ? std::optional(camera->GetView().GetFrustum()) : std::nullopt;
+    }
+    return sight.frustum;
+}
 
 /// Those whose parts wait for a frame that may show them, in the order they began to wait.
 Static<std::vector<Animator*>> unposed;
@@ -76,9 +94,8 @@ void Animator::Validate() {
 void Animator::OnUpdate() {
     StartLayers();
     for (std::size_t layer = 0; layer < playing.size(); ++layer) Advance(layer, Time::Delta() * speed);
-    // The camera stands where the last frame left it, which is where the late updates begin from.
-    Camera* camera = Camera::Main();
-    if (camera && IsBare() && !InSight(camera->GetTransform().Position(), camera->GetLens().farClipPlane)) {
+    const std::optional<Frustum>& sight = MainCameraSight();
+    if (sight && IsBare() && !InSight(*sight)) {
         DeferPose();
         return;
     }
@@ -93,8 +110,10 @@ void Animator::OnDisable() {
 }
 
 void Animator::PoseAllInSight(const View& view) {
+    if (unposed->empty()) return;
+    const Frustum sight = view.GetFrustum();
     std::erase_if(*unposed, [&](Animator* animator) {
-        if (!animator->InSight(view.position, view.lens.farClipPlane)) return false;
+        if (!animator->InSight(sight)) return false;
         animator->poseDue = false;
         animator->Guard([&] { animator->PoseParts(); });
         return true;
@@ -225,9 +244,8 @@ bool Animator::IsBare() {
     return bare;
 }
 
-bool Animator::InSight(Vec3 eye, float farClipPlane) const {
-    const float reach = farClipPlane + kSightMargin;
-    return glm::dot(GetTransform().Position() - eye, GetTransform().Position() - eye) <= reach * reach;
+bool Animator::InSight(const Frustum& sight) const {
+    return sight.Touches(GetTransform().Position(), kSightMargin);
 }
 
 void Animator::DeferPose() {

@@ -25,7 +25,7 @@ struct AnimatorStateInfo {
 /// returns to its first states. A state or trigger that the controller lacks is ignored.
 ///
 /// Its states move on in every frame, but parts that only draw (nothing at or below them but models and sprites)
-/// are not posed while the animator lies beyond what the main camera can see: they take the pose of the frame when
+/// are not posed while the animator lies well outside what the main camera sees: they take the pose of the frame when
 /// a frame that may show them is gathered, or when the camera comes near, or when the animator is switched off, to
 /// the bit as if every frame had posed them. Whatever reads such a part from game code must be within sight.
 class Animator : public Component {
@@ -113,7 +113,7 @@ private:
     void PoseParts();
     /// Whether nothing at or below the parts but what draws them reads where they are.
     bool IsBare();
-    bool InSight(Vec3 eye, float farClipPlane) const;
+    bool InSight(const Frustum& sight) const;
     /// Leaves the pose of this frame for whoever draws it.
     void DeferPose();
     void PoseIfDue();
