@@ -3,11 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/camera/camera.h"
-#include "engine/core/static.h"
 #include "engine/core/time.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/sprite_renderer.h"
 #include "engine/scene/bound_call.h"
 
 namespace zarv {
@@ -27,43 +23,6 @@ Transform& PartAt(Transform& root, const std::string& path) {
     Transform* part = path.empty() ? &root : root.FindChild(path);
     if (!part) throw ContentError(fmt::format("a clip moves the unknown part \"{}\"", path));
     return *part;
-}
-
-/// Metres about the animator within which its parts may show, or cast a shadow that shows: the largest model that an
-/// animator moves, with the farthest that its clips carry it.
-constexpr float kSightMargin = 25;
-
-/// What the main camera saw at the end of the last frame, which is where this frame's updates find it.
-struct LastSight {
-    std::int64_t frame = -1;
-    std::optional<Frustum> frustum;
-};
-
-Static<LastSight> lastSight;
-
-const std::optional<Frustum>& MainCameraSight() {
-    LastSight& sight = *lastSight;
-    if (sight.frame != Time::FrameCount()) {
-        sight.frame = Time::FrameCount();
-        const Camera* camera = Camera::Main();
-        sight.frustum = camera ? std::optional(camera->GetView().GetFrustum()) : std::nullopt;
-    }
-    return sight.frustum;
-}
-
-/// Those whose parts wait for a frame that may show them, in the order they began to wait.
-Static<std::vector<Animator*>> unposed;
-
-/// Drawing reads a model or a sprite where its transform is at the moment a frame is gathered, and nothing else does.
-bool OnlyDraws(const Transform& transform) {
-    for (const ComponentSlot& slot : transform.GetObject().Components()) {
-        const Component* component = slot.component.get();
-        if (component == &transform) continue;
-        if (!dynamic_cast<const MeshRenderer*>(component) && !dynamic_cast<const SpriteRenderer*>(component)) {
-            return false;
-        }
-    }
-    return std::ranges::all_of(transform.Children(), [](const Transform* child) { return OnlyDraws(*child); });
 }
 
 }  // namespace
@@ -94,30 +53,16 @@ void Animator::Validate() {
 void Animator::OnUpdate() {
     StartLayers();
     for (std::size_t layer = 0; layer < playing.size(); ++layer) Advance(layer, Time::Delta() * speed);
-    const std::optional<Frustum>& sight = MainCameraSight();
-    if (sight && IsBare() && !InSight(*sight)) {
-        DeferPose();
-        return;
-    }
-    if (std::exchange(poseDue, false)) std::erase(*unposed, this);
-    PoseParts();
+    sightPose.Pose(sightPose.OnlyDraws(GetTransform(), [&] {
+        return std::ranges::all_of(
+            parts, [&](const Part& part) { return part.transform && sightPose.OnlyDrawnBelow(*part.transform); });
+    }));
 }
 
 void Animator::OnDisable() {
     // Its parts keep the pose of its last frame.
-    PoseIfDue();
+    sightPose.PoseIfDue();
     playing.clear();
-}
-
-void Animator::PoseAllInSight(const View& view) {
-    if (unposed->empty()) return;
-    const Frustum sight = view.GetFrustum();
-    std::erase_if(*unposed, [&](Animator* animator) {
-        if (!animator->InSight(sight)) return false;
-        animator->poseDue = false;
-        animator->Guard([&] { animator->PoseParts(); });
-        return true;
-    });
 }
 
 bool Animator::HasState(std::string_view stateName, int layer) const {
@@ -234,28 +179,6 @@ void Animator::Advance(std::size_t layer, float seconds) {
     fade->from.normalizedTime += seconds / fade->from.state->clip->length;
     fade->elapsed += seconds;
     if (fade->elapsed >= fade->seconds) fade.reset();
-}
-
-bool Animator::IsBare() {
-    const std::uint64_t shape = GetTransform().ShapeRevision();
-    if (shape == bareAsOf) return bare;
-    bareAsOf = shape;
-    bare = std::ranges::all_of(parts, [](const Part& part) { return part.transform && OnlyDraws(*part.transform); });
-    return bare;
-}
-
-bool Animator::InSight(const Frustum& sight) const {
-    return sight.Touches(GetTransform().Position(), kSightMargin);
-}
-
-void Animator::DeferPose() {
-    if (!std::exchange(poseDue, true)) unposed->push_back(this);
-}
-
-void Animator::PoseIfDue() {
-    if (!std::exchange(poseDue, false)) return;
-    std::erase(*unposed, this);
-    PoseParts();
 }
 
 void Animator::PoseParts() {

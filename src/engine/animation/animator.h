@@ -1,11 +1,9 @@
 #pragma once
 
-#include <cstdint>
-#include <limits>
 #include <optional>
 
 #include "engine/animation/animator_controller.h"
-#include "engine/camera/view.h"
+#include "engine/animation/sight_pose.h"
 #include "engine/scene/object.h"
 
 namespace zarv {
@@ -24,10 +22,8 @@ struct AnimatorStateInfo {
 /// Moves the parts below its object by the states of a controller, on scaled time. Each time it is switched off it
 /// returns to its first states. A state or trigger that the controller lacks is ignored.
 ///
-/// Its states move on in every frame, but parts that only draw (nothing at or below them but models and sprites)
-/// are not posed while the animator lies well outside what the main camera sees: they take the pose of the frame when
-/// a frame that may show them is gathered, or when the camera comes near, or when the animator is switched off, to
-/// the bit as if every frame had posed them. Whatever reads such a part from game code must be within sight.
+/// Its states move on in every frame; parts that only draw (nothing at or below them but models and sprites) are
+/// posed for sight (`SightPose`), and take the pose of its last frame when it is switched off.
 class Animator : public Component {
 public:
     /// Stands for the first layer that has the state in question.
@@ -40,10 +36,6 @@ public:
     void Validate() override;
     void OnUpdate() override;
     void OnDisable() override;
-
-    /// Poses every animator whose parts wait for a frame that may show them and that this view may. Drawing calls
-    /// this before it gathers a frame.
-    static void PoseAllInSight(const View& view);
 
     bool HasState(std::string_view stateName, int layer = kAnyLayer) const;
     /// Cuts to the start of a state.
@@ -111,21 +103,13 @@ private:
     void Enter(StateOnLayer target, float fadeSeconds);
     void Advance(std::size_t layer, float seconds);
     void PoseParts();
-    /// Whether nothing at or below the parts but what draws them reads where they are.
-    bool IsBare();
-    bool InSight(const Frustum& sight) const;
-    /// Leaves the pose of this frame for whoever draws it.
-    void DeferPose();
-    void PoseIfDue();
 
     Asset<AnimatorController> controller;
     float speed = 1;
     std::vector<PlayingLayer> playing;
     /// In order of path.
     std::vector<Part> parts;
-    bool poseDue = false;
-    bool bare = false;
-    std::uint64_t bareAsOf = std::numeric_limits<std::uint64_t>::max();
+    SightPose sightPose{*this, [](Component& self) { static_cast<Animator&>(self).PoseParts(); }};
 };
 
 }  // namespace zarv

@@ -1,6 +1,6 @@
 #include "engine/render/gather.h"
 
-#include "engine/animation/animator.h"
+#include "engine/animation/sight_pose.h"
 #include "engine/animation/tail_animator.h"
 #include "engine/camera/camera.h"
 #include "engine/core/time.h"
@@ -16,8 +16,8 @@ void GatherFrame(RenderQueue& queue) {
     TailAnimator::PoseAllDue();
     const Camera* camera = Camera::Main();
     const View view = camera ? camera->GetView() : kViewOfNothing;
-    // So do animators' parts that only draw, for a frame that may show them.
-    Animator::PoseAllInSight(view);
+    // So do animators' parts and props that only draw, for a frame that may show them.
+    SightPose::PoseAllInSight(view);
     queue.Begin(view, Screen::Size());
     queue.atmosphere = Atmosphere::Current();
     queue.time = Time::Now();

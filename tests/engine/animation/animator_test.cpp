@@ -4,23 +4,12 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <tuple>
 
 #include "engine/core/time.h"
 #include "support/engine_test.h"
 
 namespace zarv {
 namespace {
-
-std::array<std::uint32_t, 3> Bits(Vec3 value) {
-    return {std::bit_cast<std::uint32_t>(value.x), std::bit_cast<std::uint32_t>(value.y),
-            std::bit_cast<std::uint32_t>(value.z)};
-}
-
-std::array<std::uint32_t, 4> Bits(Quat value) {
-    return {std::bit_cast<std::uint32_t>(value.w), std::bit_cast<std::uint32_t>(value.x),
-            std::bit_cast<std::uint32_t>(value.y), std::bit_cast<std::uint32_t>(value.z)};
-}
 
 class AnimatorTest : public EngineTest {
 protected:
@@ -158,51 +147,6 @@ TEST_F(AnimatorTest, BrokenControllersAreRefused) {
     }
 }
 
-// Parts that only draw are posed for a frame that may show them: beyond the camera's sight the states move on but the
-// parts stay, and they take the very pose of the frame when a view that may show them is gathered, when the camera
-// comes near or when the animator is switched off. Parts that carry anything else are posed in every frame.
-TEST_F(AnimatorTest, PartsThatOnlyDrawArePosedWhenTheyMayBeSeen) {
-    Object& camera = Spawn(R"({ "components": { "Camera": {} } })");
-    const auto puppetAt = [&](float x, const char* carried) {
-        return &Spawn(fmt::format(R"({{ "position": [{}, 0, 0],
-            "children": [{{ "name": "Arm", "position": [1, 0, 0], "components": {{ "SpriteRenderer": {{}} }},
-                            "children": [{{ "name": "Hand", "components": {{ {} }} }}] }}],
-            "components": {{ "Animator": {{ "controller": {{ "layers": [{{ "states": [
-                {{ "name": "Wave", "clip": {{ "length": 1.3, "loop": true, "tracks": [{{ "path": "Arm",
-                    "position": [[0, 0, 0, 0], [0.6, 0.3, 1.7, 0]], "rotation": [[0, 0, 0, 0], [0.9, 10, 40, 5]],
-                    "scale": [[0, 1, 1, 1], [0.5, 1.2, 0.9, 1.1]] }}] }} }}] }}] }} }} }} }})",
-                                  x, carried))
-                    .GetTransform();
-    };
-    Transform& far = *puppetAt(1000, R"("SpriteRenderer": {})")->FindChild("Arm");
-    Transform& carrying = *puppetAt(1000, R"("IdleMotion": {})")->FindChild("Arm");
-    const auto pose = [](const Transform& arm) {
-        return std::tuple(Bits(arm.LocalPosition()), Bits(arm.LocalRotation()), Bits(arm.LocalScale()));
-    };
-    const auto rest = pose(far);
-    View view;
-
-    Frames(40);
-    EXPECT_NE(pose(carrying), rest);
-    EXPECT_EQ(pose(far), rest);
-    Animator::PoseAllInSight(view);
-    EXPECT_EQ(pose(far), rest);
-    view.position = {1000, 0, -100};
-    Animator::PoseAllInSight(view);
-    EXPECT_EQ(pose(far), pose(carrying));
-
-    camera.GetTransform().SetPosition({1000, 0, -100});
-    for (int frame = 0; frame < 20; ++frame) {
-        Frames(1);
-        ASSERT_EQ(pose(far), pose(carrying)) << frame;
-    }
-    camera.GetTransform().SetPosition({0, 0, 0});
-    Frames(25);
-    EXPECT_NE(pose(far), pose(carrying));
-    far.Parent()->GetObject().Require<Animator>().SetEnabled(false);
-    EXPECT_EQ(pose(far), pose(carrying));
-}
-
 using IdleMotionTest = EngineTest;
 
 TEST_F(IdleMotionTest, BobsAboutItsPlaceAndLeavesItsRotationToOthers) {
@@ -218,6 +162,16 @@ TEST_F(IdleMotionTest, BobsAboutItsPlaceAndLeavesItsRotationToOthers) {
     EXPECT_NEAR(*heights.begin(), 4.5, 0.01);
     EXPECT_NEAR(*heights.rbegin(), 5.5, 0.01);
     EXPECT_NEAR(prop.EulerAngles().y, 90, 0.01);
+}
+
+std::array<std::uint32_t, 3> Bits(Vec3 value) {
+    return {std::bit_cast<std::uint32_t>(value.x), std::bit_cast<std::uint32_t>(value.y),
+            std::bit_cast<std::uint32_t>(value.z)};
+}
+
+std::array<std::uint32_t, 4> Bits(Quat value) {
+    return {std::bit_cast<std::uint32_t>(value.w), std::bit_cast<std::uint32_t>(value.x),
+            std::bit_cast<std::uint32_t>(value.y), std::bit_cast<std::uint32_t>(value.z)};
 }
 
 /// A prop's pose with every sine, cosine and turn worked out in full each frame, whatever it adds.
