@@ -21,6 +21,7 @@ void IdleMotion::OnStart() {
     restRotation = transform.LocalRotation();
     restScale = transform.LocalScale();
     phase = glm::dot(transform.Position(), kPhaseByPlace);
+    if (Transform* parent = transform.Parent()) sightPose.SetPlace(*parent);
 }
 
 void IdleMotion::OnUpdate() {

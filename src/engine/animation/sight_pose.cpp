@@ -83,7 +83,8 @@ bool SightPose::OnlyDrawnBelow(const Transform& transform) const {
 }
 
 bool SightPose::InSight(const Frustum& sight) const {
-    return sight.Touches(owner->GetTransform().Position(), kSightMargin);
+    const Transform* seen = place.Get();
+    return sight.Touches((seen ? *seen : owner->GetTransform()).Position(), kSightMargin);
 }
 
 }  // namespace zarv

@@ -24,6 +24,9 @@ public:
     /// Poses now, unless `onlyDraws` and the component lies well outside what the main camera saw at the end of the
     /// last frame, which is where this frame's updates find it; then the pose waits.
     void Pose(bool onlyDraws);
+    /// Where the component is seen from: by default its object, but a component that moves its own object names one
+    /// that stays put, whose place is not worked out afresh in every frame.
+    void SetPlace(Transform& transform) { place = &transform; }
     void PoseIfDue();
     /// Poses whatever waits that this view may show. Drawing calls this before it gathers a frame.
     static void PoseAllInSight(const View& view);
@@ -48,6 +51,7 @@ private:
 
     Component* owner;
     void (*pose)(Component&);
+    Ref<Transform> place;
     bool due = false;
     bool drawsOnly = false;
     std::uint64_t drawsOnlyAsOf = std::numeric_limits<std::uint64_t>::max();

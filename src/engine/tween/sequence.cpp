@@ -29,6 +29,12 @@ public:
         parts.insert(std::ranges::upper_bound(parts, start, {}, &Part::start), Part{start, std::move(tween)});
     }
 
+    void Pause(double pauseSeconds) {
+        if (playing) throw InvalidOperationError("a sequence cannot grow once it plays");
+        joinTime = End();
+        ExtendTo(joinTime + std::max(pauseSeconds, 0.0));
+    }
+
     /// Where the part appended last begins.
     double joinTime = 0;
 
@@ -114,7 +120,9 @@ Sequence Sequence::Insert(float atSeconds, const Tween& tween) const {
 }
 
 Sequence Sequence::AppendInterval(float seconds) const {
-    return Append(tween::DelayedCall(nullptr, seconds, {}));
+    // A pause shows nothing and calls no one, so it is only time that the parts after it start later by.
+    if (IsActive()) Timeline(*core).Pause(seconds);
+    return *this;
 }
 
 Sequence Sequence::AppendCallback(Action callback) const {
