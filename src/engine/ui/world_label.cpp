@@ -214,9 +214,10 @@ struct Crowd {
     bool ringed = true;
     bool keepsPivots = true;
     LabelImportance importance = LabelImportance::Rest;
-    /// The places that a search tries in one round, and those that it will try in the next.
-    mutable std::vector<Rect> tried;
-    mutable std::vector<Rect> next;
+    /// The places that the last search tried, round by round, kept for a search again from the same anchor: what a
+    /// round settles does not hang on what is clear, only on where the last round's places overlap what is taken.
+    mutable std::array<std::vector<Rect>, kSearchRounds> rounds;
+    mutable int roundsKept = 0;
     /// Every place that the search has come to so far, before and after settling: the sides of the labels in the way
     /// lead many ways to one place, and a place tried once cannot be the answer of a later round, nor lead anywhere
     /// new.
@@ -268,10 +269,12 @@ struct Crowd {
 
     /// The nearest place to the anchor that is clear, trying the sides of whatever is in the way.
     std::optional<Rect> FindPlace(const Rect& anchor) const {
-        tried.assign(1, Settled(anchor));
+        std::vector<Rect>& first = rounds.front();
+        first.assign(1, Settled(anchor));
+        roundsKept = 1;
         reached.Clear();
         settled.Clear();
-        settled.Insert(tried.front());
+        settled.Insert(first.front());
         // Out of the rings that hold it, the rings push it along the line from their centres, which is down or up
         // under a creature seen from above; beside them, to the left and to the right, there may be room instead.
         std::optional<Rect> holding;
@@ -282,22 +285,16 @@ struct Crowd {
         }
         if (holding) {
             for (const float by : {holding->min.x - gap - anchor.max.x, holding->max.x + gap - anchor.min.x}) {
-                tried.push_back(Settled(Moved(anchor, Vec2(by, 0))));
+                first.push_back(Settled(Moved(anchor, Vec2(by, 0))));
             }
         }
-        for (int round = 0; round < kSearchRounds; ++round) {
-            std::optional<Rect> best;
-            float bestDistance = 0;
-            // Only a place nearer than the best so far is looked at for whether it is clear, the dearest question.
-            for (const Rect& rect : tried) {
-                const float distance = glm::distance(rect.Center(), anchor.Center());
-                if (distance <= furthest && (!best || distance < bestDistance) && IsClear(rect)) {
-                    best = rect;
-                    bestDistance = distance;
-                }
-            }
+        for (int round = 0;; ++round) {
+            const std::vector<Rect>& tried = rounds[static_cast<std::size_t>(round)];
             // The places of a round after the last would never be looked at.
-            if (best || round + 1 == kSearchRounds) return best;
+            if (const std::optional<Rect> best = NearestClear(tried, anchor); best || round + 1 == kSearchRounds) {
+                return best;
+            }
+            std::vector<Rect>& next = rounds[static_cast<std::size_t>(round + 1)];
             next.clear();
             for (const Rect& rect : tried) {
                 for (const Rect& other : taken) {
@@ -315,9 +312,32 @@ struct Crowd {
                 }
             }
             if (next.empty()) return std::nullopt;
-            std::swap(tried, next);
+            roundsKept = round + 2;
+        }
+    }
+
+    /// The last search again, from the same anchor among the same taken places and rings, once what counts as clear
+    /// has changed: it comes round by round to the same places, so those are looked at again without settling any.
+    std::optional<Rect> FindPlaceAgain(const Rect& anchor) const {
+        for (int round = 0; round < roundsKept; ++round) {
+            if (std::optional<Rect> best = NearestClear(rounds[static_cast<std::size_t>(round)], anchor)) return best;
         }
         return std::nullopt;
+    }
+
+    /// Of one round's places, the nearest to the anchor that is clear and not too far; the first of equals.
+    std::optional<Rect> NearestClear(const std::vector<Rect>& places, const Rect& anchor) const {
+        std::optional<Rect> best;
+        float bestDistance = 0;
+        // Only a place nearer than the best so far is looked at for whether it is clear, the dearest question.
+        for (const Rect& rect : places) {
+            const float distance = glm::distance(rect.Center(), anchor.Center());
+            if (distance <= furthest && (!best || distance < bestDistance) && IsClear(rect)) {
+                best = rect;
+                bestDistance = distance;
+            }
+        }
+        return best;
     }
 };
 
@@ -621,7 +641,7 @@ void WorldLabel::ArrangeAll() {
             // than give way.
             if (!target && crowd.keepsPivots && crowd.pivotRooms > 0) {
                 crowd.keepsPivots = false;
-                target = crowd.FindPlace(*anchor);
+                target = crowd.FindPlaceAgain(*anchor);
             }
         }
         if (!target) {

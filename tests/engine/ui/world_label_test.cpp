@@ -499,6 +499,44 @@ TEST_F(UiWorldLabelTest, ACrowdRoundTheCreatureLandsToTheBitWhereItAlwaysHas) {
     EXPECT_EQ(fingerprint, 2737035278896516428U);
 }
 
+// Labels that keep off the medals at the arrows' pivots and find no room clear of them search again lying over them;
+// the second search comes to the places of the first, and lands each label to the bit where searching afresh did.
+TEST_F(UiWorldLabelTest, ACrowdAmongMedalsLandsToTheBitWhereItAlwaysHas) {
+    ShowScreen(R"({"name": "Plate", "rect": {"anchor": "top-left", "size": [420, 260]}, "image": {},
+                   "components": {"KeepClear": {}}})");
+    Spawn(R"({"name": "Claw", "position": [1.7, 0, 2.1], "components": {"LabelKeepOut": {"radius": 1.3}}})");
+    constexpr std::array kKinds{
+        R"("Rest")", R"({"importance": "Talk", "keepsOutOfRing": false, "pivotRoom": [250, 250]})", R"("Reached")",
+        R"({"importance": "Rest", "keepsOutOfRing": false, "pivotRoom": [90, 90]})", R"("Talk")"};
+    std::vector<Object*> labels;
+    for (int at = 0; at < 15; ++at) {
+        const float turn = 1.1f * static_cast<float>(at);
+        const float reach = 0.08f + 0.03f * static_cast<float>(at % 4);
+        const Vec2 viewport = Vec2(0.5f) + reach * Vec2(std::cos(turn), std::sin(turn) * 0.7f);
+        labels.push_back(&Label(fmt::format("Site{}", at), viewport, kKinds[at % kKinds.size()]));
+    }
+    std::uint64_t fingerprint = 0xcbf29ce484222325ULL;
+    const auto mix = [&](float value) {
+        fingerprint = (fingerprint ^ std::bit_cast<std::uint32_t>(value)) * 0x100000001b3ULL;
+    };
+    int shown = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        hero->SetPosition(hero->Position() + Vec3(-0.027f, 0, 0.019f));
+        for (std::size_t at = 0; at < labels.size(); ++at) {
+            Transform& transform = labels[at]->GetTransform();
+            transform.SetPosition(transform.Position() + Vec3(0.009f * static_cast<float>(at % 3), 0, -0.013f));
+        }
+        Frames();
+        for (const Object* label : labels) {
+            const Rect& placed = label->Require<WorldLabel>().Placed();
+            shown += placed.Empty() ? 0 : 1;
+            for (const float value : {placed.min.x, placed.min.y, placed.max.x, placed.max.y}) mix(value);
+        }
+    }
+    EXPECT_GT(shown, 300) << "most of the crowd finds room";
+    EXPECT_EQ(fingerprint, 14080756289022362726U);
+}
+
 // Pushing a rectangle out of a circle halves its way out twenty times; most halvings are answered without measuring,
 // and the answer must be the bit that measuring every one gives, wherever the rectangle stands and whatever its shape.
 TEST(UiPushOutOfCircleTest, LandsToTheBitWhereMeasuringEveryHalvingDoes) {

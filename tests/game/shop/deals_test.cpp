@@ -1,4 +1,7 @@
+#include <optional>
 #include <set>
+#include <string>
+#include <utility>
 
 #include "engine/core/time.h"
 #include "engine/input/screen.h"
@@ -9,6 +12,7 @@
 #include "game/economy/wallet/economy_manager.h"
 #include "game/persistence/storage/r_storage.h"
 #include "game/shop/deals/offer_deal_button_stack.h"
+#include "game/shop/deals/offer_deal_extensions.h"
 #include "game/shop/deals/offer_deal_loop.h"
 #include "game/shop/deals/offer_deal_manager.h"
 #include "game/shop/deals/offer_deal_panels.h"
@@ -205,6 +209,58 @@ TEST_F(DealsJourney, ManyRunningDealsTakeTurnsOnOneButtonOfTheRightColumn) {
         shown.insert(onScreen.front().object->Name());
     }
     EXPECT_EQ(shown.size(), buttons.size()) << "each has its turn";
+}
+
+/// The countdown that an open deal's panel shows, and the deal's panel; none while no panel is open.
+std::optional<std::pair<std::string, const OfferDealPanelBase*>> ShownCountdown() {
+    for (const ScreenItem& item : QueryScreen()) {
+        if (item.path.find("DealPanel") == std::string::npos || !item.path.ends_with("Clock/Text")) continue;
+        for (const Transform* up = &item.object->GetTransform(); up; up = up->Parent()) {
+            if (const auto* panel = up->Find<OfferDealPanelBase>()) return std::pair{item.text, panel};
+        }
+    }
+    return std::nullopt;
+}
+
+// A closed panel is not written every second of its deal's countdown: it shows the countdown as it stands whenever it
+// opens, by its button or by the queue, and follows it while it is open.
+TEST_F(DealsJourney, ADealsPanelShowsItsCountdownAsItStandsWheneverItOpens) {
+    StartAtLevel(3, DateTime::Parse("2027-03-01 10:00:00"));
+    ASSERT_TRUE(Runs(OfferDealIdentifiers::CrazyZarvoffer));
+    ASSERT_TRUE(Runs(OfferDealIdentifiers::QuickStart));
+    CloseDealPanels();
+    const auto readsItsCountdown = [](OfferDealIdentifiers id) {
+        const auto shown = ShownCountdown();
+        if (!shown || shown->second->LocalData()->configs->id != id) return testing::AssertionFailure() << "closed";
+        const std::string left = OfferDealExtensions::UpdateCountdown(Left(id));
+        if (shown->first.find(left) == std::string::npos)
+            return testing::AssertionFailure() << shown->first << " where " << left << " is left";
+        return testing::AssertionSuccess() << shown->first;
+    };
+    // Five minutes left, which the panel writes to the second.
+    game->Away(Left(OfferDealIdentifiers::CrazyZarvoffer) - 300);
+    Wait(2);
+
+    PressItsButton(OfferDealIdentifiers::CrazyZarvoffer);
+    Wait(0.5);
+    EXPECT_TRUE(readsItsCountdown(OfferDealIdentifiers::CrazyZarvoffer));
+    const std::string opened = ShownCountdown()->first;
+    Wait(2);
+    EXPECT_TRUE(readsItsCountdown(OfferDealIdentifiers::CrazyZarvoffer));
+    EXPECT_NE(ShownCountdown()->first, opened) << "an open panel follows its countdown";
+
+    CloseDealPanels();
+    Wait(5);
+    PressItsButton(OfferDealIdentifiers::CrazyZarvoffer);
+    Wait(0.5);
+    EXPECT_TRUE(readsItsCountdown(OfferDealIdentifiers::CrazyZarvoffer));
+
+    // The next start shows the first deal by the queue, some seconds after its panel was made.
+    CloseDealPanels();
+    game->Away(Left(OfferDealIdentifiers::QuickStart) - 300);
+    Restart();
+    ASSERT_TRUE(game->RunUntil([] { return ShownCountdown().has_value(); }, 15));
+    EXPECT_TRUE(readsItsCountdown(OfferDealIdentifiers::QuickStart));
 }
 
 TEST_F(DealsJourney, ADealThatOpensBehindTheShopWaitsForAFreeScreenAndItsButtonStillOpensIt) {

@@ -243,7 +243,7 @@ Task<> OfferDealLogicHandler::CountDown(Ref<OfferDealLogicHandler> self, Cancell
     while (self->_localData->countdown > 0) {
         self->_localData->countdown = std::max(0.0f, self->_localData->countdown - 1);
         if (self->_localData->button) self->_localData->button->UpdateUI();
-        if (self->_localData->panel) self->_localData->panel->UpdateUI();
+        if (self->_localData->panel) self->_localData->panel->CountdownTicked();
         co_await Delay(kCountdownStepSeconds, Clock::Scaled, token);
     }
     co_await Delay(kCloseDelaySeconds, Clock::Scaled, token);

@@ -1,6 +1,7 @@
 #include "game/shop/deals/offer_deal_panels.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/format.h"
 #include "game/app/analytics/r_analytics.h"
@@ -100,7 +101,16 @@ void OfferDealPanelBase::RemoveButtonListeners() {
 }
 
 void OfferDealPanelBase::ShowView() {
+    if (std::exchange(behind, false)) UpdateUI();
     if (uiView) uiView->Show();
+}
+
+void OfferDealPanelBase::CountdownTicked() {
+    if (uiView && !uiView->IsShown()) {
+        behind = true;
+        return;
+    }
+    UpdateUI();
 }
 
 void OfferDealPanelBase::HideView() {
@@ -108,6 +118,7 @@ void OfferDealPanelBase::HideView() {
 }
 
 void OfferDealPanelBase::OnOfferDealButtonClicked() {
+    behind = false;
     UpdateUI();
     ShowView();
 }

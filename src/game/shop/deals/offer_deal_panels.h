@@ -48,6 +48,9 @@ public:
 
     virtual void InitialiseUI() = 0;
     virtual void UpdateUI() = 0;
+    /// A second of the countdown: an open panel is written again at once, a closed one as it is next shown, for
+    /// nothing reads it meanwhile.
+    void CountdownTicked();
     void UpdateCountdownText();
     virtual void OnPurchaseClicked();
     void OnExitClicked() { Close(); }
@@ -76,6 +79,8 @@ protected:
     Ref<Button> mainPurchaseButton;
     std::shared_ptr<OfferDealLocalData> _localData;
     std::string panelName;
+    /// Seconds of the countdown have passed while it was closed.
+    bool behind = false;
 };
 
 class OfferDealPanelAd : public OfferDealPanelBase {
