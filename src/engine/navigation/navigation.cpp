@@ -17,6 +17,13 @@ NavigationPath Navigation::CalculatePath(Vec3 from, Vec3 to) {
     return start && end ? mesh.FindPath(*start, *end) : NavigationPath{};
 }
 
+std::optional<Vec3> Navigation::CompletePathEnd(Vec3 from, Vec3 to) {
+    const NavigationMesh& mesh = NavigationWorld::Current().Mesh();
+    const std::optional<MeshPoint> start = mesh.Locate(from);
+    const std::optional<MeshPoint> end = mesh.Locate(to);
+    return start && end ? mesh.CompletePathEnd(*start, *end) : std::nullopt;
+}
+
 bool Navigation::CanReach(Vec3 from, Vec3 to) {
     const NavigationMesh& mesh = NavigationWorld::Current().Mesh();
     const std::optional<MeshPoint> start = mesh.Locate(from);

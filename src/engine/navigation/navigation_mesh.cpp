@@ -3,6 +3,7 @@
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/errors.h"
@@ -11,10 +12,13 @@
 namespace zarv {
 namespace {
 
-// A polygon id holds the tile and the polygon in 22 bits at most. Both seas together take some 400 tiles, and Detour
-// keeps some 100 bytes for every tile that there may be.
-constexpr int kMostTiles = 1 << 10;
-constexpr int kMostPolygonsPerTile = 1 << 10;
+// A polygon id holds the tile and the polygon in 22 bits, leaving the 10 bits of salt that Detour asks for. Both seas
+// together take some 400 tiles, and Detour keeps some 100 bytes for every tile that there may be: the mesh starts with
+// room for 1,024 and doubles it whenever the ground needs more, taking the bits from the polygons of a tile.
+constexpr int kIdBits = 22;
+constexpr int kFirstTileBits = 10;
+constexpr int kMostPolygonBits = 10;
+constexpr int kLeastPolygonBits = 6;
 constexpr int kSearchNodes = 4096;
 constexpr int kMostCorners = 128;
 constexpr Vec3 kUnderfootReach(0.01f, 10, 0.01f);
@@ -25,17 +29,68 @@ int TileIndex(float coordinate) {
     return static_cast<int>(std::floor(coordinate / kNavigationTileSize));
 }
 
+int PolygonBits(int tileBits) {
+    return std::min(kMostPolygonBits, kIdBits - tileBits);
+}
+
+std::unique_ptr<dtNavMesh> EmptyMesh(int tileBits) {
+    auto mesh = std::make_unique<dtNavMesh>();
+    const dtNavMeshParams parameters{
+        {0, 0, 0}, kNavigationTileSize, kNavigationTileSize, 1 << tileBits, 1 << PolygonBits(tileBits)};
+    if (dtStatusFailed(mesh->init(&parameters))) {
+        throw InvalidOperationError("The navigation mesh could not be created");
+    }
+    return mesh;
+}
+
+/// Hands the data to the mesh, or frees it and throws. A tile of more polygons than an id can tell apart would give
+/// ids of the next tile's.
+void AddTile(dtNavMesh& mesh, int tileBits, unsigned char* data, int size) {
+    if (reinterpret_cast<const dtMeshHeader*>(data)->polyCount > 1 << PolygonBits(tileBits)) {
+        dtFree(data);
+        throw InvalidOperationError("A tile of the walkable ground has too many polygons for the navigation mesh");
+    }
+    if (dtStatusFailed(mesh.addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr))) {
+        dtFree(data);
+        throw InvalidOperationError("The walkable ground is too large for the navigation mesh");
+    }
+}
+
 }  // namespace
 
 NavigationMesh::NavigationMesh()
-    : mesh(std::make_unique<dtNavMesh>()),
+    : mesh(EmptyMesh(kFirstTileBits)),
       query(std::make_unique<dtNavMeshQuery>()),
-      filter(std::make_unique<dtQueryFilter>()) {
-    const dtNavMeshParams parameters{
-        {0, 0, 0}, kNavigationTileSize, kNavigationTileSize, kMostTiles, kMostPolygonsPerTile};
-    if (dtStatusFailed(mesh->init(&parameters)) || dtStatusFailed(query->init(mesh.get(), kSearchNodes))) {
+      filter(std::make_unique<dtQueryFilter>()),
+      tileBits(kFirstTileBits) {
+    if (dtStatusFailed(query->init(mesh.get(), kSearchNodes))) {
         throw InvalidOperationError("The navigation mesh could not be created");
     }
+}
+
+void NavigationMesh::MakeRoom(std::size_t tileCount) {
+    int bits = tileBits;
+    while ((std::size_t{1} << bits) < tileCount) ++bits;
+    if (bits == tileBits) return;
+    if (PolygonBits(bits) < kLeastPolygonBits) {
+        throw InvalidOperationError("The walkable ground is too large for the navigation mesh");
+    }
+    std::unique_ptr<dtNavMesh> larger = EmptyMesh(bits);
+    const dtNavMesh& smaller = *mesh;
+    for (int index = 0; index < smaller.getMaxTiles(); ++index) {
+        const dtMeshTile* tile = smaller.getTile(index);
+        if (tile->header == nullptr) continue;
+        auto* copy = static_cast<unsigned char*>(dtAlloc(tile->dataSize, DT_ALLOC_PERM));
+        std::copy_n(tile->data, tile->dataSize, copy);
+        AddTile(*larger, bits, copy, tile->dataSize);
+    }
+    mesh = std::move(larger);
+    tileBits = bits;
+    if (dtStatusFailed(query->init(mesh.get(), kSearchNodes))) {
+        throw InvalidOperationError("The navigation mesh could not be created");
+    }
+    // Every polygon has a new id.
+    ++revision;
 }
 
 NavigationMesh::~NavigationMesh() = default;
@@ -59,6 +114,7 @@ NavigationMesh::Tiles NavigationMesh::SortIntoTiles(std::span<const Footprint> f
 void NavigationMesh::Rebuild(std::span<const Footprint> footprints, float newClearance) {
     const bool clearanceChanged = std::exchange(clearance, newClearance) != newClearance;
     const Tiles before = std::exchange(tiles, SortIntoTiles(footprints, TileMargin(clearance)));
+    MakeRoom(tiles.size());
     for (const auto& [key, old] : before) {
         if (!tiles.contains(key)) ReplaceTile(key, {});
     }
@@ -73,10 +129,7 @@ void NavigationMesh::ReplaceTile(TileKey key, std::span<const Footprint> footpri
     ++revision;
     if (const dtTileRef old = mesh->getTileRefAt(x, z, 0)) mesh->removeTile(old, nullptr, nullptr);
     const BakedTile tile = TileRecord::Shipped().Bake(x, z, footprints, clearance);
-    if (tile.data && dtStatusFailed(mesh->addTile(tile.data, tile.size, DT_TILE_FREE_DATA, 0, nullptr))) {
-        dtFree(tile.data);
-        throw InvalidOperationError("The walkable ground is too large for the navigation mesh");
-    }
+    if (tile.data) AddTile(*mesh, tileBits, tile.data, tile.size);
 }
 
 std::optional<MeshPoint> NavigationMesh::Nearest(Vec3 position, Vec3 reach) const {
@@ -132,6 +185,19 @@ MeshRoute NavigationMesh::SearchRoute(MeshPoint from, MeshPoint to) const {
 }
 
 NavigationPath NavigationMesh::FindPath(MeshPoint from, MeshPoint to) const {
+    NavigationPath path = FindCorners(from, to);
+    SkipNeedlessCorners(path.corners);
+    return path;
+}
+
+std::optional<Vec3> NavigationMesh::CompletePathEnd(MeshPoint from, MeshPoint to) const {
+    // Skipping corners never moves the last one.
+    const NavigationPath path = FindCorners(from, to);
+    if (path.status != PathStatus::Complete || path.corners.empty()) return {};
+    return path.corners.back();
+}
+
+NavigationPath NavigationMesh::FindCorners(MeshPoint from, MeshPoint to) const {
     const MeshRoute route = FindRoute(from, to);
     NavigationPath path{std::vector<Vec3>(kMostCorners), route.complete ? PathStatus::Complete : PathStatus::Partial};
     int count = 0;
@@ -139,7 +205,6 @@ NavigationPath NavigationMesh::FindPath(MeshPoint from, MeshPoint to) const {
                             static_cast<int>(route.polygons.size()), &path.corners.front().x, nullptr, nullptr, &count,
                             kMostCorners);
     path.corners.resize(count);
-    SkipNeedlessCorners(path.corners);
     return path;
 }
 

@@ -71,15 +71,18 @@ TEST_F(NavigationTest, PathsGoRoundCutOutsAndStopAtAClosedGate) {
     EXPECT_EQ(Navigation::CalculatePath(kWest, {500, 0, 0}).status, PathStatus::Invalid);
 }
 
-TEST_F(NavigationTest, ReachingAgreesWithThePathAsTheGateOpensAndShuts) {
+TEST_F(NavigationTest, ReachingAndThePathsEndAgreeWithThePathAsTheGateOpensAndShuts) {
     // Within a lagoon, across the channel, to and from the triangle that nothing joins, and off the ground.
     const std::pair<Vec3, Vec3> ways[] = {{kWest, {-15, 0, 9}},  {kWest, kEast},        {kEast, kWest},
                                           {kWest, {15, 0, 105}}, {{15, 0, 105}, kEast}, {{15, 0, 105}, {18, 0, 110}},
                                           {kWest, {500, 0, 0}}};
     const auto agree = [&](bool open) {
         for (const auto& [from, to] : ways) {
-            const bool complete = Navigation::CalculatePath(from, to).status == PathStatus::Complete;
+            const NavigationPath path = Navigation::CalculatePath(from, to);
+            const bool complete = path.status == PathStatus::Complete;
             EXPECT_EQ(Navigation::CanReach(from, to), complete) << from.x << " " << from.z << " to " << to.x;
+            const std::optional<Vec3> end = Navigation::CompletePathEnd(from, to);
+            EXPECT_EQ(end, complete ? std::optional(path.corners.back()) : std::nullopt) << from.x << " to " << to.x;
         }
         EXPECT_EQ(Navigation::CanReach(kWest, kEast), open);
         EXPECT_FALSE(Navigation::CanReach(kWest, {15, 0, 105}));
@@ -116,6 +119,29 @@ TEST_F(NavigationTest, AGateThatClosesOnTheWayStopsTheAgent) {
     gate->SetEnabled(true);
     ASSERT_TRUE(Arrives(agent));
     EXPECT_NEAR(agent.Position().x, 34, 0.5f);
+}
+
+TEST_F(NavigationTest, GroundOfMoreTilesThanTheMeshFirstHoldsIsFoundAndAnAgentOnTheWaySwimsOn) {
+    NavigationAgent& agent = AgentAt(kWest);
+    ASSERT_TRUE(agent.SetDestination(kEast));
+    Seconds(1);
+    // A reef along the edge between two rows of tiles, 1,120 of them: more than the mesh first has room for.
+    Spawn(
+        R"({"components": {"NavigationGround": {"areas": [{"corridor": [[0, -1008], [8960, -1008]], "width": 6}]}}})");
+    Object::Create("Surface").Add<NavigationSurface>().Build();
+
+    for (const Vec3& point : {Vec3(8, 0, -1008), Vec3(8950, 0, -1010), Vec3(10, 0.05f, 0), Vec3(69, 0, 14)}) {
+        EXPECT_TRUE(Navigation::SamplePosition(point, 0.1f).has_value()) << point.x << " " << point.z;
+    }
+    const NavigationPath farEnd = Navigation::CalculatePath({8500, 0, -1006}, {8950, 0, -1010});
+    EXPECT_EQ(farEnd.status, PathStatus::Complete);
+    EXPECT_NEAR(farEnd.Length(), 450, 1);
+    EXPECT_EQ(Navigation::CalculatePath(kWest, {8950, 0, -1010}).status, PathStatus::Partial);
+    EXPECT_FALSE(Navigation::CanReach(kWest, {8950, 0, -1010}));
+    EXPECT_TRUE(Navigation::CanReach(kWest, kEast));
+
+    ASSERT_TRUE(Arrives(agent));
+    EXPECT_LT(glm::distance(agent.Position(), kEast), 0.05f);
 }
 
 TEST_F(NavigationTest, OnceFoundOnTheMeshAnAgentTellsItsArrivalFromTheDistanceItWouldGive) {

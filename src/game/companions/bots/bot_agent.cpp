@@ -20,9 +20,10 @@ void BotAgent::MoveToTarget(Ref<Transform> target) {
 
 bool BotAgent::MoveToPosition(Vec3 position) {
     agent->SetStopped(false);
-    const NavigationPath path = Navigation::CalculatePath(agent->Position(), position);
-    if (path.status != PathStatus::Complete) return false;
-    agent->SetPath(path);
+    // Setting a path heads for its end along the agent's own route; the corners before the end are not needed.
+    const std::optional<Vec3> end = Navigation::CompletePathEnd(agent->Position(), position);
+    if (!end) return false;
+    agent->SetDestination(*end);
     _destination = position;
     return true;
 }
