@@ -53,10 +53,15 @@ void Animator::Validate() {
 void Animator::OnUpdate() {
     StartLayers();
     for (std::size_t layer = 0; layer < playing.size(); ++layer) Advance(layer, Time::Delta() * speed);
-    PoseParts();
+    sightPose.Pose(sightPose.OnlyDraws(GetTransform(), [&] {
+        return std::ranges::all_of(
+            parts, [&](const Part& part) { return part.transform && sightPose.OnlyDrawnBelow(*part.transform); });
+    }));
 }
 
 void Animator::OnDisable() {
+    // Its parts keep the pose of its last frame.
+    sightPose.PoseIfDue();
     playing.clear();
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/animation/animator_controller.h"
+#include "engine/animation/sight_pose.h"
 #include "engine/scene/object.h"
 
 namespace zarv {
@@ -20,6 +21,9 @@ struct AnimatorStateInfo {
 
 /// Moves the parts below its object by the states of a controller, on scaled time. Each time it is switched off it
 /// returns to its first states. A state or trigger that the controller lacks is ignored.
+///
+/// Its states move on in every frame; parts that only draw (nothing at or below them but models and sprites) are
+/// posed for sight (`SightPose`), and take the pose of its last frame when it is switched off.
 class Animator : public Component {
 public:
     /// Stands for the first layer that has the state in question.
@@ -105,6 +109,7 @@ private:
     std::vector<PlayingLayer> playing;
     /// In order of path.
     std::vector<Part> parts;
+    SightPose sightPose{*this, [](Component& self) { static_cast<Animator&>(self).PoseParts(); }};
 };
 
 }  // namespace zarv

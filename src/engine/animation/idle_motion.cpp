@@ -21,13 +21,22 @@ void IdleMotion::OnStart() {
     restRotation = transform.LocalRotation();
     restScale = transform.LocalScale();
     phase = glm::dot(transform.Position(), kPhaseByPlace);
+    if (Transform* parent = transform.Parent()) sightPose.SetPlace(*parent);
 }
 
 void IdleMotion::OnUpdate() {
     if (period > 0) phase = glm::fract(phase + Time::Delta() / period);
     // A prop that has never spun stays at no turn, which is what the sum would give.
     if (spin != Vec3(0) || spun != Vec3(0)) spun = glm::mod(spun + spin * Time::Delta(), kFullTurn);
+    const Transform& transform = GetTransform();
+    sightPose.Pose(sightPose.OnlyDraws(transform, [&] { return sightPose.OnlyDrawnBelow(transform); }));
+}
 
+void IdleMotion::OnDisable() {
+    sightPose.PoseIfDue();
+}
+
+void IdleMotion::PoseProp() {
     Transform& transform = GetTransform();
     const float angle = 2 * kPi * phase;
     if (bob != 0 || pulse != 0) {

@@ -1,5 +1,6 @@
 #include "engine/render/gather.h"
 
+#include "engine/animation/sight_pose.h"
 #include "engine/animation/tail_animator.h"
 #include "engine/camera/camera.h"
 #include "engine/core/time.h"
@@ -14,7 +15,10 @@ void GatherFrame(RenderQueue& queue) {
     // Tails write their last steps' poses for the frame at once, rather than each at the first bone that is drawn.
     TailAnimator::PoseAllDue();
     const Camera* camera = Camera::Main();
-    queue.Begin(camera ? camera->GetView() : kViewOfNothing, Screen::Size());
+    const View view = camera ? camera->GetView() : kViewOfNothing;
+    // So do animators' parts and props that only draw, for a frame that may show them.
+    SightPose::PoseAllInSight(view);
+    queue.Begin(view, Screen::Size());
     queue.atmosphere = Atmosphere::Current();
     queue.time = Time::Now();
     Drawable::SubmitAll(queue, camera ? camera->CullingMask() : LayerMask::All());

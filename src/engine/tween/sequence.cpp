@@ -26,7 +26,13 @@ public:
         tween->SetNested(true);
         const double start = at + tween->settings.delay;
         ExtendTo(start + tween->TotalSeconds());
-        parts.insert(std::ranges::upper_bound(parts, start, {}, &Part::start), {start, std::move(tween)});
+        parts.insert(std::ranges::upper_bound(parts, start, {}, &Part::start), Part{start, std::move(tween)});
+    }
+
+    void Pause(double pauseSeconds) {
+        if (playing) throw InvalidOperationError("a sequence cannot grow once it plays");
+        joinTime = End();
+        ExtendTo(joinTime + std::max(pauseSeconds, 0.0));
     }
 
     /// Where the part appended last begins.
@@ -36,6 +42,8 @@ private:
     struct Part {
         double start;
         std::shared_ptr<TweenCore> tween;
+        /// Whether its last seek showed its end.
+        bool finished = false;
     };
 
     double Begin() override {
@@ -49,13 +57,18 @@ private:
             ShowGoingBack(time);
             return;
         }
-        // A part's callback may kill or rewind the sequence.
+        // A part's callback may kill or rewind the sequence. A part that has shown its end stays there until the
+        // sequence goes back, and a step forward would only find that out again.
         for (std::size_t i = 0; IsActive() && shownTime == time && i < parts.size(); ++i) {
-            if (parts[i].start <= time + kSlack) parts[i].tween->Seek(std::max(time - parts[i].start, 0.0));
+            if (parts[i].finished || parts[i].start > time + kSlack) continue;
+            TweenCore& part = *parts[i].tween;
+            part.Seek(std::max(time - parts[i].start, 0.0));
+            if (shownTime == time && i < parts.size()) parts[i].finished = part.IsComplete();
         }
     }
 
     void ShowGoingBack(double time) {
+        for (Part& part : parts) part.finished = false;
         for (std::size_t i = parts.size(); i-- > 0 && IsActive();) {
             if (time > parts[i].start) {
                 parts[i].tween->Seek(time - parts[i].start);
@@ -107,7 +120,9 @@ Sequence Sequence::Insert(float atSeconds, const Tween& tween) const {
 }
 
 Sequence Sequence::AppendInterval(float seconds) const {
-    return Append(tween::DelayedCall(nullptr, seconds, {}));
+    // A pause shows nothing and calls no one, so it is only time that the parts after it start later by.
+    if (IsActive()) Timeline(*core).Pause(seconds);
+    return *this;
 }
 
 Sequence Sequence::AppendCallback(Action callback) const {

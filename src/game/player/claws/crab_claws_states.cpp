@@ -1,5 +1,6 @@
 #include "game/player/claws/crab_claws_states.h"
 
+#include "engine/async/settled.h"
 #include "engine/async/wait.h"
 #include "engine/core/log.h"
 #include "engine/scene/object.h"
@@ -11,8 +12,9 @@ namespace zarv {
 
 CrabClawsIdleState::CrabClawsIdleState(CrabClawsAnimator& animator) : animator(animator) {}
 
+/// The claws leave Idle many times a second while they fight, so a cancellation ends the routine without a throw.
 Task<> CrabClawsIdleState::Routine(CancellationToken token) {
-    co_await NextFrame(token);
+    if (!co_await Waited(NextFrame(token))) co_await EndCancelled();
     if (animator) animator->PlayIdle();
 }
 
