@@ -79,19 +79,14 @@ void TailAnimator::PoseAllDue() {
 }
 
 void TailAnimator::PoseIfDue() {
-    if (std::exchange(poseDue, false)) PoseBones(dueRoot);
+    if (!std::exchange(poseDue, false)) return;
+    bones.front()->DeferPose(nullptr);
+    PoseBones(dueRoot);
 }
 
-bool TailAnimator::IsBare() {
-    const std::uint64_t shape = bones.front()->ShapeRevision();
-    if (shape == bareAsOf) return bare;
-    bareAsOf = shape;
-    // A bone's object always holds its transform; anything more, or a child beside the next bone, is read by others.
-    bare = std::ranges::all_of(bones, [&](const Ref<Transform>& bone) {
-        const bool last = bone == bones.back();
-        return bone->GetObject().Components().size() == 1 && bone->ChildCount() == (last ? 0 : 1);
-    });
-    return bare;
+// The first bone asks for this on its way to working out its world pose, and has forgotten this writer already.
+void TailAnimator::WriteDeferredPose() {
+    if (std::exchange(poseDue, false)) PoseBones(dueRoot);
 }
 
 void TailAnimator::SetTarget(Ref<Transform> newTarget) {
@@ -124,10 +119,14 @@ void TailAnimator::RememberRestPose() {
     chain.Build(points, wavePhase, tipCurl);
 }
 
+// Read through the parent, the first bone's place being its parent's point at its local position, worked out as its
+// own world pose would be: reading the bone would write the pose still due, which the step is about to replace.
 TailRoot TailAnimator::Root() const {
     const Transform& first = *bones.front();
-    const Quat parentRotation = first.Parent() ? first.Parent()->Rotation() : kNoRotation;
-    return {first.Position(), parentRotation * rest.front().rotation, std::abs(first.WorldScale().z)};
+    const Transform* parent = first.Parent();
+    if (!parent) return {first.LocalPosition(), rest.front().rotation, std::abs(first.LocalScale().z)};
+    return {parent->TransformPoint(first.LocalPosition()), parent->Rotation() * rest.front().rotation,
+            std::abs(first.LocalScale().z * parent->WorldScale().z)};
 }
 
 void TailAnimator::Step(float seconds) {
@@ -157,13 +156,8 @@ void TailAnimator::Step(float seconds) {
     }
     if (isOut) StepReach(root, seconds);
     AvoidObstacles(root.scale);
-    if (IsBare()) {
-        dueRoot = root;
-        poseDue = true;
-    } else {
-        poseDue = false;
-        PoseBones(root);
-    }
+    dueRoot = root;
+    if (!std::exchange(poseDue, true)) bones.front()->DeferPose(this);
 }
 
 void TailAnimator::StepReach(const TailRoot& root, float seconds) {

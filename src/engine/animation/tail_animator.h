@@ -1,8 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <limits>
-
 #include "engine/animation/tail_chain.h"
 #include "engine/physics/collider.h"
 
@@ -10,7 +7,7 @@ namespace zarv {
 
 /// Moves a chain of bones like a tentacle: it waves, trails behind its root and reaches for a target with its tip.
 /// The first bone stays where its parent puts it; each further bone is a child of the one before.
-class TailAnimator : public Component {
+class TailAnimator : public Component, DeferredPose {
 public:
     void Describe(Fields& fields) override;
     void OnAssemble() override;
@@ -39,10 +36,10 @@ public:
     /// Forgets dead obstacles and starts again from the rest pose, as after a change of scale.
     void Reinitialize();
 
-    /// A bare chain, one whose bones carry nothing but each other, is read by no one but what draws it: a step
-    /// leaves its bones as they were and only notes the pose, and they take it here, or when a frame is drawn, to
-    /// the bit as if the step had posed them. A chain that carries anything (a tip's collider, a piece it holds)
-    /// is posed in every step, for the physics reads it then.
+    /// A step leaves the bones as they were and only notes the pose; they take it here, when a world pose at or
+    /// below the first bone is next read (the physics' at the tip, a drawn frame's), or before the next step, to the
+    /// bit as if the step had posed them. A pose that nothing reads before the next step is never written. The
+    /// first bone's local position and scale are the tail's to keep: they are never posed.
     const std::vector<Ref<Transform>>& Bones() {
         PoseIfDue();
         return bones;
@@ -68,8 +65,7 @@ private:
     void AvoidObstacles(float scale);
     void PoseBones(const TailRoot& root);
     void PoseIfDue();
-    /// Whether nothing but the chain hangs from its bones, so that only what draws the tail reads them.
-    bool IsBare();
+    void WriteDeferredPose() override;
 
     /// From the root to the tip. Content lists them, or gives `boneCount` and `length`: a straight chain along +z is
     /// then made below this object ("Bone0/Bone1/..."), and a child named "Tip" is hung from its end.
@@ -98,9 +94,6 @@ private:
     /// The root of the last step, while its pose waits to be read.
     TailRoot dueRoot;
     bool poseDue = false;
-    bool bare = false;
-    /// The first bone's shape revision when `bare` was found: anything that comes or goes below it changes that.
-    std::uint64_t bareAsOf = std::numeric_limits<std::uint64_t>::max();
 };
 
 }  // namespace zarv

@@ -12,7 +12,7 @@ namespace zarv {
 void GatherFrame(RenderQueue& queue) {
     /// Far above everything, looking at the horizon.
     constexpr View kViewOfNothing{.position = {0, 10000, 0}};
-    // Bare tails take the pose of their last step only for a frame that shows them.
+    // Tails write their last steps' poses for the frame at once, rather than each at the first bone that is drawn.
     TailAnimator::PoseAllDue();
     const Camera* camera = Camera::Main();
     const View view = camera ? camera->GetView() : kViewOfNothing;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/core/static.h"
 #include "engine/scene/bound_call.h"
 #include "engine/scene/component_index.h"
 #include "engine/scene/scene.h"
@@ -16,7 +17,14 @@ Vec3 Unscale(Vec3 vector, Vec3 scale) {
     return vector;
 }
 
+/// The few transforms whose poses wait for a writer (a tail's first bone each), looked up only when one is read.
+Static<std::vector<std::pair<const Transform*, DeferredPose*>>> deferredPoses;
+
 }  // namespace
+
+Transform::~Transform() {
+    if (poseDeferred) std::erase_if(*deferredPoses, [&](const auto& entry) { return entry.first == this; });
+}
 
 void Transform::DescribeOperations(Operations& operations) {
     operations("SetActive", &GetObject(), &Object::SetActive);
@@ -81,7 +89,30 @@ Mat4 Transform::WorldMatrix() const {
     return matrix;
 }
 
+void Transform::DeferPose(DeferredPose* writer) {
+    if (poseDeferred) std::erase_if(*deferredPoses, [&](const auto& entry) { return entry.first == this; });
+    poseDeferred = writer != nullptr;
+    if (!writer) return;
+    deferredPoses->emplace_back(this, writer);
+    // Whatever reads a pose at or below this one must now come up through it.
+    MarkStale();
+}
+
+// Out of line, so that the refresh that every read may run stays small.
+[[gnu::noinline]] void Transform::WriteDeferredPose() const {
+    poseDeferred = false;
+    auto& waiting = *deferredPoses;
+    const auto found = std::ranges::find(waiting, this, [](const auto& entry) { return entry.first; });
+    if (found == waiting.end()) return;
+    DeferredPose* const writer = found->second;
+    waiting.erase(found);
+    // It writes local poses only, of transforms that are all stale: nothing is marked again.
+    writer->WriteDeferredPose();
+}
+
 [[gnu::flatten]] void Transform::RefreshWorldPose() const {
+    if (poseDeferred) [[unlikely]]
+        WriteDeferredPose();
     if (parent) {
         // Straight into place, with the parent's pose read once: the position as TransformPoint works it out.
         const Pose& above = parent->WorldPose();
@@ -97,9 +128,16 @@ Mat4 Transform::WorldMatrix() const {
 }
 
 void Transform::MarkStale() {
-    // Below a stale transform everything is stale already.
-    if (std::exchange(stale, true) || std::exchange(staleBelow, true)) return;
-    for (Transform* child : children) child->MarkStale();
+    // Below a stale transform everything is stale already. A chain of only children, such as a tail's bones, is
+    // walked down in a loop rather than a call for each link.
+    Transform* at = this;
+    while (!std::exchange(at->stale, true) && !std::exchange(at->staleBelow, true)) {
+        if (at->children.size() != 1) {
+            for (Transform* child : at->children) child->MarkStale();
+            return;
+        }
+        at = at->children.front();
+    }
 }
 
 Transform& Transform::Root() {

@@ -9,9 +9,23 @@ namespace zarv {
 
 enum class KeepPose { World, Local };
 
+/// Writes the local poses of a transform and of what hangs below it, which were left until someone reads them.
+class DeferredPose {
+public:
+    virtual void WriteDeferredPose() = 0;
+
+protected:
+    ~DeferredPose() = default;
+};
+
 /// An object's place in space and in the hierarchy. Scales multiply axis by axis; nothing is ever skewed.
 class Transform final : public Component {
 public:
+    Transform() = default;
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+    ~Transform() override;
+
     void DescribeOperations(Operations& operations) override;
 
     Vec3 LocalPosition() const { return local.position; }
@@ -47,6 +61,11 @@ public:
         WorldPose();
         return revision;
     }
+
+    /// Leaves the local poses at and below this transform to `writer`, which is asked for them once, just before a
+    /// world pose at or below it is next worked out; null forgets it. Until then their local poses read as they
+    /// were, and nothing else may write them: a writer that is dropped must call this with null first.
+    void DeferPose(DeferredPose* writer);
 
     Transform* Parent() const { return parent; }
     Transform& Root();
@@ -91,6 +110,7 @@ private:
         return world;
     }
     void RefreshWorldPose() const;
+    void WriteDeferredPose() const;
     void MarkStale();
     std::vector<Transform*>& Siblings() const;
     /// Changes the shape of this and of everything above it.
@@ -105,6 +125,8 @@ private:
     /// world pose clears it on its parent, which must have worked out its own first.
     bool staleBelow = false;
     bool keptWorldPose = false;
+    /// A writer waits to pose this and what is below it (`DeferPose`), looked up only then.
+    mutable bool poseDeferred = false;
     mutable std::uint32_t revision = 0;
     mutable Pose world;
     Pose local;

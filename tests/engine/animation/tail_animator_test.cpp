@@ -109,13 +109,17 @@ TEST_F(TailAnimatorTest, ItCoilsRoundWhatItHoldsAndKeepsOutOfObstacles) {
     EXPECT_FALSE(someBone([](Vec3 at) { return glm::distance(at, Vec3(0, 0.3f, 1.5f)) < 0.7f; }));
 }
 
-// Nothing reads a bare tail's bones but what draws them: a step leaves them be until they are read or drawn, and they
-// then stand as if every step had posed them. One that carries anything is posed in every step, read or not.
-TEST_F(TailAnimatorTest, ABareTailIsPosedWhenReadAndOneThatCarriesAnythingInEveryStep) {
-    const std::string kBare = R"({"components": {"TailAnimator": {"boneCount": 8, "length": 3}}})";
-    TailAnimator& read = Spawn(kBare).Require<TailAnimator>();
-    TailAnimator& unread = Spawn(kBare).Require<TailAnimator>();
+// A step leaves a tail's bones be until something reads them: a world pose at or below them, the bones asked for, or
+// a drawn frame. They then stand as if every step had posed them, and a pose that nothing read is never written.
+TEST_F(TailAnimatorTest, ATailIsPosedWhenReadAndThenAsIfEveryStepHadPosedIt) {
+    const std::string kTail = R"({"components": {"TailAnimator": {"boneCount": 8, "length": 3}}})";
+    TailAnimator& read = Spawn(kTail).Require<TailAnimator>();
+    TailAnimator& unread = Spawn(kTail).Require<TailAnimator>();
+    TailAnimator& holding = Spawn(kTail).Require<TailAnimator>();
     Transform& unreadTip = *unread.Bones().back();
+    Transform& holdingTip = *holding.Bones().back();
+    Transform& held = Object::Create("Held", &holdingTip).GetTransform();
+    held.SetLocalPosition({0, 0.2f, 0.3f});
     Transform& carrying = tail.Tip();
     const Vec3 restTip = unreadTip.LocalPosition();
     const Vec3 carryingRest = carrying.LocalPosition();
@@ -126,7 +130,7 @@ TEST_F(TailAnimatorTest, ABareTailIsPosedWhenReadAndOneThatCarriesAnythingInEver
     };
     const auto swim = [&](int frames) {
         for (int frame = 0; frame < frames; ++frame) {
-            for (TailAnimator* each : {&read, &unread, &tail}) {
+            for (TailAnimator* each : {&read, &unread, &holding, &tail}) {
                 Transform& root = each->GetTransform();
                 root.SetPosition(root.Position() + Vec3(0.03f, 0, 0.01f));
                 root.SetRotation(root.Rotation() * AngleAxis(2.f, kUp));
@@ -138,21 +142,22 @@ TEST_F(TailAnimatorTest, ABareTailIsPosedWhenReadAndOneThatCarriesAnythingInEver
 
     swim(30);
     EXPECT_EQ(unreadTip.LocalPosition(), restTip);
+    EXPECT_EQ(holdingTip.LocalPosition(), restTip);
+    // The physics reads the trigger at the tip in every fixed step.
     EXPECT_NE(carrying.LocalPosition(), carryingRest);
+    // Reading what hangs from the tip poses the whole tail first.
+    const Vec3 heldAt = held.Position();
+    EXPECT_NE(holdingTip.LocalPosition(), restTip);
+    EXPECT_EQ(heldAt, read.Bones().back()->TransformPoint(held.LocalPosition()));
+    EXPECT_TRUE(poses(holding) == poses(read));
     TailAnimator::PoseAllDue();
     EXPECT_NE(unreadTip.LocalPosition(), restTip);
     EXPECT_TRUE(poses(unread) == poses(read));
 
     swim(30);
+    EXPECT_EQ(held.Position(), read.Bones().back()->TransformPoint(held.LocalPosition()));
     EXPECT_TRUE(poses(unread) == poses(read));
-
-    // Something hung from its tip makes it a tail that others read.
-    Object::Create("Held", &unreadTip);
-    swim(1);
-    const Vec3 before = unreadTip.LocalPosition();
-    swim(1);
-    EXPECT_NE(unreadTip.LocalPosition(), before);
-    EXPECT_TRUE(poses(unread) == poses(read));
+    EXPECT_TRUE(poses(holding) == poses(read));
 }
 
 // The poses of a turned, swimming tail that waves, reaches and lets go, down to the last bit of each bone, with a bone

@@ -364,6 +364,65 @@ TEST_F(SceneTest, AMoveReachesEveryLevelBelowWhicheverWereReadSinceTheLast) {
     expectAt(pearl, {81, 0, 3});
 }
 
+// A rope that writes its knot's place only when something below it is read, as a tail does with its bones.
+struct Rope : DeferredPose {
+    Transform* knot = nullptr;
+    Vec3 place{0};
+    int writes = 0;
+    void WriteDeferredPose() override {
+        ++writes;
+        knot->SetLocalPosition(place);
+    }
+};
+
+TEST_F(SceneTest, ADeferredPoseIsWrittenOnceBeforeAnyReadBelowItAndNeverIfForgotten) {
+    Transform& boat = Spawn(R"({"position": [10, 0, 0]})").GetTransform();
+    Transform& knot = Spawn(R"({"position": [0, 0, 1]})").GetTransform();
+    Transform& hook = Spawn(R"({"position": [0, 1, 0]})").GetTransform();
+    knot.SetParent(&boat, KeepPose::Local);
+    hook.SetParent(&knot, KeepPose::Local);
+    Rope rope;
+    rope.knot = &knot;
+    const auto expectAt = [](const Transform& transform, Vec3 position) {
+        EXPECT_LT(glm::distance(transform.Position(), position), 1e-4f) << transform.GetObject().Name();
+    };
+
+    // Read from below, with everything fresh before: the write comes first, and only once.
+    expectAt(hook, {10, 1, 1});
+    rope.place = {0, 0, 2};
+    knot.DeferPose(&rope);
+    EXPECT_EQ(knot.LocalPosition(), Vec3(0, 0, 1));
+    expectAt(boat, {10, 0, 0});
+    EXPECT_EQ(rope.writes, 0);
+    const std::uint32_t hookRevision = hook.Revision();
+    EXPECT_EQ(rope.writes, 1);
+    expectAt(hook, {10, 1, 2});
+    expectAt(knot, {10, 0, 2});
+    EXPECT_EQ(rope.writes, 1);
+
+    // Deferred again under a boat that has moved since, and then forgotten: never written, and below it moves.
+    boat.SetPosition({20, 0, 0});
+    rope.place = {0, 0, 3};
+    knot.DeferPose(&rope);
+    knot.DeferPose(nullptr);
+    EXPECT_NE(hook.Revision(), hookRevision);
+    expectAt(hook, {20, 1, 2});
+    EXPECT_EQ(rope.writes, 1);
+
+    // Of two knots that wait, the one that dies takes only its own writer with it.
+    Transform& other = Spawn(R"({"position": [0, 0, 1]})").GetTransform();
+    other.SetParent(&boat, KeepPose::Local);
+    Rope dropped;
+    dropped.knot = &other;
+    other.DeferPose(&dropped);
+    knot.DeferPose(&rope);
+    Destroy(other.GetObject());
+    Frames();
+    expectAt(hook, {20, 1, 3});
+    EXPECT_EQ(rope.writes, 2);
+    EXPECT_EQ(dropped.writes, 0);
+}
+
 TEST_F(SceneTest, ATaskOutlastsItsOwnersDeactivationButNotItsDestruction) {
     bool inactiveWoke = false;
     bool destroyedWoke = false;
