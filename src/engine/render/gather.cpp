@@ -16,7 +16,7 @@ void GatherFrame(RenderQueue& queue) {
     TailAnimator::PoseAllDue();
     const Camera* camera = Camera::Main();
     const View view = camera ? camera->GetView() : kViewOfNothing;
-    // So do animators' parts and props that only draw, for a frame that may show them.
+    // Animators' parts and props that only draw take their poses for a frame that may show them.
     SightPose::PoseAllInSight(view);
     queue.Begin(view, Screen::Size());
     queue.atmosphere = Atmosphere::Current();
