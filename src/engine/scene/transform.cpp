@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <unordered_map>
 
 #include "engine/core/static.h"
 #include "engine/scene/bound_call.h"
@@ -17,13 +18,14 @@ Vec3 Unscale(Vec3 vector, Vec3 scale) {
     return vector;
 }
 
-/// The few transforms whose poses wait for a writer (a tail's first bone each), looked up only when one is read.
-Static<std::vector<std::pair<const Transform*, DeferredPose*>>> deferredPoses;
+/// The transforms whose poses wait for a writer (a tail's first bone each), looked up only when one is read. A crowd
+/// has thousands, each found and let go in every step.
+Static<std::unordered_map<const Transform*, DeferredPose*>> deferredPoses;
 
 }  // namespace
 
 Transform::~Transform() {
-    if (poseDeferred) std::erase_if(*deferredPoses, [&](const auto& entry) { return entry.first == this; });
+    if (poseDeferred) deferredPoses->erase(this);
 }
 
 void Transform::DescribeOperations(Operations& operations) {
@@ -90,10 +92,10 @@ Mat4 Transform::WorldMatrix() const {
 }
 
 void Transform::DeferPose(DeferredPose* writer) {
-    if (poseDeferred) std::erase_if(*deferredPoses, [&](const auto& entry) { return entry.first == this; });
+    if (poseDeferred) deferredPoses->erase(this);
     poseDeferred = writer != nullptr;
     if (!writer) return;
-    deferredPoses->emplace_back(this, writer);
+    deferredPoses->insert_or_assign(this, writer);
     // Whatever reads a pose at or below this one must now come up through it.
     MarkStale();
 }
@@ -102,7 +104,7 @@ void Transform::DeferPose(DeferredPose* writer) {
 [[gnu::noinline]] void Transform::WriteDeferredPose() const {
     poseDeferred = false;
     auto& waiting = *deferredPoses;
-    const auto found = std::ranges::find(waiting, this, [](const auto& entry) { return entry.first; });
+    const auto found = waiting.find(this);
     if (found == waiting.end()) return;
     DeferredPose* const writer = found->second;
     waiting.erase(found);
