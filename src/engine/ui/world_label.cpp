@@ -294,7 +294,7 @@ struct Crowd {
             if (const std::optional<Rect> best = NearestClear(tried, anchor); best || round + 1 == kSearchRounds) {
                 return best;
             }
-            std::vector<Rect>& next = rounds[static_cast<std::size_t>(round + 1)];
+            std::vector<Rect>& next = rounds[static_cast<std::size_t>(round) + 1];
             next.clear();
             for (const Rect& rect : tried) {
                 for (const Rect& other : taken) {
