@@ -1,11 +1,14 @@
 #include "engine/animation/tail_animator.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "engine/core/errors.h"
 #include "engine/core/static.h"
 #include "engine/core/time.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace zarv {
 namespace {
@@ -17,6 +20,8 @@ constexpr float kTeleportDistance = 5;
 constexpr float kSmallestScale = 1e-4f;
 
 Static<std::vector<TailAnimator*>> enabledTails;
+/// The tails that a read of one that carries something poses at once, kept for the next read.
+Static<std::vector<TailAnimator*>> carriedTogether;
 
 /// `FromToRotation` for a bone that lies some way from its parent at rest, along `heading`, turning it from `rest`
 /// toward `toward`.
@@ -29,7 +34,72 @@ Static<std::vector<TailAnimator*>> enabledTails;
     return glm::normalize(Quat(1 + cosine, glm::cross(heading, to)));
 }
 
+/// Whether anything at or below the transform but models and sprites (and the tail itself) may read it at any time.
+bool CarriesBelow(const Transform& transform, const Component& tail) {
+    for (const ComponentSlot& slot : transform.GetObject().Components()) {
+        const Component* component = slot.component.get();
+        if (component == &transform || component == &tail) continue;
+        if (!dynamic_cast<const MeshRenderer*>(component) && !dynamic_cast<const SpriteRenderer*>(component))
+            return true;
+    }
+    return std::ranges::any_of(transform.Children(),
+                               [&](const Transform* child) { return CarriesBelow(*child, tail); });
+}
+
 }  // namespace
+
+/// A tail's bones posed from the root out, a bone at a time. Each bone's turn waits on the one before it, a chain of
+/// divisions and square roots that leaves most of the processor idle; tails posed side by side, each step of a bone
+/// taken for all of them before the next, fill it with each other's work. Every bone takes the same operations in the
+/// same order as when a tail is posed alone.
+struct TailAnimator::Posing {
+    Posing() = default;
+    explicit Posing(TailAnimator& tail)
+        : points(tail.chain.Points().data()),
+          rest(tail.rest.data()),
+          bones(tail.bones.data()),
+          count(tail.bones.size()),
+          scale(tail.dueRoot.scale),
+          localPosition(tail.rest.front().position),
+          unbent(tail.dueRoot.rotation) {}
+
+    /// The way to the next joint, in the bone's space before its turn.
+    [[gnu::always_inline]] Vec3 ToNext() const {
+        return glm::conjugate(unbent) * (points[at + 1] - points[at]) / scale;
+    }
+
+    [[gnu::always_inline]] Quat Bend(Vec3 toNext) const {
+        const RestPose& next = rest[at + 1];
+        return next.lies ? TurnFromRest(next.heading, next.position, toNext) : kNoRotation;
+    }
+
+    /// Poses the bone, and with the last of them the tip's place; false once the tail is posed.
+    [[gnu::always_inline]] bool Pose(Vec3 toNext, Quat bend) {
+        bones[at]->SetLocalPose(localPosition, rest[at].rotation * bend);
+        localPosition = glm::conjugate(bend) * toNext;
+        if (++at + 1 < count) {
+            // The last bone's turn is its own, and nothing lies beyond it to be turned by it.
+            unbent = unbent * bend * rest[at].rotation;
+            return true;
+        }
+        bones[count - 1]->SetLocalPosition(localPosition);
+        return false;
+    }
+
+    [[gnu::always_inline]] bool PoseNext() {
+        const Vec3 toNext = ToNext();
+        return Pose(toNext, Bend(toNext));
+    }
+
+    const Vec3* points = nullptr;
+    const RestPose* rest = nullptr;
+    const Ref<Transform>* bones = nullptr;
+    std::size_t count = 0;
+    float scale = 1;
+    Vec3 localPosition{0};
+    Quat unbent = kNoRotation;
+    std::size_t at = 0;
+};
 
 void TailAnimator::Describe(Fields& fields) {
     fields("bones", bones)("boneCount", boneCount)("length", length)("thickness", thickness)("obstacles", obstacles);
@@ -73,20 +143,97 @@ void TailAnimator::StepAll() {
 }
 
 void TailAnimator::PoseAllDue() {
+    std::vector<TailAnimator*>& due = *carriedTogether;
+    due.clear();
     for (TailAnimator* tail : *enabledTails) {
-        if (tail->poseDue) tail->Guard([&] { tail->PoseIfDue(); });
+        if (!tail->poseDue) continue;
+        // One that has lost a bone says so on its own.
+        if (!std::ranges::all_of(tail->bones, [](const Ref<Transform>& bone) { return bool(bone); })) {
+            tail->Guard([&] { tail->PoseIfDue(); });
+            continue;
+        }
+        tail->bones.front()->DeferPose(nullptr);
+        due.push_back(tail);
     }
+    PoseTogether(due);
+}
+
+template <std::size_t kSideBySide>
+void TailAnimator::PoseSideBySide(std::span<TailAnimator* const> tails) {
+    std::array<Posing, kSideBySide> posing;
+    for (std::size_t k = 0; k < kSideBySide; ++k) {
+        posing[k] = Posing(*tails[k]);
+        tails[k]->poseDue = false;
+    }
+    bool allLeft = true;
+    while (allLeft) {
+        std::array<Vec3, kSideBySide> way;
+        std::array<Quat, kSideBySide> bend;
+        for (std::size_t k = 0; k < kSideBySide; ++k) way[k] = posing[k].ToNext();
+        for (std::size_t k = 0; k < kSideBySide; ++k) bend[k] = posing[k].Bend(way[k]);
+        for (std::size_t k = 0; k < kSideBySide; ++k) allLeft &= posing[k].Pose(way[k], bend[k]);
+    }
+    // Longer tails finish alone.
+    for (Posing& each : posing) {
+        if (each.at + 1 < each.count) {
+            while (each.PoseNext()) {
+            }
+        }
+    }
+}
+
+// Three side by side were the quickest in a profile of the Deep Sea's six hunting tentacles (a third of the time that
+// one at a time took, where two took half and four more than three); four are two pairs.
+void TailAnimator::PoseTogether(std::span<TailAnimator* const> tails) {
+    constexpr std::size_t kPair = 2;
+    constexpr std::size_t kThree = 3;
+    while (tails.size() >= kPair) {
+        if (tails.size() == 2 * kPair || tails.size() == kPair) {
+            PoseSideBySide<kPair>(tails.first(kPair));
+            tails = tails.subspan(kPair);
+        } else {
+            PoseSideBySide<kThree>(tails.first(kThree));
+            tails = tails.subspan(kThree);
+        }
+    }
+    if (!tails.empty()) tails.front()->PoseBones();
 }
 
 void TailAnimator::PoseIfDue() {
     if (!std::exchange(poseDue, false)) return;
     bones.front()->DeferPose(nullptr);
-    PoseBones(dueRoot);
+    PoseBones();
 }
 
-// The first bone asks for this on its way to working out its world pose, and has forgotten this writer already.
+// The first bone asks for this on its way to working out its world pose, and has forgotten this writer already. What
+// reads a tail that carries something is the physics' step, which reads every other tail that carries something too:
+// those are posed with it, and are no longer due when the step comes to them.
 void TailAnimator::WriteDeferredPose() {
-    if (std::exchange(poseDue, false)) PoseBones(dueRoot);
+    if (!poseDue) return;
+    if (!Carries()) {
+        PoseBones();
+        return;
+    }
+    std::vector<TailAnimator*>& together = *carriedTogether;
+    together.assign(1, this);
+    for (TailAnimator* tail : *enabledTails) {
+        if (tail == this || !tail->poseDue || !tail->Carries()) continue;
+        tail->bones.front()->DeferPose(nullptr);
+        together.push_back(tail);
+    }
+    PoseTogether(together);
+}
+
+// A bone that goes changes the shape below the first, and a tail that has lost one is left to say so on its own.
+bool TailAnimator::Carries() {
+    const Transform* first = bones.front().Get();
+    if (!first) return false;
+    if (const std::uint64_t shape = first->ShapeRevision(); shape != carriesAsOf) {
+        carriesAsOf = shape;
+        carries = std::ranges::all_of(bones, [](const Ref<Transform>& bone) { return bool(bone); }) &&
+                  CarriesBelow(*first, *this);
+    }
+    return carries;
 }
 
 void TailAnimator::SetTarget(Ref<Transform> newTarget) {
@@ -176,20 +323,11 @@ void TailAnimator::AvoidObstacles(float scale) {
 }
 
 /// Turns each bone by the least that points it at the next joint, so that the skin never twists.
-void TailAnimator::PoseBones(const TailRoot& root) {
-    const std::span<const Vec3> points = chain.Points();
-    Vec3 localPosition = rest.front().position;
-    Quat unbent = root.rotation;
-    for (std::size_t i = 0; i + 1 < bones.size(); ++i) {
-        const RestPose& next = rest[i + 1];
-        const Vec3 toNext = glm::conjugate(unbent) * (points[i + 1] - points[i]) / root.scale;
-        const Quat bend = next.lies ? TurnFromRest(next.heading, next.position, toNext) : kNoRotation;
-        bones[i]->SetLocalPose(localPosition, rest[i].rotation * bend);
-        localPosition = glm::conjugate(bend) * toNext;
-        // The last bone's turn is its own, and nothing lies beyond it to be turned by it.
-        if (i + 2 < bones.size()) unbent = unbent * bend * next.rotation;
+void TailAnimator::PoseBones() {
+    poseDue = false;
+    Posing posing(*this);
+    while (posing.PoseNext()) {
     }
-    bones.back()->SetLocalPosition(localPosition);
 }
 
 }  // namespace zarv

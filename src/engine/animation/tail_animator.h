@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
+
 #include "engine/animation/tail_chain.h"
 #include "engine/physics/collider.h"
 
@@ -58,14 +61,24 @@ private:
         bool lies = false;
     };
 
+    struct Posing;
+
     void RememberRestPose();
     TailRoot Root() const;
     void Step(float seconds);
     void StepReach(const TailRoot& root, float seconds);
     void AvoidObstacles(float scale);
-    void PoseBones(const TailRoot& root);
+    void PoseBones();
     void PoseIfDue();
     void WriteDeferredPose() override;
+    /// Poses the bones of tails whose poses are due, a bone of each in turn, and forgets that they were due.
+    static void PoseTogether(std::span<TailAnimator* const> tails);
+    template <std::size_t kSideBySide>
+    static void PoseSideBySide(std::span<TailAnimator* const> tails);
+    /// Whether anything but bones and what draws them hangs below the first bone, such as a trigger at the tip, which
+    /// the physics reads in every step; worked out afresh only when the shape below the first bone changes. False
+    /// once a bone is gone.
+    bool Carries();
 
     /// From the root to the tip. Content lists them, or gives `boneCount` and `length`: a straight chain along +z is
     /// then made below this object ("Bone0/Bone1/..."), and a child named "Tip" is hung from its end.
@@ -94,6 +107,8 @@ private:
     /// The root of the last step, while its pose waits to be read.
     TailRoot dueRoot;
     bool poseDue = false;
+    bool carries = false;
+    std::uint64_t carriesAsOf = std::numeric_limits<std::uint64_t>::max();
 };
 
 }  // namespace zarv
