@@ -160,6 +160,71 @@ TEST_F(TailAnimatorTest, ATailIsPosedWhenReadAndThenAsIfEveryStepHadPosedIt) {
     EXPECT_TRUE(poses(holding) == poses(read));
 }
 
+// A read of one tail that carries something, as the physics reads a trigger at its tip, poses every other such tail
+// whose pose is due along with it, side by side, each to the bit as it would be posed alone. Tails of unlike lengths,
+// one of them reaching, take the ways of three and of two side by side and of one that outlasts the others.
+TEST_F(TailAnimatorTest, TailsThatCarrySomethingArePosedTogetherEachAsIfAlone) {
+    const auto spawn = [&](int boneCount, float curl, bool carrying) -> TailAnimator& {
+        const std::string tail = R"({"components": {"TailAnimator": {"boneCount": )" + std::to_string(boneCount) +
+                                 R"(, "length": 3, "tipCurl": )" + std::to_string(curl) + "}}";
+        const std::string tip =
+            R"(, "children": [{"name": "Tip", "components": {"SphereCollider": {"isTrigger": true}}}])";
+        return Spawn(tail + (carrying ? tip : "") + "}").Require<TailAnimator>();
+    };
+    const auto bits = [](const std::vector<Transform*>& bones) {
+        std::vector<std::uint32_t> all;
+        for (const Transform* bone : bones) {
+            const Vec3 position = bone->LocalPosition();
+            const Quat rotation = bone->LocalRotation();
+            for (const float part :
+                 {position.x, position.y, position.z, rotation.w, rotation.x, rotation.y, rotation.z}) {
+                all.push_back(std::bit_cast<std::uint32_t>(part));
+            }
+        }
+        return all;
+    };
+    struct Twins {
+        TailAnimator* carrying;
+        TailAnimator* alone;
+        std::vector<Transform*> carryingBones;
+    };
+    std::vector<Twins> twins;
+    const std::vector<std::pair<int, float>> kinds{{5, 1.5f}, {9, -2}, {9, 3}, {12, 0.5f}, {14, -1}};
+    for (const auto& [boneCount, curl] : kinds) {
+        Twins pair{&spawn(boneCount, curl, true), &spawn(boneCount, curl, false), {}};
+        for (const Ref<Transform>& bone : pair.carrying->Bones()) pair.carryingBones.push_back(bone.Get());
+        twins.push_back(pair);
+    }
+    Transform& firstTip = *twins.front().carrying->GetTransform().FindDescendant("Tip");
+    const std::vector<std::uint32_t> atRest = bits(twins[1].carryingBones);
+    prey.SetPosition({1, 0.5f, 2.5f});
+
+    for (int frame = 0; frame < 90; ++frame) {
+        if (frame == 30) {
+            for (TailAnimator* each : {twins[3].carrying, twins[3].alone}) {
+                each->SetTarget(prey);
+                each->SetReaching(true);
+            }
+        }
+        for (std::size_t k = 0; k < twins.size(); ++k) {
+            for (TailAnimator* each : {twins[k].carrying, twins[k].alone}) {
+                Transform& root = each->GetTransform();
+                root.SetPosition(root.Position() + Vec3(0.03f, 0, 0.01f * static_cast<float>(k)));
+                root.SetRotation(root.Rotation() * AngleAxis(1.5f + static_cast<float>(k), kUp));
+            }
+        }
+        Frames();
+        // The first tip alone is read; the others' bones are looked at as they stand, without asking for them.
+        firstTip.Position();
+        for (const Twins& pair : twins) {
+            std::vector<Transform*> aloneBones;
+            for (const Ref<Transform>& bone : pair.alone->Bones()) aloneBones.push_back(bone.Get());
+            ASSERT_EQ(bits(pair.carryingBones), bits(aloneBones)) << "frame " << frame;
+        }
+    }
+    EXPECT_NE(bits(twins[1].carryingBones), atRest);
+}
+
 // The poses of a turned, swimming tail that waves, reaches and lets go, down to the last bit of each bone, with a bone
 // that sits on its parent among them. The sum was taken from these poses as the tail first made them.
 TEST_F(TailAnimatorTest, ItPosesEveryBoneToTheBitAsItAlwaysHas) {
