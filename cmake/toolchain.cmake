@@ -77,8 +77,10 @@ endif()
 
 if(ZARVELUNE_WHOLE_PROGRAM)
     add_compile_options(-flto=thin)
-    # What the link made of each file is kept, so that a change to one file links again in seconds.
-    add_link_options(-flto=thin LINKER:-plugin-opt=cache-dir=${PROJECT_BINARY_DIR}/whole-program-cache)
+    # What the link made of each file is kept, so that a change to one file links again in seconds; what no link has
+    # used for three days, and the oldest beyond 4 GB, is let go, for every build adds to it.
+    add_link_options(-flto=thin LINKER:-plugin-opt=cache-dir=${PROJECT_BINARY_DIR}/whole-program-cache
+                     LINKER:-plugin-opt=cache-policy=cache_size_bytes=4g:prune_after=72h)
 endif()
 
 if(ZARVELUNE_SANITIZE)

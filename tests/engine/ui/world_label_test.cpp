@@ -39,6 +39,22 @@ protected:
 
     static bool Meet(const Rect& first, const Rect& second) { return Overlaps(first, second); }
 
+    /// Mixes the bits of where each label was placed into a fingerprint, and counts those that were: two searches that
+    /// land every label alike, frame after frame, agree on it.
+    static int MixPlaces(const std::vector<Object*>& labels, std::uint64_t& fingerprint) {
+        int shown = 0;
+        for (const Object* label : labels) {
+            const Rect& placed = label->Require<WorldLabel>().Placed();
+            shown += placed.Empty() ? 0 : 1;
+            for (const float value : {placed.min.x, placed.min.y, placed.max.x, placed.max.y}) {
+                fingerprint = (fingerprint ^ std::bit_cast<std::uint32_t>(value)) * kFingerprintPrime;
+            }
+        }
+        return shown;
+    }
+    static constexpr std::uint64_t kFingerprintStart = 0xcbf29ce484222325ULL;
+    static constexpr std::uint64_t kFingerprintPrime = 0x100000001b3ULL;
+
     std::vector<std::string> clicks;
     Transform* hero = nullptr;
 };
@@ -474,10 +490,7 @@ TEST_F(UiWorldLabelTest, ACrowdRoundTheCreatureLandsToTheBitWhereItAlwaysHas) {
         const Vec2 viewport = Vec2(0.5f) + reach * Vec2(std::cos(turn), std::sin(turn) * 0.6f);
         labels.push_back(&Label(fmt::format("Enemy{}", at), viewport, kKinds[at % kKinds.size()]));
     }
-    std::uint64_t fingerprint = 0xcbf29ce484222325ULL;
-    const auto mix = [&](float value) {
-        fingerprint = (fingerprint ^ std::bit_cast<std::uint32_t>(value)) * 0x100000001b3ULL;
-    };
+    std::uint64_t fingerprint = kFingerprintStart;
     int shown = 0;
     int yielded = 0;
     for (int frame = 0; frame < 48; ++frame) {
@@ -488,11 +501,9 @@ TEST_F(UiWorldLabelTest, ACrowdRoundTheCreatureLandsToTheBitWhereItAlwaysHas) {
             transform.SetPosition(transform.Position() + Vec3(sway, 0, 0.011f));
         }
         Frames();
-        for (const Object* label : labels) {
-            const Rect& placed = label->Require<WorldLabel>().Placed();
-            (placed.Empty() ? yielded : shown) += 1;
-            for (const float value : {placed.min.x, placed.min.y, placed.max.x, placed.max.y}) mix(value);
-        }
+        const int placed = MixPlaces(labels, fingerprint);
+        shown += placed;
+        yielded += static_cast<int>(labels.size()) - placed;
     }
     EXPECT_GT(shown, 300) << "most of the crowd finds room";
     EXPECT_GT(yielded, 30) << "and some of it gives way";
@@ -515,10 +526,7 @@ TEST_F(UiWorldLabelTest, ACrowdAmongMedalsLandsToTheBitWhereItAlwaysHas) {
         const Vec2 viewport = Vec2(0.5f) + reach * Vec2(std::cos(turn), std::sin(turn) * 0.7f);
         labels.push_back(&Label(fmt::format("Site{}", at), viewport, kKinds[at % kKinds.size()]));
     }
-    std::uint64_t fingerprint = 0xcbf29ce484222325ULL;
-    const auto mix = [&](float value) {
-        fingerprint = (fingerprint ^ std::bit_cast<std::uint32_t>(value)) * 0x100000001b3ULL;
-    };
+    std::uint64_t fingerprint = kFingerprintStart;
     int shown = 0;
     for (int frame = 0; frame < 40; ++frame) {
         hero->SetPosition(hero->Position() + Vec3(-0.027f, 0, 0.019f));
@@ -527,11 +535,7 @@ TEST_F(UiWorldLabelTest, ACrowdAmongMedalsLandsToTheBitWhereItAlwaysHas) {
             transform.SetPosition(transform.Position() + Vec3(0.009f * static_cast<float>(at % 3), 0, -0.013f));
         }
         Frames();
-        for (const Object* label : labels) {
-            const Rect& placed = label->Require<WorldLabel>().Placed();
-            shown += placed.Empty() ? 0 : 1;
-            for (const float value : {placed.min.x, placed.min.y, placed.max.x, placed.max.y}) mix(value);
-        }
+        shown += MixPlaces(labels, fingerprint);
     }
     EXPECT_GT(shown, 300) << "most of the crowd finds room";
     EXPECT_EQ(fingerprint, 14080756289022362726U);
