@@ -41,8 +41,9 @@ public:
 
     /// A step leaves the bones as they were and only notes the pose; they take it here, when a world pose at or
     /// below the first bone is next read (the physics' at the tip, a drawn frame's), or before the next step, to the
-    /// bit as if the step had posed them. A pose that nothing reads before the next step is never written. The
-    /// first bone's local position and scale are the tail's to keep: they are never posed.
+    /// bit as if the step had posed them. A tail that carries something (`Carries`) is also posed when another such
+    /// tail is read, since the physics reads them all in the same step. A pose that nothing reads before the next step
+    /// is never written. The first bone's local position and scale are the tail's to keep: they are never posed.
     const std::vector<Ref<Transform>>& Bones() {
         PoseIfDue();
         return bones;
